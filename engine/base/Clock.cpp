@@ -11,7 +11,10 @@ namespace {
 struct ClockState {
     std::mutex mutex;
     bool simulated = false;
-    double wallSeconds = 0;
+    // Simulated wall time is a whole-second base plus an offset kept apart,
+    // so the offset keeps microsecond precision.
+    int64_t wallBase = 0;
+    double wallOffset = 0;
     double monotonicSeconds = 0;
 };
 
@@ -26,7 +29,7 @@ WallTime Clock::now() {
     std::lock_guard<std::mutex> lock(s.mutex);
     WallTime result;
     if (s.simulated) {
-        auto micros = static_cast<int64_t>(s.wallSeconds * 1e6 + 0.5);
+        auto micros = s.wallBase * 1000000 + static_cast<int64_t>(s.wallOffset * 1e6 + 0.5);
         result.seconds = micros / 1000000;
         result.microseconds = micros % 1000000;
         return result;
@@ -41,7 +44,7 @@ WallTime Clock::now() {
 int64_t Clock::monotonicMillis() {
     ClockState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.simulated) return static_cast<int64_t>(s.monotonicSeconds * 1000.0 + 1e-6);
+    if (s.simulated) return static_cast<int64_t>(s.monotonicSeconds * 1000.0 + 1e-3);
     auto since = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
 }
@@ -50,7 +53,8 @@ void Clock::useSimulatedTime(int64_t epochSeconds) {
     ClockState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.simulated = true;
-    s.wallSeconds = static_cast<double>(epochSeconds);
+    s.wallBase = epochSeconds;
+    s.wallOffset = 0;
     s.monotonicSeconds = 1000.0;
 }
 
@@ -66,14 +70,16 @@ void Clock::advance(double seconds) {
     ClockState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.simulated || seconds <= 0) return;
-    s.wallSeconds += seconds;
+    s.wallOffset += seconds;
     s.monotonicSeconds += seconds;
 }
 
 void Clock::setWallSeconds(int64_t epochSeconds) {
     ClockState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.simulated) s.wallSeconds = static_cast<double>(epochSeconds);
+    if (!s.simulated) return;
+    s.wallBase = epochSeconds;
+    s.wallOffset = 0;
 }
 
 void Clock::setTimeZone(const std::string& zone) {
