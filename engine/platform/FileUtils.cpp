@@ -1,0 +1,141 @@
+#include "engine/platform/FileUtils.h"
+
+#include "engine/base/Log.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+std::string withTrailingSlash(const std::string& path)
+{
+    if (path.empty() || path.back() == '/')
+        return path;
+    return path + "/";
+}
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string currentDirectory()
+{
+    char buffer[4096];
+    if (::getcwd(buffer, sizeof buffer) == nullptr)
+        return "";
+    return withTrailingSlash(buffer);
+}
+
+// Search paths may be relative to the working directory; callers get
+// absolute paths back either way.
+std::string makeAbsolute(const std::string& path)
+{
+    if (!path.empty() && path.front() == '/')
+        return path;
+    return currentDirectory() + path;
+}
+
+// mkdir -p: the writable path may be set to a folder that does not exist yet.
+bool makeDirectories(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        std::string prefix = path.substr(0, slash);
+        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+FileUtils* FileUtils::getInstance()
+{
+    static FileUtils instance;
+    return &instance;
+}
+
+FileUtils::FileUtils()
+{
+    reset();
+}
+
+std::string FileUtils::defaultWritablePath()
+{
+    // A per-user folder under the temporary directory keeps desktop runs and
+    // tests away from the source tree.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = withTrailingSlash(tmp && *tmp ? tmp : "/tmp");
+    return base + "zarbo-writable-" + std::to_string(::getuid()) + "/";
+}
+
+void FileUtils::reset()
+{
+    m_searchPaths.clear();
+    setWritablePath(defaultWritablePath());
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
+{
+    m_searchPaths = paths;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const
+{
+    if (filename.empty())
+        return "";
+    const bool absolute = filename.front() == '/';
+    const bool dotRelative = filename.rfind("./", 0) == 0 || filename.rfind("../", 0) == 0;
+    if (absolute || dotRelative)
+        return isRegularFile(filename) ? filename : "";
+    for (const std::string& dir : m_searchPaths) {
+        std::string candidate = withTrailingSlash(dir) + filename;
+        if (isRegularFile(candidate))
+            return makeAbsolute(candidate);
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const
+{
+    return !fullPathForFilename(filename).empty();
+}
+
+void FileUtils::setWritablePath(const std::string& path)
+{
+    m_writablePath = withTrailingSlash(path);
+    if (!makeDirectories(m_writablePath))
+        log("FileUtils: cannot create writable path '%s'", m_writablePath.c_str());
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const
+{
+    std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        log("FileUtils: file not found: '%s'", filename.c_str());
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log("FileUtils: cannot open '%s'", path.c_str());
+        return {};
+    }
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
+                                      std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const
+{
+    std::vector<unsigned char> data = getDataFromFile(filename);
+    return std::string(data.begin(), data.end());
+}
+
+} // namespace engine
