@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefVector.h"
 #include "engine/base/Scheduler.h"
+#include "engine/nodes/PercentLayout.h"
 
 #include <functional>
 #include <string>
@@ -157,6 +158,10 @@ public:
     Ref* getUserObject() const { return m_userObject; }
     void setUserObject(Ref* object) { assignRetained(m_userObject, object); }
 
+    // --- placement relative to the parent, applied by the layout pass
+    const PercentLayout& getPercentLayout() const { return m_percentLayout; }
+    void setPercentLayout(const PercentLayout& layout) { m_percentLayout = layout; }
+
     // Order in which the node was added among its siblings.
     long getOrderOfArrival() const { return m_orderOfArrival; }
 
@@ -196,6 +201,7 @@ private:
 
     void* m_userData = nullptr;
     Ref* m_userObject = nullptr;
+    PercentLayout m_percentLayout;
 };
 
 } // namespace engine
