@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/Bytes.h"
+
+#include <string>
+
+// Small text helpers shared by the game.
+class StringUtil {
+public:
+    // The bytes up to the first zero byte (all of them when there is none).
+    // This is what removes the zero padding of a deciphered file.
+    static std::string dataToString(const Bytes& data);
+};

@@ -1,0 +1,41 @@
+#include "foundation/TableReader.h"
+
+#include "foundation/EncryptUtil.h"
+#include "foundation/TableCatalog.h"
+
+#include "engine/base/Log.h"
+
+#include <exception>
+
+Csv TableReader::load(const std::string& fileName)
+{
+    const TableStorage storage = TableCatalog::storageOf(fileName);
+    if (storage == TableStorage::Unknown) {
+        engine::log("table %s: not a table of the game, not read", fileName.c_str());
+        return Csv();
+    }
+    Csv table = EncryptUtil::loadCsv(fileName, true, storage == TableStorage::Enciphered);
+    if (table.getRowCount() == 0 && table.getErrorText().empty())
+        engine::log("table %s: missing or empty", fileName.c_str());
+    else if (!table.getErrorText().empty())
+        engine::log("table %s: %s; %zu records kept", fileName.c_str(), table.getErrorText().c_str(),
+                    table.getRowCount());
+    return table;
+}
+
+size_t TableReader::readRows(const std::string& fileName, const RowHandler& handleRow)
+{
+    const Csv table = load(fileName);
+    size_t handled = 0;
+    for (size_t index = 1; index < table.getRowCount(); ++index) {
+        try {
+            handleRow(table[index]);
+        } catch (const std::exception& error) {
+            engine::log("table %s, row %zu: %s; keeping the %zu rows before it", fileName.c_str(), index,
+                        error.what(), handled);
+            break;
+        }
+        ++handled;
+    }
+    return handled;
+}
