@@ -6,6 +6,7 @@
 #include "engine/base/GLView.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/InputInjector.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/TransitionFade.h"
@@ -130,6 +131,7 @@ void Director::runFor(double seconds) {
 void Director::reset() {
     end();
     NotificationCenter::getInstance()->reset();
+    InputInjector::reset();
     destroySystems();
     createSystems();
     m_elapsedSeconds = 0;

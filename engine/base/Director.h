@@ -62,9 +62,9 @@ public:
     // Simulated seconds since the director was made or reset.
     double getElapsedSeconds() const { return m_elapsedSeconds; }
 
-    // Drops the running scene, every schedule, action, listener and
-    // notification observer and the pending autoreleases, so each test
-    // starts clean.
+    // Drops the running scene, every schedule, action, listener,
+    // notification observer and injected touch and the pending autoreleases,
+    // so each test starts clean.
     void reset();
 
     // Called by a fade transition when it is done.

@@ -1,24 +1,88 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefVector.h"
+#include "engine/events/EventListener.h"
+
+#include <unordered_map>
 
 namespace engine {
 
+class Event;
+class EventAcceleration;
+class EventKeyboard;
+class EventTouch;
 class Node;
+class Touch;
 
-// Routes touches, keys and acceleration to listeners. The node hooks below
-// are what the scene graph needs: listeners of a paused node get nothing, and
-// a node's listeners go away when it is cleaned up.
+// Routes touches, keys and acceleration to listeners.
+//
+// Order of calls for one event: fixed priorities below 0 (lower first), then
+// scene-graph listeners from the node drawn on top down to the one drawn
+// first (a child above its parent, a later sibling above an earlier one,
+// children with a negative z-order below their parent), then fixed
+// priorities above 0. Listeners on one node, and fixed listeners of one
+// priority, go in the order they were added. A scene-graph listener is only
+// called while its node is in the running scene and not paused; visibility is
+// left to the listener (widgets test it themselves).
+//
+// Nothing is dispatched while the dispatcher is disabled or the director runs
+// a fade transition. Listeners added during a dispatch are first called by
+// the next event; those removed, disabled or paused during one are skipped
+// from then on. A listener's node is kept alive until the end of the frame
+// once its callback has been called, so a dialog may remove itself there.
 class EventDispatcher : public Ref {
 public:
     static EventDispatcher* create();
 
-    void pauseEventListenersForTarget(Node* target);
-    void resumeEventListenersForTarget(Node* target);
-    void removeEventListenersForTarget(Node* target);
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // `fixedPriority` must not be 0, which stands for the scene graph.
+    void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
+    void removeEventListener(EventListener* listener);
+    // The listeners of `target` (and of its descendants when recursive).
+    void removeEventListenersForTarget(Node* target, bool recursive = false);
+    void removeEventListenersForType(EventListener::Type type);
+    void removeAllEventListeners();
+
+    // Nodes call these as they pause, resume, enter and leave the scene.
+    void pauseEventListenersForTarget(Node* target, bool recursive = false);
+    void resumeEventListenersForTarget(Node* target, bool recursive = false);
+
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+    // The accelerometer switch: samples are dropped while it is off (the
+    // default), as a device sends none.
+    void setAccelerometerEnabled(bool enabled) { m_accelerometerEnabled = enabled; }
+    bool isAccelerometerEnabled() const { return m_accelerometerEnabled; }
+
+    void dispatchEvent(Event* event);
+
+    size_t getListenerCount() const { return m_listeners.size(); }
 
 private:
     EventDispatcher() = default;
+
+    bool registerListener(EventListener* listener);
+    void unregister(EventListener* listener);
+    // The registered listeners of `type` in calling order, retained so that
+    // callbacks may remove any of them.
+    RefVector<EventListener> listenersInCallOrder(EventListener::Type type) const;
+    std::unordered_map<const Node*, long> rankRunningScene() const;
+    static bool isCallable(const EventListener* listener);
+    // Marks the listener's node as the event's target and keeps it alive
+    // until the frame ends.
+    static void prepareCall(EventListener* listener, Event* event);
+
+    void dispatchTouchEvent(EventTouch* event);
+    // An ended or cancelled touch is claimed by nobody any more, also not by
+    // listeners that could not hear its end (paused, or cut off by a stop).
+    void forgetTouch(Touch* touch);
+    void dispatchKeyboardEvent(EventKeyboard* event);
+    void dispatchAccelerationEvent(EventAcceleration* event);
+
+    RefVector<EventListener> m_listeners;  // in the order they were added
+    bool m_enabled = true;
+    bool m_accelerometerEnabled = false;
 };
 
 } // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+// Feeds the event dispatcher as a device would: touches at frame pixels
+// (origin top-left, y down) turned into design units through the director's
+// view, the back key and accelerometer samples. Tests and the headless
+// player drive the game through it.
+class InputInjector {
+public:
+    // A finger goes down. A second down for a touch id that is already down
+    // cancels the old touch first.
+    static void touchDown(const Vec2& framePoint, int touchId = 0);
+    static void touchMove(const Vec2& framePoint, int touchId = 0);
+    static void touchUp(const Vec2& framePoint, int touchId = 0);
+    static bool isTouchDown(int touchId = 0);
+    // Down now, one director frame, then up at the same point.
+    static void tap(const Vec2& framePoint, int touchId = 0);
+
+    // The back key goes down and comes up.
+    static void pressBack();
+    // One sample, delivered while the accelerometer is switched on.
+    static void accelerate(double x, double y, double z);
+
+    // Forgets touches that are down without sending anything.
+    static void reset();
+};
+
+} // namespace engine
