@@ -244,7 +244,6 @@ void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
 }
 
 void EventDispatcher::dispatchAccelerationEvent(EventAcceleration* event) {
-    if (!m_accelerometerEnabled) return;
     const RefVector<EventListener> listeners = listenersInCallOrder(EventListener::Type::ACCELERATION);
     for (EventListener* base : listeners) {
         auto* listener = static_cast<EventListenerAcceleration*>(base);

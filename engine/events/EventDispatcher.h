@@ -50,10 +50,6 @@ public:
 
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
-    // The accelerometer switch: samples are dropped while it is off (the
-    // default), as a device sends none.
-    void setAccelerometerEnabled(bool enabled) { m_accelerometerEnabled = enabled; }
-    bool isAccelerometerEnabled() const { return m_accelerometerEnabled; }
 
     void dispatchEvent(Event* event);
 
@@ -82,7 +78,6 @@ private:
 
     RefVector<EventListener> m_listeners;  // in the order they were added
     bool m_enabled = true;
-    bool m_accelerometerEnabled = false;
 };
 
 } // namespace engine

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Hears accelerometer samples while the accelerometer is switched on
-// (EventDispatcher::setAccelerometerEnabled).
+// Hears accelerometer samples; the device sends them only while its
+// accelerometer is switched on (Device::setAccelerometerEnabled).
 class EventListenerAcceleration : public EventListener {
 public:
     using AccelerationCallback = std::function<void(Acceleration*, Event*)>;

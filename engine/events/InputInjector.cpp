@@ -7,6 +7,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventTouch.h"
+#include "engine/platform/Device.h"
 
 #include <map>
 
@@ -108,6 +109,10 @@ void InputInjector::pressBack() {
 }
 
 void InputInjector::accelerate(double x, double y, double z) {
+    if (!Device::isAccelerometerEnabled()) {
+        log("InputInjector: accelerometer is off; sample (%.2f, %.2f, %.2f) dropped", x, y, z);
+        return;
+    }
     Acceleration sample;
     sample.x = x;
     sample.y = y;

@@ -21,7 +21,8 @@ public:
 
     // The back key goes down and comes up.
     static void pressBack();
-    // One sample, delivered while the accelerometer is switched on.
+    // One sample; dropped (with a log line) while the device's accelerometer
+    // is switched off, as a real device would send none.
     static void accelerate(double x, double y, double z);
 
     // Forgets touches that are down without sending anything.

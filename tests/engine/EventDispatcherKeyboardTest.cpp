@@ -2,6 +2,7 @@
 
 #include "engine/events/EventListenerAcceleration.h"
 #include "engine/events/EventListenerKeyboard.h"
+#include "engine/platform/Device.h"
 
 using namespace engine;
 
@@ -11,6 +12,15 @@ using Calls = std::vector<std::string>;
 
 class KeyAndAccelerationTest : public EventTest {
 protected:
+    void SetUp() override {
+        EventTest::SetUp();
+        Device::reset();
+    }
+    void TearDown() override {
+        Device::reset();
+        EventTest::TearDown();
+    }
+
     // A back-key listener on `node` that logs and, for a dialog, keeps the key.
     EventListenerKeyboard* listenBack(Node* node, bool keepsKey) {
         auto* listener = EventListenerKeyboard::create();
@@ -69,8 +79,9 @@ TEST_F(KeyAndAccelerationTest, SamplesArriveOnlyWhileTheAccelerometerIsOn) {
 
     InputInjector::accelerate(0, 0.9, 0);
     EXPECT_TRUE(samples.empty());
+    EXPECT_TRUE(Log::contains("accelerometer is off"));
 
-    dispatcher()->setAccelerometerEnabled(true);
+    Device::setAccelerometerEnabled(true);
     director()->runFor(0.5);
     InputInjector::accelerate(0.1, 0.9, -0.2);
     ASSERT_EQ(samples.size(), 1u);
