@@ -10,6 +10,8 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/TransitionFade.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 #include <cmath>
 
@@ -132,6 +134,8 @@ void Director::reset() {
     end();
     NotificationCenter::getInstance()->reset();
     InputInjector::reset();
+    SpriteFrameCache::getInstance()->reset();
+    TextureCache::getInstance()->reset();
     destroySystems();
     createSystems();
     m_elapsedSeconds = 0;

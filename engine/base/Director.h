@@ -63,8 +63,8 @@ public:
     double getElapsedSeconds() const { return m_elapsedSeconds; }
 
     // Drops the running scene, every schedule, action, listener,
-    // notification observer and injected touch and the pending autoreleases,
-    // so each test starts clean.
+    // notification observer and injected touch, the pending autoreleases and
+    // the cached textures and sprite frames, so each test starts clean.
     void reset();
 
     // Called by a fade transition when it is done.

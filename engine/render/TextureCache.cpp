@@ -1,0 +1,129 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+
+#include <algorithm>
+
+namespace engine {
+
+TextureCache* TextureCache::getInstance() {
+    static TextureCache* cache = new TextureCache();
+    return cache;
+}
+
+std::string TextureCache::keyFor(const std::string& path) const {
+    return FileUtils::getInstance()->fullPathForFilename(path);
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    std::string fullPath = keyFor(path);
+    if (fullPath.empty()) {
+        log("TextureCache: image '%s' not found", path.c_str());
+        return nullptr;
+    }
+    if (Texture2D* cached = m_textures.at(fullPath)) return cached;
+    Image image;
+    if (!image.loadPNG(fullPath)) return nullptr;
+    Texture2D* texture = Texture2D::createWithImage(image);
+    m_textures.insert(fullPath, texture);
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
+    Texture2D* texture = Texture2D::createWithImage(image);
+    m_textures.insert(key, texture);
+    return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& path, Callback callback) {
+    auto load = std::make_unique<AsyncLoad>();
+    load->id = m_nextAsyncId++;
+    load->requested = path;
+    load->fullPath = keyFor(path);
+    load->format = Texture2D::getDefaultAlphaPixelFormat();
+    load->callback = std::move(callback);
+    if (!load->fullPath.empty() && !m_textures.at(load->fullPath)) {
+        load->decoded = std::async(std::launch::async, [file = load->fullPath]() {
+            std::string error;
+            Image image = Image::decodePNG(file, error);
+            return std::make_pair(std::move(image), error);
+        });
+    }
+    uint64_t id = load->id;
+    m_pending.push_back(std::move(load));
+    Director::getInstance()->getScheduler()->performFunctionInMainThread([this, id]() { finishAsync(id); });
+}
+
+void TextureCache::finishAsync(uint64_t id) {
+    auto it = std::find_if(m_pending.begin(), m_pending.end(), [id](const auto& load) { return load->id == id; });
+    if (it == m_pending.end()) return;  // unbound meanwhile
+    std::unique_ptr<AsyncLoad> load = std::move(*it);
+    m_pending.erase(it);
+
+    Texture2D* texture = nullptr;
+    if (load->fullPath.empty()) {
+        log("TextureCache: image '%s' not found", load->requested.c_str());
+    } else if ((texture = m_textures.at(load->fullPath)) == nullptr && load->decoded.valid()) {
+        auto [image, error] = load->decoded.get();
+        if (!error.empty()) {
+            log("Image: cannot read '%s': %s", load->fullPath.c_str(), error.c_str());
+        } else if ((texture = Texture2D::createWithImage(image, load->format)) != nullptr) {
+            m_textures.insert(load->fullPath, texture);
+        }
+    }
+    // The callback may start the next load or unbind everything: the entry
+    // is already off the list.
+    if (load->callback) load->callback(texture);
+}
+
+void TextureCache::unbindImageAsync(const std::string& path) {
+    std::string fullPath = keyFor(path);
+    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
+                                   [&](const auto& load) {
+                                       return load->requested == path ||
+                                              (!fullPath.empty() && load->fullPath == fullPath);
+                                   }),
+                    m_pending.end());
+}
+
+void TextureCache::unbindAllImageAsync() { m_pending.clear(); }
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    if (Texture2D* texture = m_textures.at(key)) return texture;
+    std::string fullPath = keyFor(key);
+    return fullPath.empty() ? nullptr : m_textures.at(fullPath);
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    if (!texture) return;
+    for (const auto& entry : m_textures) {
+        if (entry.second == texture) {
+            std::string key = entry.first;
+            m_textures.erase(key);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    if (m_textures.at(key)) {
+        m_textures.erase(key);
+        return;
+    }
+    std::string fullPath = keyFor(key);
+    if (!fullPath.empty()) m_textures.erase(fullPath);
+}
+
+void TextureCache::removeAllTextures() { m_textures.clear(); }
+
+void TextureCache::reset() {
+    unbindAllImageAsync();
+    removeAllTextures();
+    Texture2D::resetDefaults();
+}
+
+} // namespace engine
