@@ -1,0 +1,17 @@
+#pragma once
+
+// Class paths of the host's Java classes that the library calls, with "/"
+// as JNI expects, and the native entry the ads manager calls back.
+namespace host::classpaths {
+
+inline constexpr char PACKAGE_UTIL[] = "com/framework/common/PackageUtil";
+inline constexpr char COMMON[] = "com/framework/common/Common";
+inline constexpr char SHARE[] = "com/framework/common/Share";
+inline constexpr char NOTIFICATION_UTIL[] = "com/framework/common/NotificationUtil";
+inline constexpr char ONLINE_CONFIG[] = "com/framework/common/UmengOnlineConfig";
+inline constexpr char ADS_MGR[] = "com/tavol/ads/AdsMgr";
+
+inline constexpr char VIDEO_CLOSED_NATIVE[] = "nativeVideoClosed";
+inline constexpr char VIDEO_CLOSED_SIGNATURE[] = "(Z)V";
+
+} // namespace host::classpaths
