@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
+#include "foundation/FoundationStartup.h"
 #include "foundation/ResourcePaths.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,8 @@ inline void writeFile(const std::string& path, const std::string& contents)
 }
 
 // A clean director, simulated time, a fixed seed, an empty log, no search
-// paths and a writable folder of its own that is removed afterwards.
+// paths, a writable folder of its own that is removed afterwards, and the
+// game's names handed to the engine as start-up does.
 class FoundationTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -76,6 +78,7 @@ protected:
             throw std::runtime_error("mkdtemp failed");
         m_writableDir = pattern;
         engine::FileUtils::getInstance()->setWritablePath(m_writableDir);
+        FoundationStartup::handNamesToEngine();
     }
 
     void TearDown() override
