@@ -9,6 +9,7 @@ packages=(
   libjsoncpp-dev libssl-dev openssl
   libcairo2-dev libpango1.0-dev libfontconfig-dev
   fontconfig fonts-dejavu-core fonts-wqy-microhei
+  clang libclang-rt-14-dev  # the fuzz preset: clang with its libFuzzer runtime
 )
 
 missing=()
