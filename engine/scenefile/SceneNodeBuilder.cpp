@@ -1,0 +1,149 @@
+#include "engine/scenefile/SceneNodeBuilder.h"
+
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Node.h"
+#include "engine/scenefile/BoneNode.h"
+#include "engine/scenefile/SceneFaultLog.h"
+#include "engine/scenefile/SceneFileParser.h"
+#include "engine/scenefile/SkeletonNode.h"
+
+namespace engine {
+
+namespace {
+
+// The anchor each type gets when the file gives none (docs/scene-files.md).
+Vec2 defaultAnchor(SceneNodeType type) {
+    switch (type) {
+    case SceneNodeType::Sprite:
+    case SceneNodeType::Button:
+    case SceneNodeType::Text:
+    case SceneNodeType::ImageView:
+    case SceneNodeType::LoadingBar:
+    case SceneNodeType::ParticleSystem:
+    case SceneNodeType::Label:
+    case SceneNodeType::Layer:
+    case SceneNodeType::LayerColor:
+        return Vec2(0.5f, 0.5f);
+    default:
+        return Vec2(0, 0);
+    }
+}
+
+float resolve(const SceneLength& length, float parentExtent) {
+    return length.percent ? length.value * parentExtent : length.value;
+}
+
+std::string label(const SceneNodeDescription& description, size_t index) {
+    return description.name.empty() ? "#" + std::to_string(index) : description.name;
+}
+
+} // namespace
+
+SceneNodeBuilder::SceneNodeBuilder(SceneFaultLog& faults, NestedFileBuilder nested)
+    : m_faults(faults), m_nested(std::move(nested)) {}
+
+Node* SceneNodeBuilder::build(const SceneNodeDescription& root) {
+    return buildNode(root, root.name.empty() ? "(root)" : root.name, nullptr);
+}
+
+Node* SceneNodeBuilder::buildNode(const SceneNodeDescription& description, const std::string& path,
+                                  const Size* parentSize) {
+    Node* node = createForType(description, path);
+    applyCommon(node, description, parentSize);
+    addSkins(node, description, path);
+    addChildren(node, description, path);
+    return node;
+}
+
+Node* SceneNodeBuilder::createForType(const SceneNodeDescription& description, const std::string& path) {
+    Node* node = nullptr;
+    switch (description.type) {
+    case SceneNodeType::Node:
+        node = Node::create();
+        break;
+    case SceneNodeType::Layer:
+        node = Layer::create();
+        break;
+    case SceneNodeType::LayerColor:
+        node = LayerColor::create(Color4B(0, 0, 0, 255));
+        break;
+    case SceneNodeType::Skeleton:
+        node = SkeletonNode::create();
+        break;
+    case SceneNodeType::Bone:
+        node = BoneNode::create();
+        break;
+    case SceneNodeType::File:
+        if (description.widget.file) {
+            node = m_nested(*description.widget.file);
+            if (!node)
+                m_faults.report("node '" + path + "': nested file '" + *description.widget.file +
+                                "' could not be built; a plain node stands in");
+        }
+        // The nested root keeps its own anchor.
+        if (node) return node;
+        break;
+    case SceneNodeType::Unknown:
+        break;
+    default:
+        m_faults.report(std::string("type ") + SceneFileParser::typeName(description.type) +
+                        " is not built by this engine yet; plain nodes stand in (first: '" + path + "')");
+        break;
+    }
+    if (!node) node = Node::create();
+    node->setAnchorPoint(defaultAnchor(description.type));
+    return node;
+}
+
+void SceneNodeBuilder::applyCommon(Node* node, const SceneNodeDescription& d, const Size* parentSize) {
+    node->setName(d.name);
+    if (d.tag) node->setTag(*d.tag);
+    if (d.anchor) node->setAnchorPoint(*d.anchor);
+    if (d.size) {
+        Size size = node->getContentSize();
+        // A percent without a parent (on the root) has nothing to refer to.
+        if (!d.size->x.percent || parentSize) size.width = resolve(d.size->x, parentSize ? parentSize->width : 0);
+        if (!d.size->y.percent || parentSize) size.height = resolve(d.size->y, parentSize ? parentSize->height : 0);
+        node->setContentSize(size);
+    }
+    if (d.position) {
+        Vec2 position = node->getPosition();
+        if (!d.position->x.percent || parentSize)
+            position.x = resolve(d.position->x, parentSize ? parentSize->width : 0);
+        if (!d.position->y.percent || parentSize)
+            position.y = resolve(d.position->y, parentSize ? parentSize->height : 0);
+        node->setPosition(position);
+    }
+    if (d.scale) node->setScale(d.scale->x, d.scale->y);
+    if (d.rotation) node->setRotation(*d.rotation);
+    if (d.zOrder) node->setLocalZOrder(*d.zOrder);
+    if (d.visible) node->setVisible(*d.visible);
+    if (d.opacity) node->setOpacity(static_cast<uint8_t>(*d.opacity));
+    if (d.color) node->setColor(*d.color);
+    if (d.cascadeOpacity) node->setCascadeOpacityEnabled(*d.cascadeOpacity);
+    if (d.cascadeColor) node->setCascadeColorEnabled(*d.cascadeColor);
+}
+
+void SceneNodeBuilder::addSkins(Node* node, const SceneNodeDescription& d, const std::string& path) {
+    auto* bone = dynamic_cast<BoneNode*>(node);
+    if (!bone || d.skins.empty()) return;
+    const Size size = node->getContentSize();
+    Node* shown = nullptr;
+    for (size_t i = 0; i < d.skins.size(); ++i) {
+        Node* skin = buildNode(d.skins[i], path + "/" + label(d.skins[i], i), &size);
+        bone->addSkin(skin, false);
+        if (!shown && (!d.widget.skin || skin->getName() == *d.widget.skin)) shown = skin;
+    }
+    bone->displaySkin(shown ? shown : bone->getSkins().at(0), true);
+}
+
+void SceneNodeBuilder::addChildren(Node* node, const SceneNodeDescription& d, const std::string& path) {
+    const Size size = node->getContentSize();
+    for (size_t i = 0; i < d.children.size(); ++i) {
+        Node* child = buildNode(d.children[i], path + "/" + label(d.children[i], i), &size);
+        node->addChild(child);
+    }
+}
+
+} // namespace engine

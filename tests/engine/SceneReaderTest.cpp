@@ -1,0 +1,196 @@
+#include "SceneFileFixture.h"
+
+#include "engine/base/Log.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/scenefile/BoneNode.h"
+#include "engine/scenefile/SkeletonNode.h"
+
+using namespace engine;
+
+namespace {
+
+class SceneReaderTest : public SceneFileTest {};
+
+Node* findByName(Node* root, const std::string& name) {
+    for (Node* child : root->getChildren()) {
+        if (child->getName() == name) return child;
+        if (Node* below = findByName(child, name)) return below;
+    }
+    return nullptr;
+}
+
+TEST_F(SceneReaderTest, BuildsTheTreeWithItsProperties) {
+    writeFile("tree.csb", R"({ "root": { "name": "Root", "size": [400, 200], "children": [
+        { "name": "Plain", "tag": 9, "position": [10, 20], "anchor": [0.5, 1], "size": [30, 40], "scale": [2, -1],
+          "rotation": 30, "visible": false, "opacity": 100, "color": [10, 20, 30], "cascadeOpacity": true,
+          "cascadeColor": true },
+        { "type": "Layer", "name": "Layer", "position": [5, 5] },
+        { "type": "LayerColor", "name": "Dim", "color": [0, 0, 0], "opacity": 160, "size": [400, 200] },
+        { "name": "Top", "zOrder": 5 },
+        { "name": "Bottom", "zOrder": -1, "children": [ { "name": "Grandchild" } ] }
+    ] } })");
+    Node* root = reader()->createNode("tree.csb");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getName(), "Root");
+    EXPECT_EQ(root->getContentSize(), Size(400, 200));
+
+    Node* plain = root->getChildByName("Plain");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->getTag(), 9);
+    EXPECT_EQ(plain->getPosition(), Vec2(10, 20));
+    EXPECT_EQ(plain->getAnchorPoint(), Vec2(0.5f, 1));
+    EXPECT_EQ(plain->getContentSize(), Size(30, 40));
+    EXPECT_FLOAT_EQ(plain->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(plain->getScaleY(), -1);
+    EXPECT_FLOAT_EQ(plain->getRotation(), 30);
+    EXPECT_FALSE(plain->isVisible());
+    EXPECT_EQ(plain->getOpacity(), 100);
+    EXPECT_EQ(plain->getColor(), Color3B(10, 20, 30));
+    EXPECT_TRUE(plain->isCascadeOpacityEnabled());
+    EXPECT_TRUE(plain->isCascadeColorEnabled());
+
+    auto* layer = dynamic_cast<Layer*>(root->getChildByName("Layer"));
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->isIgnoreAnchorPointForPosition());
+    EXPECT_EQ(layer->getContentSize(), director()->getWinSize());
+    auto* dim = dynamic_cast<LayerColor*>(root->getChildByName("Dim"));
+    ASSERT_TRUE(dim);
+    EXPECT_EQ(dim->getOpacity(), 160);
+    EXPECT_EQ(dim->getColor(), Color3B(0, 0, 0));
+
+    // Draw order follows the z-orders, ties in file order.
+    std::vector<std::string> order;
+    for (Node* child : root->getChildren()) order.push_back(child->getName());
+    EXPECT_EQ(order, (std::vector<std::string>{"Bottom", "Plain", "Layer", "Dim", "Top"}));
+    EXPECT_EQ(root->getChildByName("Top")->getLocalZOrder(), 5);
+    EXPECT_TRUE(findByName(root, "Grandchild"));
+    EXPECT_EQ(Log::lines().size(), 0u);
+}
+
+TEST_F(SceneReaderTest, PercentSizesAndPositionsResolveAgainstTheParent) {
+    writeFile("percent.csb", R"({ "root": { "name": "Root", "size": ["50%", 300], "children": [
+        { "name": "Panel", "size": ["50%", "100%"], "position": ["25%", 10], "children": [
+          { "name": "Inner", "size": ["100%", "10%"], "position": ["50%", "50%"] } ] } ] } })");
+    Node* root = reader()->createNode("percent.csb");
+    ASSERT_TRUE(root);
+    // The root's percent has no parent to refer to: its own width stays.
+    EXPECT_EQ(root->getContentSize(), Size(0, 300));
+    Node* panel = root->getChildByName("Panel");
+    EXPECT_EQ(panel->getContentSize(), Size(0, 300));
+    EXPECT_EQ(panel->getPosition(), Vec2(0, 10));
+    Node* inner = panel->getChildByName("Inner");
+    EXPECT_EQ(inner->getContentSize(), Size(0, 30));
+    EXPECT_EQ(inner->getPosition(), Vec2(0, 150));
+}
+
+TEST_F(SceneReaderTest, NestedFileTakesTheOuterNameAndGivenProperties) {
+    writeFile("inner.csb", R"({ "root": { "name": "InnerRoot", "position": [1, 2], "scale": 3, "opacity": 50,
+        "children": [ { "name": "Part" } ] } })");
+    writeFile("outer.csb", R"({ "root": { "name": "Root", "children": [
+        { "type": "File", "name": "Instance", "file": "inner.csb", "position": [100, 200],
+          "children": [ { "name": "Added" } ] },
+        { "type": "File", "name": "Second", "file": "inner.csb" } ] } })");
+    Node* root = reader()->createNode("outer.csb");
+    ASSERT_TRUE(root);
+    Node* instance = root->getChildByName("Instance");
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(instance->getPosition(), Vec2(100, 200));  // given here
+    EXPECT_FLOAT_EQ(instance->getScale(), 3);             // kept from the nested file
+    EXPECT_EQ(instance->getOpacity(), 50);
+    ASSERT_EQ(instance->getChildrenCount(), 2u);
+    EXPECT_EQ(instance->getChildren().at(0)->getName(), "Part");
+    EXPECT_EQ(instance->getChildren().at(1)->getName(), "Added");
+    // Each instance is a fresh tree.
+    Node* second = root->getChildByName("Second");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getPosition(), Vec2(1, 2));
+    EXPECT_NE(second->getChildByName("Part"), instance->getChildByName("Part"));
+    EXPECT_EQ(reader()->getCachedFileCount(), 2u);
+}
+
+TEST_F(SceneReaderTest, FilesThatCannotBeReadGiveNullAndALogLine) {
+    writeFile("syntax.csb", "{ \"root\": { \"name\": \"a\" \n \"x\": 1 } }");
+    writeFile("empty.csb", "");
+    writeFile("noroot.csb", "{ \"version\": 1 }");
+    struct Case {
+        const char* file;
+        const char* log;
+    } cases[] = {
+        {"missing.csb", "scene file 'missing.csb': not found"},
+        {"syntax.csb", "scene file 'syntax.csb': syntax error: Line 2, Column 2: Missing ','"},
+        {"empty.csb", "scene file 'empty.csb': empty or unreadable"},
+        {"noroot.csb", "scene file 'noroot.csb': no 'root' node"},
+    };
+    for (const Case& c : cases) {
+        Log::clear();
+        EXPECT_EQ(reader()->createNode(c.file), nullptr) << c.file;
+        EXPECT_EQ(reader()->createTimeline(c.file), nullptr) << c.file;
+        EXPECT_EQ(Log::count(c.log), 2u) << c.file;
+    }
+    EXPECT_EQ(reader()->getCachedFileCount(), 0u);
+}
+
+TEST_F(SceneReaderTest, BadPartsKeepTheirNamedNodesAndLogOnce) {
+    writeFile("self.csb", R"({ "root": { "name": "Self", "children": [
+        { "type": "File", "name": "Again", "file": "self.csb" } ] } })");
+    writeFile("parts.csb", R"({ "root": { "name": "Root", "children": [
+        { "type": "Gadget", "name": "Odd", "children": [ { "name": "UnderOdd" } ] },
+        { "type": "File", "name": "Gone", "file": "nowhere.csb", "position": [7, 8] },
+        { "type": "File", "name": "Loop", "file": "self.csb" } ] } })");
+    for (int round = 0; round < 2; ++round) {
+        Node* root = reader()->createNode("parts.csb");
+        ASSERT_TRUE(root);
+        const char* names[] = {"Odd", "UnderOdd", "Gone", "Loop", "Again"};
+        for (const char* name : names) EXPECT_TRUE(findByName(root, name)) << name;
+        EXPECT_EQ(root->getChildByName("Gone")->getPosition(), Vec2(7, 8));
+        EXPECT_EQ(root->getChildByName("Loop")->getChildByName("Again")->getChildrenCount(), 0u);
+    }
+    // Each fault once, although the file was built twice.
+    EXPECT_EQ(Log::count("scene file 'parts.csb': node 'Root/Odd': unknown type 'Gadget'"), 1u);
+    EXPECT_EQ(Log::count("node 'Root/Gone': nested file 'nowhere.csb' could not be built"), 1u);
+    EXPECT_EQ(Log::count("scene file 'self.csb': includes itself"), 1u);
+    EXPECT_EQ(Log::count("node 'Self/Again': nested file 'self.csb' could not be built"), 1u);
+
+    // A purge forgets both the parsed files and the faults already told.
+    reader()->purgeCache();
+    EXPECT_EQ(reader()->getCachedFileCount(), 0u);
+    Log::clear();
+    ASSERT_TRUE(reader()->createNode("parts.csb"));
+    EXPECT_EQ(Log::count("unknown type 'Gadget'"), 1u);
+}
+
+TEST_F(SceneReaderTest, CacheServesTheParsedFileUntilPurged) {
+    writeFile("cached.csb", R"({ "root": { "name": "First" } })");
+    EXPECT_EQ(reader()->createNode("cached.csb")->getName(), "First");
+    writeFile("cached.csb", R"({ "root": { "name": "Second" } })");
+    EXPECT_EQ(reader()->createNode("cached.csb")->getName(), "First");
+    reader()->purgeCache();
+    EXPECT_EQ(reader()->createNode("cached.csb")->getName(), "Second");
+}
+
+TEST_F(SceneReaderTest, SkeletonBonesShowOneSkinEach) {
+    writeFile("hero.csb", R"({ "root": { "type": "Skeleton", "name": "Hero", "children": [
+        { "type": "Bone", "name": "Body", "skin": "Sailor", "skins": [ { "name": "Plain" }, { "name": "Sailor" } ],
+          "children": [ { "type": "Bone", "name": "Arm", "skins": [ { "name": "Plain" }, { "name": "Sailor" } ],
+            "children": [ { "type": "Bone", "name": "Hand" } ] } ] },
+        { "type": "Bone", "name": "Scarf", "skins": [ { "name": "Scarf" } ] } ] } })");
+    auto* hero = dynamic_cast<SkeletonNode*>(reader()->createNode("hero.csb"));
+    ASSERT_TRUE(hero);
+    std::vector<std::string> bones;
+    for (BoneNode* bone : hero->getAllSubBones()) bones.push_back(bone->getName());
+    EXPECT_EQ(bones, (std::vector<std::string>{"Body", "Arm", "Hand", "Scarf"}));
+
+    BoneNode* body = hero->getBoneNode("Body");
+    BoneNode* arm = hero->getBoneNode("Arm");
+    ASSERT_TRUE(body && arm);
+    // "skin" picks the shown one, else the first.
+    ASSERT_EQ(body->getVisibleSkins().size(), 1u);
+    EXPECT_EQ(body->getVisibleSkins()[0]->getName(), "Sailor");
+    EXPECT_EQ(arm->getVisibleSkins()[0]->getName(), "Plain");
+    // Skins come before sub-bones among the bone's children.
+    EXPECT_EQ(arm->getChildren().at(0)->getName(), "Plain");
+    EXPECT_EQ(arm->getChildren().at(2)->getName(), "Hand");
+}
+
+} // namespace
