@@ -19,7 +19,8 @@ bool HostClass::add(std::shared_ptr<HostMethod::Entry> entry)
     }
     if (entry->binding == HostMethod::Binding::CONSTRUCTOR &&
         entry->parsed.getResult() != JniSignature::Kind::VOID) {
-        engine::log("host: %s: constructor signature '%s' must return V", m_classPath.c_str(), entry->signature.c_str());
+        engine::log("host: %s: constructor signature '%s' must return V", m_classPath.c_str(),
+                    entry->signature.c_str());
         return false;
     }
     entry->classPath = m_classPath;

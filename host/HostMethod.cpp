@@ -122,7 +122,8 @@ Value HostMethod::invoke(Binding binding, const Value* object, const std::vector
     }
     if (binding == Binding::INSTANCE &&
         (object->getType() != Value::Type::OBJECT || object->asObject()->getClassPath() != entry.classPath)) {
-        engine::log("host: %s.%s called on %s", entry.classPath.c_str(), entry.name.c_str(), object->describe().c_str());
+        engine::log("host: %s.%s called on %s", entry.classPath.c_str(), entry.name.c_str(),
+                    object->describe().c_str());
         return zero;
     }
 

@@ -191,7 +191,9 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::flush()
 {
     ensureLoaded();
-    std::string tempPath = m_filePath + ".tmp";
+    // One temporary name per process: processes sharing a writable folder
+    // never write into each other's half-finished file.
+    std::string tempPath = m_filePath + "." + std::to_string(::getpid()) + ".tmp";
     if (!writeDurably(tempPath, KeyValueFile::write(m_values))) {
         log("UserDefault: cannot write '%s' (%s); the stored file is unchanged", tempPath.c_str(),
             std::strerror(errno));

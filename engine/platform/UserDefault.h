@@ -9,8 +9,8 @@ namespace engine {
 // "UserDefault.kv" in the writable path on `flush`. The file is read on first
 // use; a damaged or unreadable file logs one line and gives defaults for what
 // could not be read (the damaged file is kept beside it as
-// "UserDefault.kv.damaged"). A flush writes a temporary file, syncs it and
-// renames it over the old one, so a crash mid-write leaves the last flushed
+// "UserDefault.kv.damaged"). A flush writes a temporary file
+// ("UserDefault.kv.<pid>.tmp"), syncs it and renames it over the old one, so a crash mid-write leaves the last flushed
 // file whole.
 //
 // Values are kept as text; a getter whose stored text does not read as its

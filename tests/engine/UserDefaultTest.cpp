@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +29,8 @@ protected:
     }
 
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+    // The temporary file a flush of this process writes.
+    static std::string tempName() { return "UserDefault.kv." + std::to_string(::getpid()) + ".tmp"; }
     // Drops the values in memory so the next read comes from the file.
     void reopen() { store()->reset(); }
 
@@ -159,12 +162,12 @@ TEST_F(UserDefaultTest, InterruptedFlushLeavesTheLastFlushedFileReadable)
 
     // A crash mid-write leaves a partial temporary file behind; the store
     // never reads it, and the next flush replaces it.
-    m_dir.writeFile("UserDefault.kv.tmp", "kv 1\nprogress=stage 4 and mo");
+    m_dir.writeFile(tempName(), "kv 1\nprogress=stage 4 and mo");
     reopen();
     EXPECT_EQ(store()->getStringForKey("progress"), "stage 3");
     store()->setStringForKey("progress", "stage 4");
     ASSERT_TRUE(store()->flush());
-    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "/UserDefault.kv.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "/" + tempName()));
     reopen();
     EXPECT_EQ(store()->getStringForKey("progress"), "stage 4");
 }
@@ -176,14 +179,14 @@ TEST_F(UserDefaultTest, FailedFlushKeepsThePreviousFile)
     const std::string before = m_dir.readFile("UserDefault.kv");
 
     // The temporary file cannot be created when a folder sits in its place.
-    std::filesystem::create_directory(m_dir.path() + "/UserDefault.kv.tmp");
+    std::filesystem::create_directory(m_dir.path() + "/" + tempName());
     store()->setStringForKey("progress", "stage 4");
     EXPECT_FALSE(store()->flush());
     EXPECT_EQ(engine::Log::count("stored file is unchanged"), 1u);
     EXPECT_EQ(m_dir.readFile("UserDefault.kv"), before);
 
     // Values in memory stay and go out with the next flush that can write.
-    std::filesystem::remove(m_dir.path() + "/UserDefault.kv.tmp");
+    std::filesystem::remove(m_dir.path() + "/" + tempName());
     EXPECT_TRUE(store()->flush());
     reopen();
     EXPECT_EQ(store()->getStringForKey("progress"), "stage 4");
