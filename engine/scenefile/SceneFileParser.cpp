@@ -99,7 +99,8 @@ private:
         node.tag = f.readInt("tag", -2147483647, 2147483647);
         node.position = f.readLengths("position");
         node.anchor = f.readVec2("anchor");
-        node.size = f.readLengths("size");
+        // Texts take their size from the text, or from their "textArea".
+        if (node.type != SceneNodeType::Text && node.type != SceneNodeType::Label) node.size = f.readLengths("size");
         if (node.size && (node.size->x.value < 0 || node.size->y.value < 0)) {
             f.warn("'size' must not be negative");
             node.size.reset();

@@ -1,12 +1,8 @@
 #include "engine/scenefile/SceneNodeBuilder.h"
 
-#include "engine/nodes/Layer.h"
-#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Node.h"
 #include "engine/scenefile/BoneNode.h"
 #include "engine/scenefile/SceneFaultLog.h"
-#include "engine/scenefile/SceneFileParser.h"
-#include "engine/scenefile/SkeletonNode.h"
 
 namespace engine {
 
@@ -41,7 +37,7 @@ std::string label(const SceneNodeDescription& description, size_t index) {
 } // namespace
 
 SceneNodeBuilder::SceneNodeBuilder(SceneFaultLog& faults, NestedFileBuilder nested)
-    : m_faults(faults), m_nested(std::move(nested)) {}
+    : m_faults(faults), m_nested(std::move(nested)), m_factory(faults) {}
 
 Node* SceneNodeBuilder::build(const SceneNodeDescription& root) {
     return buildNode(root, root.name.empty() ? "(root)" : root.name, nullptr);
@@ -57,40 +53,13 @@ Node* SceneNodeBuilder::buildNode(const SceneNodeDescription& description, const
 }
 
 Node* SceneNodeBuilder::createForType(const SceneNodeDescription& description, const std::string& path) {
-    Node* node = nullptr;
-    switch (description.type) {
-    case SceneNodeType::Node:
-        node = Node::create();
-        break;
-    case SceneNodeType::Layer:
-        node = Layer::create();
-        break;
-    case SceneNodeType::LayerColor:
-        node = LayerColor::create(Color4B(0, 0, 0, 255));
-        break;
-    case SceneNodeType::Skeleton:
-        node = SkeletonNode::create();
-        break;
-    case SceneNodeType::Bone:
-        node = BoneNode::create();
-        break;
-    case SceneNodeType::File:
-        if (description.widget.file) {
-            node = m_nested(*description.widget.file);
-            if (!node)
-                m_faults.report("node '" + path + "': nested file '" + *description.widget.file +
-                                "' could not be built; a plain node stands in");
-        }
+    if (description.type == SceneNodeType::File && description.widget.file) {
         // The nested root keeps its own anchor.
-        if (node) return node;
-        break;
-    case SceneNodeType::Unknown:
-        break;
-    default:
-        m_faults.report(std::string("type ") + SceneFileParser::typeName(description.type) +
-                        " is not built by this engine yet; plain nodes stand in (first: '" + path + "')");
-        break;
+        if (Node* nested = m_nested(*description.widget.file)) return nested;
+        m_faults.report("node '" + path + "': nested file '" + *description.widget.file +
+                        "' could not be built; a plain node stands in");
     }
+    Node* node = m_factory.create(description, path);
     if (!node) node = Node::create();
     node->setAnchorPoint(defaultAnchor(description.type));
     return node;
@@ -100,21 +69,33 @@ void SceneNodeBuilder::applyCommon(Node* node, const SceneNodeDescription& d, co
     node->setName(d.name);
     if (d.tag) node->setTag(*d.tag);
     if (d.anchor) node->setAnchorPoint(*d.anchor);
+    // Percent axes are resolved now against the parent as built, and kept
+    // for the layout pass, which resolves them again after a resize.
+    PercentLayout percent = node->getPercentLayout();
     if (d.size) {
         Size size = node->getContentSize();
-        // A percent without a parent (on the root) has nothing to refer to.
+        percent.usePercentWidth = d.size->x.percent;
+        percent.usePercentHeight = d.size->y.percent;
+        if (d.size->x.percent) percent.percentSize.width = d.size->x.value;
+        if (d.size->y.percent) percent.percentSize.height = d.size->y.value;
+        // A percent without a parent (on the root) has nothing to refer to yet.
         if (!d.size->x.percent || parentSize) size.width = resolve(d.size->x, parentSize ? parentSize->width : 0);
         if (!d.size->y.percent || parentSize) size.height = resolve(d.size->y, parentSize ? parentSize->height : 0);
         node->setContentSize(size);
     }
     if (d.position) {
         Vec2 position = node->getPosition();
+        percent.usePercentPositionX = d.position->x.percent;
+        percent.usePercentPositionY = d.position->y.percent;
+        if (d.position->x.percent) percent.percentPosition.x = d.position->x.value;
+        if (d.position->y.percent) percent.percentPosition.y = d.position->y.value;
         if (!d.position->x.percent || parentSize)
             position.x = resolve(d.position->x, parentSize ? parentSize->width : 0);
         if (!d.position->y.percent || parentSize)
             position.y = resolve(d.position->y, parentSize ? parentSize->height : 0);
         node->setPosition(position);
     }
+    node->setPercentLayout(percent);
     if (d.scale) node->setScale(d.scale->x, d.scale->y);
     if (d.rotation) node->setRotation(*d.rotation);
     if (d.zOrder) node->setLocalZOrder(*d.zOrder);

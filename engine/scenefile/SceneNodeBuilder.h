@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scenefile/SceneDescription.h"
+#include "engine/scenefile/SceneNodeFactory.h"
 
 #include <functional>
 #include <string>
@@ -33,6 +34,7 @@ private:
 
     SceneFaultLog& m_faults;
     NestedFileBuilder m_nested;
+    SceneNodeFactory m_factory;
 };
 
 } // namespace engine

@@ -143,7 +143,7 @@ TEST(SceneFileParserTest, BadPartsWarnAndKeepTheNode) {
           "size": [-5, 10], "visible": 1 },
         { "type": "File", "name": "NoFile" },
         { "type": "Bone", "name": "Bone", "skin": "missing", "skins": [ { "name": "only" } ] },
-        { "type": "Text", "name": "Align", "hAlign": "middle" },
+        { "type": "Text", "name": "Align", "hAlign": "middle", "size": [10, 10] },
         { "type": "Node", "name": "NodeTouch", "touchEnabled": true },
         42
       ] },
@@ -162,6 +162,7 @@ TEST(SceneFileParserTest, BadPartsWarnAndKeepTheNode) {
         "node 'Root/NoFile': a nested file node needs a 'file'",
         "no skin named 'missing'",
         "'hAlign' must be one of left, center, right",
+        "node 'Root/Align': unknown property 'size'",
         "node 'Root/NodeTouch': unknown property 'touchEnabled'",
         "entry 6 of 'children' is not a node",
         "file: unknown property 'extra'",

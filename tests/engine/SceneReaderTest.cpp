@@ -1,8 +1,11 @@
 #include "SceneFileFixture.h"
 
 #include "engine/base/Log.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/scenefile/BoneNode.h"
 #include "engine/scenefile/SkeletonNode.h"
 
@@ -28,8 +31,11 @@ TEST_F(SceneReaderTest, BuildsTheTreeWithItsProperties) {
         { "type": "Layer", "name": "Layer", "position": [5, 5] },
         { "type": "LayerColor", "name": "Dim", "color": [0, 0, 0], "opacity": 160, "size": [400, 200] },
         { "name": "Top", "zOrder": 5 },
-        { "name": "Bottom", "zOrder": -1, "children": [ { "name": "Grandchild" } ] }
+        { "name": "Bottom", "zOrder": -1, "children": [ { "name": "Grandchild" } ] },
+        { "type": "Label", "name": "Caption", "text": "Hello", "fontSize": 30, "textArea": [200, 0], "hAlign": "right" },
+        { "type": "ParticleSystem", "name": "Sparks", "file": "sparks.plist", "positionType": "grouped" }
     ] } })");
+    writeFile("sparks.plist", R"({ "totalParticles": 7 })");
     Node* root = reader()->createNode("tree.csb");
     ASSERT_TRUE(root);
     EXPECT_EQ(root->getName(), "Root");
@@ -62,26 +68,43 @@ TEST_F(SceneReaderTest, BuildsTheTreeWithItsProperties) {
     // Draw order follows the z-orders, ties in file order.
     std::vector<std::string> order;
     for (Node* child : root->getChildren()) order.push_back(child->getName());
-    EXPECT_EQ(order, (std::vector<std::string>{"Bottom", "Plain", "Layer", "Dim", "Top"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Bottom", "Plain", "Layer", "Dim", "Caption", "Sparks", "Top"}));
     EXPECT_EQ(root->getChildByName("Top")->getLocalZOrder(), 5);
     EXPECT_TRUE(findByName(root, "Grandchild"));
+
+    auto* caption = dynamic_cast<Label*>(root->getChildByName("Caption"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->getString(), "Hello");
+    EXPECT_FLOAT_EQ(caption->getSystemFontSize(), 30);
+    EXPECT_EQ(caption->getDimensions(), Size(200, 0));
+    EXPECT_EQ(caption->getHorizontalAlignment(), TextHAlignment::RIGHT);
+    EXPECT_EQ(caption->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    auto* sparks = dynamic_cast<ParticleSystem*>(root->getChildByName("Sparks"));
+    ASSERT_TRUE(sparks);
+    EXPECT_EQ(sparks->getTotalParticles(), 7);
+    EXPECT_EQ(sparks->getPositionType(), ParticlePositionType::GROUPED);
     EXPECT_EQ(Log::lines().size(), 0u);
 }
 
-TEST_F(SceneReaderTest, PercentSizesAndPositionsResolveAgainstTheParent) {
+TEST_F(SceneReaderTest, PercentSizesAndPositionsFollowTheLayoutPass) {
     writeFile("percent.csb", R"({ "root": { "name": "Root", "size": ["50%", 300], "children": [
         { "name": "Panel", "size": ["50%", "100%"], "position": ["25%", 10], "children": [
-          { "name": "Inner", "size": ["100%", "10%"], "position": ["50%", "50%"] } ] } ] } })");
+          { "name": "Inner", "size": ["100%", 20], "position": ["50%", "50%"] } ] } ] } })");
     Node* root = reader()->createNode("percent.csb");
     ASSERT_TRUE(root);
-    // The root's percent has no parent to refer to: its own width stays.
+    // As loaded: the root's percent has nothing to refer to, so its width stays 0.
     EXPECT_EQ(root->getContentSize(), Size(0, 300));
     Node* panel = root->getChildByName("Panel");
-    EXPECT_EQ(panel->getContentSize(), Size(0, 300));
-    EXPECT_EQ(panel->getPosition(), Vec2(0, 10));
     Node* inner = panel->getChildByName("Inner");
-    EXPECT_EQ(inner->getContentSize(), Size(0, 30));
+    EXPECT_EQ(panel->getContentSize(), Size(0, 300));
     EXPECT_EQ(inner->getPosition(), Vec2(0, 150));
+
+    // The code sizes the root and lays the tree out: percents follow, points stay.
+    ui::LayoutPass::applyWithSize(root, Size(1000, 600));
+    EXPECT_EQ(panel->getContentSize(), Size(500, 600));
+    EXPECT_EQ(panel->getPosition(), Vec2(250, 10));
+    EXPECT_EQ(inner->getContentSize(), Size(500, 20));
+    EXPECT_EQ(inner->getPosition(), Vec2(250, 300));
 }
 
 TEST_F(SceneReaderTest, NestedFileTakesTheOuterNameAndGivenProperties) {
@@ -137,11 +160,12 @@ TEST_F(SceneReaderTest, BadPartsKeepTheirNamedNodesAndLogOnce) {
     writeFile("parts.csb", R"({ "root": { "name": "Root", "children": [
         { "type": "Gadget", "name": "Odd", "children": [ { "name": "UnderOdd" } ] },
         { "type": "File", "name": "Gone", "file": "nowhere.csb", "position": [7, 8] },
-        { "type": "File", "name": "Loop", "file": "self.csb" } ] } })");
+        { "type": "File", "name": "Loop", "file": "self.csb" },
+        { "type": "ParticleSystem", "name": "NoSparks", "file": "none.plist" } ] } })");
     for (int round = 0; round < 2; ++round) {
         Node* root = reader()->createNode("parts.csb");
         ASSERT_TRUE(root);
-        const char* names[] = {"Odd", "UnderOdd", "Gone", "Loop", "Again"};
+        const char* names[] = {"Odd", "UnderOdd", "Gone", "Loop", "Again", "NoSparks"};
         for (const char* name : names) EXPECT_TRUE(findByName(root, name)) << name;
         EXPECT_EQ(root->getChildByName("Gone")->getPosition(), Vec2(7, 8));
         EXPECT_EQ(root->getChildByName("Loop")->getChildByName("Again")->getChildrenCount(), 0u);
@@ -151,6 +175,7 @@ TEST_F(SceneReaderTest, BadPartsKeepTheirNamedNodesAndLogOnce) {
     EXPECT_EQ(Log::count("node 'Root/Gone': nested file 'nowhere.csb' could not be built"), 1u);
     EXPECT_EQ(Log::count("scene file 'self.csb': includes itself"), 1u);
     EXPECT_EQ(Log::count("node 'Self/Again': nested file 'self.csb' could not be built"), 1u);
+    EXPECT_EQ(Log::count("node 'Root/NoSparks': particle file 'none.plist' could not be loaded"), 1u);
 
     // A purge forgets both the parsed files and the faults already told.
     reader()->purgeCache();
