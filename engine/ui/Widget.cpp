@@ -105,19 +105,19 @@ void Widget::dispatchTouchEvent(TouchEventType type) {
     if (type == TouchEventType::ENDED && m_clickCallback) m_clickCallback(this);
 }
 
-void Widget::propagateTouchEvent(TouchEventType type, Touch* touch) {
-    if (Widget* ancestor = getWidgetAncestor()) ancestor->interceptTouchEvent(type, this, touch);
+void Widget::propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+    if (Widget* ancestor = getWidgetAncestor()) ancestor->interceptTouchEvent(type, sender, touch);
 }
 
-void Widget::interceptTouchEvent(TouchEventType type, Widget* /*sender*/, Touch* touch) {
-    propagateTouchEvent(type, touch);
+void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+    propagateTouchEvent(type, sender, touch);
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event* /*event*/) {
     m_touchBeganPosition = touch->getLocation();
     if (!acceptsTouchAt(m_touchBeganPosition)) return false;
     setHighlighted(true);
-    propagateTouchEvent(TouchEventType::BEGAN, touch);
+    propagateTouchEvent(TouchEventType::BEGAN, this, touch);
     dispatchTouchEvent(TouchEventType::BEGAN);
     return true;
 }
@@ -125,13 +125,13 @@ bool Widget::onTouchBegan(Touch* touch, Event* /*event*/) {
 void Widget::onTouchMoved(Touch* touch, Event* /*event*/) {
     m_touchMovePosition = touch->getLocation();
     setHighlighted(hitTest(m_touchMovePosition));
-    propagateTouchEvent(TouchEventType::MOVED, touch);
+    propagateTouchEvent(TouchEventType::MOVED, this, touch);
     dispatchTouchEvent(TouchEventType::MOVED);
 }
 
 void Widget::onTouchEnded(Touch* touch, Event* /*event*/) {
     m_touchEndPosition = touch->getLocation();
-    propagateTouchEvent(TouchEventType::ENDED, touch);
+    propagateTouchEvent(TouchEventType::ENDED, this, touch);
     // An ancestor (a scroll view that started scrolling) may have taken the
     // press away meanwhile.
     bool inside = m_highlighted && hitTest(m_touchEndPosition);
@@ -141,7 +141,7 @@ void Widget::onTouchEnded(Touch* touch, Event* /*event*/) {
 
 void Widget::onTouchCancelled(Touch* touch, Event* /*event*/) {
     m_touchEndPosition = touch->getLocation();
-    propagateTouchEvent(TouchEventType::CANCELED, touch);
+    propagateTouchEvent(TouchEventType::CANCELED, this, touch);
     setHighlighted(false);
     dispatchTouchEvent(TouchEventType::CANCELED);
 }

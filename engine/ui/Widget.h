@@ -91,7 +91,8 @@ protected:
     // Whether this widget may take a touch at `worldPoint` now.
     bool acceptsTouchAt(const Vec2& worldPoint) const;
     void dispatchTouchEvent(TouchEventType type);
-    void propagateTouchEvent(TouchEventType type, Touch* touch);
+    // Hands a touch of `sender` (this or a descendant) to the nearest widget ancestor.
+    void propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
     Widget* getWidgetAncestor() const;
 
 private:
