@@ -1,6 +1,7 @@
 #include "engine/nodes/Label.h"
 
 #include "engine/nodes/FontLibrary.h"
+#include "engine/render/Renderer.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -134,6 +135,10 @@ void Label::paint(cairo_t* cr, float opacity) const {
     cairo_move_to(cr, 0, top);
     pango_cairo_show_layout(cr, m_layout);
     cairo_restore(cr);
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& /*toWorld*/, float opacity) {
+    paint(renderer.cairo(), opacity);
 }
 
 } // namespace engine

@@ -56,6 +56,7 @@ public:
     // Draws the text on `cr`, whose transform maps node space (y up) to the
     // image: the renderer's transform for this node.
     void paint(cairo_t* cr, float opacity) const;
+    void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
 protected:
     Label() = default;

@@ -1,6 +1,7 @@
 #include "engine/nodes/LayerColor.h"
 
 #include "engine/base/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -27,6 +28,11 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     setOpacity(color.a);
     setContentSize(Size(width, height));
     return true;
+}
+
+void LayerColor::draw(Renderer& renderer, const AffineTransform& /*toWorld*/, float opacity) {
+    const Size& size = getContentSize();
+    renderer.fillRect(Rect(0, 0, size.width, size.height), getDisplayedColor(), opacity);
 }
 
 } // namespace engine

@@ -12,6 +12,9 @@ public:
     static LayerColor* create(const Color4B& color, float width, float height);
     bool initWithColor(const Color4B& color, float width, float height);
 
+    // Fills the content rectangle with the displayed colour and opacity.
+    void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
+
 protected:
     LayerColor() = default;
 };

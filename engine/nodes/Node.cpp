@@ -5,6 +5,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 
@@ -330,6 +331,17 @@ void Node::unscheduleAllCallbacks() {
     bool paused = scheduler().isTargetPaused(this);
     scheduler().unscheduleAllForTarget(this);
     if (paused) scheduler().pauseTarget(this);
+}
+
+// --- drawing
+
+void Node::visit() {
+    Renderer* renderer = Renderer::current();
+    if (!renderer) {
+        log("Node::visit: no render texture has begun; '%s' not drawn", m_name.c_str());
+        return;
+    }
+    renderer->visit(this, AffineTransform::IDENTITY, 1.0f);
 }
 
 } // namespace engine

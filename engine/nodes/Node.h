@@ -151,6 +151,13 @@ public:
     // --- drawing: the renderer calls this for every visible node in draw
     // order with the node-to-world transform and the displayed opacity 0..1.
     virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*toWorld*/, float /*opacity*/) {}
+    // True for nodes whose draw() draws their children itself through
+    // Renderer::drawChildren (clipping); the renderer then leaves them alone.
+    virtual bool drawsOwnChildren() const { return false; }
+    // Draws this node and its descendants, attached or not, into the render
+    // texture that has begun; its own transform places it. Logs and does
+    // nothing when no render texture has begun.
+    void visit();
 
     // --- user data
     void* getUserData() const { return m_userData; }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
 
 #include <cairo.h>
 
@@ -183,6 +184,10 @@ void ParticleSystem::paint(cairo_t* cr, float opacity) const {
         cairo_fill(cr);
         cairo_pattern_destroy(dot);
     }
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& /*toWorld*/, float opacity) {
+    paint(renderer.cairo(), opacity);
 }
 
 } // namespace engine

@@ -60,6 +60,7 @@ public:
     // Draws the particles on `cr`, whose transform maps this node's space to
     // the image.
     void paint(cairo_t* cr, float opacity) const;
+    void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
 protected:
     ParticleSystem() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 
@@ -74,6 +75,11 @@ void TransitionFade::onExit() {
 void TransitionFade::cleanup() {
     Scene::cleanup();
     if (m_outScene) m_outScene->cleanup();
+}
+
+void TransitionFade::draw(Renderer& renderer, const AffineTransform& toWorld, float /*opacity*/) {
+    if (m_outScene) renderer.visit(m_outScene, toWorld, 1.0f);
+    renderer.visit(m_inScene, toWorld, 1.0f);
 }
 
 } // namespace engine

@@ -21,6 +21,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
+    // The old scene, then the new one (neither is a child), each while
+    // visible; the cover colour, a child, draws after them.
+    void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
 protected:
     TransitionFade() = default;
