@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -40,9 +41,11 @@ SceneJsonFields::SceneJsonFields(const Json::Value& object, std::string where, s
 bool SceneJsonFields::has(const char* key) const { return m_object.isObject() && m_object.isMember(key); }
 
 const Json::Value& SceneJsonFields::use(const char* key) {
-    if (!has(key)) return kNull;
+    if (!m_object.isObject()) return kNull;
+    const Json::Value* value = m_object.find(key, key + std::strlen(key));
+    if (!value) return kNull;
     m_used.insert(key);
-    return m_object[key];
+    return *value;
 }
 
 const Json::Value& SceneJsonFields::raw(const char* key) { return use(key); }
