@@ -4,10 +4,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTolerance = 1e-6;
-}
-
 void Action::startWithTarget(Node* target) {
     m_originalTarget = target;
     m_target = target;
@@ -21,7 +17,7 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return m_elapsed + kTolerance >= m_duration; }
+bool ActionInterval::isDone() const { return m_elapsed + TIME_TOLERANCE >= m_duration; }
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -31,7 +27,7 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     m_elapsed += dt;
     double progress = m_duration > 0 ? m_elapsed / m_duration : 1.0;
-    if (m_elapsed + kTolerance >= m_duration) progress = 1.0;
+    if (m_elapsed + TIME_TOLERANCE >= m_duration) progress = 1.0;
     update(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
 }
 

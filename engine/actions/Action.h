@@ -38,9 +38,12 @@ protected:
     int m_tag = INVALID_TAG;
 };
 
-// An action with a duration in seconds.
+// An action with a duration in seconds: what sequences, spawns and repeats
+// are made of.
 class FiniteTimeAction : public Action {
 public:
+    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* reverse() const override { return nullptr; }
     float getDuration() const { return m_duration; }
     void setDuration(float duration) { m_duration = duration; }
 
@@ -50,9 +53,16 @@ protected:
 
 // An action spread over its duration. Progress moves by the frame's dt from
 // the first step on: a 1 s action run before a frame reaches its end on the
-// 60th frame at 1/60 s.
+// 60th frame at 1/60 s. Sequences, spawns, repeats and eases drive their
+// steps through `update` alone, so a subclass does all its work there.
 class ActionInterval : public FiniteTimeAction {
 public:
+    // Times closer than this count as equal, so a frame whose float step lands
+    // on the end of an action (or of a step in a sequence) reaches it.
+    static constexpr double TIME_TOLERANCE = 1e-6;
+
+    ActionInterval* clone() const override = 0;
+    ActionInterval* reverse() const override { return nullptr; }
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -67,6 +77,7 @@ protected:
 // An action that does all it does on its first step.
 class ActionInstant : public FiniteTimeAction {
 public:
+    ActionInstant* clone() const override = 0;
     bool isDone() const override { return m_done; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -74,5 +85,17 @@ public:
 private:
     bool m_done = false;
 };
+
+// The second half of two-phase creation: hands an initialised action to the
+// frame's pool, drops one whose init failed.
+template <typename T>
+T* autoreleaseIfInitialised(T* action, bool initialised) {
+    if (!initialised) {
+        action->release();
+        return nullptr;
+    }
+    action->autorelease();
+    return action;
+}
 
 } // namespace engine

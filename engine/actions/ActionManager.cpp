@@ -1,6 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 
 #include <algorithm>
@@ -12,70 +13,81 @@ ActionManager* ActionManager::create() { return new ActionManager(); }
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
-    auto it = m_entries.find(target);
-    return it == m_entries.end() ? nullptr : const_cast<Entry*>(&it->second);
+    auto it = m_lookup.find(target);
+    return it == m_lookup.end() ? nullptr : const_cast<Entry*>(&m_entries[it->second]);
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    if (action->getTarget()) {
+        log("ActionManager: action with tag %d is already running; run a clone instead", action->getTag());
+        return;
+    }
     Entry* entry = find(target);
     if (!entry) {
-        entry = &m_entries[target];
-        entry->paused = paused;
-        m_order.push_back(target);
         target->retain();
+        m_lookup[target] = m_entries.size();
+        m_entries.push_back(Entry{target, {}, paused});
+        entry = &m_entries.back();
     }
     action->retain();
     entry->actions.push_back(action);
     action->startWithTarget(target);
 }
 
+// Empties the slot first, so a stop that reaches back into the manager sees
+// the action gone.
+void ActionManager::removeSlot(Action*& slot) {
+    Action* action = slot;
+    slot = nullptr;
+    m_hasEmptySlots = true;
+    action->stop();
+    if (m_updating) {
+        m_removedInFrame.push_back(action);
+    } else {
+        action->release();
+    }
+}
+
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (auto& pair : m_entries) {
-        auto& list = pair.second.actions;
-        auto it = std::find(list.begin(), list.end(), action);
-        if (it != list.end()) {
-            *it = nullptr;
-            action->stop();
-            action->release();
-            return;
+    Entry* entry = find(action->getOriginalTarget());
+    if (!entry) return;
+    for (Action*& slot : entry->actions) {
+        if (slot == action) {
+            removeSlot(slot);
+            break;
         }
     }
+    if (!m_updating) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    for (Action*& action : entry->actions) {
-        if (!action) continue;
-        Action* a = action;
-        action = nullptr;
-        a->stop();
-        a->release();
-    }
+    for (Action*& slot : entry->actions)
+        if (slot) removeSlot(slot);
+    if (!m_updating) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    for (Action*& action : entry->actions) {
-        if (action && action->getTag() == tag) {
-            Action* a = action;
-            action = nullptr;
-            a->stop();
-            a->release();
-            return;
+    for (Action*& slot : entry->actions) {
+        if (slot && slot->getTag() == tag) {
+            removeSlot(slot);
+            break;
         }
     }
+    if (!m_updating) compact();
 }
 
 void ActionManager::removeAllActions() {
-    std::vector<const Node*> targets = m_order;
-    for (const Node* target : targets) removeAllActionsFromTarget(const_cast<Node*>(target));
-    for (const Node* target : targets) const_cast<Node*>(target)->autorelease();
-    m_entries.clear();
-    m_order.clear();
+    // Index loops: a stop may add actions to entries further on.
+    for (size_t e = 0; e < m_entries.size(); ++e)
+        for (size_t i = 0; i < m_entries[e].actions.size(); ++i)
+            if (m_entries[e].actions[i]) removeSlot(m_entries[e].actions[i]);
+    if (!m_updating) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -90,12 +102,12 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     Entry* entry = find(target);
     if (!entry) return 0;
     return static_cast<size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                             [](Action* a) { return a != nullptr; }));
+                                             [](const Action* a) { return a != nullptr; }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t total = 0;
-    for (const auto& pair : m_entries) total += getNumberOfRunningActionsInTarget(pair.first);
+    for (const Entry& entry : m_entries) total += getNumberOfRunningActionsInTarget(entry.target);
     return total;
 }
 
@@ -113,40 +125,48 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::update(float dt) {
-    std::vector<const Node*> targets = m_order;
-    for (const Node* target : targets) {
-        Entry* entry = find(target);
-        if (!entry || entry->paused) continue;
-        // Index loop: actions run from a callback may append to this list.
-        for (size_t i = 0; i < entry->actions.size(); ++i) {
-            Action* action = entry->actions[i];
+    m_updating = true;
+    // Counts taken up front: what callbacks add waits for the next frame.
+    // Indices, not references: a callback may add an entry and move them.
+    size_t entryCount = m_entries.size();
+    for (size_t e = 0; e < entryCount; ++e) {
+        if (m_entries[e].paused) continue;
+        size_t actionCount = m_entries[e].actions.size();
+        for (size_t i = 0; i < actionCount; ++i) {
+            Action* action = m_entries[e].actions[i];
             if (!action) continue;
-            action->retain();
             action->step(dt);
-            entry = find(target);
-            if (entry && i < entry->actions.size() && entry->actions[i] == action && action->isDone()) {
-                entry->actions[i] = nullptr;
-                action->stop();
-                action->release();
-            }
-            action->release();
-            if (!entry) break;
+            Action*& slot = m_entries[e].actions[i];
+            if (slot == action && action->isDone()) removeSlot(slot);
         }
     }
-    // Drop finished slots and targets with nothing left to run.
-    for (auto it = m_order.begin(); it != m_order.end();) {
-        Entry* entry = find(*it);
-        entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr),
-                             entry->actions.end());
-        if (entry->actions.empty()) {
-            Node* target = const_cast<Node*>(*it);
-            m_entries.erase(*it);
-            it = m_order.erase(it);
-            target->autorelease();
-        } else {
-            ++it;
+    m_updating = false;
+    std::vector<Action*> removed;
+    removed.swap(m_removedInFrame);
+    for (Action* action : removed) action->release();
+    compact();
+}
+
+void ActionManager::compact() {
+    if (!m_hasEmptySlots) return;
+    m_hasEmptySlots = false;
+    size_t kept = 0;
+    for (size_t e = 0; e < m_entries.size(); ++e) {
+        Entry& entry = m_entries[e];
+        entry.actions.erase(std::remove(entry.actions.begin(), entry.actions.end(), nullptr), entry.actions.end());
+        if (entry.actions.empty()) {
+            m_lookup.erase(entry.target);
+            // Through the pool: the target may be in the middle of a callback.
+            entry.target->autorelease();
+            continue;
         }
+        if (kept != e) {
+            m_entries[kept] = std::move(entry);
+            m_lookup[m_entries[kept].target] = kept;
+        }
+        ++kept;
     }
+    m_entries.resize(kept);
 }
 
 } // namespace engine

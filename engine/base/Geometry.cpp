@@ -10,17 +10,6 @@ const Size Size::ZERO{0, 0};
 const Rect Rect::ZERO{0, 0, 0, 0};
 const AffineTransform AffineTransform::IDENTITY{};
 
-AffineTransform AffineTransform::concat(const AffineTransform& o) const {
-    AffineTransform r;
-    r.a = a * o.a + c * o.b;
-    r.b = b * o.a + d * o.b;
-    r.c = a * o.c + c * o.d;
-    r.d = b * o.c + d * o.d;
-    r.tx = a * o.tx + c * o.ty + tx;
-    r.ty = b * o.tx + d * o.ty + ty;
-    return r;
-}
-
 AffineTransform AffineTransform::inverse() const {
     float det = a * d - b * c;
     if (det == 0) return IDENTITY;

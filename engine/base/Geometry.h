@@ -81,8 +81,18 @@ struct AffineTransform {
     float tx = 0, ty = 0;
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    // this after other: first `other`, then this.
-    AffineTransform concat(const AffineTransform& other) const;
+    // this after other: first `other`, then this. Inline: draws chain one
+    // per node.
+    AffineTransform concat(const AffineTransform& o) const {
+        AffineTransform r;
+        r.a = a * o.a + c * o.b;
+        r.b = b * o.a + d * o.b;
+        r.c = a * o.c + c * o.d;
+        r.d = b * o.c + d * o.d;
+        r.tx = a * o.tx + c * o.ty + tx;
+        r.ty = b * o.tx + d * o.ty + ty;
+        return r;
+    }
     AffineTransform inverse() const;
     Rect applyToRect(const Rect& r) const;
 

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -143,19 +144,29 @@ void Node::setLocalZOrder(int localZOrder) {
 
 // --- geometry
 
-void Node::setPosition(const Vec2& position) { m_position = position; }
+void Node::setPosition(const Vec2& position) {
+    m_position = position;
+    m_toParentDirty = true;
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { m_anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    m_anchorPoint = anchor;
+    m_toParentDirty = true;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height);
 }
 
-void Node::setContentSize(const Size& size) { m_contentSize = size; }
+void Node::setContentSize(const Size& size) {
+    m_contentSize = size;
+    m_toParentDirty = true;
+}
 
 void Node::setScale(float scale) {
     m_scaleX = scale;
     m_scaleY = scale;
+    m_toParentDirty = true;
 }
 
 void Node::setScale(float scaleX, float scaleY) {
@@ -163,11 +174,20 @@ void Node::setScale(float scaleX, float scaleY) {
     setScaleY(scaleY);
 }
 
-void Node::setScaleX(float scaleX) { m_scaleX = scaleX; }
+void Node::setScaleX(float scaleX) {
+    m_scaleX = scaleX;
+    m_toParentDirty = true;
+}
 
-void Node::setScaleY(float scaleY) { m_scaleY = scaleY; }
+void Node::setScaleY(float scaleY) {
+    m_scaleY = scaleY;
+    m_toParentDirty = true;
+}
 
-void Node::setRotation(float degrees) { m_rotation = degrees; }
+void Node::setRotation(float degrees) {
+    m_rotation = degrees;
+    m_toParentDirty = true;
+}
 
 // --- look
 
@@ -192,13 +212,26 @@ Color3B Node::getDisplayedColor() const {
 // --- transforms
 
 AffineTransform Node::getNodeToParentTransform() const {
+    if (!m_toParentDirty) return m_toParent;
+    // translate(origin) * rotate * scale * translate(-anchor), written out.
     Vec2 anchor = getAnchorPointInPoints();
     Vec2 origin = m_position;
     if (m_ignoreAnchorPointForPosition) origin += anchor;
-    AffineTransform t = AffineTransform::translation(origin.x, origin.y);
-    if (m_rotation != 0) t = t.concat(AffineTransform::rotation(-degreesToRadians(m_rotation)));
-    if (m_scaleX != 1 || m_scaleY != 1) t = t.concat(AffineTransform::scaling(m_scaleX, m_scaleY));
-    if (anchor.x != 0 || anchor.y != 0) t = t.concat(AffineTransform::translation(-anchor.x, -anchor.y));
+    float cosine = 1;
+    float sine = 0;
+    if (m_rotation != 0) {
+        float radians = -degreesToRadians(m_rotation);
+        cosine = std::cos(radians);
+        sine = std::sin(radians);
+    }
+    AffineTransform& t = m_toParent;
+    t.a = cosine * m_scaleX;
+    t.b = sine * m_scaleX;
+    t.c = -sine * m_scaleY;
+    t.d = cosine * m_scaleY;
+    t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
+    m_toParentDirty = false;
     return t;
 }
 

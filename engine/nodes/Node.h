@@ -72,7 +72,10 @@ public:
     virtual void setAnchorPoint(const Vec2& anchor);
     Vec2 getAnchorPointInPoints() const;
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointForPosition = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) {
+        m_ignoreAnchorPointForPosition = ignore;
+        m_toParentDirty = true;
+    }
     const Size& getContentSize() const { return m_contentSize; }
     virtual void setContentSize(const Size& size);
     // The x scale; use getScaleX / getScaleY when they differ.
@@ -196,6 +199,10 @@ private:
     float m_scaleX = 1;
     float m_scaleY = 1;
     float m_rotation = 0;
+    // The node-to-parent transform, rebuilt only after the geometry changed:
+    // a draw asks it of every node, most of which stand still.
+    mutable AffineTransform m_toParent;
+    mutable bool m_toParentDirty = true;
 
     bool m_visible = true;
     uint8_t m_opacity = 255;
