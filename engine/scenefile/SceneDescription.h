@@ -76,7 +76,6 @@ struct SceneWidgetProperties {
 
     std::optional<Size> innerSize;         // ScrollView
     std::optional<std::string> direction;  // ScrollView, LoadingBar
-    std::optional<bool> bounce;
     std::optional<bool> scrollBar;
 
     std::optional<float> percent;  // LoadingBar, 0..100

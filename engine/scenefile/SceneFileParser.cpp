@@ -126,7 +126,7 @@ private:
         w.backgroundOpacity = f.readInt("backgroundOpacity", 0, 255);
         w.backgroundImage = f.readName("backgroundImage");
         w.clipping = f.readBool("clipping");
-        readImageFields(f, w);
+        w.scale9 = f.readBool("scale9");
     }
 
     void readTextFields(SceneJsonFields& f, SceneWidgetProperties& w) {
@@ -156,7 +156,6 @@ private:
             readPanelFields(f, w);
             w.innerSize = f.readSize("innerSize");
             w.direction = readChoice(f, "direction", {"none", "vertical", "horizontal", "both"});
-            w.bounce = f.readBool("bounce");
             w.scrollBar = f.readBool("scrollBar");
             break;
         case SceneNodeType::Button:

@@ -47,6 +47,7 @@ Node* SceneNodeBuilder::buildNode(const SceneNodeDescription& description, const
                                   const Size* parentSize) {
     Node* node = createForType(description, path);
     applyCommon(node, description, parentSize);
+    m_factory.finish(node, description);
     addSkins(node, description, path);
     addChildren(node, description, path);
     return node;
@@ -120,10 +121,10 @@ void SceneNodeBuilder::addSkins(Node* node, const SceneNodeDescription& d, const
 }
 
 void SceneNodeBuilder::addChildren(Node* node, const SceneNodeDescription& d, const std::string& path) {
-    const Size size = node->getContentSize();
+    const Size area = SceneNodeFactory::childArea(node);
     for (size_t i = 0; i < d.children.size(); ++i) {
-        Node* child = buildNode(d.children[i], path + "/" + label(d.children[i], i), &size);
-        node->addChild(child);
+        const std::string childPath = path + "/" + label(d.children[i], i);
+        m_factory.addChild(node, buildNode(d.children[i], childPath, &area), childPath);
     }
 }
 

@@ -4,10 +4,14 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scenefile/BoneNode.h"
 #include "engine/scenefile/SceneFaultLog.h"
 #include "engine/scenefile/SceneFileParser.h"
+#include "engine/scenefile/SceneImage.h"
 #include "engine/scenefile/SkeletonNode.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -25,6 +29,13 @@ TextVAlignment vAlignment(const std::optional<std::string>& name) {
     return TextVAlignment::TOP;
 }
 
+ui::ScrollView::Direction scrollDirection(const std::string& name) {
+    if (name == "vertical") return ui::ScrollView::Direction::VERTICAL;
+    if (name == "horizontal") return ui::ScrollView::Direction::HORIZONTAL;
+    if (name == "both") return ui::ScrollView::Direction::BOTH;
+    return ui::ScrollView::Direction::NONE;
+}
+
 } // namespace
 
 Node* SceneNodeFactory::create(const SceneNodeDescription& description, const std::string& path) {
@@ -39,6 +50,14 @@ Node* SceneNodeFactory::create(const SceneNodeDescription& description, const st
         return SkeletonNode::create();
     case SceneNodeType::Bone:
         return BoneNode::create();
+    case SceneNodeType::Sprite:
+        return createSprite(description, path);
+    case SceneNodeType::Layout:
+        return setUpPanel(ui::Layout::create(), description, path);
+    case SceneNodeType::ScrollView:
+        return setUpScrollView(ui::ScrollView::create(), description, path);
+    case SceneNodeType::PageView:
+        return setUpScrollView(ui::PageView::create(), description, path);
     case SceneNodeType::Label:
         return createLabel(description);
     case SceneNodeType::ParticleSystem:
@@ -51,6 +70,71 @@ Node* SceneNodeFactory::create(const SceneNodeDescription& description, const st
                         " is not built by this engine yet; plain nodes stand in (first: '" + path + "')");
         return nullptr;
     }
+}
+
+void SceneNodeFactory::finish(Node* node, const SceneNodeDescription& d) {
+    // A scroll view sizes its container after its own size is known.
+    if (auto* view = dynamic_cast<ui::ScrollView*>(node); view && d.widget.innerSize)
+        view->setInnerContainerSize(*d.widget.innerSize);
+}
+
+Size SceneNodeFactory::childArea(Node* parent) {
+    if (auto* view = dynamic_cast<ui::ScrollView*>(parent)) return view->getInnerContainerSize();
+    return parent->getContentSize();
+}
+
+void SceneNodeFactory::addChild(Node* parent, Node* child, const std::string& childPath) {
+    auto* pages = dynamic_cast<ui::PageView*>(parent);
+    if (!pages) {
+        parent->addChild(child);
+        return;
+    }
+    if (auto* page = dynamic_cast<ui::Layout*>(child)) {
+        pages->addPage(page);
+        return;
+    }
+    m_faults.report("node '" + childPath + "': a page must be a Layout; added to the page view's container");
+    parent->addChild(child);
+}
+
+void SceneNodeFactory::reportMissingImage(const std::string& path, const std::string& image) {
+    m_faults.report("node '" + path + "': no sprite frame or image file '" + image + "'; a placeholder is shown");
+}
+
+Node* SceneNodeFactory::createSprite(const SceneNodeDescription& d, const std::string& path) {
+    const SceneWidgetProperties& w = d.widget;
+    Sprite* sprite = Sprite::create();
+    if (w.image && SceneImage::show(sprite, *w.image) == SceneImageSource::Missing) reportMissingImage(path, *w.image);
+    if (w.flipX) sprite->setFlippedX(*w.flipX);
+    if (w.flipY) sprite->setFlippedY(*w.flipY);
+    return sprite;
+}
+
+ui::Layout* SceneNodeFactory::setUpPanel(ui::Layout* panel, const SceneNodeDescription& d, const std::string& path) {
+    const SceneWidgetProperties& w = d.widget;
+    if (w.backgroundColor || w.backgroundOpacity) panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    if (w.backgroundColor) panel->setBackGroundColor(*w.backgroundColor);
+    if (w.backgroundOpacity) panel->setBackGroundColorOpacity(static_cast<uint8_t>(*w.backgroundOpacity));
+    if (w.backgroundImage) {
+        SceneImageSource source = SceneImage::find(*w.backgroundImage);
+        if (source == SceneImageSource::Missing) reportMissingImage(path, *w.backgroundImage);
+        panel->setBackGroundImage(*w.backgroundImage, source == SceneImageSource::File
+                                                          ? ui::Widget::TextureResType::LOCAL
+                                                          : ui::Widget::TextureResType::PLIST);
+    }
+    if (w.scale9) panel->setBackGroundImageScale9Enabled(*w.scale9);
+    if (w.clipping) panel->setClippingEnabled(*w.clipping);
+    if (d.touchEnabled) panel->setTouchEnabled(*d.touchEnabled);
+    return panel;
+}
+
+ui::ScrollView* SceneNodeFactory::setUpScrollView(ui::ScrollView* view, const SceneNodeDescription& d,
+                                                  const std::string& path) {
+    setUpPanel(view, d, path);
+    const SceneWidgetProperties& w = d.widget;
+    if (w.direction) view->setDirection(scrollDirection(*w.direction));
+    if (w.scrollBar) view->setScrollBarEnabled(*w.scrollBar);
+    return view;
 }
 
 Node* SceneNodeFactory::createLabel(const SceneNodeDescription& d) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scenefile/SceneDescription.h"
 
 #include <string>
@@ -8,6 +9,10 @@ namespace engine {
 
 class Node;
 class SceneFaultLog;
+namespace ui {
+class Layout;
+class ScrollView;
+} // namespace ui
 
 // Makes the engine node of one described node with the properties of its
 // type (pictures, texts, widget settings); the common properties and the
@@ -19,10 +24,22 @@ public:
     // Null when the type cannot be made here (unknown, nested file, or a
     // particle file that failed): the builder then puts a plain node in.
     Node* create(const SceneNodeDescription& description, const std::string& path);
+    // Type properties that need the node's size: call after the common ones.
+    void finish(Node* node, const SceneNodeDescription& description);
+    // The size the node's children resolve their percents against.
+    static Size childArea(Node* parent);
+    // Adds a built child where its type wants it (a page view's pages).
+    void addChild(Node* parent, Node* child, const std::string& childPath);
 
 private:
+    Node* createSprite(const SceneNodeDescription& description, const std::string& path);
+    ui::Layout* setUpPanel(ui::Layout* panel, const SceneNodeDescription& description, const std::string& path);
+    ui::ScrollView* setUpScrollView(ui::ScrollView* view, const SceneNodeDescription& description,
+                                    const std::string& path);
     Node* createLabel(const SceneNodeDescription& description);
     Node* createParticleSystem(const SceneNodeDescription& description, const std::string& path);
+
+    void reportMissingImage(const std::string& path, const std::string& image);
 
     SceneFaultLog& m_faults;
 };

@@ -1,6 +1,8 @@
 #include "engine/scenefile/TimelineTrackApplier.h"
 
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scenefile/SceneImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +77,7 @@ void TimelineTrackApplier::apply(const TimelineTrackDescription& track, int fram
         node->setLocalZOrder(static_cast<int>(from.number));
         break;
     case TimelineProperty::SpriteFrame:
+        if (auto* sprite = dynamic_cast<Sprite*>(node)) SceneImage::show(sprite, from.spriteFrame);
         break;
     }
 }

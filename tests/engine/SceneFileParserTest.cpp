@@ -42,7 +42,7 @@ TEST(SceneFileParserTest, ReadsCommonAndTypePropertiesOfEveryType) {
         { "type": "Text", "name": "T", "text": "hi", "fontName": "", "fontSize": 24, "textArea": [200, 0],
           "hAlign": "center", "vAlign": "top" },
         { "type": "ImageView", "name": "I", "image": "i.png", "scale9": false },
-        { "type": "ScrollView", "name": "SV", "innerSize": [100, 900], "direction": "vertical", "bounce": true,
+        { "type": "ScrollView", "name": "SV", "innerSize": [100, 900], "direction": "vertical",
           "scrollBar": false, "children": [ { "name": "Inner" } ] },
         { "type": "PageView", "name": "PV", "children": [ { "type": "Layout", "name": "Page1" } ] },
         { "type": "LoadingBar", "name": "LB", "image": "bar.png", "percent": 40, "direction": "right" },

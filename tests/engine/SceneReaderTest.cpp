@@ -5,6 +5,8 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/scenefile/BoneNode.h"
 #include "engine/scenefile/SkeletonNode.h"
@@ -84,6 +86,63 @@ TEST_F(SceneReaderTest, BuildsTheTreeWithItsProperties) {
     EXPECT_EQ(sparks->getTotalParticles(), 7);
     EXPECT_EQ(sparks->getPositionType(), ParticlePositionType::GROUPED);
     EXPECT_EQ(Log::lines().size(), 0u);
+}
+
+TEST_F(SceneReaderTest, PicturesAndWidgetsTakeTheirProperties) {
+    addFrame("hero.png", 20, 10);
+    ASSERT_TRUE(Image(8, 6, Color4B::WHITE).savePNG(m_dir.path() + "/pic.png"));
+    writeFile("widgets.csb", R"({ "root": { "name": "Root", "children": [
+        { "type": "Sprite", "name": "FromFrame", "image": "hero.png", "flipX": true },
+        { "type": "Sprite", "name": "FromFile", "image": "pic.png", "flipY": true },
+        { "type": "Sprite", "name": "Missing", "image": "none.png" },
+        { "type": "Panel", "name": "Panel", "size": [50, 40], "backgroundColor": [1, 2, 3], "backgroundOpacity": 90,
+          "backgroundImage": "pic.png", "scale9": true, "clipping": true, "touchEnabled": true },
+        { "type": "ScrollView", "name": "List", "size": [100, 200], "innerSize": [100, 600], "direction": "vertical",
+          "scrollBar": false, "children": [ { "name": "Row", "size": ["100%", "10%"] } ] },
+        { "type": "PageView", "name": "Pages", "size": [300, 200], "children": [
+          { "type": "Layout", "name": "Page1" }, { "type": "Layout", "name": "Page2" }, { "name": "Stray" } ] }
+    ] } })");
+    Node* root = reader()->createNode("widgets.csb");
+    ASSERT_TRUE(root);
+
+    auto* fromFrame = dynamic_cast<Sprite*>(root->getChildByName("FromFrame"));
+    auto* fromFile = dynamic_cast<Sprite*>(root->getChildByName("FromFile"));
+    auto* missing = dynamic_cast<Sprite*>(root->getChildByName("Missing"));
+    ASSERT_TRUE(fromFrame && fromFile && missing);
+    EXPECT_EQ(fromFrame->getContentSize(), Size(20, 10));
+    EXPECT_TRUE(fromFrame->isFlippedX());
+    EXPECT_EQ(fromFrame->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(fromFile->getContentSize(), Size(8, 6));
+    EXPECT_TRUE(fromFile->isFlippedY());
+    EXPECT_EQ(missing->getMissingName(), "none.png");  // still a sprite: the code may give it a frame
+    EXPECT_TRUE(Log::contains("scene file 'widgets.csb': node 'Root/Missing': no sprite frame or image file 'none.png'"));
+
+    auto* panel = dynamic_cast<ui::Layout*>(root->getChildByName("Panel"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getBackGroundColorType(), ui::Layout::BackGroundColorType::SOLID);
+    EXPECT_EQ(panel->getBackGroundColor(), Color3B(1, 2, 3));
+    EXPECT_EQ(panel->getBackGroundColorOpacity(), 90);
+    EXPECT_EQ(panel->getBackGroundImageFile(), "pic.png");
+    EXPECT_EQ(panel->getBackGroundImageResType(), ui::Widget::TextureResType::LOCAL);
+    EXPECT_TRUE(panel->isBackGroundImageScale9Enabled());
+    EXPECT_TRUE(panel->isClippingEnabled());
+    EXPECT_TRUE(panel->isTouchEnabled());
+    EXPECT_EQ(panel->getAnchorPoint(), Vec2(0, 0));
+
+    auto* list = dynamic_cast<ui::ScrollView*>(root->getChildByName("List"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getDirection(), ui::ScrollView::Direction::VERTICAL);
+    EXPECT_EQ(list->getInnerContainerSize(), Size(100, 600));
+    Node* row = list->getInnerContainer()->getChildByName("Row");
+    ASSERT_TRUE(row);  // children go into the inner container and size against it
+    EXPECT_EQ(row->getContentSize(), Size(100, 60));
+
+    auto* pages = dynamic_cast<ui::PageView*>(root->getChildByName("Pages"));
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->getPageCount(), 2u);
+    EXPECT_EQ(pages->getPage(1)->getName(), "Page2");
+    EXPECT_TRUE(findByName(pages, "Stray"));
+    EXPECT_TRUE(Log::contains("node 'Root/Pages/Stray': a page must be a Layout"));
 }
 
 TEST_F(SceneReaderTest, PercentSizesAndPositionsFollowTheLayoutPass) {

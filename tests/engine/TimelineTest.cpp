@@ -298,6 +298,26 @@ TEST_F(TimelineTest, BadRequestsLogAndCarryOn) {
     EXPECT_EQ(m_timeline->getEndFrame(), 40);
 }
 
+TEST_F(TimelineTest, SpriteFrameKeysSwitchThePicture) {
+    addFrame("open.png", 10, 10);
+    addFrame("shut.png", 30, 20);
+    writeFile("eye.csb", R"({ "root": { "children": [ { "type": "Sprite", "name": "Eye", "image": "open.png" } ] },
+      "timeline": { "tracks": [ { "node": "Eye", "property": "spriteFrame",
+        "keys": [ { "frame": 0, "value": "open.png" }, { "frame": 3, "value": "shut.png" } ] } ] } })");
+    Node* node = reader()->createNode("eye.csb");
+    m_scene->addChild(node);
+    Timeline* timeline = reader()->createTimeline("eye.csb");
+    node->runAction(timeline);
+    timeline->gotoFrameAndPlay(0, false);
+    Node* eye = node->getChildByName("Eye");
+    run(3);
+    EXPECT_EQ(eye->getContentSize(), Size(10, 10));
+    run(1);
+    EXPECT_EQ(eye->getContentSize(), Size(30, 20));
+    timeline->gotoFrameAndPause(1);
+    EXPECT_EQ(eye->getContentSize(), Size(10, 10));
+}
+
 TEST_F(TimelineTest, CloneRunsOnItsOwn) {
     Node* other = reader()->createNode("anim.csb");
     m_scene->addChild(other);
