@@ -36,7 +36,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 // Empties the slot first, so a stop that reaches back into the manager sees
-// the action gone.
+// the action gone. Slots and entries left empty are tidied after the next
+// frame (or by removeAllActions): removing the actions of every node of a
+// big scene one by one stays linear.
 void ActionManager::removeSlot(Action*& slot) {
     Action* action = slot;
     slot = nullptr;
@@ -59,7 +61,6 @@ void ActionManager::removeAction(Action* action) {
             break;
         }
     }
-    if (!m_updating) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -67,7 +68,6 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!entry) return;
     for (Action*& slot : entry->actions)
         if (slot) removeSlot(slot);
-    if (!m_updating) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -79,7 +79,6 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    if (!m_updating) compact();
 }
 
 void ActionManager::removeAllActions() {

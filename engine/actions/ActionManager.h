@@ -49,7 +49,8 @@ private:
     ~ActionManager() override;
     Entry* find(const Node* target) const;
     void removeSlot(Action*& slot);
-    // Drops empty slots and entries left without actions.
+    // Drops empty slots and entries left without actions (releasing their
+    // targets through the pool).
     void compact();
 
     std::unordered_map<const Node*, size_t> m_lookup;  // index into m_entries
