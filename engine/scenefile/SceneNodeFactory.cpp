@@ -67,7 +67,7 @@ Node* SceneNodeFactory::create(const SceneNodeDescription& description, const st
         return nullptr;
     default:
         m_faults.report(std::string("type ") + SceneFileParser::typeName(description.type) +
-                        " is not built by this engine yet; plain nodes stand in (first: '" + path + "')");
+                        " is not built by this engine yet; plain nodes stand in");
         return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Node.h"
 #include "engine/scenefile/SceneFaultLog.h"
+#include "engine/scenefile/SceneImage.h"
 #include "engine/scenefile/TimelineTrackApplier.h"
 
 #include <algorithm>
@@ -164,6 +165,11 @@ void Timeline::bindNodes() {
         }
         node->retain();
         m_nodes[i] = node;
+        if (tracks[i].property != TimelineProperty::SpriteFrame) continue;
+        for (const TimelineKeyFrame& key : tracks[i].keys)
+            if (SceneImage::find(key.spriteFrame) == SceneImageSource::Missing)
+                m_faults->report("timeline: node '" + tracks[i].node + "' has no sprite frame or image file '" +
+                                 key.spriteFrame + "' for its key at frame " + std::to_string(key.frame));
     }
 }
 

@@ -77,7 +77,9 @@ void TimelineTrackApplier::apply(const TimelineTrackDescription& track, int fram
         node->setLocalZOrder(static_cast<int>(from.number));
         break;
     case TimelineProperty::SpriteFrame:
-        if (auto* sprite = dynamic_cast<Sprite*>(node)) SceneImage::show(sprite, from.spriteFrame);
+        // A missing picture keeps what the sprite shows; the timeline reports it once when bound.
+        if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && SceneImage::find(from.spriteFrame) != SceneImageSource::Missing)
+            SceneImage::show(sprite, from.spriteFrame);
         break;
     }
 }
