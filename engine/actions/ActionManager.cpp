@@ -64,10 +64,14 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Entry* entry = find(target);
-    if (!entry) return;
-    for (Action*& slot : entry->actions)
-        if (slot) removeSlot(slot);
+    auto it = m_lookup.find(target);
+    if (it == m_lookup.end()) return;
+    // By index and with the count taken first: a stop may run new actions,
+    // which moves the lists and is not undone here.
+    size_t index = it->second;
+    size_t count = m_entries[index].actions.size();
+    for (size_t i = 0; i < count; ++i)
+        if (m_entries[index].actions[i]) removeSlot(m_entries[index].actions[i]);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -106,7 +110,9 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t total = 0;
-    for (const Entry& entry : m_entries) total += getNumberOfRunningActionsInTarget(entry.target);
+    for (const Entry& entry : m_entries)
+        total += static_cast<size_t>(std::count_if(entry.actions.begin(), entry.actions.end(),
+                                                   [](const Action* a) { return a != nullptr; }));
     return total;
 }
 

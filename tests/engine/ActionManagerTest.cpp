@@ -10,6 +10,20 @@ namespace {
 
 class ActionManagerTest : public ActionTest {};
 
+// Sends its node on a move when it is stopped.
+class MoveOnStop : public CustomIntervalAction {
+public:
+    static MoveOnStop* create() {
+        auto* action = new MoveOnStop();
+        return autoreleaseIfInitialised(action, action->initWithDuration(10));
+    }
+    MoveOnStop* clone() const override { return create(); }
+
+protected:
+    void onUpdate(Node*, float) override {}
+    void onStop(Node* target) override { target->runAction(MoveBy::create(0.5f, Vec2(30, 0))); }
+};
+
 TEST_F(ActionManagerTest, ActionsAddedDuringAFrameStartOnTheNext) {
     Node* node = addNode();
     Node* other = addNode();
@@ -49,6 +63,17 @@ TEST_F(ActionManagerTest, CallbackMayStopEverythingAndStartAgain) {
                                      CallFunc::create([&rest] { rest = true; })));
     ticks(1);
     EXPECT_FALSE(rest);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    ticks(30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+}
+
+TEST_F(ActionManagerTest, StopAllKeepsWhatAStopStarts) {
+    // Enough actions that the one started from the stop moves the list.
+    Node* node = addNode();
+    node->runAction(MoveOnStop::create());
+    for (int i = 0; i < 7; ++i) node->runAction(DelayTime::create(1));
+    node->stopAllActions();
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     ticks(30);
     EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
