@@ -2,6 +2,7 @@
 
 #include "engine/nodes/FontLibrary.h"
 #include "engine/nodes/Label.h"
+#include "engine/render/Renderer.h"
 
 #include <pango/pangocairo.h>
 
@@ -120,6 +121,85 @@ TEST_F(LabelTest, DimensionsFixTheContentSize) {
     EXPECT_EQ(label->getContentSize().height, 120);
     EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::CENTER);
     EXPECT_EQ(label->getVerticalAlignment(), TextVAlignment::CENTER);
+}
+
+// The box of the pixels that differ from the black background, in world
+// coordinates (y up); an empty rect when nothing was drawn.
+Rect inkBox(const Image& image) {
+    int minX = image.width(), minY = image.height(), maxX = -1, maxY = -1;
+    for (int row = 0; row < image.height(); ++row)
+        for (int x = 0; x < image.width(); ++x) {
+            Color4B p = image.pixel(x, row);
+            if (p.r + p.g + p.b < 60) continue;
+            int y = image.height() - 1 - row;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    if (maxX < 0) return Rect::ZERO;
+    return Rect(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX + 1),
+                static_cast<float>(maxY - minY + 1));
+}
+
+Image renderAlone(Label* label, int width, int height) {
+    Node* root = Node::create();
+    label->setAnchorPoint(Vec2::ZERO);
+    root->addChild(label);
+    return Renderer::render(root, width, height, Color4B::BLACK);
+}
+
+TEST_F(LabelTest, ChineseAndLatinTextDrawInTheirColour) {
+    struct Case {
+        const char* text;
+        Color4B color;
+    } cases[] = {{"你好世界", Color4B(255, 255, 255, 255)}, {"Door", Color4B(255, 200, 0, 255)}};
+    for (const Case& c : cases) {
+        Label* label = Label::createWithSystemFont(c.text, "", 40);
+        label->setTextColor(c.color);
+        Size size = label->getContentSize();
+        Image image = renderAlone(label, 300, 100);
+        Rect ink = inkBox(image);
+        EXPECT_GT(ink.size.width, size.width * 0.8f) << c.text;
+        EXPECT_GT(ink.size.height, 20) << c.text;
+        EXPECT_LE(ink.getMaxX(), size.width + 1) << c.text;
+        EXPECT_LE(ink.getMaxY(), size.height + 1) << c.text;
+        // The strongest pixel is the text colour itself.
+        int best = 0;
+        Color4B strongest;
+        for (int row = 0; row < image.height(); ++row)
+            for (int x = 0; x < image.width(); ++x) {
+                Color4B p = image.pixel(x, row);
+                if (p.r + p.g + p.b > best) {
+                    best = p.r + p.g + p.b;
+                    strongest = p;
+                }
+            }
+        EXPECT_EQ(strongest, c.color) << c.text;
+    }
+}
+
+TEST_F(LabelTest, AlignmentPlacesTheTextInItsBox) {
+    struct Case {
+        TextHAlignment h;
+        TextVAlignment v;
+        float inkMidX;  // expected middle of the ink, +- 12
+        float inkMidY;
+    } cases[] = {
+        {TextHAlignment::LEFT, TextVAlignment::TOP, 20, 185},
+        {TextHAlignment::CENTER, TextVAlignment::CENTER, 150, 100},
+        {TextHAlignment::RIGHT, TextVAlignment::BOTTOM, 280, 15},
+    };
+    for (const Case& c : cases) {
+        Label* label = Label::createWithSystemFont("HH", "", 30, Size(300, 200), c.h, c.v);
+        Rect ink = inkBox(renderAlone(label, 300, 200));
+        EXPECT_NEAR(ink.getMidX(), c.inkMidX, 12) << static_cast<int>(c.h);
+        EXPECT_NEAR(ink.getMidY(), c.inkMidY, 12) << static_cast<int>(c.v);
+    }
+
+    // Text past a set height is cut off at the box.
+    Label* tall = Label::createWithSystemFont("A\nB\nC\nD", "", 30, Size(100, 40));
+    EXPECT_LE(inkBox(renderAlone(tall, 100, 200)).getMaxY(), 41);
 }
 
 } // namespace
