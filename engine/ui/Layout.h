@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetImage.h"
 
-#include <string>
 
 namespace engine::ui {
 
@@ -25,15 +25,21 @@ public:
     void setBackGroundColorOpacity(uint8_t opacity) { m_backGroundColorOpacity = opacity; }
     uint8_t getBackGroundColorOpacity() const { return m_backGroundColorOpacity; }
 
-    // The image fills the panel; "" removes it.
+    // Drawn at its own size in the middle of the panel, or over the whole
+    // panel in nine parts with scale-9 on; "" removes it.
     void setBackGroundImage(const std::string& image, TextureResType type = TextureResType::LOCAL);
-    const std::string& getBackGroundImageFile() const { return m_backGroundImage; }
-    TextureResType getBackGroundImageResType() const { return m_backGroundImageType; }
-    void setBackGroundImageScale9Enabled(bool enabled) { m_backGroundImageScale9 = enabled; }
-    bool isBackGroundImageScale9Enabled() const { return m_backGroundImageScale9; }
+    const std::string& getBackGroundImageFile() const { return m_backGroundImage.getName(); }
+    TextureResType getBackGroundImageResType() const { return m_backGroundImage.getType(); }
+    void setBackGroundImageScale9Enabled(bool enabled) { m_backGroundImage.setScale9Enabled(enabled); }
+    bool isBackGroundImageScale9Enabled() const { return m_backGroundImage.isScale9Enabled(); }
+    void setBackGroundImageCapInsets(const Rect& capInsets) { m_backGroundImage.setCapInsets(capInsets); }
 
+    // Children are drawn, and take touches, only inside the panel's box.
     void setClippingEnabled(bool enabled) { m_clippingEnabled = enabled; }
     bool isClippingEnabled() const { return m_clippingEnabled; }
+
+    bool drawsOwnChildren() const override { return m_clippingEnabled; }
+    void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
 protected:
     Layout() = default;
@@ -43,12 +49,12 @@ protected:
     bool clipsChildren() const override { return m_clippingEnabled; }
 
 private:
+    void drawBackground(Renderer& renderer, const AffineTransform& toWorld, float opacity);
+
     BackGroundColorType m_backGroundColorType = BackGroundColorType::NONE;
     Color3B m_backGroundColor;
     uint8_t m_backGroundColorOpacity = 255;
-    std::string m_backGroundImage;
-    TextureResType m_backGroundImageType = TextureResType::LOCAL;
-    bool m_backGroundImageScale9 = false;
+    WidgetImage m_backGroundImage;
     bool m_clippingEnabled = false;
 };
 
