@@ -1,0 +1,3 @@
+#include "stage/AStar.h"
+
+AStar::AStar(int row, int col) : m_row(row), m_col(col) {}
