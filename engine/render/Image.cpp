@@ -15,6 +15,13 @@ uint32_t premultiply(const uint8_t* rgba) {
 
 void unpremultiply(uint32_t argb, uint8_t* rgba) {
     uint32_t a = argb >> 24;
+    if (a == 255) {  // most pixels of a rendered frame: no division
+        rgba[0] = static_cast<uint8_t>(argb >> 16);
+        rgba[1] = static_cast<uint8_t>(argb >> 8);
+        rgba[2] = static_cast<uint8_t>(argb);
+        rgba[3] = 255;
+        return;
+    }
     auto unscale = [a](uint32_t c) { return static_cast<uint8_t>(a == 0 ? 0 : (c * 255 + a / 2) / a); };
     rgba[0] = unscale(argb >> 16 & 0xff);
     rgba[1] = unscale(argb >> 8 & 0xff);

@@ -28,14 +28,17 @@ void setSourceColor(cairo_t* cr, const Color3B& color, float opacity) {
 } // namespace
 
 Image Renderer::render(Node* root, int width, int height, const Color4B& clear) {
-    Image image(width, height, clear);
-    if (image.empty()) return image;
-    cairo_surface_t* surface = image.createSurface();
+    if (width <= 0 || height <= 0) return Image();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     {
         Renderer renderer(surface);
+        cairo_set_operator(renderer.m_cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(renderer.m_cr, clear.r / 255.0, clear.g / 255.0, clear.b / 255.0, clear.a / 255.0);
+        cairo_paint(renderer.m_cr);
+        cairo_set_operator(renderer.m_cr, CAIRO_OPERATOR_OVER);
         if (root) renderer.visit(root, AffineTransform::IDENTITY, 1.0f);
     }
-    image = Image::fromSurface(surface);
+    Image image = Image::fromSurface(surface);
     cairo_surface_destroy(surface);
     return image;
 }
@@ -108,20 +111,13 @@ void Renderer::drawImage(cairo_surface_t* source, const Rect& sourceRect, const 
     // From node units (y up) to the source rectangle's pixels (y down).
     cairo_translate(m_cr, flipX ? size.width : 0, flipY ? 0 : size.height);
     cairo_scale(m_cr, (flipX ? -1.0 : 1.0) * size.width / w, (flipY ? 1.0 : -1.0) * size.height / h);
-    // A sub-surface with padded edges: smooth sampling at the border repeats
-    // the frame's own edge rather than its neighbour in the atlas.
+    // A sub-surface: sampling at the border never reaches the neighbouring
+    // frame of an atlas. Nothing lies outside it, so a paint covers just the
+    // picture, with no clip mask to build.
     cairo_surface_t* region = cairo_surface_create_for_rectangle(source, x, y, w, h);
     cairo_set_source_surface(m_cr, region, 0, 0);
-    cairo_pattern_t* pattern = cairo_get_source(m_cr);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-    cairo_rectangle(m_cr, 0, 0, w, h);
-    if (opacity >= 1) {
-        cairo_fill(m_cr);
-    } else {
-        cairo_clip(m_cr);
-        cairo_paint_with_alpha(m_cr, opacity);
-    }
+    cairo_pattern_set_filter(cairo_get_source(m_cr), smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_paint_with_alpha(m_cr, std::min(opacity, 1.0f));
     cairo_restore(m_cr);
     cairo_surface_destroy(region);
 }

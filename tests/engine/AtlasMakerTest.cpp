@@ -1,0 +1,91 @@
+#include "RenderFixture.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+
+using namespace engine;
+
+namespace {
+
+// Runs the atlas tool built beside the tests; stderr is kept for checks.
+class AtlasMakerTest : public RenderTest {
+protected:
+    int runTool(const std::string& arguments) {
+        const char* binary = std::getenv("ZARBO_BINARY_DIR");
+        std::string command = std::string(binary ? binary : ".") + "/tools/atlas-maker/atlas-maker " + arguments +
+                              " 2>" + assetPath("stderr.txt") + " >/dev/null";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string toolErrors() const { return m_assets.readFile("stderr.txt"); }
+};
+
+TEST_F(AtlasMakerTest, EveryListedFrameExistsWithItsSizeAndOwnColour) {
+    writeText("lists/ui_common.frames", "btn_ok.png\n"
+                                        "# comment\n"
+                                        "\n"
+                                        "btn_cancel.png 120x48\r\n"
+                                        "stage_01_01_01_prop_07_stroke.png 200x150\n"
+                                        "  tiny.png 4x4  \n");
+    ASSERT_EQ(runTool("--frame-size 50x40 --max-width 256 " + assetPath("lists/ui_common.frames") + " " +
+                      assetPath("out")),
+              0)
+        << toolErrors();
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("out/ui_common.plist"));
+
+    struct Case {
+        const char* name;
+        Size size;
+    } cases[] = {{"btn_ok.png", {50, 40}},
+                 {"btn_cancel.png", {120, 48}},
+                 {"stage_01_01_01_prop_07_stroke.png", {200, 150}},
+                 {"tiny.png", {4, 4}}};
+    std::vector<Rect> rects;
+    std::vector<Color4B> colours;
+    for (const Case& c : cases) {
+        SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(c.name);
+        ASSERT_NE(frame, nullptr) << c.name;
+        EXPECT_EQ(frame->getOriginalSize(), c.size) << c.name;
+        EXPECT_LE(frame->getRect().getMaxX(), 256) << c.name;
+        rects.push_back(frame->getRect());
+        Image atlas = frame->getTexture()->getImage();
+        colours.push_back(atlas.pixel(static_cast<int>(frame->getRect().getMinX()) + 2,
+                                      static_cast<int>(frame->getRect().getMinY()) + 2));
+    }
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 4u);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            Rect a = rects[i], b = rects[j];
+            bool apart = a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() ||
+                         b.getMaxY() <= a.getMinY();
+            EXPECT_TRUE(apart) << cases[i].name << " overlaps " << cases[j].name;
+            const Color4B& p = colours[i];
+            const Color4B& q = colours[j];
+            EXPECT_GT(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b), 60)
+                << cases[i].name << " and " << cases[j].name << " look alike";
+        }
+    }
+}
+
+TEST_F(AtlasMakerTest, BadLinesAreReportedAndSkipped) {
+    writeText("bad.frames", "good.png\nwrong.png 12y3\ngood.png\nhuge.png 5000x10\n");
+    EXPECT_EQ(runTool(assetPath("bad.frames") + " " + assetPath("out")), 1);
+    std::string errors = toolErrors();
+    EXPECT_NE(errors.find("line 2: '12y3' is not a size"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 3: 'good.png' is listed already"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 4: '5000x10'"), std::string::npos) << errors;
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("out/bad.plist"));
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 1u);
+
+    writeText("empty.frames", "# nothing\n");
+    EXPECT_EQ(runTool(assetPath("empty.frames") + " " + assetPath("out")), 1);
+    EXPECT_NE(toolErrors().find("no frames"), std::string::npos);
+    EXPECT_EQ(runTool(assetPath("missing.frames") + " " + assetPath("out")), 1);
+    EXPECT_EQ(runTool(""), 2) << "usage";
+}
+
+} // namespace

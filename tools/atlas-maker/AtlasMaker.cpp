@@ -1,0 +1,153 @@
+#include "tools/atlas-maker/AtlasMaker.h"
+
+#include <cairo.h>
+#include <json/json.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
+namespace {
+
+const int kPadding = 2;
+
+struct Rgb {
+    double r, g, b;
+};
+
+// Frame i's colour: hues a golden angle apart, so every entry differs
+// clearly from the ones listed near it.
+Rgb colourFor(size_t index) {
+    double hue = std::fmod(static_cast<double>(index) * 137.508, 360.0) / 60.0;
+    const double saturation = 0.65, lightness = 0.6;
+    double chroma = (1 - std::fabs(2 * lightness - 1)) * saturation;
+    double x = chroma * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
+    double m = lightness - chroma / 2;
+    Rgb sectors[6] = {{chroma, x, 0}, {x, chroma, 0}, {0, chroma, x}, {0, x, chroma}, {x, 0, chroma}, {chroma, 0, x}};
+    Rgb c = sectors[std::min(5, static_cast<int>(hue))];
+    return {c.r + m, c.g + m, c.b + m};
+}
+
+// The name in 1 to 4 lines, whichever gives the largest type that fits.
+void drawLabel(cairo_t* cr, const std::string& name, double x, double y, double width, double height) {
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 10);
+    double bestSize = 0;
+    std::vector<std::string> bestLines;
+    for (size_t count = 1; count <= std::min<size_t>(4, name.size()); ++count) {
+        std::vector<std::string> lines;
+        size_t per = (name.size() + count - 1) / count;
+        for (size_t start = 0; start < name.size(); start += per) lines.push_back(name.substr(start, per));
+        double widest = 0;
+        for (const std::string& line : lines) {
+            cairo_text_extents_t extents;
+            cairo_text_extents(cr, line.c_str(), &extents);
+            widest = std::max(widest, extents.x_advance);
+        }
+        double size = std::min(10 * (width - 4) / std::max(widest, 1.0), (height - 4) / (lines.size() * 1.2));
+        if (size > bestSize) {
+            bestSize = size;
+            bestLines = lines;
+        }
+    }
+    if (bestSize <= 0) return;
+    bestSize = std::min(bestSize, 24.0);
+    cairo_set_font_size(cr, bestSize);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    double lineHeight = bestSize * 1.2;
+    double top = y + (height - lineHeight * bestLines.size()) / 2;
+    for (size_t i = 0; i < bestLines.size(); ++i) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, bestLines[i].c_str(), &extents);
+        cairo_move_to(cr, x + (width - extents.x_advance) / 2, top + lineHeight * (i + 0.8));
+        cairo_show_text(cr, bestLines[i].c_str());
+    }
+}
+
+} // namespace
+
+std::vector<AtlasMaker::Placed> AtlasMaker::pack(const std::vector<FrameRequest>& frames, int& width,
+                                                 int& height) const {
+    int widest = 0, total = 0;
+    for (const FrameRequest& frame : frames) {
+        widest = std::max(widest, frame.width);
+        total += frame.width + kPadding;
+    }
+    width = std::max(widest, std::min(m_maxWidth, total - kPadding));
+
+    std::vector<size_t> order(frames.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&frames](size_t a, size_t b) { return frames[a].height > frames[b].height; });
+    std::vector<Placed> placed(frames.size());
+    int x = 0, y = 0, rowHeight = 0;
+    for (size_t index : order) {
+        const FrameRequest& frame = frames[index];
+        if (x > 0 && x + frame.width > width) {
+            x = 0;
+            y += rowHeight + kPadding;
+            rowHeight = 0;
+        }
+        placed[index] = {x, y};
+        x += frame.width + kPadding;
+        rowHeight = std::max(rowHeight, frame.height);
+    }
+    height = y + rowHeight;
+    return placed;
+}
+
+bool AtlasMaker::write(const std::vector<FrameRequest>& frames, const std::string& folder,
+                       const std::string& atlasName) {
+    m_errors.clear();
+    if (frames.empty()) {
+        m_errors.push_back(atlasName + ": no frames to draw");
+        return false;
+    }
+    int width = 0, height = 0;
+    std::vector<Placed> placed = pack(frames, width, height);
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    // One frame per line keeps the file easy to read and to compare.
+    std::ostringstream atlas;
+    atlas << "{\n  \"type\": \"atlas\",\n  \"version\": 1,\n  \"texture\": "
+          << Json::valueToQuotedString((atlasName + ".png").c_str()) << ",\n  \"size\": [" << width << ", " << height
+          << "],\n  \"frames\": [\n";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const FrameRequest& frame = frames[i];
+        const Placed& at = placed[i];
+        Rgb colour = colourFor(i);
+        cairo_rectangle(cr, at.x, at.y, frame.width, frame.height);
+        cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+        cairo_fill(cr);
+        cairo_rectangle(cr, at.x + 0.5, at.y + 0.5, frame.width - 1, frame.height - 1);
+        cairo_set_source_rgb(cr, colour.r * 0.5, colour.g * 0.5, colour.b * 0.5);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        drawLabel(cr, frame.name, at.x, at.y, frame.width, frame.height);
+
+        atlas << "    {\"name\": " << Json::valueToQuotedString(frame.name.c_str()) << ", \"rect\": [" << at.x << ", "
+              << at.y << ", " << frame.width << ", " << frame.height << "]}" << (i + 1 < frames.size() ? ",\n" : "\n");
+    }
+    atlas << "  ]\n}\n";
+    cairo_destroy(cr);
+
+    std::string texturePath = folder + "/" + atlasName + ".png";
+    cairo_status_t status = cairo_surface_write_to_png(surface, texturePath.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        m_errors.push_back(texturePath + ": cannot write: " + cairo_status_to_string(status));
+        return false;
+    }
+
+    std::string atlasPath = folder + "/" + atlasName + ".plist";
+    std::ofstream out(atlasPath, std::ios::binary);
+    out << atlas.str();
+    if (!out) {
+        m_errors.push_back(atlasPath + ": cannot write");
+        return false;
+    }
+    return true;
+}
