@@ -12,8 +12,6 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 
@@ -48,6 +46,20 @@ Bytes runCipher(const unsigned char* input, size_t length, bool encrypt)
     return output;
 }
 
+bool readWholeFile(const std::string& path, std::string& content)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    char chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        content.append(chunk, n);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
 bool isRegularFile(const std::string& path)
 {
     struct stat info;
@@ -79,7 +91,11 @@ std::string EncryptUtil::encipherToText(const Bytes& plaintext)
 
 Bytes EncryptUtil::decipherText(const std::string& fileText)
 {
-    Bytes ciphertext = engine::base64Decode(fileText);
+    return decipher(engine::base64Decode(fileText));
+}
+
+Bytes EncryptUtil::decipher(const Bytes& ciphertext)
+{
     const size_t whole = ciphertext.size() / kBlockSize * kBlockSize;
     return runCipher(ciphertext.data(), whole, false);
 }
@@ -88,15 +104,14 @@ Bytes EncryptUtil::getFileData(const std::string& path, bool enciphered)
 {
     if (!isRegularFile(path))
         return Bytes();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string content;
+    if (!readWholeFile(path, content)) {
         engine::log("EncryptUtil: cannot read '%s'", path.c_str());
         return Bytes();
     }
-    Bytes content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!enciphered)
-        return content;
-    return decipherText(std::string(content.begin(), content.end()));
+    if (enciphered)
+        return decipherText(content);
+    return Bytes(content.begin(), content.end());
 }
 
 bool EncryptUtil::writeToFile(const Bytes& data, const std::string& path, bool enciphered)

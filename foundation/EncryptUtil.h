@@ -43,9 +43,10 @@ public:
 
     // The file format on its own, without the file. `encipherToText` gives
     // the Base64 text of the zero-padded ciphertext. `decipherText` skips
-    // bytes outside the Base64 alphabet, stops at the first '=', deciphers
-    // the whole 16-byte blocks and drops a shorter tail; the zero padding
-    // stays in the result.
+    // bytes outside the Base64 alphabet, stops at the first '=' and hands the
+    // result to `decipher`, which deciphers the whole 16-byte blocks and
+    // drops a shorter tail; the zero padding stays in the result.
     static std::string encipherToText(const Bytes& plaintext);
     static Bytes decipherText(const std::string& fileText);
+    static Bytes decipher(const Bytes& ciphertext);
 };
