@@ -1,8 +1,10 @@
 #include "foundation/FoundationStartup.h"
 
+#include "foundation/GameNames.h"
+
+#include "engine/scenefile/Timeline.h"
+
 void FoundationStartup::handNamesToEngine()
 {
-    // To wire: the engine's scene-file timelines do not take the name of
-    // their frame-event notification yet. When they do, hand them
-    // NOTIFACATION_TIME_LINE_EVENT (foundation/GameNames.h) here.
+    engine::Timeline::setDefaultFrameEventNotification(NOTIFACATION_TIME_LINE_EVENT);
 }

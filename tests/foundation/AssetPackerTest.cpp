@@ -32,10 +32,10 @@ protected:
         test::writeFile(m_assets + "/" + relative, contents);
     }
 
-    PackResult pack()
+    PackResult pack(const std::string& options = "")
     {
         const std::string packer = test::binaryDir() + "/tools/asset-packer/zarbo-asset-packer";
-        const std::string command = "'" + packer + "' '" + m_assets + "' '" + m_out + "' 2>&1";
+        const std::string command = "'" + packer + "' " + options + " '" + m_assets + "' '" + m_out + "' 2>&1";
         PackResult result{-1, ""};
         std::FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe)
@@ -177,4 +177,34 @@ TEST_F(AssetPackerTest, LeavesAFolderItDidNotMakeAlone)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("was not made by the packer"), std::string::npos) << result.output;
     EXPECT_EQ(test::readFile(m_out + "/precious.txt"), "mine");
+}
+
+TEST_F(AssetPackerTest, FrameListsGoToTheAtlasToolForTheirRuntimeFolder)
+{
+    put("scenes/ui/item1.frames", "prop_key.png\nprop_rope.png\n");
+    put("res/common/bubble.frames", "bubble.png\n");
+    // A stand-in for the atlas tool: writes <folder>/<list name>.plist holding the list.
+    const std::string tool = writableDir() + "fake-atlas-tool.sh";
+    test::writeFile(tool, "#!/bin/sh\nname=$(basename \"$1\" .frames)\ncp \"$1\" \"$2/$name.plist\"\n"
+                          "[ \"$name\" != broken ]\n");
+    fs::permissions(tool, fs::perms::owner_all);
+
+    const PackResult result = pack("--atlas-tool '" + tool + "'");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::string editor = ResourcePaths::editorFolder();
+    EXPECT_EQ(test::readFile(m_out + "/" + editor + "/ui/item1.plist"), "prop_key.png\nprop_rope.png\n");
+    EXPECT_EQ(test::readFile(m_out + "/res/common/bubble.plist"), "bubble.png\n");
+    EXPECT_FALSE(fs::exists(m_out + "/" + editor + "/ui/item1.frames")); // lists are not shipped
+
+    put("scenes/ui/broken.frames", "x\n");
+    const PackResult refused = pack("--atlas-tool '" + tool + "'");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find(m_assets + "/scenes/ui/broken.frames: the atlas tool refused the frame list"),
+              std::string::npos)
+        << refused.output;
+
+    // Without a tool the lists are only counted.
+    const PackResult withoutTool = pack();
+    EXPECT_EQ(withoutTool.exitCode, 0);
+    EXPECT_NE(withoutTool.output.find("no atlas tool, so 3 placeholder atlases are missing"), std::string::npos);
 }

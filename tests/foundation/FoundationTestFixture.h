@@ -6,10 +6,13 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scenefile/SceneReader.h"
+#include "engine/scenefile/Timeline.h"
 #include "foundation/FoundationStartup.h"
 #include "foundation/ResourcePaths.h"
 
@@ -60,15 +63,22 @@ inline void writeFile(const std::string& path, const std::string& contents)
     std::ofstream(path, std::ios::binary) << contents;
 }
 
-// A clean director, simulated time, a fixed seed, an empty log, no search
-// paths, a writable folder of its own that is removed afterwards, and the
-// game's names handed to the engine as start-up does.
+// A clean director with a 1136 x 640 fixed-height view, simulated time, a
+// fixed seed, an empty log, no search paths, no cached scene files, a
+// writable folder of its own that is removed afterwards, and the game's names
+// handed to the engine as start-up does.
 class FoundationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::Director::getInstance()->reset();
+        engine::Director* director = engine::Director::getInstance();
+        director->reset();
+        engine::GLView* view = engine::GLView::create("test");
+        view->setFrameSize(1136, 640);
+        view->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+        director->setOpenGLView(view);
         engine::NotificationCenter::getInstance()->reset();
+        engine::SceneReader::getInstance()->purgeCache();
         engine::Clock::useSimulatedTime(1767225600);
         engine::Random::seed(1);
         engine::Log::clear();
@@ -83,6 +93,8 @@ protected:
 
     void TearDown() override
     {
+        engine::SceneReader::getInstance()->purgeCache();
+        engine::Timeline::setDefaultFrameEventNotification("");
         engine::FileUtils::getInstance()->reset();
         engine::NotificationCenter::getInstance()->reset();
         engine::Director::getInstance()->reset();

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -119,7 +122,7 @@ void AssetPacker::planCopies(const fs::path& fromDir, const fs::path& toDir)
             // Copied as they are they would keep LF line ends and skip the cipher.
             m_errors.push_back(shown(entry) + ": tables belong in csv/");
         } else if (entry.extension() == ".frames") {
-            m_frameLists.push_back({entry, toDir / entry.stem()});
+            m_frameLists.push_back({entry, toDir});
         } else {
             m_copies.push_back({entry, toDir / entry.filename()});
         }
@@ -140,7 +143,9 @@ bool AssetPacker::prepareOutput()
             fs::remove_all(entry.path(), error);
     }
     fs::create_directories(m_outputDir, error);
-    if (!fs::is_directory(m_outputDir)) {
+    std::ofstream marker(m_outputDir / MARKER_FILE);
+    marker << "made by zarbo-asset-packer; cleared on every run\n";
+    if (!marker) {
         m_errors.push_back(shown(m_outputDir) + ": cannot create the folder");
         return false;
     }
@@ -162,11 +167,34 @@ bool AssetPacker::writeOutput()
         if (!fs::copy_file(copy.from, copy.to, fs::copy_options::overwrite_existing, error))
             m_errors.push_back(shown(copy.to) + ": cannot copy (" + error.message() + ")");
     }
+    makePlaceholderAtlases();
     if (!m_errors.empty())
         return false;
-    std::ofstream marker(m_outputDir / MARKER_FILE);
-    marker << summary() << "\n";
-    return static_cast<bool>(marker);
+    std::ofstream complete(m_outputDir / COMPLETE_FILE);
+    complete << summary() << "\n";
+    return static_cast<bool>(complete);
+}
+
+void AssetPacker::makePlaceholderAtlases()
+{
+    if (m_atlasTool.empty())
+        return;
+    std::error_code error;
+    for (const CopyJob& list : m_frameLists) {
+        fs::create_directories(list.to, error);
+        const std::string listPath = list.from.string();
+        const std::string folder = list.to.string();
+        char* arguments[] = {const_cast<char*>(m_atlasTool.c_str()), const_cast<char*>(listPath.c_str()),
+                             const_cast<char*>(folder.c_str()), nullptr};
+        pid_t child = 0;
+        int status = 0;
+        if (::posix_spawn(&child, m_atlasTool.c_str(), nullptr, nullptr, arguments, environ) != 0 ||
+            ::waitpid(child, &status, 0) != child) {
+            m_errors.push_back(shown(list.from) + ": cannot run the atlas tool " + m_atlasTool);
+        } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            m_errors.push_back(shown(list.from) + ": the atlas tool refused the frame list");
+        }
+    }
 }
 
 std::string AssetPacker::summary() const
@@ -176,7 +204,9 @@ std::string AssetPacker::summary() const
     std::string line = "packed " + std::to_string(m_tables.size()) + " tables (" + std::to_string(enciphered) +
                        " enciphered) and copied " + std::to_string(m_copies.size()) + " files into " +
                        shown(m_outputDir);
-    if (!m_frameLists.empty())
-        line += "; " + std::to_string(m_frameLists.size()) + " placeholder atlases wait for the atlas tool";
+    if (!m_frameLists.empty() && m_atlasTool.empty())
+        line += "; no atlas tool, so " + std::to_string(m_frameLists.size()) + " placeholder atlases are missing";
+    else if (!m_frameLists.empty())
+        line += "; drew " + std::to_string(m_frameLists.size()) + " placeholder atlases";
     return line;
 }

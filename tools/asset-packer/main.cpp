@@ -1,4 +1,4 @@
-// zarbo-asset-packer <assets folder> <output folder>
+// zarbo-asset-packer [--atlas-tool <program>] <assets folder> <output folder>
 //
 // Packs authored assets into the game's runtime resource folder (see
 // docs/assets.md). Prints every refused source as "file:line: reason" and
@@ -9,14 +9,26 @@
 #include "foundation/ResourcePaths.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <assets folder> <output folder>\n", argv[0]);
+    std::string atlasTool;
+    std::vector<std::string> folders;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--atlas-tool" && i + 1 < argc)
+            atlasTool = argv[++i];
+        else
+            folders.push_back(argument);
+    }
+    if (folders.size() != 2) {
+        std::fprintf(stderr, "usage: %s [--atlas-tool <program>] <assets folder> <output folder>\n", argv[0]);
         return 2;
     }
-    AssetPacker packer(argv[1], argv[2], ResourcePaths::editorFolder());
+    AssetPacker packer(folders[0], folders[1], ResourcePaths::editorFolder());
+    packer.setAtlasTool(atlasTool);
     if (!packer.run()) {
         for (const std::string& error : packer.errors())
             std::fprintf(stderr, "%s\n", error.c_str());
