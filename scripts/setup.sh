@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build and the tests need. Installs only
 # what is missing, so running it again is harmless. Uses sudo when not root.
+# `--fuzz` adds clang with its libFuzzer runtime for the fuzz preset.
 set -euo pipefail
 
 packages=(
@@ -9,8 +10,10 @@ packages=(
   libjsoncpp-dev libssl-dev openssl
   libcairo2-dev libpango1.0-dev libfontconfig-dev
   fontconfig fonts-dejavu-core fonts-wqy-microhei
-  clang libclang-rt-14-dev  # the fuzz preset: clang with its libFuzzer runtime
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
