@@ -35,6 +35,8 @@ inline constexpr const char* NOTIFACATION_ACHIEVEMENT_UI_CLOSE = "NOTIFACATION_A
 inline constexpr const char* NOTIFICATION_VIDEO_COMPLETED = "NOTIFICATION_VIDEO_COMPLETED";
 // observed by the stage map, posted by nothing in this game; no object.
 inline constexpr const char* NOTIFICATION_DONWAPP_COMPLETED = "NOTIFICATION_DONWAPP_COMPLETED";
+// the texture loader has loaded its whole list; no object.
+inline constexpr const char* NOTIFICATION_RES_ASYNC_OVER = "NOTIFICATION_RES_ASYNC_OVER";
 
 // Font name of labels drawn with the system font: empty means the device's
 // default font.
