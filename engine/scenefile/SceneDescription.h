@@ -52,10 +52,10 @@ struct SceneWidgetProperties {
     std::optional<std::string> pressedImage;   // Button
     std::optional<std::string> disabledImage;  // Button
     std::optional<std::string> backgroundImage;  // Layout, ScrollView, PageView
-    std::optional<bool> flipX;
+    std::optional<bool> flipX;  // Sprite
     std::optional<bool> flipY;
-    std::optional<bool> scale9;
-    std::optional<Rect> capInsets;
+    std::optional<bool> scale9;  // Button, ImageView; Layout: its background
+    std::optional<Rect> capInsets;  // Button, ImageView
 
     std::optional<std::string> title;  // Button
     std::optional<float> titleSize;

@@ -142,11 +142,13 @@ private:
         SceneWidgetProperties& w = node.widget;
         switch (node.type) {
         case SceneNodeType::Sprite:
-        case SceneNodeType::ImageView:
             w.image = f.readName("image");
             w.flipX = f.readBool("flipX");
             w.flipY = f.readBool("flipY");
-            if (node.type == SceneNodeType::ImageView) readImageFields(f, w);
+            break;
+        case SceneNodeType::ImageView:
+            w.image = f.readName("image");
+            readImageFields(f, w);
             break;
         case SceneNodeType::Layout:
         case SceneNodeType::PageView:
@@ -175,7 +177,6 @@ private:
             break;
         case SceneNodeType::LoadingBar:
             w.image = f.readName("image");
-            readImageFields(f, w);
             w.percent = f.readNumber("percent", 0, 100);
             w.direction = readChoice(f, "direction", {"left", "right"});
             break;

@@ -110,13 +110,14 @@ std::optional<bool> SceneJsonFields::readBool(const char* key) {
 std::optional<int> SceneJsonFields::readInt(const char* key, int min, int max) {
     const Json::Value& value = use(key);
     if (value.isNull()) return std::nullopt;
-    float number = 0;
-    if (!toNumber(value, static_cast<float>(min), static_cast<float>(max), number) || number != std::floor(number)) {
+    // Checked in double: a float rounds 2147483647 up to 2^31, past what an int holds.
+    double number = value.isNumeric() ? value.asDouble() : 0.5;
+    if (!value.isNumeric() || !std::isfinite(number) || number < min || number > max || number != std::floor(number)) {
         warn(std::string("'") + key + "' must be a whole number from " + std::to_string(min) + " to " +
              std::to_string(max));
         return std::nullopt;
     }
-    return static_cast<int>(value.asDouble());
+    return static_cast<int>(number);
 }
 
 std::optional<float> SceneJsonFields::readNumber(const char* key, float min, float max) {

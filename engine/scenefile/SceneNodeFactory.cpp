@@ -7,11 +7,14 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scenefile/BoneNode.h"
 #include "engine/scenefile/SceneFaultLog.h"
-#include "engine/scenefile/SceneFileParser.h"
 #include "engine/scenefile/SceneImage.h"
 #include "engine/scenefile/SkeletonNode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -58,21 +61,28 @@ Node* SceneNodeFactory::create(const SceneNodeDescription& description, const st
         return setUpScrollView(ui::ScrollView::create(), description, path);
     case SceneNodeType::PageView:
         return setUpScrollView(ui::PageView::create(), description, path);
+    case SceneNodeType::Button:
+        return createButton(description, path);
+    case SceneNodeType::Text:
+        return createText(description);
+    case SceneNodeType::ImageView:
+        return createImageView(description, path);
+    case SceneNodeType::LoadingBar:
+        return createLoadingBar(description, path);
     case SceneNodeType::Label:
         return createLabel(description);
     case SceneNodeType::ParticleSystem:
         return createParticleSystem(description, path);
     case SceneNodeType::File:
     case SceneNodeType::Unknown:
-        return nullptr;
-    default:
-        m_faults.report(std::string("type ") + SceneFileParser::typeName(description.type) +
-                        " is not built by this engine yet; plain nodes stand in");
-        return nullptr;
+        break;
     }
+    return nullptr;
 }
 
 void SceneNodeFactory::finish(Node* node, const SceneNodeDescription& d) {
+    if (auto* widget = dynamic_cast<ui::Widget*>(node); widget && d.touchEnabled)
+        widget->setTouchEnabled(*d.touchEnabled);
     // A scroll view sizes its container after its own size is known.
     if (auto* view = dynamic_cast<ui::ScrollView*>(node); view && d.widget.innerSize)
         view->setInnerContainerSize(*d.widget.innerSize);
@@ -101,6 +111,61 @@ void SceneNodeFactory::reportMissingImage(const std::string& path, const std::st
     m_faults.report("node '" + path + "': no sprite frame or image file '" + image + "'; a placeholder is shown");
 }
 
+ui::Widget::TextureResType SceneNodeFactory::imageType(const std::string& path, const std::string& image) {
+    SceneImageSource source = SceneImage::find(image);
+    if (source == SceneImageSource::Missing) reportMissingImage(path, image);
+    // A missing picture is asked for as a frame, whose placeholder shows the name.
+    return source == SceneImageSource::File ? ui::Widget::TextureResType::LOCAL : ui::Widget::TextureResType::PLIST;
+}
+
+Node* SceneNodeFactory::createButton(const SceneNodeDescription& d, const std::string& path) {
+    const SceneWidgetProperties& w = d.widget;
+    ui::Button* button = ui::Button::create();
+    // Scale-9 and insets first, so the pictures load into them.
+    if (w.scale9) button->setScale9Enabled(*w.scale9);
+    if (w.capInsets) button->setCapInsets(*w.capInsets);
+    if (w.image) button->loadTextureNormal(*w.image, imageType(path, *w.image));
+    if (w.pressedImage) button->loadTexturePressed(*w.pressedImage, imageType(path, *w.pressedImage));
+    if (w.disabledImage) button->loadTextureDisabled(*w.disabledImage, imageType(path, *w.disabledImage));
+    if (w.title) button->setTitleText(*w.title);
+    if (w.titleSize) button->setTitleFontSize(*w.titleSize);
+    if (w.titleFont) button->setTitleFontName(*w.titleFont);
+    if (w.titleColor) button->setTitleColor(*w.titleColor);
+    if (w.enabled) button->setEnabled(*w.enabled);
+    return button;
+}
+
+Node* SceneNodeFactory::createText(const SceneNodeDescription& d) {
+    const SceneWidgetProperties& w = d.widget;
+    ui::Text* text = ui::Text::create();
+    if (w.fontName) text->setFontName(*w.fontName);
+    if (w.fontSize) text->setFontSize(*w.fontSize);
+    if (w.textArea) text->setTextAreaSize(*w.textArea);
+    if (w.hAlign) text->setTextHorizontalAlignment(hAlignment(w.hAlign));
+    if (w.vAlign) text->setTextVerticalAlignment(vAlignment(w.vAlign));
+    if (w.text) text->setString(*w.text);
+    return text;
+}
+
+Node* SceneNodeFactory::createImageView(const SceneNodeDescription& d, const std::string& path) {
+    const SceneWidgetProperties& w = d.widget;
+    ui::ImageView* view = ui::ImageView::create();
+    if (w.scale9) view->setScale9Enabled(*w.scale9);
+    if (w.capInsets) view->setCapInsets(*w.capInsets);
+    if (w.image) view->loadTexture(*w.image, imageType(path, *w.image));
+    return view;
+}
+
+Node* SceneNodeFactory::createLoadingBar(const SceneNodeDescription& d, const std::string& path) {
+    const SceneWidgetProperties& w = d.widget;
+    ui::LoadingBar* bar = ui::LoadingBar::create();
+    if (w.image) bar->loadTexture(*w.image, imageType(path, *w.image));
+    if (w.direction)
+        bar->setDirection(*w.direction == "right" ? ui::LoadingBar::Direction::RIGHT : ui::LoadingBar::Direction::LEFT);
+    if (w.percent) bar->setPercent(*w.percent);
+    return bar;
+}
+
 Node* SceneNodeFactory::createSprite(const SceneNodeDescription& d, const std::string& path) {
     const SceneWidgetProperties& w = d.widget;
     Sprite* sprite = Sprite::create();
@@ -115,16 +180,9 @@ ui::Layout* SceneNodeFactory::setUpPanel(ui::Layout* panel, const SceneNodeDescr
     if (w.backgroundColor || w.backgroundOpacity) panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
     if (w.backgroundColor) panel->setBackGroundColor(*w.backgroundColor);
     if (w.backgroundOpacity) panel->setBackGroundColorOpacity(static_cast<uint8_t>(*w.backgroundOpacity));
-    if (w.backgroundImage) {
-        SceneImageSource source = SceneImage::find(*w.backgroundImage);
-        if (source == SceneImageSource::Missing) reportMissingImage(path, *w.backgroundImage);
-        panel->setBackGroundImage(*w.backgroundImage, source == SceneImageSource::File
-                                                          ? ui::Widget::TextureResType::LOCAL
-                                                          : ui::Widget::TextureResType::PLIST);
-    }
+    if (w.backgroundImage) panel->setBackGroundImage(*w.backgroundImage, imageType(path, *w.backgroundImage));
     if (w.scale9) panel->setBackGroundImageScale9Enabled(*w.scale9);
     if (w.clipping) panel->setClippingEnabled(*w.clipping);
-    if (d.touchEnabled) panel->setTouchEnabled(*d.touchEnabled);
     return panel;
 }
 

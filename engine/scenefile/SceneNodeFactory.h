@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scenefile/SceneDescription.h"
+#include "engine/ui/Widget.h"
 
 #include <string>
 
@@ -36,10 +37,16 @@ private:
     ui::Layout* setUpPanel(ui::Layout* panel, const SceneNodeDescription& description, const std::string& path);
     ui::ScrollView* setUpScrollView(ui::ScrollView* view, const SceneNodeDescription& description,
                                     const std::string& path);
+    Node* createButton(const SceneNodeDescription& description, const std::string& path);
+    Node* createText(const SceneNodeDescription& description);
+    Node* createImageView(const SceneNodeDescription& description, const std::string& path);
+    Node* createLoadingBar(const SceneNodeDescription& description, const std::string& path);
     Node* createLabel(const SceneNodeDescription& description);
     Node* createParticleSystem(const SceneNodeDescription& description, const std::string& path);
 
     void reportMissingImage(const std::string& path, const std::string& image);
+    // Where a widget picture comes from; a missing one is reported.
+    ui::Widget::TextureResType imageType(const std::string& path, const std::string& image);
 
     SceneFaultLog& m_faults;
 };

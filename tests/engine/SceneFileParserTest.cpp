@@ -139,7 +139,7 @@ TEST(SceneFileParserTest, BadPartsWarnAndKeepTheNode) {
       // comments are allowed
       "root": { "name": "Root", "postion": [1, 2], "children": [
         { "type": "Buton", "name": "Typo", "normal": "x.png", "children": [ { "name": "Below" } ] },
-        { "name": "BadValues", "opacity": 300, "color": "red", "position": ["abc%", 0], "scale": "big",
+        { "name": "BadValues", "tag": 2147483648, "opacity": 300, "color": "red", "position": ["abc%", 0], "scale": "big",
           "size": [-5, 10], "visible": 1 },
         { "type": "File", "name": "NoFile" },
         { "type": "Bone", "name": "Bone", "skin": "missing", "skins": [ { "name": "only" } ] },
@@ -154,6 +154,7 @@ TEST(SceneFileParserTest, BadPartsWarnAndKeepTheNode) {
         "node 'Root': unknown property 'postion'",
         "node 'Root/Typo': unknown type 'Buton'",
         "'opacity' must be a whole number from 0 to 255",
+        "'tag' must be a whole number",
         "'color' must be [r, g, b]",
         "'position' must be [x, y]",
         "'scale' must be a number or [x, y]",
@@ -178,7 +179,7 @@ TEST(SceneFileParserTest, BadPartsWarnAndKeepTheNode) {
     EXPECT_EQ(kids[0].children.at(0).name, "Below");
     const SceneNodeDescription& bad = kids[1];
     EXPECT_EQ(bad.name, "BadValues");
-    EXPECT_FALSE(bad.opacity || bad.color || bad.position || bad.scale || bad.size || bad.visible);
+    EXPECT_FALSE(bad.tag || bad.opacity || bad.color || bad.position || bad.scale || bad.size || bad.visible);
 }
 
 TEST(SceneFileParserTest, TimelineKeysEventsAndAnimationsAreOrderedAndChecked) {

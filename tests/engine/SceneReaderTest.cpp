@@ -6,7 +6,11 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/scenefile/BoneNode.h"
 #include "engine/scenefile/SkeletonNode.h"
@@ -100,7 +104,13 @@ TEST_F(SceneReaderTest, PicturesAndWidgetsTakeTheirProperties) {
         { "type": "ScrollView", "name": "List", "size": [100, 200], "innerSize": [100, 600], "direction": "vertical",
           "scrollBar": false, "children": [ { "name": "Row", "size": ["100%", "10%"] } ] },
         { "type": "PageView", "name": "Pages", "size": [300, 200], "children": [
-          { "type": "Layout", "name": "Page1" }, { "type": "Layout", "name": "Page2" }, { "name": "Stray" } ] }
+          { "type": "Layout", "name": "Page1" }, { "type": "Layout", "name": "Page2" }, { "name": "Stray" } ] },
+        { "type": "Button", "name": "Go", "normal": "hero.png", "pressed": "pic.png", "title": "Go", "titleSize": 28,
+          "titleColor": [9, 8, 7], "titleFont": "Arial", "enabled": false, "scale9": true, "size": [120, 50] },
+        { "type": "Text", "name": "Says", "text": "Hello", "fontSize": 22, "textArea": [300, 40], "hAlign": "center",
+          "vAlign": "bottom", "touchEnabled": true },
+        { "type": "ImageView", "name": "Picture", "image": "hero.png" },
+        { "type": "LoadingBar", "name": "Bar", "image": "pic.png", "percent": 40, "direction": "right" }
     ] } })");
     Node* root = reader()->createNode("widgets.csb");
     ASSERT_TRUE(root);
@@ -143,6 +153,36 @@ TEST_F(SceneReaderTest, PicturesAndWidgetsTakeTheirProperties) {
     EXPECT_EQ(pages->getPage(1)->getName(), "Page2");
     EXPECT_TRUE(findByName(pages, "Stray"));
     EXPECT_TRUE(Log::contains("node 'Root/Pages/Stray': a page must be a Layout"));
+
+    auto* go = dynamic_cast<ui::Button*>(root->getChildByName("Go"));
+    ASSERT_TRUE(go);
+    EXPECT_EQ(go->getNormalFile(), "hero.png");
+    EXPECT_EQ(go->getPressedFile(), "pic.png");
+    EXPECT_EQ(go->getTitleText(), "Go");
+    EXPECT_FLOAT_EQ(go->getTitleFontSize(), 28);
+    EXPECT_EQ(go->getTitleFontName(), "Arial");
+    EXPECT_EQ(go->getTitleColor(), Color3B(9, 8, 7));
+    EXPECT_FALSE(go->isEnabled());
+    EXPECT_TRUE(go->isScale9Enabled());
+    EXPECT_EQ(go->getContentSize(), Size(120, 50));  // scale-9 keeps the size given
+    auto* says = dynamic_cast<ui::Text*>(root->getChildByName("Says"));
+    ASSERT_TRUE(says);
+    EXPECT_EQ(says->getString(), "Hello");
+    EXPECT_FLOAT_EQ(says->getFontSize(), 22);
+    EXPECT_EQ(says->getContentSize(), Size(300, 40));
+    EXPECT_EQ(says->getTextHorizontalAlignment(), TextHAlignment::CENTER);
+    EXPECT_EQ(says->getTextVerticalAlignment(), TextVAlignment::BOTTOM);
+    EXPECT_TRUE(says->isTouchEnabled());
+    auto* picture = dynamic_cast<ui::ImageView*>(root->getChildByName("Picture"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getTextureFile(), "hero.png");
+    EXPECT_EQ(picture->getTextureResType(), ui::Widget::TextureResType::PLIST);
+    EXPECT_EQ(picture->getContentSize(), Size(20, 10));
+    auto* bar = dynamic_cast<ui::LoadingBar*>(root->getChildByName("Bar"));
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 40);
+    EXPECT_EQ(bar->getDirection(), ui::LoadingBar::Direction::RIGHT);
+    EXPECT_EQ(bar->getContentSize(), Size(8, 6));
 }
 
 TEST_F(SceneReaderTest, PercentSizesAndPositionsFollowTheLayoutPass) {
