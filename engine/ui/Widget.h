@@ -16,8 +16,9 @@ namespace engine::ui {
 // listeners about them with itself as the sender.
 //
 // A touch-enabled widget claims a touch that begins on it (hit test below)
-// while it, all its ancestors and all its widget ancestors' enabled flags
-// allow; it then reports BEGAN, MOVED for every move, and at the end ENDED
+// while it is enabled, it and all its ancestors are visible, and no widget
+// ancestor is disabled or clips the point away; it then reports BEGAN,
+// MOVED for every move, and at the end ENDED
 // when the finger comes up over the widget (and the click listener runs) or
 // CANCELED when it comes up elsewhere or the touch is cancelled. It swallows
 // what it claims unless told otherwise. Touches are also handed to the

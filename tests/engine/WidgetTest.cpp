@@ -159,6 +159,25 @@ TEST_F(WidgetTest, CloneCopiesPropertiesListenersAndWidgetChildren) {
     EXPECT_EQ(takeCalls(), (Calls{"key began", "key ended", "key click"}));
 }
 
+TEST_F(WidgetTest, AWidgetMaySwitchOffItsTouchInItsCallback) {
+    // A cover that gives way on the first touch: the touch it took still
+    // ends normally, the next one goes to what lies below.
+    Widget* below = makeWidget(scene, "below", Rect(100, 100, 100, 40));
+    Widget* cover = makeWidget(scene, "cover", Rect(0, 0, 1136, 640));
+    cover->addTouchEventListener([this, cover](Ref*, Widget::TouchEventType type) {
+        calls.push_back(std::string("cover ") + (type == Widget::TouchEventType::BEGAN ? "began" : "other"));
+        if (type == Widget::TouchEventType::BEGAN) cover->setTouchEnabled(false);
+    });
+    tap(150, 120);
+    ticks(1);
+    EXPECT_EQ(takeCalls(), (Calls{"cover began"}));
+    EXPECT_FALSE(cover->isTouchEnabled());
+    tap(150, 120);
+    ticks(1);
+    EXPECT_EQ(takeCalls(), (Calls{"below began", "below ended", "below click"}));
+    EXPECT_TRUE(below->isTouchEnabled());
+}
+
 TEST_F(WidgetTest, AWidgetMayRemoveItselfInItsCallback) {
     Widget* button = makeWidget(scene, "button", Rect(100, 100, 100, 40));
     button->addClickEventListener([button](Ref*) { button->removeFromParent(); });
