@@ -33,6 +33,10 @@ inline constexpr const char* NOTIFACATION_SHOP_UI_CLOSE = "NOTIFACATION_SHOP_UI_
 inline constexpr const char* NOTIFACATION_ACHIEVEMENT_UI_CLOSE = "NOTIFACATION_ACHIEVEMENT_UI_CLOSE";
 // a rewarded video was watched to its end; no object.
 inline constexpr const char* NOTIFICATION_VIDEO_COMPLETED = "NOTIFICATION_VIDEO_COMPLETED";
+// a rewarded video closed, watched to the end or not (after COMPLETED); no object.
+inline constexpr const char* NOTIFICATION_VIDEO_CLOSE = "NOTIFICATION_VIDEO_CLOSE";
+// the host reports a finished share; no object.
+inline constexpr const char* NOTIFICATION_SHARE_SUCCESSFUL = "NOTIFICATION_SHARE_SUCCESSFUL";
 // observed by the stage map, posted by nothing in this game; no object.
 inline constexpr const char* NOTIFICATION_DONWAPP_COMPLETED = "NOTIFICATION_DONWAPP_COMPLETED";
 // the texture loader has loaded its whole list; no object.

@@ -92,11 +92,23 @@ void bindAds(HostRegistry& registry, std::shared_ptr<AdsService> service)
     });
 }
 
+// The analytics service sends nothing anywhere here; the registry's record of
+// its calls is what a test or a run looks at.
+void bindAnalytics(HostRegistry& registry)
+{
+    HostClass& c = registry.defineClass(classpaths::ANALYTICS);
+    auto ignore = [](const std::vector<Value>&) { return Value(); };
+    c.addStaticMethod("start", "(Ljava/lang/String;Ljava/lang/String;)V", ignore);
+    for (const char* report : {"startLevel", "finishLevel", "failLevel"})
+        c.addStaticMethod(report, kStringToVoid, ignore);
+}
+
 } // namespace
 
 void bindHostServices(HostRegistry& registry, const HostServices& services)
 {
     HostMap::defineClass(registry);
+    bindAnalytics(registry);
     if (services.package)
         bindPackage(registry, services.package);
     if (services.platform)

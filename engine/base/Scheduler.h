@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     // Hands work to the main thread; safe from any thread. Runs at the start
     // of the next frame.
     void performFunctionInMainThread(std::function<void()> function);
+    // Whether the caller runs on the main thread: the one that made the
+    // scheduler (the director's thread).
+    bool isMainThread() const { return std::this_thread::get_id() == m_mainThread; }
     // Runs what other threads queued, in order (the director does this first
     // in every frame; tests may call it).
     void runQueuedFunctions();
@@ -90,6 +94,7 @@ private:
     long m_nextUpdateOrder = 0;
     bool m_updating = false;
 
+    const std::thread::id m_mainThread = std::this_thread::get_id();
     std::mutex m_queueMutex;
     std::vector<std::function<void()>> m_queuedFunctions;
 };

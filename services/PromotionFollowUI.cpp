@@ -1,0 +1,5 @@
+#include "services/PromotionFollowUI.h"
+
+bool PromotionFollowUI::showUI(engine::Node* /*parent*/, int /*zOrder*/) {
+    return false;
+}
