@@ -1,7 +1,9 @@
 #include "stage/StageMgr.h"
 
 #include "foundation/Format.h"
+#include "foundation/SoundMgr.h"
 #include "foundation/TableReader.h"
+#include "foundation/TexturesMgr.h"
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
@@ -100,6 +102,17 @@ engine::Scene* StageMgr::createScene(const StageCfg& cfg) const
     }
     scene->addChild(stage);
     return scene;
+}
+
+void StageMgr::loadRes(const StageCfg& cfg)
+{
+    TexturesMgr::getInstance()->load(textureList(cfg));
+}
+
+void StageMgr::loadSound(const StageCfg& cfg)
+{
+    for (const std::string& sound : soundList(cfg))
+        SoundMgr::getInstance()->preload(sound);
 }
 
 std::vector<std::string> StageMgr::textureList(const StageCfg& cfg)

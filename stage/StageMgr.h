@@ -56,6 +56,12 @@ public:
     // the scene comes back empty and the reason is logged.
     engine::Scene* createScene(const StageCfg& cfg) const;
 
+    // Queues the stage's textures with the texture loader (textureList),
+    // which posts NOTIFICATION_RES_ASYNC_OVER when they are in.
+    static void loadRes(const StageCfg& cfg);
+    // Preloads the stage's sounds (soundList).
+    static void loadSound(const StageCfg& cfg);
+
     // The textures to load before the stage: its tips picture
     // ("stage_CC_SS_tips"), then the row's Res ids in order.
     static std::vector<std::string> textureList(const StageCfg& cfg);

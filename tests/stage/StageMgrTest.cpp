@@ -4,6 +4,10 @@
 
 #include "engine/nodes/Scene.h"
 #include "foundation/Format.h"
+#include "foundation/GameNames.h"
+#include "foundation/SoundMgr.h"
+
+#include "engine/events/NotificationCenter.h"
 
 #include <climits>
 
@@ -191,4 +195,38 @@ TEST_F(StageMgrTest, OnlyTheStageIdsCanBeRegisteredAndResetForgetsThem)
     stages()->reset();
     EXPECT_FALSE(stages()->hasStageClass(1));
     EXPECT_EQ(stages()->getRowCount(), 4);
+}
+
+TEST_F(StageMgrTest, LoadResQueuesTheTextureListInOrder)
+{
+    bool finished = false;
+    struct Observer : engine::Ref {} observer;
+    engine::NotificationCenter::getInstance()->addObserver(
+        &observer, [&](engine::Ref*) { finished = true; }, NOTIFICATION_RES_ASYNC_OVER);
+
+    StageMgr::loadRes(stages()->getCFG(1));
+    for (int frame = 0; frame < 60 && !finished; ++frame)
+        engine::Director::getInstance()->tick();
+    engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
+    EXPECT_TRUE(finished);
+
+    Strings started;
+    for (const std::string& line : engine::Log::lines())
+        if (line.find("startAsync") != std::string::npos)
+            started.push_back(line);
+    const Strings expected = {"stage_01_01_tips", "game_ui", "other_ui", "hero", "last"};
+    ASSERT_EQ(started.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NE(started[i].find(" " + expected[i] + " "), std::string::npos) << started[i];
+}
+
+TEST_F(StageMgrTest, LoadSoundPreloadsTheCommonAndTheStagesSounds)
+{
+    StageCfg cfg;
+    cfg.Chapter = 1;
+    cfg.Stage = 5;
+    StageMgr::loadSound(cfg);
+    for (const char* sound : {"click.mp3", "camera_out.mp3", "coin.mp3", "pirate_laugh.mp3"})
+        EXPECT_NE(SoundMgr::getInstance()->findDef(sound), nullptr) << sound;
+    EXPECT_EQ(SoundMgr::getInstance()->findDef("not_listed.mp3"), nullptr);
 }
