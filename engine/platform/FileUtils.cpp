@@ -74,7 +74,7 @@ std::string FileUtils::defaultWritablePath()
     // tests away from the source tree.
     const char* tmp = std::getenv("TMPDIR");
     std::string base = withTrailingSlash(tmp && *tmp ? tmp : "/tmp");
-    return base + "zarbo-writable-" + std::to_string(::getuid()) + "/";
+    return base + "engine-writable-" + std::to_string(::getuid()) + "/";
 }
 
 void FileUtils::reset()
