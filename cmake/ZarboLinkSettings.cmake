@@ -1,0 +1,29 @@
+# Links to the maker's store pages and to the series' other games, written
+# into ${PROJECT_BINARY_DIR}/generated/LinkSettings.h. The defaults are
+# placeholders of the right form; a build for a store sets its own.
+
+set(ZARBO_SERIES_GAME1_PACKAGE "com.zarbo.escape.first" CACHE STRING "Package name of the series' first game")
+set(ZARBO_SERIES_GAME1_STORE_URL "market://details?id=com.zarbo.escape.first" CACHE STRING "Store link of the series' first game")
+set(ZARBO_MAKER_GAMES_PAGE_URL "https://games.zarbo.example/" CACHE STRING "The maker's games web page (offered to Chinese players)")
+set(ZARBO_MAKER_DEVELOPER_PAGE_URL "https://store.zarbo.example/store/apps/developer?id=Zarbo+Games" CACHE STRING "The maker's developer page in the app store")
+set(ZARBO_STORE_WEB_PAGE_URL "https://store.zarbo.example/store/apps/details" CACHE STRING "Web page of an app in the store; the share texts add ?id=<package name>")
+
+function(zarbo_check_link_setting setting pattern)
+  if(NOT "${${setting}}" MATCHES "${pattern}")
+    message(FATAL_ERROR "${setting} does not have the required form (see its cache help text)")
+  endif()
+  # The values go into C string literals.
+  if("${${setting}}" MATCHES "[\"\\\\]")
+    message(FATAL_ERROR "${setting} must not hold quotes or backslashes")
+  endif()
+endfunction()
+
+zarbo_check_link_setting(ZARBO_SERIES_GAME1_PACKAGE "^[A-Za-z0-9_]+(\\.[A-Za-z0-9_]+)+$")
+foreach(setting ZARBO_SERIES_GAME1_STORE_URL ZARBO_MAKER_GAMES_PAGE_URL ZARBO_MAKER_DEVELOPER_PAGE_URL)
+  zarbo_check_link_setting(${setting} "^[a-z][a-z0-9+.-]*://[^ ]+$")
+endforeach()
+# The share texts append the query, so this one carries none of its own.
+zarbo_check_link_setting(ZARBO_STORE_WEB_PAGE_URL "^https?://[^ ?#]+$")
+
+configure_file(${PROJECT_SOURCE_DIR}/foundation/LinkSettings.h.in
+               ${PROJECT_BINARY_DIR}/generated/LinkSettings.h @ONLY)
