@@ -12,9 +12,14 @@
 #include "foundation/TextMgr.h"
 #include "menus/RaffleUIMgr.h"
 
+#include "foundation/UIHelper.h"
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/events/InputInjector.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -26,6 +31,18 @@
 #include <vector>
 
 namespace test {
+
+// Counts the posts of one notification while it lives.
+class NotificationCounter : public engine::Ref {
+public:
+    explicit NotificationCounter(const std::string& name)
+    {
+        engine::NotificationCenter::getInstance()->addObserver(this, [this](engine::Ref*) { ++count; }, name);
+    }
+    ~NotificationCounter() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+    int count = 0;
+};
 
 class MenusTest : public ServicesTest {
 protected:
@@ -69,6 +86,10 @@ protected:
         hostAnswers().answers.videoReady = {{"", ready}, {"Unity", ready}, {"Vungle", ready}};
     }
 
+    // Puts the wall clock on a whole second, so the whole seconds of the
+    // cool-down do not move within the next frames.
+    static void setWholeSecond() { engine::Clock::setWallSeconds(engine::Clock::nowSeconds() + 1); }
+
     // The last raffle prize was taken `secondsAgo` before now.
     static void setLastPrize(double secondsAgo)
     {
@@ -92,6 +113,37 @@ protected:
     static size_t countOf(const std::vector<std::string>& files, const std::string& file)
     {
         return static_cast<size_t>(std::count(files.begin(), files.end(), file));
+    }
+
+    // A tap in the middle of `node` as it is shown now.
+    static void tapNode(engine::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const engine::Size size = node->getContentSize();
+        tapAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    }
+
+    // A tap at a point of the design area (world space).
+    static void tapAt(const engine::Vec2& worldPoint)
+    {
+        engine::InputInjector::tap(director()->getOpenGLView()->designToFrame(worldPoint));
+    }
+
+    // The node of that name below `root`; fails the test when there is none.
+    template <typename T = engine::Node>
+    static T* nodeIn(engine::Node* root, const std::string& name)
+    {
+        T* node = dynamic_cast<T*>(UIHelper::getChild(root, name));
+        EXPECT_NE(node, nullptr) << name;
+        return node;
+    }
+
+    // Whether the sprite shows the sprite frame of that name.
+    static bool showsFrame(const engine::Sprite* sprite, const std::string& frameName)
+    {
+        const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+        return sprite != nullptr && frame != nullptr && sprite->getTexture() == frame->getTexture() &&
+               sprite->getTextureRect() == frame->getRect();
     }
 
     static size_t countCalls(engine::AudioEngine::Operation operation)

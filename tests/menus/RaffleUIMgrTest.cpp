@@ -1,24 +1,14 @@
 #include "menus/RaffleUIMgr.h"
 
-#include "tests/menus/MenusTestFixture.h"
+#include "tests/menus/RaffleTestFixture.h"
 
 #include <set>
 
 namespace {
 
-class RaffleUIMgrTest : public test::MenusTest {
+class RaffleUIMgrTest : public test::RaffleTest {
 protected:
     static RaffleUIMgr* raffle() { return RaffleUIMgr::getInstance(); }
-
-    // A raffle table of the test's own, in front of the game's.
-    void putRaffleTable(const std::vector<std::string>& ids)
-    {
-        std::string text = "id,type,spriteRes,upText,downText,getTitle,getMsg\r\n";
-        for (const std::string& id : ids)
-            text += id + "," + (id.find("Skin") != std::string::npos ? "skin" : "other") + ",pic_" + id +
-                    ",UP,DOWN,TITLE,MSG\r\n";
-        putTable("Raffle.csv", text, true);
-    }
 
     static std::vector<std::string> idsOf(const std::vector<const RaffleObj*>& deal)
     {
