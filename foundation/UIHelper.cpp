@@ -176,7 +176,8 @@ std::string UIHelper::Zarboki3DownUrl()
     reader->parse(value.data(), value.data() + value.size(), &root, &errors);
     if (!root.isObject())
         return std::string();
-    const Json::Value* link = root.find("gp_url", "gp_url" + 6);
+    const std::string key = "gp_url";
+    const Json::Value* link = root.find(key.data(), key.data() + key.size());
     return link != nullptr && link->isString() ? link->asString() : std::string();
 }
 

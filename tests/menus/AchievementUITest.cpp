@@ -107,7 +107,7 @@ TEST_F(AchievementUITest, ClosingByButtonOrBackKeyAnnouncesTheCloseOnce)
         std::function<void(ShowAchievementUI*)> close;
     };
     const Case cases[] = {
-        {"button", [this](ShowAchievementUI* d) { tapNode(UIHelper::getChild(d, "CloseBT")); }},
+        {"button", [](ShowAchievementUI* d) { tapNode(UIHelper::getChild(d, "CloseBT")); }},
         {"back key", [](ShowAchievementUI*) { engine::InputInjector::pressBack(); }},
     };
     for (const Case& c : cases) {
