@@ -71,19 +71,19 @@ const AchievementDef* AchievementMgr::getStageAchievementDef(int stageId, const 
 bool AchievementMgr::getStageInNumsAchievement(engine::Node* parent, int stageId)
 {
     const int entries = StageData::getInstance()->getInStageNums(stageId);
-    return showAchievement(parent, getStageAchievementDef(stageId, kInNums, entries));
+    return showAchievevment(parent, getStageAchievementDef(stageId, kInNums, entries));
 }
 
 bool AchievementMgr::getStageSuccessAchievement(engine::Node* parent, int stageId)
 {
-    return showAchievement(parent, getStageAchievementDef(stageId, kSuccess, 0));
+    return showAchievevment(parent, getStageAchievementDef(stageId, kSuccess, 0));
 }
 
 bool AchievementMgr::getStageStepAchievement(engine::Node* parent, int stageId, const std::string& step)
 {
     for (const AchievementDef& def : m_defs)
         if (def.stageSid == stageId && def.step == step)
-            return showAchievement(parent, &def);
+            return showAchievevment(parent, &def);
     return false;
 }
 
@@ -94,11 +94,11 @@ bool AchievementMgr::getDeadAchievement(engine::Node* parent)
         return false;
     for (const AchievementDef& def : m_defs)
         if (def.deadNums == failures)
-            return showAchievement(parent, &def);
+            return showAchievevment(parent, &def);
     return false;
 }
 
-bool AchievementMgr::showAchievement(engine::Node* parent, const AchievementDef* row)
+bool AchievementMgr::showAchievevment(engine::Node* parent, const AchievementDef* row)
 {
     if (row == nullptr || DataMgr::getInstance()->isGetAchievement(row->id))
         return false;

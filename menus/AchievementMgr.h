@@ -36,7 +36,7 @@ public:
     // Saves the row as earned and opens its announcement over `parent` at
     // the top z-order; false for null, an earned row, no parent, or an
     // announcement that could not be built.
-    bool showAchievement(engine::Node* parent, const AchievementDef* row);
+    bool showAchievevment(engine::Node* parent, const AchievementDef* row);
 
     const std::vector<AchievementDef>& getAchievementDefs() const { return m_defs; }
 

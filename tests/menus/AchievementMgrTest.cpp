@@ -147,7 +147,7 @@ TEST_F(AchievementMgrTest, AnEarnedAchievementIsSavedBeforeItsAnnouncementOpens)
 {
     putAchievements({"s1,1,success,,0,0,achievement_01,TID_CJ_TITLE_01,TID_CJ_MSG_01"});
     AchievementMgr* mgr = AchievementMgr::getInstance();
-    EXPECT_FALSE(mgr->showAchievement(scene(), nullptr));
+    EXPECT_FALSE(mgr->showAchievevment(scene(), nullptr));
 
     // Without a parent nothing is saved, so a later match still shows it.
     EXPECT_FALSE(mgr->getStageSuccessAchievement(nullptr, 1));

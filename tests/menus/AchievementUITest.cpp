@@ -46,7 +46,7 @@ protected:
     ShowAchievementUI* announceFirst()
     {
         const AchievementDef def = AchievementMgr::getInstance()->getAchievementDefs().at(0);
-        EXPECT_TRUE(AchievementMgr::getInstance()->showAchievement(scene(), &def));
+        EXPECT_TRUE(AchievementMgr::getInstance()->showAchievevment(scene(), &def));
         tick(20);  // past the opening animation
         const auto dialogs = dialogsOver<ShowAchievementUI>(scene());
         return dialogs.empty() ? nullptr : dialogs.back();
