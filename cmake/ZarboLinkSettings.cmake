@@ -6,6 +6,8 @@ set(ZARBO_SERIES_GAME1_PACKAGE "com.zarbo.escape.first" CACHE STRING "Package na
 set(ZARBO_SERIES_GAME1_STORE_URL "market://details?id=com.zarbo.escape.first" CACHE STRING "Store link of the series' first game")
 set(ZARBO_MAKER_GAMES_PAGE_URL "https://games.zarbo.example/" CACHE STRING "The maker's games web page (offered to Chinese players)")
 set(ZARBO_MAKER_DEVELOPER_PAGE_URL "https://store.zarbo.example/store/apps/developer?id=Zarbo+Games" CACHE STRING "The maker's developer page in the app store")
+set(ZARBO_STORE_APP_LINK_FORMAT "market://details?id=%s" CACHE STRING "Link to an app's page in the store app; one %s for the package name")
+set(ZARBO_MAKER_SOCIAL_PAGE_URL "https://social.zarbo.example/zarbo-games" CACHE STRING "The maker's social page (the end-of-map panel's follow link)")
 set(ZARBO_STORE_WEB_PAGE_URL "https://store.zarbo.example/store/apps/details" CACHE STRING "Web page of an app in the store; the share texts add ?id=<package name>")
 
 function(zarbo_check_link_setting setting pattern)
@@ -19,9 +21,12 @@ function(zarbo_check_link_setting setting pattern)
 endfunction()
 
 zarbo_check_link_setting(ZARBO_SERIES_GAME1_PACKAGE "^[A-Za-z0-9_]+(\\.[A-Za-z0-9_]+)+$")
-foreach(setting ZARBO_SERIES_GAME1_STORE_URL ZARBO_MAKER_GAMES_PAGE_URL ZARBO_MAKER_DEVELOPER_PAGE_URL)
+foreach(setting ZARBO_SERIES_GAME1_STORE_URL ZARBO_MAKER_GAMES_PAGE_URL ZARBO_MAKER_DEVELOPER_PAGE_URL
+                ZARBO_MAKER_SOCIAL_PAGE_URL)
   zarbo_check_link_setting(${setting} "^[a-z][a-z0-9+.-]*://[^ ]+$")
 endforeach()
+# The package name is formatted in: one conversion, and it is %s.
+zarbo_check_link_setting(ZARBO_STORE_APP_LINK_FORMAT "^[a-z][a-z0-9+.-]*://[^ %]*%s[^ %]*$")
 # The share texts append the query, so this one carries none of its own.
 zarbo_check_link_setting(ZARBO_STORE_WEB_PAGE_URL "^https?://[^ ?#]+$")
 
