@@ -54,15 +54,16 @@ public:
     void dispatchEvent(Event* event);
 
     size_t getListenerCount() const { return m_listeners.size(); }
+    // The registered listeners of `type` in the order an event would reach
+    // them now, retained so that callbacks may remove any of them. The play
+    // harness reads it to tell who a touch would reach.
+    RefVector<EventListener> listenersInCallOrder(EventListener::Type type) const;
 
 private:
     EventDispatcher() = default;
 
     bool registerListener(EventListener* listener);
     void unregister(EventListener* listener);
-    // The registered listeners of `type` in calling order, retained so that
-    // callbacks may remove any of them.
-    RefVector<EventListener> listenersInCallOrder(EventListener::Type type) const;
     std::unordered_map<const Node*, long> rankRunningScene() const;
     static bool isCallable(const EventListener* listener);
     // Marks the listener's node as the event's target and keeps it alive

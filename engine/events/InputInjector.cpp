@@ -91,7 +91,17 @@ void InputInjector::touchUp(const Vec2& framePoint, int touchId) {
     finishTouch(touchId, EventTouch::EventCode::ENDED);
 }
 
+void InputInjector::touchCancel(int touchId) {
+    if (!findTouch(touchId)) {
+        log("InputInjector: touch %d cancelled but is not down", touchId);
+        return;
+    }
+    finishTouch(touchId, EventTouch::EventCode::CANCELLED);
+}
+
 bool InputInjector::isTouchDown(int touchId) { return findTouch(touchId) != nullptr; }
+
+Touch* InputInjector::getTouch(int touchId) { return findTouch(touchId); }
 
 void InputInjector::tap(const Vec2& framePoint, int touchId) {
     touchDown(framePoint, touchId);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Touch;
+
 // Feeds the event dispatcher as a device would: touches at frame pixels
 // (origin top-left, y down) turned into design units through the director's
 // view, the back key and accelerometer samples. Tests and the headless
@@ -15,7 +17,13 @@ public:
     static void touchDown(const Vec2& framePoint, int touchId = 0);
     static void touchMove(const Vec2& framePoint, int touchId = 0);
     static void touchUp(const Vec2& framePoint, int touchId = 0);
+    // The finger lifts off without a release over anything: its listeners
+    // hear a cancel.
+    static void touchCancel(int touchId = 0);
     static bool isTouchDown(int touchId = 0);
+    // The touch that is down with that id, null when none is; listeners
+    // tell through hasClaimed whether they took it.
+    static Touch* getTouch(int touchId = 0);
     // Down now, one director frame, then up at the same point.
     static void tap(const Vec2& framePoint, int touchId = 0);
 

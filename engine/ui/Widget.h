@@ -59,6 +59,10 @@ public:
     virtual bool hitTest(const Vec2& worldPoint) const;
     // The widget and every ancestor are visible.
     bool isVisibleInTree() const;
+    // Whether this widget may take a touch at `worldPoint` now (enabled,
+    // visible, hit, and no widget ancestor disabled or clipping the point
+    // away). Its touch listener claims exactly these touches.
+    bool acceptsTouchAt(const Vec2& worldPoint) const;
 
     const Vec2& getTouchBeganPosition() const { return m_touchBeganPosition; }
     const Vec2& getTouchMovePosition() const { return m_touchMovePosition; }
@@ -89,8 +93,6 @@ protected:
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
-    // Whether this widget may take a touch at `worldPoint` now.
-    bool acceptsTouchAt(const Vec2& worldPoint) const;
     void dispatchTouchEvent(TouchEventType type);
     // Hands a touch of `sender` (this or a descendant) to the nearest widget ancestor.
     void propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch);

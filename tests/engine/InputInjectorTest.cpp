@@ -90,6 +90,33 @@ TEST_F(InputInjectorTest, MovesCarryThePreviousLocationAndTouchIdsAreSeparate) {
     expectNear(phases[3].location, Vec2(30, 60));
 }
 
+TEST_F(InputInjectorTest, ACancelledTouchReachesOnlyItsClaimantAsACancel) {
+    auto* listener = EventListenerTouchOneByOne::create();
+    std::vector<std::string> calls;
+    listener->onTouchBegan = [&calls](Touch*, Event*) {
+        calls.push_back("began");
+        return true;
+    };
+    listener->onTouchEnded = [&calls](Touch*, Event*) { calls.push_back("ended"); };
+    listener->onTouchCancelled = [&calls](Touch*, Event*) { calls.push_back("cancelled"); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, makeBox(scene, "all", Rect(0, 0, 1136, 640)));
+
+    EXPECT_EQ(InputInjector::getTouch(), nullptr);
+    InputInjector::touchDown(Vec2(100, 40));
+    Touch* touch = InputInjector::getTouch();
+    ASSERT_NE(touch, nullptr);
+    EXPECT_TRUE(listener->hasClaimed(touch));
+
+    InputInjector::touchCancel();
+    EXPECT_EQ(calls, (std::vector<std::string>{"began", "cancelled"}));
+    EXPECT_FALSE(InputInjector::isTouchDown());
+    EXPECT_EQ(InputInjector::getTouch(), nullptr);
+
+    InputInjector::touchCancel();
+    EXPECT_TRUE(Log::contains("touch 0 cancelled but is not down"));
+    EXPECT_EQ(calls.size(), 2u);
+}
+
 TEST_F(InputInjectorTest, TouchesThatAreNotDownOrHaveNoViewAreLoggedAndDropped) {
     record(makeBox(scene, "all", Rect(0, 0, 1136, 640)));
     InputInjector::touchMove(Vec2(10, 10));

@@ -1,0 +1,123 @@
+#include "tools/playharness/WalkthroughScript.h"
+
+#include "tests/foundation/FoundationTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(WalkthroughScriptTest, EveryWordReadsBackAsWritten)
+{
+    // Written form -> the command's own text; spacing and comments go.
+    const struct {
+        const char* line;
+        const char* command;
+    } cases[] = {
+        {"tap Door01", "tap Door01"},
+        {"  tapWidget   ContinueBT  # the dialog's button", "tapWidget ContinueBT"},
+        {"select Key", "select Key"},
+        {"back", "back"},
+        {"tilt 0 -0.5 1e-1", "tilt 0 -0.5 0.1"},
+        {"wait 2.5", "wait 2.5"},
+        {"wait 0", "wait 0"},
+        {"until event DoorOpenCallBack", "until event DoorOpenCallBack"},
+        {"until layer LayerGameSuccess timeout 12", "until layer LayerGameSuccess timeout 12"},
+        {"until step GetKey", "until step GetKey"},
+        {"until locked timeout 0.5", "until locked timeout 0.5"},
+        {"until scene 3", "until scene 3"},
+        // A name may be a condition word; only a trailing pair is a timeout.
+        {"until layer timeout", "until layer timeout"},
+    };
+    for (const auto& c : cases) {
+        const WalkthroughScript script = WalkthroughScript::parse(c.line, "t.play");
+        ASSERT_TRUE(script.isValid()) << c.line << ": " << (script.getErrors().empty() ? "" : script.getErrors()[0]);
+        ASSERT_EQ(script.getCommands().size(), 1u) << c.line;
+        EXPECT_EQ(script.getCommands()[0].toString(), c.command);
+    }
+}
+
+TEST(WalkthroughScriptTest, CommandsKeepTheirLinesAndValues)
+{
+    const WalkthroughScript script = WalkthroughScript::parse("# Stage entry\n"
+                                                              "\n"
+                                                              "wait 1.5\r\n"
+                                                              "   # only a comment\n"
+                                                              "tilt 1 2 3\n"
+                                                              "until scene 2 timeout 4\n",
+                                                              "stage.play");
+    ASSERT_TRUE(script.isValid());
+    const std::vector<PlayCommand>& commands = script.getCommands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_DOUBLE_EQ(commands[0].seconds, 1.5);
+    EXPECT_EQ(commands[1].line, 5);
+    EXPECT_DOUBLE_EQ(commands[1].y, 2);
+    EXPECT_EQ(commands[2].condition, PlayCommand::Condition::SCENE);
+    EXPECT_EQ(commands[2].scene, 2);
+    EXPECT_DOUBLE_EQ(commands[2].timeout, 4);
+    EXPECT_EQ(commands[2].where(), "stage.play:6: ");
+}
+
+TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
+{
+    const struct {
+        const char* line;
+        const char* fault;
+    } cases[] = {
+        {"tapp Door", "unknown word 'tapp' (expected tap, tapWidget, select, back, tilt, wait or until)"},
+        {"tapwidget OkBT", "unknown word 'tapwidget' (did you mean 'tapWidget'?)"},
+        {"tap", "'tap' takes one object id"},
+        {"tap Door Window", "'tap' takes one object id"},
+        {"select", "'select' takes one prop id"},
+        {"tapWidget", "'tapWidget' takes one widget name"},
+        {"back now", "'back' takes nothing"},
+        {"tilt 1 2", "'tilt' takes three numbers: x y z"},
+        {"tilt 1 two 3", "'two' is not a number"},
+        {"wait", "'wait' takes a number of seconds"},
+        {"wait -1", "'-1' is not a number of seconds (0 or more)"},
+        {"wait 2s", "'2s' is not a number of seconds (0 or more)"},
+        {"wait nan", "'nan' is not a number of seconds (0 or more)"},
+        {"until", "'until' needs a condition: event, layer, step, locked or scene"},
+        {"until timeout 3", "'until' needs a condition: event, layer, step, locked or scene"},
+        {"until weather sunny", "unknown condition 'weather' (expected event, layer, step, locked or scene)"},
+        {"until event", "'until event' takes one event name"},
+        {"until step A B", "'until step' takes one step id"},
+        {"until locked now", "'until locked' takes nothing but a timeout"},
+        {"until scene 0", "'0' is not a scene number (1 or more)"},
+        {"until scene two", "'two' is not a scene number (1 or more)"},
+        {"until scene 99999999999", "'99999999999' is not a scene number (1 or more)"},
+        {"until layer L timeout 0", "timeout '0' is not a number of seconds above 0"},
+        {"until layer L timeout soon", "timeout 'soon' is not a number of seconds above 0"},
+    };
+    std::string text = "wait 1\n";
+    for (const auto& c : cases)
+        text += std::string(c.line) + "\n";
+    const WalkthroughScript script = WalkthroughScript::parse(text, "bad.play");
+    EXPECT_FALSE(script.isValid());
+    EXPECT_EQ(script.getCommands().size(), 1u);
+    ASSERT_EQ(script.getErrors().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(script.getErrors()[i], "bad.play:" + std::to_string(i + 2) + ": " + cases[i].fault);
+}
+
+TEST(WalkthroughScriptTest, AFileIsReadAndAMissingOneIsAFault)
+{
+    const std::string dir = (std::filesystem::temp_directory_path() / "zarbo-script-test").string();
+    const std::string path = dir + "/one.play";
+    test::writeFile(path, "wait 1\nback\n");
+    const WalkthroughScript script = WalkthroughScript::load(path);
+    EXPECT_TRUE(script.isValid());
+    EXPECT_EQ(script.getSource(), path);
+    EXPECT_EQ(script.getCommands().size(), 2u);
+    std::filesystem::remove_all(dir);
+
+    const WalkthroughScript missing = WalkthroughScript::load(path);
+    EXPECT_FALSE(missing.isValid());
+    ASSERT_EQ(missing.getErrors().size(), 1u);
+    EXPECT_EQ(missing.getErrors()[0], path + ": cannot be read");
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "tools/playharness/PlayCommand.h"
+
+#include <cstdio>
+
+namespace {
+
+// The shortest text that reads back as the same number.
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+const char* conditionWord(PlayCommand::Condition condition)
+{
+    switch (condition) {
+    case PlayCommand::Condition::EVENT:
+        return "event";
+    case PlayCommand::Condition::LAYER:
+        return "layer";
+    case PlayCommand::Condition::STEP:
+        return "step";
+    case PlayCommand::Condition::LOCKED:
+        return "locked";
+    case PlayCommand::Condition::SCENE:
+        return "scene";
+    }
+    return "?";
+}
+
+} // namespace
+
+std::string PlayCommand::toString() const
+{
+    switch (word) {
+    case Word::TAP:
+        return "tap " + name;
+    case Word::TAP_WIDGET:
+        return "tapWidget " + name;
+    case Word::SELECT:
+        return "select " + name;
+    case Word::BACK:
+        return "back";
+    case Word::TILT:
+        return "tilt " + number(x) + " " + number(y) + " " + number(z);
+    case Word::WAIT:
+        return "wait " + number(seconds);
+    case Word::UNTIL: {
+        std::string text = std::string("until ") + conditionWord(condition);
+        if (condition == Condition::SCENE)
+            text += " " + std::to_string(scene);
+        else if (condition != Condition::LOCKED)
+            text += " " + name;
+        if (timeout > 0)
+            text += " timeout " + number(timeout);
+        return text;
+    }
+    }
+    return "?";
+}
+
+std::string PlayCommand::where() const
+{
+    if (line <= 0)
+        return "";
+    return source + ":" + std::to_string(line) + ": ";
+}

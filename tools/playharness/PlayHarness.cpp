@@ -1,0 +1,448 @@
+#include "tools/playharness/PlayHarness.h"
+
+#include "tools/playharness/NodeQuery.h"
+#include "tools/playharness/TouchRoute.h"
+#include "tools/playharness/WalkthroughScript.h"
+
+#include "foundation/GameNames.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/base/StringObject.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/InputInjector.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// How many frame events a state dump lists.
+constexpr size_t kRecentEvents = 12;
+
+engine::Director* director() { return engine::Director::getInstance(); }
+
+std::string seconds(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", value);
+    return text;
+}
+
+std::string point(const engine::Vec2& p)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.y);
+    return text;
+}
+
+int framesIn(double span)
+{
+    return static_cast<int>(std::lround(span / director()->getAnimationInterval()));
+}
+
+// Holds a reference for a scope, so a listener removed by the callbacks it
+// triggers stays readable.
+class Hold {
+public:
+    explicit Hold(engine::Ref* ref) : m_ref(ref) { m_ref->retain(); }
+    ~Hold() { m_ref->release(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    engine::Ref* m_ref;
+};
+
+} // namespace
+
+PlayHarness::PlayHarness()
+{
+    m_observerKey = engine::StringObject::create("play harness");
+    m_observerKey->retain();
+    engine::NotificationCenter::getInstance()->addObserver(
+        m_observerKey,
+        [this](engine::Ref* object) {
+            if (auto* name = dynamic_cast<engine::StringObject*>(object))
+                m_frameEvents.push_back(name->getString());
+        },
+        NOTIFACATION_TIME_LINE_EVENT);
+    m_watch.poll();
+}
+
+PlayHarness::~PlayHarness()
+{
+    engine::NotificationCenter::getInstance()->removeAllObservers(m_observerKey);
+    m_observerKey->release();
+}
+
+// ---- the words
+
+bool PlayHarness::tapWidget(const std::string& name)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::TAP_WIDGET;
+    command.name = name;
+    return run(command);
+}
+
+bool PlayHarness::back()
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::BACK;
+    return run(command);
+}
+
+bool PlayHarness::tilt(double x, double y, double z)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::TILT;
+    command.x = x;
+    command.y = y;
+    command.z = z;
+    return run(command);
+}
+
+bool PlayHarness::wait(double seconds)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::WAIT;
+    command.seconds = seconds;
+    return run(command);
+}
+
+bool PlayHarness::untilEvent(const std::string& name, double timeout)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::UNTIL;
+    command.condition = PlayCommand::Condition::EVENT;
+    command.name = name;
+    command.timeout = timeout;
+    return run(command);
+}
+
+bool PlayHarness::untilLayer(const std::string& name, double timeout)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::UNTIL;
+    command.condition = PlayCommand::Condition::LAYER;
+    command.name = name;
+    command.timeout = timeout;
+    return run(command);
+}
+
+bool PlayHarness::run(const PlayCommand& command)
+{
+    if (hasFailed())
+        return false;
+    m_command = command;
+    m_previousCommandEvents = m_currentCommandEvents;
+    m_currentCommandEvents = m_frameEvents.size();
+    m_watch.poll();
+    if (!checkWatch(false))
+        return false;
+    return execute(command);
+}
+
+bool PlayHarness::run(const WalkthroughScript& script)
+{
+    if (hasFailed())
+        return false;
+    if (!script.isValid()) {
+        m_failure = script.getSource() + ": the script has faults and was not played:";
+        for (const std::string& error : script.getErrors())
+            m_failure += "\n  " + error;
+        return false;
+    }
+    for (const PlayCommand& command : script.getCommands())
+        if (!run(command))
+            return false;
+    return finish();
+}
+
+bool PlayHarness::finish()
+{
+    if (hasFailed())
+        return false;
+    m_command = PlayCommand();
+    m_command.word = PlayCommand::Word::WAIT;
+    m_watch.poll();
+    const std::string& box = m_watch.getMessageBoxFault();
+    const std::string dialog = m_watch.findUnexpectedDialog();
+    if (box.empty() && dialog.empty())
+        return true;
+    m_failure = "at the end of the run (" + seconds(director()->getElapsedSeconds()) + "): " +
+                (box.empty() ? dialog : box) + "\n" + describeState();
+    return false;
+}
+
+bool PlayHarness::execute(const PlayCommand& command)
+{
+    switch (command.word) {
+    case PlayCommand::Word::TAP_WIDGET:
+        return doTapWidget(command.name);
+    case PlayCommand::Word::BACK:
+        return doBack();
+    case PlayCommand::Word::TILT:
+        return doTilt(command.x, command.y, command.z);
+    case PlayCommand::Word::WAIT:
+        return doWait(command.seconds);
+    case PlayCommand::Word::UNTIL:
+        if (command.condition == PlayCommand::Condition::STEP || command.condition == PlayCommand::Condition::LOCKED ||
+            command.condition == PlayCommand::Condition::SCENE)
+            return fail("this build has no stage to play it on");
+        return doUntil(command);
+    case PlayCommand::Word::TAP:
+    case PlayCommand::Word::SELECT:
+        return fail("this build has no stage to play it on");
+    }
+    return fail("unknown command");
+}
+
+// ---- failing and watching
+
+bool PlayHarness::fail(const std::string& reason)
+{
+    if (!hasFailed())
+        m_failure = m_command.where() + m_command.toString() + " (at " +
+                    seconds(director()->getElapsedSeconds()) + "): " + reason;
+    return false;
+}
+
+bool PlayHarness::checkWatch(bool dialogsToo)
+{
+    const std::string& box = m_watch.getMessageBoxFault();
+    if (!box.empty())
+        return fail(box + "\n" + describeState());
+    if (dialogsToo) {
+        const std::string dialog = m_watch.findUnexpectedDialog();
+        if (!dialog.empty())
+            return fail(dialog + "\n" + describeState());
+    }
+    return true;
+}
+
+void PlayHarness::advanceFrame()
+{
+    director()->tick();
+    m_watch.poll();
+}
+
+bool PlayHarness::waitUntilInputIsTaken()
+{
+    const int frames = framesIn(m_defaultTimeout);
+    for (int i = 0; director()->isSceneChangePending(); ++i) {
+        if (i == frames)
+            return fail("the scene change did not end within " + seconds(m_defaultTimeout));
+        advanceFrame();
+        if (!checkWatch(false))
+            return false;
+    }
+    return true;
+}
+
+// ---- touches
+
+bool PlayHarness::tapAt(const engine::Vec2& worldPoint, engine::EventListener* target, const std::string& what)
+{
+    const engine::GLView* view = director()->getOpenGLView();
+    if (view == nullptr)
+        return fail("there is no view to touch");
+    const engine::Vec2 framePoint = view->designToFrame(worldPoint);
+    const engine::Size& frame = view->getFrameSize();
+    if (framePoint.x < 0 || framePoint.y < 0 || framePoint.x > frame.width || framePoint.y > frame.height) {
+        char size[48];
+        std::snprintf(size, sizeof size, "%.0f x %.0f", frame.width, frame.height);
+        return fail(what + " is off screen: its centre " + point(worldPoint) + " is at frame pixel " +
+                    point(framePoint) + ", outside the " + size + " frame");
+    }
+    if (target == nullptr)
+        return fail(what + " has no touch listener");
+    Hold holdTarget(target);
+    const std::string notListening = TouchRoute::whyNotListening(target);
+    if (!notListening.empty())
+        return fail(what + " takes no touch now: it " + notListening);
+
+    const auto takerText = [this](const engine::EventListener* taker) {
+        std::string text = TouchRoute::describe(taker);
+        if (taker->getAssociatedNode())
+            if (const DialogWatch::Dialog* dialog = m_watch.findDialogHolding(taker->getAssociatedNode()))
+                text += " in the dialog '" + dialog->name + "'";
+        return text;
+    };
+    if (engine::EventListener* blocker = TouchRoute::findWidgetInTheWay(worldPoint, target))
+        return fail("the touch at frame pixel " + point(framePoint) + " would be taken by " + takerText(blocker) +
+                    " before " + what);
+
+    engine::InputInjector::touchDown(framePoint);
+    m_watch.poll();
+    engine::Touch* touch = engine::InputInjector::getTouch();
+    if (touch == nullptr)
+        return fail("the touch at frame pixel " + point(framePoint) + " did not go down");
+    if (!static_cast<engine::EventListenerTouchOneByOne*>(target)->hasClaimed(touch)) {
+        engine::EventListener* taker = TouchRoute::findClaimant(touch);
+        const std::string taken = taker ? "was taken by " + takerText(taker) + " before " + what
+                                        : "was declined by " + what;
+        engine::InputInjector::touchCancel();
+        m_watch.poll();
+        return fail("the touch at frame pixel " + point(framePoint) + " " + taken + "; it was cancelled");
+    }
+    // Down on this frame, up after the next, as a quick finger does.
+    advanceFrame();
+    if (engine::InputInjector::isTouchDown()) {
+        engine::InputInjector::touchUp(framePoint);
+        m_watch.poll();
+    }
+    return checkWatch(false);
+}
+
+bool PlayHarness::doTapWidget(const std::string& name)
+{
+    if (!waitUntilInputIsTaken())
+        return false;
+    engine::ui::Widget* widget = nullptr;
+    for (engine::Node* node : NodeQuery::findOnShow(director()->getRunningScene(), name))
+        if ((widget = dynamic_cast<engine::ui::Widget*>(node)) != nullptr)
+            break;
+    if (widget == nullptr)
+        return fail("no widget named '" + name + "' is on show\n" + describeState());
+    m_watch.expectDialogHolding(widget);
+    if (!checkWatch(true))
+        return false;
+
+    const std::string what = "the widget " + NodeQuery::describe(widget);
+    const engine::Vec2 centre = NodeQuery::worldCentre(widget);
+    if (!widget->isTouchEnabled())
+        return fail(what + " is not touch-enabled");
+    if (!widget->isEnabled())
+        return fail(what + " is disabled");
+    if (!widget->acceptsTouchAt(centre))
+        return fail(what + " lies in a disabled widget or one that clips its centre away");
+    return tapAt(centre, TouchRoute::findListenerOf(widget), what);
+}
+
+// ---- keys, tilts and time
+
+bool PlayHarness::doBack()
+{
+    if (!checkWatch(true) || !waitUntilInputIsTaken())
+        return false;
+    engine::InputInjector::pressBack();
+    m_watch.poll();
+    return checkWatch(false);
+}
+
+bool PlayHarness::doTilt(double x, double y, double z)
+{
+    if (!checkWatch(true) || !waitUntilInputIsTaken())
+        return false;
+    if (!engine::Device::isAccelerometerEnabled())
+        return fail("the accelerometer is off, so the game would get no tilt");
+    engine::InputInjector::accelerate(x, y, z);
+    m_watch.poll();
+    return checkWatch(false);
+}
+
+bool PlayHarness::doWait(double span)
+{
+    if (!checkWatch(true))
+        return false;
+    const int frames = framesIn(span);
+    for (int i = 0; i < frames; ++i) {
+        advanceFrame();
+        if (!checkWatch(false))
+            return false;
+    }
+    return true;
+}
+
+bool PlayHarness::doUntil(const PlayCommand& command)
+{
+    // A layer may open inside a dialog that is already up; the dialogs are
+    // judged once the layer is there.
+    if (command.condition != PlayCommand::Condition::LAYER && !checkWatch(true))
+        return false;
+    const double timeout = command.timeout > 0 ? command.timeout : m_defaultTimeout;
+    const double start = director()->getElapsedSeconds();
+    const int frames = framesIn(timeout);
+    for (int i = 0;; ++i) {
+        if (isMet(command))
+            break;
+        if (i == frames)
+            return fail(describeCondition(command) + " did not happen within " + seconds(timeout) + " (from " +
+                        seconds(start) + ")\n" + describeState());
+        advanceFrame();
+        if (!checkWatch(false))
+            return false;
+    }
+    return command.condition != PlayCommand::Condition::LAYER || checkWatch(true);
+}
+
+bool PlayHarness::isMet(const PlayCommand& command)
+{
+    switch (command.condition) {
+    case PlayCommand::Condition::EVENT:
+        for (size_t i = std::max(m_previousCommandEvents, m_eventsUsed); i < m_frameEvents.size(); ++i) {
+            if (m_frameEvents[i] == command.name) {
+                m_eventsUsed = i + 1;
+                return true;
+            }
+        }
+        return false;
+    case PlayCommand::Condition::LAYER: {
+        const std::vector<engine::Node*> found = NodeQuery::findOnShow(director()->getRunningScene(), command.name);
+        for (engine::Node* node : found)
+            m_watch.expectDialogHolding(node);
+        return !found.empty();
+    }
+    case PlayCommand::Condition::STEP:
+    case PlayCommand::Condition::LOCKED:
+    case PlayCommand::Condition::SCENE:
+        return false;
+    }
+    return false;
+}
+
+std::string PlayHarness::describeCondition(const PlayCommand& command) const
+{
+    switch (command.condition) {
+    case PlayCommand::Condition::EVENT:
+        return "the frame event '" + command.name + "'";
+    case PlayCommand::Condition::LAYER:
+        return "a node named '" + command.name + "' on show";
+    case PlayCommand::Condition::STEP:
+        return "the step '" + command.name + "' done";
+    case PlayCommand::Condition::LOCKED:
+        return "the stage locked";
+    case PlayCommand::Condition::SCENE:
+        return "scene " + std::to_string(command.scene) + " on show";
+    }
+    return "?";
+}
+
+// ---- reading
+
+std::string PlayHarness::recentFrameEvents() const
+{
+    if (m_frameEvents.empty())
+        return "no frame event yet";
+    const size_t from = m_frameEvents.size() > kRecentEvents ? m_frameEvents.size() - kRecentEvents : 0;
+    std::string text = "last frame events:";
+    for (size_t i = from; i < m_frameEvents.size(); ++i)
+        text += " " + m_frameEvents[i];
+    return text;
+}
+
+std::string PlayHarness::describeState() const
+{
+    std::string text = "  now: " + seconds(director()->getElapsedSeconds()) + ", frame " +
+                       std::to_string(director()->getTotalFrames());
+    text += "\n  " + m_watch.describeOpen();
+    text += "\n  " + recentFrameEvents();
+    return text;
+}

@@ -1,0 +1,194 @@
+#include "tools/playharness/WalkthroughScript.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+const char* const kWords = "tap, tapWidget, select, back, tilt, wait or until";
+const char* const kConditions = "event, layer, step, locked or scene";
+
+std::vector<std::string> splitWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The whole text as a finite number; false for "1x", "", "nan", "inf".
+bool readNumber(const std::string& text, double& value)
+{
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return errno == 0 && *end == '\0' && std::isfinite(value);
+}
+
+bool readInteger(const std::string& text, int& value)
+{
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long read = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || read < -2147483647L || read > 2147483647L)
+        return false;
+    value = static_cast<int>(read);
+    return true;
+}
+
+std::string lowered(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+} // namespace
+
+WalkthroughScript WalkthroughScript::parse(const std::string& text, const std::string& source)
+{
+    WalkthroughScript script;
+    script.m_source = source;
+    std::istringstream in(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        script.parseLine(line, lineNumber);
+    }
+    return script;
+}
+
+WalkthroughScript WalkthroughScript::load(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        WalkthroughScript script;
+        script.m_source = path;
+        script.m_errors.push_back(path + ": cannot be read");
+        return script;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return parse(text, path);
+}
+
+void WalkthroughScript::addError(int lineNumber, const std::string& message)
+{
+    m_errors.push_back(m_source + ":" + std::to_string(lineNumber) + ": " + message);
+}
+
+void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
+{
+    std::vector<std::string> words = splitWords(line.substr(0, line.find('#')));
+    if (words.empty())
+        return;
+
+    PlayCommand command;
+    command.source = m_source;
+    command.line = lineNumber;
+    const std::string& word = words[0];
+    const size_t argumentCount = words.size() - 1;
+    const auto expectArguments = [&](size_t count, const char* form) {
+        if (argumentCount == count)
+            return true;
+        addError(lineNumber, "'" + word + "' takes " + form);
+        return false;
+    };
+
+    if (word == "tap" || word == "tapWidget" || word == "select") {
+        if (!expectArguments(1, word == "tap" ? "one object id" : word == "select" ? "one prop id" : "one widget name"))
+            return;
+        command.word = word == "tap" ? PlayCommand::Word::TAP
+                       : word == "select" ? PlayCommand::Word::SELECT
+                                          : PlayCommand::Word::TAP_WIDGET;
+        command.name = words[1];
+    } else if (word == "back") {
+        if (!expectArguments(0, "nothing"))
+            return;
+        command.word = PlayCommand::Word::BACK;
+    } else if (word == "tilt") {
+        if (!expectArguments(3, "three numbers: x y z"))
+            return;
+        command.word = PlayCommand::Word::TILT;
+        double* axes[] = {&command.x, &command.y, &command.z};
+        for (size_t i = 0; i < 3; ++i) {
+            if (!readNumber(words[i + 1], *axes[i])) {
+                addError(lineNumber, "'" + words[i + 1] + "' is not a number");
+                return;
+            }
+        }
+    } else if (word == "wait") {
+        if (!expectArguments(1, "a number of seconds"))
+            return;
+        command.word = PlayCommand::Word::WAIT;
+        if (!readNumber(words[1], command.seconds) || command.seconds < 0) {
+            addError(lineNumber, "'" + words[1] + "' is not a number of seconds (0 or more)");
+            return;
+        }
+    } else if (word == "until") {
+        command.word = PlayCommand::Word::UNTIL;
+        // A trailing "timeout <seconds>" belongs to every condition.
+        if (words.size() >= 3 && words[words.size() - 2] == "timeout") {
+            const std::string& seconds = words.back();
+            if (!readNumber(seconds, command.timeout) || command.timeout <= 0) {
+                addError(lineNumber, "timeout '" + seconds + "' is not a number of seconds above 0");
+                return;
+            }
+            words.resize(words.size() - 2);
+        }
+        if (words.size() < 2) {
+            addError(lineNumber, std::string("'until' needs a condition: ") + kConditions);
+            return;
+        }
+        const std::string& condition = words[1];
+        const size_t conditionArguments = words.size() - 2;
+        const auto expectConditionArguments = [&](size_t count, const char* form) {
+            if (conditionArguments == count)
+                return true;
+            addError(lineNumber, "'until " + condition + "' takes " + form);
+            return false;
+        };
+        if (condition == "event" || condition == "layer" || condition == "step") {
+            if (!expectConditionArguments(1, condition == "event" ? "one event name"
+                                             : condition == "layer" ? "one node name"
+                                                                    : "one step id"))
+                return;
+            command.condition = condition == "event" ? PlayCommand::Condition::EVENT
+                                : condition == "layer" ? PlayCommand::Condition::LAYER
+                                                       : PlayCommand::Condition::STEP;
+            command.name = words[2];
+        } else if (condition == "locked") {
+            if (!expectConditionArguments(0, "nothing but a timeout"))
+                return;
+            command.condition = PlayCommand::Condition::LOCKED;
+        } else if (condition == "scene") {
+            if (!expectConditionArguments(1, "one scene number"))
+                return;
+            command.condition = PlayCommand::Condition::SCENE;
+            if (!readInteger(words[2], command.scene) || command.scene < 1) {
+                addError(lineNumber, "'" + words[2] + "' is not a scene number (1 or more)");
+                return;
+            }
+        } else {
+            addError(lineNumber, "unknown condition '" + condition + "' (expected " + kConditions + ")");
+            return;
+        }
+    } else {
+        std::string message = "unknown word '" + word + "' (expected " + kWords + ")";
+        for (const char* known : {"tap", "tapWidget", "select", "back", "tilt", "wait", "until"})
+            if (lowered(word) == lowered(known))
+                message = "unknown word '" + word + "' (did you mean '" + known + "'?)";
+        addError(lineNumber, message);
+        return;
+    }
+    m_commands.push_back(command);
+}
