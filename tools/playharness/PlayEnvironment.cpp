@@ -8,6 +8,8 @@
 #include "foundation/StageData.h"
 #include "foundation/TextMgr.h"
 #include "foundation/TexturesMgr.h"
+#include "menus/AchievementMgr.h"
+#include "menus/RaffleUIMgr.h"
 #include "services/AdsMgr.h"
 #include "services/ChannelMgr.h"
 #include "services/KTPlayMgr.h"
@@ -111,6 +113,8 @@ void PlayEnvironment::resetGlobalState()
     KTPlayMgr::destroyInstance();
     LBMgr::destroyInstance();
     TavolAdsMgr::destroyInstance();
+    AchievementMgr::destroyInstance();
+    RaffleUIMgr::destroyInstance();
     StageMgr::getInstance()->reset();
     TexturesMgr::reset();
     TextMgr::reset();
