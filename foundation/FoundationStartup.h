@@ -5,8 +5,9 @@
 // scene file is loaded. The game's start-up and the test fixtures call it.
 class FoundationStartup {
 public:
-    // Hands the engine the game's names: the notification that scene-file
-    // timelines without a frame-event handler of their own post their frame
-    // events under (NOTIFACATION_TIME_LINE_EVENT, foundation/GameNames.h).
+    // Hands the engine the game's names (foundation/GameNames.h): the
+    // notification that scene-file timelines without a frame-event handler of
+    // their own post their frame events under (NOTIFACATION_TIME_LINE_EVENT),
+    // and the sprites' recolouring program with its three uniforms.
     static void handNamesToEngine();
 };

@@ -46,6 +46,13 @@ inline constexpr const char* NOTIFICATION_RES_ASYNC_OVER = "NOTIFICATION_RES_ASY
 // default font.
 inline constexpr const char* SYSTEM_FONT_NAME = "";
 
+// The recolouring program of the hero's colour skins (a resource file) and
+// its three float uniforms: hue, saturation and lightness.
+inline constexpr const char* HSL_PROGRAM_FILE = "colorHSL.fsh";
+inline constexpr const char* HSL_UNIFORM_HUE = "u_dH";
+inline constexpr const char* HSL_UNIFORM_SATURATION = "u_dS";
+inline constexpr const char* HSL_UNIFORM_LIGHTNESS = "u_dL";
+
 // Costumes: skins that every bone of the hero's skeleton carries.
 inline constexpr const char* SKIN_ZARBO = "Zarbo";
 inline constexpr const char* SKIN_SAILOR = "Sailor";

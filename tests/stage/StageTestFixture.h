@@ -6,6 +6,7 @@
 // (tests/stage/assets), and tables of a test's own written into a resource
 // folder of their own.
 
+#include "foundation/DataMgr.h"
 #include "foundation/EncryptUtil.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/TableCatalog.h"
@@ -86,6 +87,7 @@ protected:
 private:
     static void resetManagers()
     {
+        DataMgr::reset();
         TextMgr::reset();
         SoundMgr::reset();
         engine::AudioEngine::reset();

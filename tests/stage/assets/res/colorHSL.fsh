@@ -1,0 +1,1 @@
+// The fixture's recolouring program: the software renderer reads only its uniforms.
