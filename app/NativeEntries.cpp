@@ -1,5 +1,6 @@
 #include "app/NativeEntries.h"
 
+#include "app/ExitNativeEntry.h"
 #include "app/ShareNativeEntries.h"
 #include "services/AdsNativeEntries.h"
 #include "services/RemoteConfigNativeEntry.h"
@@ -34,5 +35,9 @@ void NativeEntries::registerAll(host::HostRegistry& registry) {
     });
     registry.registerNative(kGlobalDefine, "nativeGetConfig", "()Ljava/util/HashMap;", [env](const Args&) {
         return Java_com_framework_common_GlobalDefine_nativeGetConfig(env, kGlobalDefine);
+    });
+    registry.registerNative(GAME_ACTIVITY_CLASS, "nativeExitGame", "()V", [env](const Args&) {
+        Java_com_zarbo_escape_AppActivity_nativeExitGame(env, GAME_ACTIVITY_CLASS);
+        return host::Value();
     });
 }

@@ -45,6 +45,8 @@ public:
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     // The design size after the policy (the window size the game sees).
     const Size& getDesignResolutionSize() const { return m_designSize; }
+    // The design size as asked for, before the policy adjusts it.
+    const Size& getRequestedDesignResolutionSize() const { return m_requestedDesignSize; }
     ResolutionPolicy getResolutionPolicy() const { return m_policy; }
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
