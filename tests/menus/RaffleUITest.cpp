@@ -168,7 +168,7 @@ TEST_F(RaffleUITest, TheShuffleTurnsGathersSpreadsAndLetsThePlayerChooseAt2_5s)
     director()->runFor(0.2);
     eachCard([](const Card& card) { EXPECT_TRUE(card.cardNode->getChildren().front()->isVisible()); });
     director()->runFor(0.1); // 0.3 s
-    eachCard([this, raffle](const Card& card) {
+    eachCard([raffle](const Card& card) {
         EXPECT_TRUE(showsFrame(card.cardNode, raffle->getBackPicture()));
         for (engine::Node* child : card.cardNode->getChildren())
             EXPECT_FALSE(child->isVisible());
