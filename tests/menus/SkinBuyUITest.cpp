@@ -2,10 +2,16 @@
 
 #include "foundation/Format.h"
 #include "menus/RaffleUI.h"
+#include "stage/Actor.h"
+
+#include "foundation/GameNames.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/InputInjector.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/scenefile/BoneNode.h"
+#include "engine/scenefile/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -156,4 +162,34 @@ TEST_F(SkinBuyUITest, TheRaffleMarkerShowsOnceTheCoolDownIsOver)
     EXPECT_FALSE(marker->isVisible());
     director()->runFor(2.0);
     EXPECT_TRUE(marker->isVisible());
+}
+
+TEST_F(SkinBuyUITest, TheChosenSkinIsWhatTheHeroWearsFromTheNextStageOn)
+{
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zarbo_hero.plist"));
+    SkinBuyUI* dialog = open();
+    tapSkin(dialog, 3);
+    dialog->back();
+    DataMgr::reset(); // the next stage reads the saved document
+
+    Actor* hero = Actor::create();
+    scene()->addChild(hero);
+    hero->chgSkin(DEFAULT_SKIN);
+    hero->binding("zarbo_breathing", true, true);
+    auto* skeleton = dynamic_cast<engine::SkeletonNode*>(hero->getSkeleton());
+    ASSERT_NE(skeleton, nullptr);
+    size_t tinted = 0;
+    for (engine::BoneNode* bone : skeleton->getAllSubBones()) {
+        if (bone->getName() == Actor::SCARF_BONE)
+            continue;
+        for (engine::Node* skin : bone->getVisibleSkins()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(skin);
+            if (sprite == nullptr)
+                continue;
+            ASSERT_TRUE(sprite->isHSLMode()) << bone->getName();
+            EXPECT_FLOAT_EQ(sprite->getShaderProgram()->getUniformFloat("u_dH"), 190) << "blue";
+            ++tinted;
+        }
+    }
+    EXPECT_GT(tinted, 0u);
 }
