@@ -9,6 +9,10 @@ set(ZARBO_MAKER_DEVELOPER_PAGE_URL "https://store.zarbo.example/store/apps/devel
 set(ZARBO_STORE_APP_LINK_FORMAT "market://details?id=%s" CACHE STRING "Link to an app's page in the store app; one %s for the package name")
 set(ZARBO_MAKER_SOCIAL_PAGE_URL "https://social.zarbo.example/zarbo-games" CACHE STRING "The maker's social page (the end-of-map panel's follow link)")
 set(ZARBO_STORE_WEB_PAGE_URL "https://store.zarbo.example/store/apps/details" CACHE STRING "Web page of an app in the store; the share texts add ?id=<package name>")
+# The maker's social pages (settings and about page).
+set(ZARBO_MAKER_WEIBO_PAGE_URL "https://weibo.zarbo.example/zarbogames" CACHE STRING "The maker's page on the Weibo microblog")
+set(ZARBO_MAKER_FACEBOOK_PAGE_URL "https://facebook.zarbo.example/zarbogames" CACHE STRING "The maker's page on Facebook")
+set(ZARBO_MAKER_TWITTER_PAGE_URL "https://twitter.zarbo.example/zarbogames" CACHE STRING "The maker's page on Twitter")
 
 function(zarbo_check_link_setting setting pattern)
   if(NOT "${${setting}}" MATCHES "${pattern}")
@@ -22,7 +26,8 @@ endfunction()
 
 zarbo_check_link_setting(ZARBO_SERIES_GAME1_PACKAGE "^[A-Za-z0-9_]+(\\.[A-Za-z0-9_]+)+$")
 foreach(setting ZARBO_SERIES_GAME1_STORE_URL ZARBO_MAKER_GAMES_PAGE_URL ZARBO_MAKER_DEVELOPER_PAGE_URL
-                ZARBO_MAKER_SOCIAL_PAGE_URL)
+                ZARBO_MAKER_SOCIAL_PAGE_URL ZARBO_MAKER_WEIBO_PAGE_URL ZARBO_MAKER_FACEBOOK_PAGE_URL
+                ZARBO_MAKER_TWITTER_PAGE_URL)
   zarbo_check_link_setting(${setting} "^[a-z][a-z0-9+.-]*://[^ ]+$")
 endforeach()
 # The package name is formatted in: one conversion, and it is %s.

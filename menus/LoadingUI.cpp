@@ -5,6 +5,7 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/TexturesMgr.h"
 #include "foundation/UIHelper.h"
+#include "menus/ManinMenu.h"
 #include "stage/StageMgr.h"
 
 #include "engine/base/Director.h"
@@ -29,16 +30,9 @@ constexpr const char* kTipText = "LoadingText";
 constexpr float kDesignWidth = 1136.0f;
 constexpr float kDesignHeight = 640.0f;
 
-// Hand-offs to the target screens. The main menu and the stage map are not
-// built yet: until they are, each target is an empty scene named after it
-// (the map's keeps the stage id it was given as its tag).
-engine::Scene* createMainMenuScene()
-{
-    engine::Scene* scene = engine::Scene::create();
-    scene->setName("MainMenu");
-    return scene;
-}
-
+// Hand-off to the stage map. The map is not built yet: until it is, the
+// target is an empty scene named after it that keeps the stage id it was
+// given as its tag.
 engine::Scene* createStageMapScene(int stageId)
 {
     engine::Scene* scene = engine::Scene::create();
@@ -199,7 +193,7 @@ engine::Scene* LoadingUI::createTargetScene()
 {
     switch (m_target) {
     case TARGET_MAIN_MENU:
-        return createMainMenuScene();
+        return ManinMenu::createScene();
     case TARGET_STAGE_MAP:
         return createStageMapScene(m_cfg.SID);
     case TARGET_STAGE:

@@ -46,7 +46,9 @@ TEST_F(LaunchSceneTest, MissingPicturesStillLeadToTheMainMenu)
 
     director()->runFor(3.0 + 2.2);
     EXPECT_TRUE(engine::Log::contains("layer_loading.csb"));
-    EXPECT_EQ(runningScene()->getName(), "MainMenu");
+    // The menu, without its own scene file, is an empty scene.
+    EXPECT_EQ(runningLayer<LoadingUI>(), nullptr);
+    EXPECT_TRUE(engine::Log::contains("layer_start.csb"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
 #include "foundation/UIHelper.h"
+#include "menus/ManinMenu.h"
 
 #include "engine/base/Random.h"
 #include "engine/nodes/Layer.h"
@@ -97,7 +98,7 @@ TEST_F(LoadingUITest, QuickTexturesWaitForTheMinimumTime)
     const double seconds = 0.5 + secondsUntilReplaced(scene, 10);
     EXPECT_GE(seconds, kMinimumSeconds - 1e-9);
     EXPECT_LE(seconds, kMinimumSeconds + kFrame + 1e-9);
-    EXPECT_EQ(runningScene()->getName(), "MainMenu");
+    EXPECT_NE(runningLayer<ManinMenu>(), nullptr);
 }
 
 TEST_F(LoadingUITest, SlowTexturesKeepTheLoadingSceneUntilTheLoaderIsDone)
@@ -117,7 +118,7 @@ TEST_F(LoadingUITest, SlowTexturesKeepTheLoadingSceneUntilTheLoaderIsDone)
     // on the next frame and the scene changes on the frame after.
     TexturesMgr::getInstance()->asyncOver();
     EXPECT_LE(secondsUntilReplaced(scene, 1), 3 * kFrame + 1e-9);
-    EXPECT_EQ(runningScene()->getName(), "MainMenu");
+    EXPECT_NE(runningLayer<ManinMenu>(), nullptr);
 }
 
 TEST_F(LoadingUITest, TipNumberIsAlwaysOneToFifteen)
