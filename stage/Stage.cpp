@@ -7,10 +7,8 @@
 #include "menus/AchievementMgr.h"
 #include "stage/Actor.h"
 #include "stage/DialogueUI.h"
-#include "stage/GameScene.h"
 #include "stage/Prop.h"
 #include "stage/PropUI.h"
-#include "stage/SceneObj.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"

@@ -4,6 +4,8 @@
 
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -63,4 +65,19 @@ TEST_F(CircleEffectTest, SwallowsEveryTouchUntilItRemovesItselfAfterEightTenths)
 
     tap(engine::Vec2(568, 320));
     EXPECT_EQ(*beneath, 1);
+}
+
+TEST_F(CircleEffectTest, OnScreenOnlyTheCircleAroundThePointStaysLit)
+{
+    engine::Scene* scene = runScene();
+    scene->addChild(CircleEffect::create(engine::Vec2(568, 320)));
+    director()->runFor(0.2); // shrunk: the 100-point picture at scale 2
+    const engine::Color4B white(255, 255, 255, 255);
+    const engine::Image picture = engine::Renderer::render(scene, 1136, 640, white);
+    EXPECT_EQ(picture.pixel(568, 320), white);
+    EXPECT_EQ(picture.pixel(568 + 90, 320), white);
+    const engine::Color4B dark = picture.pixel(568 + 110, 320);
+    EXPECT_EQ(dark.r, 0);
+    EXPECT_EQ(picture.pixel(5, 5).r, 0);
+    EXPECT_EQ(picture.pixel(1130, 635).r, 0);
 }

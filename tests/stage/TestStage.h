@@ -1,6 +1,9 @@
 #pragma once
 
+#include "stage/Prop.h"
+#include "stage/SceneObj.h"
 #include "stage/Stage.h"
+#include "stage/StageMgr.h"
 
 #include <string>
 #include <vector>
@@ -9,6 +12,8 @@
 // (tests/stage/assets: scene_09_01_NN, SceneObj_09_01 and the stage's other
 // tables). Its hooks record what reached them; it declines touches on the
 // object "Lamp". The tests reach the stage's inner state through it.
+// Header only, so every test program can play it; its data is packed into
+// the stage tests' resource folder (test::testResourceDir("stage")).
 class TestStage : public Stage {
 public:
     static constexpr int STAGE_ID = 2;
@@ -18,11 +23,30 @@ public:
     // The object whose touches the stage declines.
     static constexpr const char* DECLINED_OBJECT = "Lamp";
 
-    static TestStage* create(const StageCfg& cfg);
+    static TestStage* create(const StageCfg& cfg)
+    {
+        TestStage* stage = new TestStage();
+        if (!stage->init(cfg)) {
+            delete stage;
+            return nullptr;
+        }
+        stage->autorelease();
+        return stage;
+    }
+
     // The stage's row as the stage table would give it.
-    static StageCfg cfg();
+    static StageCfg cfg()
+    {
+        StageCfg cfg;
+        cfg.SID = STAGE_ID;
+        cfg.Chapter = CHAPTER;
+        cfg.Stage = NUMBER;
+        cfg.SceneNum = SCENE_COUNT;
+        return cfg;
+    }
+
     // Registers the class with the stage factory under STAGE_ID.
-    static void registerWithFactory();
+    static void registerWithFactory() { StageMgr::getInstance()->registerStageClass(STAGE_ID, &TestStage::create); }
 
     // What reached the hooks, in order.
     std::vector<std::string> touchedObjects;
@@ -43,10 +67,14 @@ public:
 protected:
     TestStage() = default;
 
-    bool sceneObjTouchBegan(SceneObj* obj) override;
-    void checkSceneObj(SceneObj* obj) override;
-    void getPropCallback(Prop* prop) override;
-    void usePropCallback(Prop* prop) override;
-    void timelineEventCallback(const std::string& event) override;
-    void step(float dt) override;
+    bool sceneObjTouchBegan(SceneObj* obj) override
+    {
+        touchedObjects.push_back(obj->obj.ID);
+        return obj->obj.ID != DECLINED_OBJECT;
+    }
+    void checkSceneObj(SceneObj* obj) override { checkedObjects.push_back(obj->obj.ID); }
+    void getPropCallback(Prop* prop) override { gotProps.push_back(prop->def.ID); }
+    void usePropCallback(Prop* prop) override { usedProps.push_back(prop->def.ID); }
+    void timelineEventCallback(const std::string& event) override { frameEvents.push_back(event); }
+    void step(float /*dt*/) override { ++stepCalls; }
 };

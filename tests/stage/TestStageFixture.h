@@ -2,7 +2,9 @@
 
 // Shared by the tests that play the test stage (TestStage.h): the stage made
 // through the stage factory and entered in a running scene, and what the
-// tests read of it.
+// tests read of it. Header only, so any test program can use it; the stage's
+// data is the stage tests' packed folder, which StageTest puts on the search
+// paths.
 
 #include "tests/stage/StageUiFixture.h"
 #include "tests/stage/TestStage.h"
