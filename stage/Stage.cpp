@@ -4,9 +4,11 @@
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
 #include "foundation/StageData.h"
+#include "foundation/UIHelper.h"
 #include "menus/AchievementMgr.h"
 #include "stage/Actor.h"
 #include "stage/DialogueUI.h"
+#include "stage/GameUI.h"
 #include "stage/Prop.h"
 #include "stage/PropUI.h"
 
@@ -29,6 +31,11 @@ Stage::Stage()
 
     m_sceneNode = engine::Node::create();
     addChild(m_sceneNode);
+
+    // Above every scene layer, and so are the dialogs it opens.
+    m_gameUI = GameUI::create(this);
+    if (m_gameUI != nullptr)
+        addChild(m_gameUI, UIHelper::TOP_Z_ORDER);
 
     // The bar goes in before init registers the stage's observers, so it
     // hears about a new or used item first and has re-laid itself when the

@@ -229,6 +229,8 @@ public:
     bool isLock() const { return m_isLock; }
     bool isTouchEnable() const { return m_isTouchEnable; }
     GameModel& getModel() { return m_model; }
+    // The step chain, for the hint button.
+    StepMgr& getStepMgr() { return m_stepMgr; }
     const GameModel& getModel() const { return m_model; }
     PropUI* getPropUI() const { return m_propUI; }
     Actor* getActor() const { return m_actor; }
@@ -247,7 +249,7 @@ protected:
     StepMgr m_stepMgr;
     TimelineMgr m_timelineMgr;
     PropMgr m_propMgr;
-    // The heads-up layer; left empty until the HUD is part of this build.
+    // The heads-up layer.
     GameUI* m_gameUI = nullptr;
     PropUI* m_propUI = nullptr;
     // Holds the scene layers; the camera moves and scales it.

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Writes the placeholder picture of the stage's success photo into assets/:
+
+- res/gp_qr.png: the corner picture of the photo, a 120 x 120 code-like
+  pattern of dark and light cells inside a white margin.
+
+The output depends on nothing but this script, so running it again gives the
+same bytes. Run it from anywhere: python3 scripts/make-stage-ui-assets.py
+"""
+
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+SIZE = 120
+MARGIN = 10
+CELLS = 20
+CELL = (SIZE - 2 * MARGIN) // CELLS
+
+
+def write_png(path, width, height, pixel):
+    """An 8-bit RGB PNG; pixel(x, y) gives (r, g, b) with y = 0 at the top."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)  # no filter
+        for x in range(width):
+            rows.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(png)
+
+
+def is_finder(col, row):
+    """The three corner squares of a code: a dark ring around a dark centre."""
+    for left, top in ((0, 0), (CELLS - 7, 0), (0, CELLS - 7)):
+        c, r = col - left, row - top
+        if 0 <= c < 7 and 0 <= r < 7:
+            return c in (0, 6) or r in (0, 6) or (2 <= c <= 4 and 2 <= r <= 4)
+    return None
+
+
+def qr_pixel(x, y):
+    col, row = (x - MARGIN) // CELL, (y - MARGIN) // CELL
+    if x < MARGIN or y < MARGIN or col >= CELLS or row >= CELLS:
+        return (255, 255, 255)
+    finder = is_finder(col, row)
+    dark = finder if finder is not None else ((col * 7 + row * 13 + col * row) % 5) < 2
+    return (20, 20, 20) if dark else (255, 255, 255)
+
+
+def main():
+    write_png(os.path.join(ROOT, "res", "gp_qr.png"), SIZE, SIZE, qr_pixel)
+
+
+if __name__ == "__main__":
+    main()
