@@ -1,29 +1,23 @@
-// The headless player. Until the game can start, it shows what the engine
-// does: a scene with a few nodes run for two simulated seconds.
-#include "engine/base/Director.h"
-#include "engine/base/GLView.h"
-#include "engine/base/Log.h"
-#include "engine/nodes/LayerColor.h"
-#include "engine/nodes/Scene.h"
+// The headless player: starts the game as the host would and plays every
+// walkthrough through the menus (GamePlayer).
+#include "tools/zarbo-play/GamePlayer.h"
+#include "tools/zarbo-play/PlayerOptions.h"
 
 #include <cstdio>
 
-int main() {
-    using namespace engine;
-    Director* director = Director::getInstance();
-    director->setOpenGLView(GLView::create("GameKit"));
-    director->getOpenGLView()->setDesignResolutionSize(1136, 640, ResolutionPolicy::FIXED_HEIGHT);
-    Scene* scene = Scene::create();
-    for (int i = 0; i < 10; ++i) {
-        LayerColor* layer = LayerColor::create(Color4B(40, 80, 120, 255), 50, 50);
-        layer->setPosition(Vec2(60.0f * i, 100));
-        scene->addChild(layer, i);
+int main(int argc, char** argv)
+{
+    PlayerOptions options;
+    options.resourceDir = ZARBO_PLAY_RESOURCE_DIR;
+    options.walkthroughDir = ZARBO_PLAY_WALKTHROUGH_DIR;
+    std::string error;
+    if (!PlayerOptions::parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "zarbo-play: %s\n%s", error.c_str(), PlayerOptions::usage().c_str());
+        return GamePlayer::CANNOT_RUN;
     }
-    director->runWithScene(scene);
-    director->runFor(2.0);
-    Size win = director->getWinSize();
-    std::printf("zarbo-play: %llu frames, %.2f simulated seconds, window %.1f x %.1f, %zu nodes on screen\n",
-                static_cast<unsigned long long>(director->getTotalFrames()), director->getElapsedSeconds(),
-                win.width, win.height, scene->getChildrenCount());
-    return 0;
+    if (options.help) {
+        std::printf("%s", PlayerOptions::usage().c_str());
+        return 0;
+    }
+    return GamePlayer(options).run();
 }

@@ -1,0 +1,146 @@
+// The headless player: its command line, its walkthrough files and whole
+// runs from start-up on the game's packed resources.
+#include "tools/zarbo-play/GamePlayer.h"
+#include "tools/zarbo-play/PlayerOptions.h"
+#include "tools/zarbo-play/WalkthroughFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string binaryDir()
+{
+    if (const char* dir = std::getenv("ZARBO_BINARY_DIR"))
+        return dir;
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path().string();
+}
+
+// A folder of its own for one test, removed afterwards.
+class Folder {
+public:
+    Folder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "zarbo-play-test-XXXXXX").string();
+        m_path = ::mkdtemp(pattern.data()) != nullptr ? pattern : "";
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    const std::string& path() const { return m_path; }
+    void write(const std::string& name, const std::string& text) const { std::ofstream(m_path + "/" + name) << text; }
+
+private:
+    std::string m_path;
+};
+
+bool parse(std::vector<std::string> words, PlayerOptions& options, std::string& error)
+{
+    words.insert(words.begin(), "zarbo-play");
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    return PlayerOptions::parse(static_cast<int>(argv.size()), argv.data(), options, error);
+}
+
+PlayerOptions runOptions(const std::string& walkthroughs)
+{
+    PlayerOptions options;
+    options.resourceDir = binaryDir() + "/resources";
+    options.walkthroughDir = walkthroughs;
+    return options;
+}
+
+TEST(PlayerOptionsTest, ReadsEveryOption)
+{
+    PlayerOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--stage", "3", "--shots", "out", "--lang", "zh", "--size", "2340x1080", "--resources", "r",
+                       "--walkthroughs", "w"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.stage, 3);
+    EXPECT_EQ(options.shotsDir, "out");
+    EXPECT_EQ(options.language, engine::LanguageType::CHINESE);
+    EXPECT_EQ(options.frameWidth, 2340);
+    EXPECT_EQ(options.frameHeight, 1080);
+    EXPECT_EQ(options.resourceDir, "r");
+    EXPECT_EQ(options.walkthroughDir, "w");
+}
+
+TEST(PlayerOptionsTest, RefusesWhatItCannotUse)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--stage", "0"},   {"--stage", "two"},  {"--stage"},         {"--lang", "fr"}, {"--size", "1920"},
+        {"--size", "0x10"}, {"--size", "10x"},   {"--size", "9x9x9"}, {"--fast", "1"},
+    };
+    for (const auto& words : cases) {
+        PlayerOptions options;
+        std::string error;
+        EXPECT_FALSE(parse(words, options, error)) << words[0];
+        EXPECT_NE(error, "") << words[0];
+    }
+}
+
+TEST(WalkthroughFilesTest, NamesAndStageOrder)
+{
+    int chapter = 0;
+    int stage = 0;
+    EXPECT_TRUE(parseWalkthroughName("stage_02_05.play", chapter, stage));
+    EXPECT_EQ(chapter, 2);
+    EXPECT_EQ(stage, 5);
+    for (const char* name : {"stage_1_1.play", "stage_01_01.txt", "stage_01_01.play~", "README.md", "stage_00_01.play"})
+        EXPECT_FALSE(parseWalkthroughName(name, chapter, stage)) << name;
+
+    Folder folder;
+    for (const char* name : {"stage_02_01.play", "stage_01_03.play", "README.md", "stage_01_01.play"})
+        folder.write(name, "wait 1\n");
+    std::vector<std::string> names;
+    for (const WalkthroughFile& file : findWalkthroughs(folder.path()))
+        names.push_back(file.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"stage_01_01", "stage_01_03", "stage_02_01"}));
+    EXPECT_TRUE(findWalkthroughs(folder.path() + "/missing").empty());
+}
+
+TEST(GamePlayerTest, WithoutWalkthroughsStartsTheGameShowsItsScreensAndPasses)
+{
+    Folder walkthroughs;
+    Folder shots;
+    PlayerOptions options = runOptions(walkthroughs.path());
+    options.shotsDir = shots.path();
+    ASSERT_EQ(GamePlayer(options).run(), GamePlayer::PASSED);
+    for (const char* picture : {"01_LaunchScene.png", "02_LoadingUI.png"})
+        EXPECT_TRUE(fs::exists(shots.path() + "/" + picture)) << picture;
+}
+
+TEST(GamePlayerTest, AWalkthroughThatIsNotPlayedFailsTheRun)
+{
+    Folder walkthroughs;
+    // No stage 9 script: --stage 9 has nothing to play.
+    walkthroughs.write("stage_01_01.play", "wait 1\n");
+    PlayerOptions options = runOptions(walkthroughs.path());
+    options.stage = 9;
+    EXPECT_EQ(GamePlayer(options).run(), GamePlayer::FAILED);
+    // A script with faults is never played.
+    walkthroughs.write("stage_01_01.play", "wait soon\n");
+    options.stage = 0;
+    EXPECT_EQ(GamePlayer(options).run(), GamePlayer::FAILED);
+}
+
+TEST(GamePlayerTest, AMissingResourceFolderStopsTheRunAtOnce)
+{
+    Folder walkthroughs;
+    PlayerOptions options = runOptions(walkthroughs.path());
+    options.resourceDir = walkthroughs.path() + "/no-resources";
+    EXPECT_EQ(GamePlayer(options).run(), GamePlayer::CANNOT_RUN);
+}
+
+} // namespace

@@ -1,0 +1,276 @@
+#include "tools/zarbo-play/GamePlayer.h"
+
+#include "tools/playharness/NodeQuery.h"
+#include "tools/playharness/PlayEnvironment.h"
+#include "tools/playharness/PlayHarness.h"
+#include "tools/playharness/WalkthroughScript.h"
+#include "tools/zarbo-play/ScreenWatch.h"
+
+#include "app/GameApp.h"
+#include "foundation/Format.h"
+#include "foundation/StageData.h"
+#include "menus/ComicScene.h"
+#include "stage/StageMgr.h"
+
+#include "engine/base/Director.h"
+#include "engine/events/InputInjector.h"
+#include "engine/nodes/Scene.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// The widgets the road taps: the main menu's start area, a stage's button on
+// the map and the success layer's way back to the map.
+constexpr const char* kMenuStartWidget = "TouchLayout";
+constexpr const char* kMapStageButtonFormat = "SelecetBT_%d";
+constexpr const char* kSuccessMenuButton = "ButtonMenu";
+// Long enough on a last screen for its picture to be taken.
+constexpr double kSettleSeconds = ScreenWatch::SHOT_DELAY + 0.5;
+
+ComicScene* runningComic()
+{
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr || scene->getChildrenCount() == 0)
+        return nullptr;
+    return dynamic_cast<ComicScene*>(scene->getChildren().at(0));
+}
+
+} // namespace
+
+GamePlayer::GamePlayer(PlayerOptions options) : m_options(std::move(options)) {}
+
+int GamePlayer::run()
+{
+    m_wallStart = std::chrono::steady_clock::now();
+    if (!std::filesystem::is_directory(m_options.resourceDir)) {
+        std::fprintf(stderr, "zarbo-play: no resource folder %s (build the target zarbo_resources)\n",
+                     m_options.resourceDir.c_str());
+        return CANNOT_RUN;
+    }
+    PlaySettings settings;
+    settings.frameSize = engine::Size(m_options.frameWidth, m_options.frameHeight);
+    // Start-up picks the design size from the whole screen, as on a device.
+    settings.designSize = settings.frameSize;
+    settings.resourceRoot = m_options.resourceDir;
+    settings.language = m_options.language;
+    settings.echoLog = m_options.verbose;
+    PlayEnvironment environment(settings);
+    if (!environment.getFault().empty()) {
+        std::fprintf(stderr, "zarbo-play: %s\n", environment.getFault().c_str());
+        return CANNOT_RUN;
+    }
+    // The stage table comes from the resource folder now on the search paths.
+    StageMgr::getInstance()->reset();
+    if (m_options.stage > 0) {
+        // The progress of a player who has just opened stage N.
+        StageData* progress = StageData::getInstance();
+        progress->unlockStage(m_options.stage);
+        progress->setNewStageUnlocked(false);
+        progress->setLastEnteredStage(m_options.stage);
+    }
+
+    PlayHarness harness;
+    m_harness = &harness;
+    m_watch = ScreenWatch::create(m_options.shotsDir);
+    m_watch->retain();
+    int result = CANNOT_RUN;
+    {
+        GameApp app(m_options.resourceDir);
+        app.launch();
+        result = play();
+    }
+    if (m_watch->hasShotFault() && result == PASSED)
+        result = FAILED;
+    m_watch->release();
+    m_watch = nullptr;
+    m_harness = nullptr;
+    return result;
+}
+
+int GamePlayer::play()
+{
+    if (!reachMainMenu()) {
+        std::printf("zarbo-play: FAILED before the main menu: %s\n", m_failure.c_str());
+        return FAILED;
+    }
+    bool ledNowhere = false;
+    const bool onMap = reachMap(ledNowhere);
+    if (!onMap && !ledNowhere) {
+        std::printf("zarbo-play: FAILED on the way to the stage map: %s\n", m_failure.c_str());
+        return FAILED;
+    }
+
+    std::vector<WalkthroughFile> files = findWalkthroughs(m_options.walkthroughDir);
+    if (m_options.stage > 0) {
+        std::vector<WalkthroughFile> chosen;
+        for (const WalkthroughFile& file : files)
+            if (stageIdOf(file) == m_options.stage)
+                chosen.push_back(file);
+        if (chosen.empty()) {
+            std::printf("zarbo-play: FAILED: no walkthrough for stage %d in %s\n", m_options.stage,
+                        m_options.walkthroughDir.c_str());
+            return FAILED;
+        }
+        files = chosen;
+    }
+    // A script with faults is not played, nor the scripts after it.
+    for (const WalkthroughFile& file : files) {
+        const WalkthroughScript script = WalkthroughScript::load(file.path);
+        for (const std::string& error : script.getErrors())
+            std::printf("%s\n", error.c_str());
+        if (!script.isValid()) {
+            std::printf("zarbo-play: FAILED: the walkthrough %s has faults\n", file.path.c_str());
+            return FAILED;
+        }
+    }
+    if (files.empty()) {
+        advanceUntil([] { return false; }, kSettleSeconds, "");
+        m_failure.clear();
+        std::printf("zarbo-play: no walkthroughs in %s: nothing to play (%.2f simulated s, %.2f wall s)\n",
+                    m_options.walkthroughDir.c_str(), simulatedSeconds(), wallSeconds());
+        return watchFault().empty() ? PASSED : FAILED;
+    }
+    if (!onMap) {
+        std::printf("zarbo-play: FAILED: the main menu has no way to the stage map yet\n");
+        return FAILED;
+    }
+
+    Progress progress;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const WalkthroughFile& file = files[i];
+        const int stageId = stageIdOf(file);
+        const double simulatedStart = simulatedSeconds();
+        const double wallStart = wallSeconds();
+        const bool passed = playStage(file, stageId, i + 1 == files.size());
+        ++progress.played;
+        progress.passed += passed ? 1 : 0;
+        std::printf("stage %2d %s  %-6s %9.2f simulated s %8.2f wall s\n", stageId, file.name.c_str(),
+                    passed ? "passed" : "FAILED", simulatedSeconds() - simulatedStart, wallSeconds() - wallStart);
+        if (!passed) {
+            std::printf("  %s\n", m_failure.c_str());
+            // Later stages open only through this one's success.
+            for (size_t j = i + 1; j < files.size(); ++j)
+                std::printf("stage %2d %s  not played\n", stageIdOf(files[j]), files[j].name.c_str());
+            break;
+        }
+    }
+    const double simulated = simulatedSeconds();
+    const double wall = wallSeconds();
+    std::printf("zarbo-play: %d of %zu walkthroughs passed; %.2f simulated s in %.2f wall s (%.1f simulated s per "
+                "wall s)",
+                progress.passed, files.size(), simulated, wall, wall > 0 ? simulated / wall : 0.0);
+    if (!m_options.shotsDir.empty())
+        std::printf("; %d pictures in %s", m_watch->getShotCount(), m_options.shotsDir.c_str());
+    std::printf("\n");
+    return progress.passed == static_cast<int>(files.size()) ? PASSED : FAILED;
+}
+
+bool GamePlayer::reachMainMenu()
+{
+    return advanceUntil([] { return isScreen("ManinMenu", "MainMenu"); }, SCREEN_TIMEOUT, "the main menu");
+}
+
+bool GamePlayer::reachMap(bool& ledNowhere)
+{
+    engine::Scene* menu = engine::Director::getInstance()->getRunningScene();
+    if (NodeQuery::findOnShow(menu, kMenuStartWidget).empty()) {
+        ledNowhere = true;
+        return false;
+    }
+    return tapWidget(kMenuStartWidget) &&
+           advanceUntil([] { return isScreen("SelectScene", "StageMap"); }, SCREEN_TIMEOUT, "the stage map");
+}
+
+bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
+{
+    if (stageId == 0)
+        return fail("the stage table has no stage " + file.name);
+    const WalkthroughScript script = WalkthroughScript::load(file.path);
+    if (!StageData::getInstance()->isUnlockedStage(stageId))
+        return fail(format("stage %d is not open on the map", stageId));
+
+    if (!tapWidget(format(kMapStageButtonFormat, stageId)) ||
+        !advanceUntil([] { return runningComic() != nullptr; }, SCREEN_TIMEOUT, "the stage's comic") ||
+        !advanceUntil([] { return runningComic()->isSkippable(); }, COMIC_TIMEOUT, "the comic's end"))
+        return false;
+    // The comic takes a tap anywhere.
+    const engine::Size frame = engine::Director::getInstance()->getOpenGLView()->getFrameSize();
+    engine::InputInjector::tap(engine::Vec2(frame.width / 2, frame.height / 2));
+    if (!advanceUntil(
+            [] {
+                const std::string screen = ScreenWatch::screenName();
+                return !screen.empty() && screen != "ComicScene" && screen != "LoadingUI";
+            },
+            SCREEN_TIMEOUT, "the stage after its comic and loading"))
+        return false;
+
+    if (!m_harness->run(script))
+        return fail(m_harness->getFailure());
+    m_watch->shoot(file.name + "_success");
+    if (last)
+        return true;
+    return tapWidget(kSuccessMenuButton) &&
+           advanceUntil([] { return isScreen("SelectScene", "StageMap"); }, SCREEN_TIMEOUT, "the stage map");
+}
+
+bool GamePlayer::advanceUntil(const std::function<bool()>& done, double timeout, const std::string& what)
+{
+    engine::Director* director = engine::Director::getInstance();
+    const double end = director->getElapsedSeconds() + timeout;
+    while (!done()) {
+        if (director->getElapsedSeconds() >= end)
+            return fail(format("no %s within %.0f s (on the screen '%s')\n", what.c_str(), timeout,
+                               m_watch->getScreen().c_str()) +
+                        m_harness->describeState());
+        m_harness->advanceFrame();
+        m_watch->poll();
+        const std::string fault = watchFault();
+        if (!fault.empty())
+            return fail(fault);
+    }
+    return true;
+}
+
+bool GamePlayer::tapWidget(const std::string& name)
+{
+    return m_harness->tapWidget(name) || fail(m_harness->getFailure());
+}
+
+std::string GamePlayer::watchFault() const
+{
+    const DialogWatch& watch = m_harness->getDialogWatch();
+    if (!watch.getMessageBoxFault().empty())
+        return watch.getMessageBoxFault();
+    const std::string dialog = watch.findUnexpectedDialog();
+    return dialog.empty() ? "" : "a dialog nobody asked for: " + dialog;
+}
+
+bool GamePlayer::fail(const std::string& message)
+{
+    if (m_failure.empty())
+        m_failure = message;
+    return false;
+}
+
+int GamePlayer::stageIdOf(const WalkthroughFile& file)
+{
+    for (const StageCfg& cfg : StageMgr::getInstance()->getCfgs())
+        if (cfg.Chapter == file.chapter && cfg.Stage == file.stage && cfg.SID <= StageMgr::LAST_STAGE_ID)
+            return cfg.SID;
+    return 0;
+}
+
+bool GamePlayer::isScreen(const char* className, const char* placeholderName)
+{
+    const std::string screen = ScreenWatch::screenName();
+    return screen == className || screen == placeholderName;
+}
+
+double GamePlayer::simulatedSeconds() const { return engine::Director::getInstance()->getElapsedSeconds(); }
+
+double GamePlayer::wallSeconds() const
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wallStart).count();
+}

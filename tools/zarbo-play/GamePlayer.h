@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tools/zarbo-play/PlayerOptions.h"
+#include "tools/zarbo-play/WalkthroughFiles.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+class PlayHarness;
+class ScreenWatch;
+
+// One run of the headless player: the game started as the host starts it,
+// from a fresh save, then the walkthroughs played through the real menus
+// (main menu, stage map, comic, stage), each stage opened by the success of
+// the one before. Prints a line per screen, one per stage and a summary.
+class GamePlayer {
+public:
+    // Exit codes.
+    static constexpr int PASSED = 0;
+    static constexpr int FAILED = 1;
+    static constexpr int CANNOT_RUN = 2;
+
+    // Simulated seconds each screen of the road may take at most.
+    static constexpr double SCREEN_TIMEOUT = 30;
+    // The first viewing of a comic plays to its end before a tap leaves it.
+    static constexpr double COMIC_TIMEOUT = 120;
+
+    explicit GamePlayer(PlayerOptions options);
+    int run();
+
+private:
+    struct Progress {
+        int played = 0;
+        int passed = 0;
+    };
+
+    int play();
+    // The launch splash and the loading scene, until the main menu shows.
+    bool reachMainMenu();
+    // The main menu's start, until the map shows; false with `ledNowhere`
+    // set when the menu has no way to the map yet.
+    bool reachMap(bool& ledNowhere);
+    // From the map into the stage, its script, and back to the map.
+    bool playStage(const WalkthroughFile& file, int stageId, bool last);
+    // Frames until `done` holds; fails after `timeout` simulated seconds or
+    // at a message box or an unexpected dialog.
+    bool advanceUntil(const std::function<bool()>& done, double timeout, const std::string& what);
+    bool tapWidget(const std::string& name);
+    // The failure of the run so far, "" while there is none.
+    std::string watchFault() const;
+    bool fail(const std::string& message);
+    // The stage id of a walkthrough's chapter and stage, 0 when the stage
+    // table has no such row.
+    static int stageIdOf(const WalkthroughFile& file);
+    static bool isScreen(const char* className, const char* placeholderName);
+    double simulatedSeconds() const;
+    double wallSeconds() const;
+
+    PlayerOptions m_options;
+    PlayHarness* m_harness = nullptr;
+    ScreenWatch* m_watch = nullptr;
+    std::string m_failure;
+    std::chrono::steady_clock::time_point m_wallStart;
+};
