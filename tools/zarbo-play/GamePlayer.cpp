@@ -126,11 +126,13 @@ int GamePlayer::play()
         }
     }
     if (files.empty()) {
-        advanceUntil([] { return false; }, kSettleSeconds, "");
-        m_failure.clear();
+        if (!settle()) {
+            std::printf("zarbo-play: FAILED: %s\n", m_failure.c_str());
+            return FAILED;
+        }
         std::printf("zarbo-play: no walkthroughs in %s: nothing to play (%.2f simulated s, %.2f wall s)\n",
                     m_options.walkthroughDir.c_str(), simulatedSeconds(), wallSeconds());
-        return watchFault().empty() ? PASSED : FAILED;
+        return PASSED;
     }
     if (!onMap) {
         std::printf("zarbo-play: FAILED: the main menu has no way to the stage map yet\n");
@@ -179,7 +181,8 @@ bool GamePlayer::reachMap(bool& ledNowhere)
         ledNowhere = true;
         return false;
     }
-    return tapWidget(kMenuStartWidget) &&
+    // The menu's opening plays (and its picture is taken) before the tap.
+    return settle() && tapWidget(kMenuStartWidget) &&
            advanceUntil([] { return isScreen("SelectScene", "StageMap"); }, SCREEN_TIMEOUT, "the stage map");
 }
 
@@ -231,6 +234,12 @@ bool GamePlayer::advanceUntil(const std::function<bool()>& done, double timeout,
             return fail(fault);
     }
     return true;
+}
+
+bool GamePlayer::settle()
+{
+    const double end = simulatedSeconds() + kSettleSeconds;
+    return advanceUntil([this, end] { return simulatedSeconds() >= end; }, kSettleSeconds + 1, "settled screen");
 }
 
 bool GamePlayer::tapWidget(const std::string& name)

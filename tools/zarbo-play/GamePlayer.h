@@ -46,6 +46,8 @@ private:
     // Frames until `done` holds; fails after `timeout` simulated seconds or
     // at a message box or an unexpected dialog.
     bool advanceUntil(const std::function<bool()>& done, double timeout, const std::string& what);
+    // A moment for the screen's opening to play and its picture to be taken.
+    bool settle();
     bool tapWidget(const std::string& name);
     // The failure of the run so far, "" while there is none.
     std::string watchFault() const;
