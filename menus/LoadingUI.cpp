@@ -6,6 +6,7 @@
 #include "foundation/TexturesMgr.h"
 #include "foundation/UIHelper.h"
 #include "menus/ManinMenu.h"
+#include "menus/SelectScene.h"
 #include "stage/StageMgr.h"
 
 #include "engine/base/Director.h"
@@ -29,17 +30,6 @@ constexpr const char* kLayoutFile = "layer_loading.csb";
 constexpr const char* kTipText = "LoadingText";
 constexpr float kDesignWidth = 1136.0f;
 constexpr float kDesignHeight = 640.0f;
-
-// Hand-off to the stage map. The map is not built yet: until it is, the
-// target is an empty scene named after it that keeps the stage id it was
-// given as its tag.
-engine::Scene* createStageMapScene(int stageId)
-{
-    engine::Scene* scene = engine::Scene::create();
-    scene->setName("StageMap");
-    scene->setTag(stageId);
-    return scene;
-}
 
 // The stage's sounds go in after its textures, just before it is built.
 engine::Scene* createStageScene(const StageCfg& cfg)
@@ -195,7 +185,7 @@ engine::Scene* LoadingUI::createTargetScene()
     case TARGET_MAIN_MENU:
         return ManinMenu::createScene();
     case TARGET_STAGE_MAP:
-        return createStageMapScene(m_cfg.SID);
+        return SelectScene::createScene(m_cfg.SID);
     case TARGET_STAGE:
         return createStageScene(m_cfg);
     default:

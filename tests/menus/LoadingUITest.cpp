@@ -1,4 +1,5 @@
 #include "menus/LoadingUI.h"
+#include "menus/SelectScene.h"
 
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
@@ -155,8 +156,8 @@ TEST_F(LoadingUITest, MapTargetLoadsTheChapterAtlasesAndOpensTheMapAtStageZero)
     secondsUntilReplaced(scene, 10);
 
     EXPECT_EQ(startedTextures(), (std::vector<std::string>{"chapter1_1", "chapter2_1", "chapter3_1", "chapter4_1"}));
-    EXPECT_EQ(runningScene()->getName(), "StageMap");
-    EXPECT_EQ(runningScene()->getTag(), 0);
+    ASSERT_NE(runningLayer<SelectScene>(), nullptr);
+    EXPECT_EQ(runningLayer<SelectScene>()->getLastStageId(), 0);
 }
 
 TEST_F(LoadingUITest, StageTargetPreloadsTheStageSoundsJustBeforeBuildingTheStage)
