@@ -1,0 +1,180 @@
+// The data check: every stage with a class against assets/, and the check
+// itself on a fixture stage (tests/stages/fixtures) with faults put in.
+#include "tests/stages/StageDataCheck.h"
+#include "tests/stages/StageSourceScan.h"
+
+#include "app/StageRegistry.h"
+#include "stage/StageMgr.h"
+
+#include "engine/base/Director.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string sourceDir()
+{
+    if (const char* dir = std::getenv("ZARBO_SOURCE_DIR"))
+        return dir;
+    return fs::path(__FILE__).parent_path().parent_path().parent_path().string();
+}
+
+std::string fixtureDir() { return sourceDir() + "/tests/stages/fixtures"; }
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// The fixture stage's data copied to a folder of its own, to be spoilt.
+class FixtureCopy {
+public:
+    FixtureCopy()
+    {
+        std::string pattern = (fs::temp_directory_path() / "zarbo-data-check-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+            m_path = pattern;
+        fs::copy(fixtureDir() + "/stage_09_02", m_path, fs::copy_options::recursive);
+    }
+    ~FixtureCopy()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    const std::string& path() const { return m_path; }
+    // Replaces the first `from` in the file at `relative` by `to`.
+    bool replace(const std::string& relative, const std::string& from, const std::string& to) const
+    {
+        const std::string file = m_path + "/" + relative;
+        std::string text = readText(file);
+        const size_t at = text.find(from);
+        if (at == std::string::npos)
+            return false;
+        text.replace(at, from.size(), to);
+        std::ofstream(file, std::ios::binary) << text;
+        return true;
+    }
+
+private:
+    std::string m_path;
+};
+
+StageNames fixtureNames() { return scanStageSource(readText(fixtureDir() + "/stage_09_02_code.txt")); }
+
+TEST(StageSourceScanTest, FindsWhatTheCodeNamesByKindFollowingConstantsAndSkippingComments)
+{
+    const StageNames names = fixtureNames();
+    const std::map<NameKind, std::set<std::string>> expected = {
+        {NameKind::SCENE_OBJECT, {"Door"}},
+        {NameKind::PROP, {"Key"}},
+        {NameKind::TIMELINE, {"DoorOpen"}},
+        {NameKind::NODE, {"Lamp"}},
+        {NameKind::STEP, {"OPEN_DOOR"}},
+        {NameKind::TEXT, {"TID_S_09_02_KEY"}},
+        {NameKind::SOUND, {"click.mp3"}},
+        {NameKind::FRAME_EVENT, {"DoorOpenCallBack", "StepCallBack"}},
+    };
+    EXPECT_EQ(names, expected);
+}
+
+TEST(StageDataCheckTest, TheFixtureStageHoldsEverythingItsCodeNames)
+{
+    StageDataCheck check(fixtureDir() + "/stage_09_02", 9, 2);
+    EXPECT_EQ(joined(check.check(fixtureNames())), "");
+    EXPECT_EQ(check.atlasFrames().count("hint_09_02_a.png"), 1u);  // the tips atlas
+    EXPECT_EQ(check.atlasFrames().count("elsewhere.png"), 0u);     // another row's atlas
+}
+
+TEST(StageDataCheckTest, EachFaultInTheDataIsNamed)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"a renamed node", "scenes/scene/stage_09_02/scene_09_02_01.csb", "\"name\": \"Lamp\"", "\"name\": \"Lamp2\"",
+         "node 'Lamp'"},
+        {"a renamed object", "csv/SceneObj_09_02.csv", ",Door,Box", ",Gate,Box", "scene object 'Door'"},
+        {"a renamed prop", "csv/Prop_09_02.csv", "Key,Door", "Kay,Door", "prop 'Key'"},
+        {"a renamed step", "csv/Step_09_02.csv", "OPEN_DOOR", "OPEN_GATE", "step 'OPEN_DOOR'"},
+        {"a renamed timeline row", "csv/Timeline_09_02.csv", "DoorOpen,", "DoorOpened,", "timeline 'DoorOpen'"},
+        {"a missing text", "csv/Texts/fixture.csv", "TID_S_09_02_KEY,", "TID_S_09_02_KY,", "text 'TID_S_09_02_KEY'"},
+        {"a missing sound", "csv/SoundCommon.csv", "click.mp3", "clack.mp3", "sound 'click.mp3'"},
+        {"an event no timeline fires", "scenes/animation/fixture_door.csb", "DoorOpenCallBack", "DoorOpenedCallBack",
+         "frame event 'DoorOpenCallBack'"},
+        {"a hero event gone", "scenes/animation/fixture_hero.csb", "StepCallBack", "StepBack",
+         "frame event 'StepCallBack'"},
+        {"a scene frame off the row's atlases", "csv/Stage.csv", "fixture_ui,", "other_atlas,", "'lamp_light.png'"},
+        {"a highlight missing", "scenes/scene/stage_09_02/stage_09_02_props.frames", "key_stroke.png", "kee.png",
+         "'key_stroke.png'"},
+        {"a step picture off the tips atlas", "scenes/scene/stage_09_02/stage_09_02_tips.frames", "hint_09_02_a",
+         "hint_09_02_z", "'hint_09_02_a.png'"},
+        {"no scene file", "csv/Stage.csv", "7,9,2,1,", "7,9,2,2,", "no scene file scene_09_02_02.csb"},
+    };
+    for (const Case& c : cases) {
+        FixtureCopy copy;
+        ASSERT_TRUE(copy.replace(c.file, c.from, c.to)) << c.what;
+        StageDataCheck check(copy.path(), 9, 2);
+        const std::string faults = joined(check.check(fixtureNames()));
+        EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
+        EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 1) << c.what << ":\n" << faults;
+    }
+}
+
+// The sources of a stage class: stages/chapterN/Stage<id>*.h/.cpp.
+std::string stageSource(int stageId)
+{
+    std::string source;
+    const std::regex own("Stage" + std::to_string(stageId) + "([A-Z_][A-Za-z0-9_]*)?\\.(h|cpp)");
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(sourceDir() + "/stages", error), end; it != end; it.increment(error))
+        if (it->is_regular_file() && std::regex_match(it->path().filename().string(), own))
+            source += readText(it->path().string()) + "\n";
+    return source;
+}
+
+TEST(StageDataCheckTest, EveryStageWithAClassHoldsEverythingItsCodeNames)
+{
+    engine::Director::getInstance()->reset();
+    StageMgr::getInstance()->reset();
+    registerAllStages();
+    int checked = 0;
+    for (int id = StageMgr::FIRST_STAGE_ID; id <= StageMgr::LAST_STAGE_ID; ++id) {
+        if (!StageMgr::getInstance()->hasStageClass(id))
+            continue;
+        const std::string source = stageSource(id);
+        ASSERT_NE(source, "") << "stage " << id << " has a class but no source stages/chapterN/Stage" << id << "*.cpp";
+        const int chapter = (id - 1) / 5 + 1;
+        const int number = (id - 1) % 5 + 1;
+        StageDataCheck check(sourceDir() + "/assets", chapter, number);
+        EXPECT_EQ(joined(check.check(scanStageSource(source))), "") << "stage " << id;
+        ++checked;
+    }
+    StageMgr::getInstance()->reset();
+    std::printf("data check: %d stage classes checked\n", checked);
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "tests/stages/StageSourceScan.h"
+
+#include <regex>
+#include <vector>
+
+namespace {
+
+// Comments out of the way, so that a name in a comment is not taken.
+std::string stripComments(const std::string& source)
+{
+    static const std::regex comments(R"re(//[^\n]*|/\*[\s\S]*?\*/)re");
+    return std::regex_replace(source, comments, "");
+}
+
+// Every use of a string constant becomes its literal.
+std::string inlineConstants(const std::string& source)
+{
+    static const std::regex definition(
+        R"re((?:constexpr|const)\s+(?:const\s+)?char\s*(?:\*\s*(?:const\s+)?)?(\w+)\s*(?:\[\s*\])?\s*=\s*("[^"\n]*"))re");
+    std::string text = source;
+    std::vector<std::pair<std::string, std::string>> constants;
+    for (std::sregex_iterator it(source.begin(), source.end(), definition), end; it != end; ++it)
+        constants.emplace_back((*it)[1].str(), (*it)[2].str());
+    for (const auto& [name, literal] : constants)
+        text = std::regex_replace(text, std::regex("\\b" + name + "\\b"), literal);
+    return text;
+}
+
+struct Rule {
+    NameKind kind;
+    std::regex pattern;  // group 1 is the name
+};
+
+const std::vector<Rule>& rules()
+{
+    auto call = [](const std::string& functions) {
+        return std::regex("\\b(?:" + functions + R"re()\s*\(\s*"([^"]+)")re");
+    };
+    static const std::vector<Rule> table = {
+        {NameKind::SCENE_OBJECT, call("searchPath|gotoSceneObj|getSceneObj")},
+        {NameKind::SCENE_OBJECT, std::regex(R"re(obj\.ID\s*[!=]=\s*"([^"]+)")re")},
+        {NameKind::PROP, call("useProp|erasePropWithoutAnyEffect|getProp|hasProp")},
+        {NameKind::PROP, std::regex(R"re(def\.ID\s*[!=]=\s*"([^"]+)")re")},
+        {NameKind::TIMELINE, call("runTimelineAction|newActorTimelineNode|actorBinding|setActorNormalPose")},
+        {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName")},
+        {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
+        {NameKind::STEP, call("doneStep|isStepDone")},
+        {NameKind::FRAME_EVENT, std::regex(R"re(\bevent\s*[!=]=\s*"([^"]+)")re")},
+        {NameKind::FRAME_EVENT, std::regex(R"re("([^"]+)"\s*[!=]=\s*event\b)re")},
+        {NameKind::TEXT, std::regex(R"re("(TID_[A-Za-z0-9_]+)")re")},
+        {NameKind::SOUND, std::regex(R"re("([A-Za-z0-9_]+\.(?:mp3|ogg|wav))")re")},
+        {NameKind::SCENE_FILE, std::regex(R"re("([A-Za-z0-9_]+\.csb)")re")},
+    };
+    return table;
+}
+
+} // namespace
+
+const char* nameKindLabel(NameKind kind)
+{
+    switch (kind) {
+    case NameKind::SCENE_OBJECT: return "scene object";
+    case NameKind::NODE: return "node";
+    case NameKind::TIMELINE: return "timeline";
+    case NameKind::STEP: return "step";
+    case NameKind::PROP: return "prop";
+    case NameKind::TEXT: return "text";
+    case NameKind::SOUND: return "sound";
+    case NameKind::FRAME_EVENT: return "frame event";
+    case NameKind::SCENE_FILE: return "scene file";
+    }
+    return "name";
+}
+
+StageNames scanStageSource(const std::string& source)
+{
+    const std::string text = inlineConstants(stripComments(source));
+    StageNames names;
+    for (const Rule& rule : rules())
+        for (std::sregex_iterator it(text.begin(), text.end(), rule.pattern), end; it != end; ++it)
+            names[rule.kind].insert((*it)[1].str());
+    return names;
+}
