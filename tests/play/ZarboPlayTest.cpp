@@ -135,6 +135,24 @@ TEST(GamePlayerTest, AWalkthroughThatIsNotPlayedFailsTheRun)
     EXPECT_EQ(GamePlayer(options).run(), GamePlayer::FAILED);
 }
 
+TEST(GamePlayerTest, AStageIsReachedThroughTheMapAndItsComicOnceItIsOpen)
+{
+    Folder walkthroughs;
+    Folder shots;
+    walkthroughs.write("stage_01_01.play", "wait 1\n");
+    PlayerOptions options = runOptions(walkthroughs.path());
+    options.shotsDir = shots.path();
+    options.stage = 1;
+    ASSERT_EQ(GamePlayer(options).run(), GamePlayer::PASSED);
+    for (const char* picture : {"05_SelectScene.png", "06_ComicScene.png", "09_stage_01_01_success.png"})
+        EXPECT_TRUE(fs::exists(shots.path() + "/" + picture)) << picture;
+
+    // Stage 2 of a fresh save is locked: its script cannot be reached.
+    Folder locked;
+    locked.write("stage_01_02.play", "wait 1\n");
+    EXPECT_EQ(GamePlayer(runOptions(locked.path())).run(), GamePlayer::FAILED);
+}
+
 TEST(GamePlayerTest, AMissingResourceFolderStopsTheRunAtOnce)
 {
     Folder walkthroughs;

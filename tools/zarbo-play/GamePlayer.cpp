@@ -194,7 +194,8 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
     if (!StageData::getInstance()->isUnlockedStage(stageId))
         return fail(format("stage %d is not open on the map", stageId));
 
-    if (!tapWidget(format(kMapStageButtonFormat, stageId)) ||
+    // The map's opening (and the reveal of a new stage) plays first.
+    if (!settle() || !tapWidget(format(kMapStageButtonFormat, stageId)) ||
         !advanceUntil([] { return runningComic() != nullptr; }, SCREEN_TIMEOUT, "the stage's comic") ||
         !advanceUntil([] { return runningComic()->isSkippable(); }, COMIC_TIMEOUT, "the comic's end"))
         return false;
