@@ -98,13 +98,7 @@ bool PropUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     if (m_stage == nullptr)
         return false;
     GameModel& model = m_stage->getModel();
-    Prop* touched = nullptr;
-    for (Prop* item : model.getProps()) {
-        if (item->isTouched(touch)) {
-            touched = item;
-            break;
-        }
-    }
+    Prop* touched = findItemAt(touch);
     if (touched == nullptr)
         return false;
     touched->setSelected(!touched->selected);
@@ -114,4 +108,14 @@ bool PropUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
         model.reSelectedProp(touched);
     refreshProps();
     return true;
+}
+
+Prop* PropUI::findItemAt(const engine::Touch* touch) const
+{
+    if (m_stage == nullptr)
+        return nullptr;
+    for (Prop* item : m_stage->getModel().getProps())
+        if (item->isTouched(touch))
+            return item;
+    return nullptr;
 }

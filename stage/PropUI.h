@@ -7,6 +7,7 @@ class Event;
 class Touch;
 } // namespace engine
 
+class Prop;
 class Stage;
 
 // The inventory bar: every item the hero holds, laid out in rows from the
@@ -34,6 +35,8 @@ public:
     // True when the touch fell on an item, which is then selected or
     // deselected; the stage does nothing more with such a touch.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    // The item a touch falls on, null when none.
+    Prop* findItemAt(const engine::Touch* touch) const;
 
 protected:
     PropUI() = default;

@@ -236,6 +236,9 @@ public:
     Actor* getActor() const { return m_actor; }
     // A snapshot of where the stage stands (StageProbe.h).
     StageProbe probe() const;
+    // The object a touch at `worldPoint` picks: the first touchable object
+    // of the table whose node's box holds the point; null when none does.
+    SceneObj* findSceneObjAt(const engine::Vec2& worldPoint) const;
 
 protected:
     // Builds the hero and the fixed children; init does the rest.

@@ -98,20 +98,27 @@ bool Stage::onTouchBegan(engine::Touch* touch, engine::Event* event)
         return true;
     showTouchLight(convertToNodeSpace(touch->getLocation()));
 
+    // Only the first object hit counts, also when the hook declines.
+    SceneObj* obj = findSceneObjAt(touch->getLocation());
+    if (obj == nullptr)
+        return true;
+    engine::Node* heroParent = m_actor ? m_actor->getParent() : nullptr;
+    m_touchPos = heroParent ? heroParent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    if (sceneObjTouchBegan(obj))
+        searchPath(obj);
+    return true;
+}
+
+SceneObj* Stage::findSceneObjAt(const engine::Vec2& worldPoint) const
+{
     for (SceneObj* obj : m_model.getSceneObjs()) {
         engine::Node* node = obj->obj.node;
         if (!obj->touchable || node == nullptr || node->getParent() == nullptr)
             continue;
-        if (!node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation())))
-            continue;
-        engine::Node* heroParent = m_actor ? m_actor->getParent() : nullptr;
-        m_touchPos = heroParent ? heroParent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-        if (sceneObjTouchBegan(obj))
-            searchPath(obj);
-        // Only the first object hit counts, also when the hook declines.
-        break;
+        if (node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(worldPoint)))
+            return obj;
     }
-    return true;
+    return nullptr;
 }
 
 void Stage::onTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
