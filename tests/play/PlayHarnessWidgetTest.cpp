@@ -139,7 +139,7 @@ TEST_F(PlayHarnessWidgetTest, AMissingWidgetIsNamedWithWhatIsOnShow)
     hidden->setVisible(false);
     EXPECT_FALSE(harness().tapWidget("HiddenBT"));
     EXPECT_EQ(harness().getFailure().rfind("tapWidget HiddenBT (at 0.00 s): no widget named 'HiddenBT' is on show\n"
-                                           "  now: 0.00 s, frame 0\n  no dialog is open",
+                                           "  now: 0.00 s, frame 0\n  no stage is running\n  no dialog is open",
                                            0),
               0u)
         << harness().getFailure();

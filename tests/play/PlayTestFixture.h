@@ -31,18 +31,25 @@ protected:
         m_environment.reset();
     }
 
-    // Starts afresh with other settings (a wider screen, another host).
+    // Starts afresh with other settings (a wider screen, another host):
+    // a new environment with a screen layer in a running scene.
     void start(const PlaySettings& settings)
     {
-        m_harness.reset();
-        m_environment.reset();
-        m_environment = std::make_unique<PlayEnvironment>(settings);
-        ASSERT_EQ(m_environment->getFault(), "");
+        startEnvironment(settings);
         scene = engine::Scene::create();
         screen = engine::Layer::create();
         screen->setName("Screen");
         scene->addChild(screen);
         engine::Director::getInstance()->runWithScene(scene);
+    }
+
+    // A new environment and nothing on screen yet.
+    void startEnvironment(const PlaySettings& settings)
+    {
+        m_harness.reset();
+        m_environment.reset();
+        m_environment = std::make_unique<PlayEnvironment>(settings);
+        ASSERT_EQ(m_environment->getFault(), "");
     }
 
     PlayHarness& harness()

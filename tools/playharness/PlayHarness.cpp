@@ -1,10 +1,13 @@
 #include "tools/playharness/PlayHarness.h"
 
 #include "tools/playharness/NodeQuery.h"
+#include "tools/playharness/PlayFormat.h"
 #include "tools/playharness/TouchRoute.h"
 #include "tools/playharness/WalkthroughScript.h"
 
 #include "foundation/GameNames.h"
+#include "stage/CircleEffect.h"
+#include "stage/Stage.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -18,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -26,25 +28,6 @@ namespace {
 constexpr size_t kRecentEvents = 12;
 
 engine::Director* director() { return engine::Director::getInstance(); }
-
-std::string seconds(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f s", value);
-    return text;
-}
-
-std::string point(const engine::Vec2& p)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.y);
-    return text;
-}
-
-int framesIn(double span)
-{
-    return static_cast<int>(std::lround(span / director()->getAnimationInterval()));
-}
 
 // Holds a reference for a scope, so a listener removed by the callbacks it
 // triggers stays readable.
@@ -60,6 +43,11 @@ private:
 };
 
 } // namespace
+
+int PlayHarness::framesIn(double span)
+{
+    return static_cast<int>(std::lround(span / director()->getAnimationInterval()));
+}
 
 PlayHarness::PlayHarness()
 {
@@ -82,6 +70,22 @@ PlayHarness::~PlayHarness()
 }
 
 // ---- the words
+
+bool PlayHarness::tap(const std::string& objectId)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::TAP;
+    command.name = objectId;
+    return run(command);
+}
+
+bool PlayHarness::select(const std::string& propId)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::SELECT;
+    command.name = propId;
+    return run(command);
+}
 
 bool PlayHarness::tapWidget(const std::string& name)
 {
@@ -136,6 +140,35 @@ bool PlayHarness::untilLayer(const std::string& name, double timeout)
     return run(command);
 }
 
+bool PlayHarness::untilStep(const std::string& stepId, double timeout)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::UNTIL;
+    command.condition = PlayCommand::Condition::STEP;
+    command.name = stepId;
+    command.timeout = timeout;
+    return run(command);
+}
+
+bool PlayHarness::untilLocked(double timeout)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::UNTIL;
+    command.condition = PlayCommand::Condition::LOCKED;
+    command.timeout = timeout;
+    return run(command);
+}
+
+bool PlayHarness::untilScene(int scene, double timeout)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::UNTIL;
+    command.condition = PlayCommand::Condition::SCENE;
+    command.scene = scene;
+    command.timeout = timeout;
+    return run(command);
+}
+
 bool PlayHarness::run(const PlayCommand& command)
 {
     if (hasFailed())
@@ -176,7 +209,7 @@ bool PlayHarness::finish()
     const std::string dialog = m_watch.findUnexpectedDialog();
     if (box.empty() && dialog.empty())
         return true;
-    m_failure = "at the end of the run (" + seconds(director()->getElapsedSeconds()) + "): " +
+    m_failure = "at the end of the run (" + formatSeconds(director()->getElapsedSeconds()) + "): " +
                 (box.empty() ? dialog : box) + "\n" + describeState();
     return false;
 }
@@ -184,8 +217,12 @@ bool PlayHarness::finish()
 bool PlayHarness::execute(const PlayCommand& command)
 {
     switch (command.word) {
+    case PlayCommand::Word::TAP:
+        return doTap(command.name);
     case PlayCommand::Word::TAP_WIDGET:
         return doTapWidget(command.name);
+    case PlayCommand::Word::SELECT:
+        return doSelect(command.name);
     case PlayCommand::Word::BACK:
         return doBack();
     case PlayCommand::Word::TILT:
@@ -193,13 +230,7 @@ bool PlayHarness::execute(const PlayCommand& command)
     case PlayCommand::Word::WAIT:
         return doWait(command.seconds);
     case PlayCommand::Word::UNTIL:
-        if (command.condition == PlayCommand::Condition::STEP || command.condition == PlayCommand::Condition::LOCKED ||
-            command.condition == PlayCommand::Condition::SCENE)
-            return fail("this build has no stage to play it on");
         return doUntil(command);
-    case PlayCommand::Word::TAP:
-    case PlayCommand::Word::SELECT:
-        return fail("this build has no stage to play it on");
     }
     return fail("unknown command");
 }
@@ -210,7 +241,7 @@ bool PlayHarness::fail(const std::string& reason)
 {
     if (!hasFailed())
         m_failure = m_command.where() + m_command.toString() + " (at " +
-                    seconds(director()->getElapsedSeconds()) + "): " + reason;
+                    formatSeconds(director()->getElapsedSeconds()) + "): " + reason;
     return false;
 }
 
@@ -235,10 +266,23 @@ void PlayHarness::advanceFrame()
 
 bool PlayHarness::waitUntilInputIsTaken()
 {
+    // The engine drops input during a scene transition, and the stage's iris
+    // takes every touch while it closes in on the hero; a player waits.
+    const auto isChanging = [] {
+        if (director()->isSceneChangePending())
+            return true;
+        const Stage* stage = findRunningStage();
+        if (stage == nullptr)
+            return false;
+        for (const engine::Node* child : stage->getChildren())
+            if (dynamic_cast<const CircleEffect*>(child) != nullptr)
+                return true;
+        return false;
+    };
     const int frames = framesIn(m_defaultTimeout);
-    for (int i = 0; director()->isSceneChangePending(); ++i) {
+    for (int i = 0; isChanging(); ++i) {
         if (i == frames)
-            return fail("the scene change did not end within " + seconds(m_defaultTimeout));
+            return fail("the scene change did not end within " + formatSeconds(m_defaultTimeout));
         advanceFrame();
         if (!checkWatch(false))
             return false;
@@ -258,8 +302,8 @@ bool PlayHarness::tapAt(const engine::Vec2& worldPoint, engine::EventListener* t
     if (framePoint.x < 0 || framePoint.y < 0 || framePoint.x > frame.width || framePoint.y > frame.height) {
         char size[48];
         std::snprintf(size, sizeof size, "%.0f x %.0f", frame.width, frame.height);
-        return fail(what + " is off screen: its centre " + point(worldPoint) + " is at frame pixel " +
-                    point(framePoint) + ", outside the " + size + " frame");
+        return fail(what + " is off screen: its centre " + formatPoint(worldPoint) + " is at frame pixel " +
+                    formatPoint(framePoint) + ", outside the " + size + " frame");
     }
     if (target == nullptr)
         return fail(what + " has no touch listener");
@@ -276,21 +320,21 @@ bool PlayHarness::tapAt(const engine::Vec2& worldPoint, engine::EventListener* t
         return text;
     };
     if (engine::EventListener* blocker = TouchRoute::findWidgetInTheWay(worldPoint, target))
-        return fail("the touch at frame pixel " + point(framePoint) + " would be taken by " + takerText(blocker) +
+        return fail("the touch at frame pixel " + formatPoint(framePoint) + " would be taken by " + takerText(blocker) +
                     " before " + what);
 
     engine::InputInjector::touchDown(framePoint);
     m_watch.poll();
     engine::Touch* touch = engine::InputInjector::getTouch();
     if (touch == nullptr)
-        return fail("the touch at frame pixel " + point(framePoint) + " did not go down");
+        return fail("the touch at frame pixel " + formatPoint(framePoint) + " did not go down");
     if (!static_cast<engine::EventListenerTouchOneByOne*>(target)->hasClaimed(touch)) {
         engine::EventListener* taker = TouchRoute::findClaimant(touch);
         const std::string taken = taker ? "was taken by " + takerText(taker) + " before " + what
                                         : "was declined by " + what;
         engine::InputInjector::touchCancel();
         m_watch.poll();
-        return fail("the touch at frame pixel " + point(framePoint) + " " + taken + "; it was cancelled");
+        return fail("the touch at frame pixel " + formatPoint(framePoint) + " " + taken + "; it was cancelled");
     }
     // Down on this frame, up after the next, as a quick finger does.
     advanceFrame();
@@ -367,6 +411,15 @@ bool PlayHarness::doUntil(const PlayCommand& command)
     // judged once the layer is there.
     if (command.condition != PlayCommand::Condition::LAYER && !checkWatch(true))
         return false;
+    if (command.condition == PlayCommand::Condition::STEP) {
+        if (const Stage* stage = findRunningStage()) {
+            const StageProbe probe = stage->probe();
+            const bool known = std::any_of(probe.steps.begin(), probe.steps.end(),
+                                           [&](const StageProbe::StepState& step) { return step.name == command.name; });
+            if (!known)
+                return fail("the stage has no step '" + command.name + "'\n" + describeState());
+        }
+    }
     const double timeout = command.timeout > 0 ? command.timeout : m_defaultTimeout;
     const double start = director()->getElapsedSeconds();
     const int frames = framesIn(timeout);
@@ -374,8 +427,8 @@ bool PlayHarness::doUntil(const PlayCommand& command)
         if (isMet(command))
             break;
         if (i == frames)
-            return fail(describeCondition(command) + " did not happen within " + seconds(timeout) + " (from " +
-                        seconds(start) + ")\n" + describeState());
+            return fail(describeCondition(command) + " did not happen within " + formatSeconds(timeout) + " (from " +
+                        formatSeconds(start) + ")\n" + describeState());
         advanceFrame();
         if (!checkWatch(false))
             return false;
@@ -400,10 +453,18 @@ bool PlayHarness::isMet(const PlayCommand& command)
             m_watch.expectDialogHolding(node);
         return !found.empty();
     }
-    case PlayCommand::Condition::STEP:
-    case PlayCommand::Condition::LOCKED:
-    case PlayCommand::Condition::SCENE:
-        return false;
+    case PlayCommand::Condition::STEP: {
+        const Stage* stage = findRunningStage();
+        return stage != nullptr && stage->probe().isStepDone(command.name);
+    }
+    case PlayCommand::Condition::LOCKED: {
+        const Stage* stage = findRunningStage();
+        return stage != nullptr && stage->isLock();
+    }
+    case PlayCommand::Condition::SCENE: {
+        const Stage* stage = findRunningStage();
+        return stage != nullptr && stage->probe().curScene == command.scene;
+    }
     }
     return false;
 }
@@ -440,8 +501,18 @@ std::string PlayHarness::recentFrameEvents() const
 
 std::string PlayHarness::describeState() const
 {
-    std::string text = "  now: " + seconds(director()->getElapsedSeconds()) + ", frame " +
+    std::string text = "  now: " + formatSeconds(director()->getElapsedSeconds()) + ", frame " +
                        std::to_string(director()->getTotalFrames());
+    if (const Stage* stage = findRunningStage()) {
+        std::string probe = stage->probe().describe();
+        if (!probe.empty() && probe.back() == '\n')
+            probe.pop_back();
+        for (size_t at = 0; (at = probe.find('\n', at)) != std::string::npos; at += 3)
+            probe.replace(at, 1, "\n  ");
+        text += "\n  " + probe;
+    } else {
+        text += "\n  no stage is running";
+    }
     text += "\n  " + m_watch.describeOpen();
     text += "\n  " + recentFrameEvents();
     return text;

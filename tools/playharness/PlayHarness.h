@@ -13,6 +13,8 @@ class EventListener;
 class Ref;
 } // namespace engine
 
+class SceneObj;
+class Stage;
 class WalkthroughScript;
 
 // Plays the game as a player would, through the real road of every input:
@@ -39,12 +41,23 @@ public:
     PlayHarness(const PlayHarness&) = delete;
     PlayHarness& operator=(const PlayHarness&) = delete;
 
+    // A scene object of the running stage, by its id, at the centre of its
+    // node's box (or, when the stage would pick another object there, at
+    // another point of the box where it picks this one). Like a player, it
+    // waits while the stage's touch is off, at most the default timeout.
+    bool tap(const std::string& objectId);
     bool tapWidget(const std::string& name);
+    // Taps the inventory item of that prop in the bar, unless it is
+    // selected already; waits for the stage's touch as tap does.
+    bool select(const std::string& propId);
     bool back();
     bool tilt(double x, double y, double z);
     bool wait(double seconds);
     bool untilEvent(const std::string& name, double timeout = 0);
     bool untilLayer(const std::string& name, double timeout = 0);
+    bool untilStep(const std::string& stepId, double timeout = 0);
+    bool untilLocked(double timeout = 0);
+    bool untilScene(int scene, double timeout = 0);
 
     bool run(const PlayCommand& command);
     // Every command in order, then finish(); a script with faults fails
@@ -57,26 +70,39 @@ public:
     const std::string& getFailure() const { return m_failure; }
     void setDefaultTimeout(double seconds) { m_defaultTimeout = seconds; }
 
+    // The stage of the running scene, null when none runs.
+    static Stage* findRunningStage();
+
     // One director frame, then the watch.
     void advanceFrame();
     // Every frame event posted since the harness was made, oldest first.
     const std::vector<std::string>& getFrameEvents() const { return m_frameEvents; }
     const DialogWatch& getDialogWatch() const { return m_watch; }
-    // Several lines for failure messages: time, the open dialogs, recent
-    // frame events.
+    // Several lines for failure messages: time, the stage's probe, the open
+    // dialogs, recent frame events.
     std::string describeState() const;
 
 private:
+    // Whole frames in a span of simulated seconds.
+    static int framesIn(double span);
     bool execute(const PlayCommand& command);
     bool fail(const std::string& reason);
     // A message box, or with `dialogsToo` an unexpected dialog, fails the
     // command.
     bool checkWatch(bool dialogsToo);
-    // Input is dropped during a scene transition; waits for its end.
+    // Waits for the end of a scene transition or of the stage's iris.
     bool waitUntilInputIsTaken();
     // A tap of `what` at a point of the running scene, meant for `target`.
     bool tapAt(const engine::Vec2& worldPoint, engine::EventListener* target, const std::string& what);
+    // The running stage once it takes touches; fails when none runs, when
+    // it is locked, or when its touch stays off.
+    Stage* waitForStageTouch();
+    // A point of the object's box where a touch reaches the stage and picks
+    // it; "" or the reason why the centre does not do.
+    std::string findPointPicking(Stage* stage, SceneObj* obj, engine::Vec2& point) const;
+    bool doTap(const std::string& objectId);
     bool doTapWidget(const std::string& name);
+    bool doSelect(const std::string& propId);
     bool doBack();
     bool doTilt(double x, double y, double z);
     bool doWait(double seconds);

@@ -1,0 +1,190 @@
+// The harness on the test stage: taps that reach the stage's touch handler
+// and pick the object meant, on every screen and after scene changes;
+// items selected in the bar; refusals; the stage's conditions and the probe
+// in a timeout's message.
+
+#include "PlayStageFixture.h"
+
+#include "stage/CircleEffect.h"
+#include "stage/GameScene.h"
+#include "stage/PropUI.h"
+
+#include "engine/nodes/Layer.h"
+
+using namespace engine;
+
+namespace {
+
+using test::PlayStageTest;
+using Ids = std::vector<std::string>;
+
+class PlayHarnessStageTest : public PlayStageTest {
+protected:
+    static double now() { return Director::getInstance()->getElapsedSeconds(); }
+};
+
+TEST_F(PlayHarnessStageTest, ATapWaitsForTheStagesTouchAndPicksTheObjectMeant)
+{
+    // Crate is listed first and overlaps the centre of Box, which is drawn
+    // on top: the harness finds a point where the stage picks Box.
+    ASSERT_TRUE(harness().tap("Box")) << harness().getFailure();
+    EXPECT_GE(now(), 1.8);
+    EXPECT_EQ(stage->touchedObjects, (Ids{"Box"}));
+    ASSERT_TRUE(harness().tap("Crate")) << harness().getFailure();
+    // Nothing listed before Crate lies at its centre: it is tapped there.
+    EXPECT_NEAR(stage->touchPos().x, 400, 0.01);
+    EXPECT_NEAR(stage->touchPos().y, 300, 0.01);
+    // A declined touch still reaches the hook.
+    ASSERT_TRUE(harness().tap("Lamp")) << harness().getFailure();
+    EXPECT_EQ(stage->touchedObjects, (Ids{"Box", "Crate", "Lamp"}));
+    EXPECT_TRUE(harness().finish()) << harness().getFailure();
+}
+
+TEST_F(PlayHarnessStageTest, AfterASceneChangeTapsFindTheNewScenesObjectsOnceTheIrisHasGone)
+{
+    ASSERT_TRUE(harness().wait(2));
+    stage->chgScene(2);
+    ASSERT_TRUE(harness().untilScene(2, 0.1)) << harness().getFailure();
+    const double changedAt = now();
+    ASSERT_TRUE(harness().tap("Pillar")) << harness().getFailure();
+    EXPECT_GE(now() - changedAt, CircleEffect::DURATION - 1e-6);
+    EXPECT_EQ(stage->touchedObjects, (Ids{"Pillar"}));
+
+    // Scene 1 is parked out of sight now.
+    EXPECT_FALSE(harness().tap("Crate"));
+    EXPECT_EQ(harness().getFailure().rfind("tap Crate (at ", 0), 0u);
+    EXPECT_NE(harness().getFailure().find("scene_09_01_01/Scene1/RootPanel/Crate (Node)) is not on show"), std::string::npos)
+        << harness().getFailure();
+}
+
+TEST_F(PlayHarnessStageTest, OnAWideScreenTheTapFollowsTheCameraThatScaledAndMovedTheScenes)
+{
+    PlaySettings settings;
+    settings.frameSize = Size(2340, 1080);
+    startStage(settings);
+    ASSERT_TRUE(harness().wait(2));
+    stage->chgScene(2);
+    ASSERT_TRUE(harness().wait(1));
+    // The scenes fill the wider screen and follow the hero up and down.
+    ASSERT_GT(stage->sceneNode()->getScale(), 1.2f);
+    ASSERT_TRUE(harness().tap("ExitTo3")) << harness().getFailure();
+    ASSERT_TRUE(harness().tap("Pillar")) << harness().getFailure();
+    EXPECT_EQ(stage->touchedObjects, (Ids{"ExitTo3", "Pillar"}));
+    EXPECT_NEAR(stage->touchPos().x, 600, 0.01);
+    EXPECT_NEAR(stage->touchPos().y, 300, 0.01);
+}
+
+TEST_F(PlayHarnessStageTest, OnANarrowScreenAnObjectPastTheEdgeIsRefusedAsOffScreen)
+{
+    PlaySettings settings;
+    settings.frameSize = Size(1024, 768);
+    startStage(settings);
+    EXPECT_FALSE(harness().tap("ExitTo2"));
+    EXPECT_NE(harness().getFailure().find("is off screen: its centre (1100.0, 300.0) is at frame pixel (1320.0, "
+                                          "408.0), outside the 1024 x 768 frame"),
+              std::string::npos)
+        << harness().getFailure();
+    EXPECT_TRUE(stage->touchedObjects.empty());
+}
+
+TEST_F(PlayHarnessStageTest, ADialogOverTheStageRefusesTheTapAndNamesItsShield)
+{
+    ASSERT_TRUE(harness().wait(2));
+    Layer* dialog = Layer::create();
+    Node* root = Node::create();
+    root->setName("LayerGameFail");
+    dialog->addChild(root);
+    makeWidget(root, "ShieldPanel", Rect(0, 0, 1136, 640));
+    stage->addChild(dialog, 2147482647);
+
+    // Unawaited, the dialog itself is the fault.
+    EXPECT_FALSE(harness().tap("Crate"));
+    EXPECT_NE(harness().getFailure().find("an unexpected dialog opened: 'LayerGameFail' (Layer, open since 2.00 s)"),
+              std::string::npos)
+        << harness().getFailure();
+
+    PlayHarness awaiting;
+    ASSERT_TRUE(awaiting.untilLayer("LayerGameFail")) << awaiting.getFailure();
+    EXPECT_FALSE(awaiting.tap("Crate"));
+    EXPECT_EQ(awaiting.getFailure(),
+              "tap Crate (at 2.00 s): the scene object 'Crate' (scene_09_01_01/Scene1/RootPanel/Crate (Node)) cannot be tapped: its "
+              "centre (400.0, 300.0) is under LayerGameFail/ShieldPanel (Widget), and no other point of its box "
+              "does better");
+    EXPECT_TRUE(stage->touchedObjects.empty());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(PlayHarnessStageTest, ATimeoutSaysWhatItWaitedForAndDumpsTheProbe)
+{
+    EXPECT_FALSE(harness().untilStep("OPEN_CRATE", 2.5));
+    EXPECT_EQ(harness().getFailure(),
+              "until step OPEN_CRATE timeout 2.5 (at 2.50 s): the step 'OPEN_CRATE' done did not happen within 2.50 s "
+              "(from 0.00 s)\n"
+              "  now: 2.50 s, frame 150\n"
+              "  stage 2: scene 1 (last 0), not locked, touch on\n"
+              "  hero: space 1 (last -1) at (200.0, 111.0), on screen (200.0, 111.0), animation 'TestHeroStand'\n"
+              "  inventory: empty\n"
+              "  steps: OPEN_CRATE open, REACH_SCENE_3 open\n"
+              "  no dialog is open\n"
+              "  no frame event yet");
+}
+
+TEST_F(PlayHarnessStageTest, TheStagesConditionsHoldAsItsProbeSays)
+{
+    ASSERT_TRUE(harness().untilScene(1)) << harness().getFailure();
+    EXPECT_EQ(now(), 0);
+    stage->lock();
+    ASSERT_TRUE(harness().untilLocked(0.5)) << harness().getFailure();
+    // Nothing can be tapped on a locked stage (once the opening iris is
+    // gone).
+    EXPECT_FALSE(harness().tap("Crate"));
+    EXPECT_EQ(harness().getFailure().rfind("tap Crate (at 0.80 s): the stage is locked, so it takes no touch\n", 0),
+              0u)
+        << harness().getFailure();
+
+    PlayHarness unknown;
+    EXPECT_FALSE(unknown.untilStep("NO_SUCH_STEP"));
+    EXPECT_EQ(unknown.getFailure().rfind("until step NO_SUCH_STEP (at 0.80 s): the stage has no step 'NO_SUCH_STEP'\n",
+                                         0),
+              0u);
+}
+
+TEST_F(PlayHarnessStageTest, SelectTapsTheItemInTheBarOnce)
+{
+    give("Key");
+    give("Rope");
+    ASSERT_TRUE(harness().select("Rope")) << harness().getFailure();
+    const StageProbe probe = stage->probe();
+    ASSERT_EQ(probe.inventory.size(), 2u);
+    EXPECT_FALSE(probe.inventory[0].selected);
+    EXPECT_TRUE(probe.inventory[1].selected);
+    // Selected already: no tap, so it stays selected.
+    ASSERT_TRUE(harness().select("Rope")) << harness().getFailure();
+    EXPECT_TRUE(stage->probe().inventory[1].selected);
+    // The bar takes the touch: the stage's objects never hear of it.
+    EXPECT_TRUE(stage->touchedObjects.empty());
+
+    EXPECT_FALSE(harness().select("Lantern"));
+    EXPECT_NE(harness().getFailure().find("the inventory holds no 'Lantern'\n"), std::string::npos);
+    EXPECT_NE(harness().getFailure().find("inventory: Key Rope (selected)"), std::string::npos)
+        << harness().getFailure();
+}
+
+TEST_F(PlayHarnessStageTest, AnObjectOfTheTableWithoutANodeOrUnknownIsRefused)
+{
+    const struct {
+        const char* id;
+        const char* reason;
+    } cases[] = {
+        {"Ghost", "tap Ghost (at 1.80 s): the scene object 'Ghost' has no node: no scene holds 'NoSuchNode'"},
+        {"Nobody", "tap Nobody (at 1.80 s): the stage has no scene object 'Nobody'"},
+    };
+    for (const auto& c : cases) {
+        startStage(PlaySettings());
+        PlayHarness harness;
+        EXPECT_FALSE(harness.tap(c.id));
+        EXPECT_EQ(harness.getFailure(), c.reason);
+    }
+}
+
+} // namespace
