@@ -136,4 +136,17 @@ TEST_F(PauseLayerTest, AShareWhoseLayerClosedMeanwhileCapturesAndSharesNothing)
     EXPECT_TRUE(hostCallsTo("com/framework/common/Share", "wechatImage").empty());
 }
 
+TEST_F(PauseLayerTest, WithTheSocialSwitchOffTheShareButtonIgnoresTouches)
+{
+    setSocialSwitch(false);
+    PauseLayer* pause = openPause();
+    ASSERT_NE(widget(pause, "ButtonShare"), nullptr);
+    EXPECT_FALSE(widget(pause, "ButtonShare")->isTouchEnabled());
+    tapWidget(pause, "ButtonShare");
+    director()->runFor(1.0);
+    EXPECT_TRUE(pause->isVisible());
+    EXPECT_TRUE(pause->isButtonsEnabled());
+    EXPECT_TRUE(hostCallsTo("com/framework/common/Share", "wechatImage").empty());
+}
+
 } // namespace

@@ -44,6 +44,8 @@ protected:
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_ui.plist"));
         ChannelMgr::destroyInstance();
         UmengConfigMgr::destroyInstance();
+        // Calls still go to the registry the stage fixture reads.
+        m_answers = host::RecordingHost::install();
     }
 
     void TearDown() override
@@ -51,6 +53,14 @@ protected:
         ChannelMgr::destroyInstance();
         UmengConfigMgr::destroyInstance();
         TestStageTest::TearDown();
+    }
+
+    // The remote switch of the social features (shares) for the current
+    // channel of the game's channel table.
+    void setSocialSwitch(bool on)
+    {
+        m_answers->answers.onlineParams["CFG_GOOGLE_PLAY"] =
+            on ? R"({"ad_enable":"1","version_code":"1"})" : R"({"ad_enable":"0","version_code":"1"})";
     }
 
     // The test stage under another id, entered in a scene of its own.
@@ -138,6 +148,9 @@ protected:
         const std::vector<std::string> files = playedFiles();
         return static_cast<size_t>(std::count(files.begin(), files.end(), file));
     }
+
+private:
+    std::shared_ptr<host::RecordingHost> m_answers;
 };
 
 } // namespace test

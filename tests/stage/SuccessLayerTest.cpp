@@ -232,4 +232,16 @@ TEST_F(SuccessLayerTest, ShareHandsTheSavedPhotoToTheHostAndLocksTheButtonsForAM
     EXPECT_TRUE(layer->isButtonsEnabled());
 }
 
+TEST_F(SuccessLayerTest, WithTheSocialSwitchOffTheShareButtonIgnoresTouches)
+{
+    setSocialSwitch(false);
+    SuccessLayer* layer = succeed(enterStageWithTouch());
+    director()->tick();
+    waitForButtons();
+    EXPECT_FALSE(widget(layer, "ButtonShare")->isTouchEnabled());
+    tapWidget(layer, "ButtonShare");
+    EXPECT_TRUE(layer->isButtonsEnabled());
+    EXPECT_TRUE(hostCallsTo("com/framework/common/Share", "wechatImage").empty());
+}
+
 } // namespace
