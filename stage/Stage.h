@@ -246,6 +246,11 @@ protected:
 
     // An operation whose behaviour is not in this build yet says so.
     static void reportNotBuilt(const char* operation);
+    // The bubble placed and filled: shown at once, faded out later when
+    // `autoHide`, with its sound.
+    void showDialogueBubble(bool autoHide);
+    // The success or the failure layer over the stage.
+    void openEndingLayer(bool success);
 
     StageCfg m_cfg;
     GameModel m_model;
@@ -278,4 +283,7 @@ protected:
     int m_giftSceneNums = 0;
     bool m_isGiftShowing = false;
     bool m_isFirstGift = true;
+    // The success and the failure layer each open once per play.
+    bool m_isSuccessShown = false;
+    bool m_isFailShown = false;
 };

@@ -5,6 +5,7 @@
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
     std::vector<std::string> usedProps;
     std::vector<std::string> frameEvents;
     int stepCalls = 0;
+    int completedDialogueCalls = 0;
+    // Run by the frame-event hook after it records the event, so a test can
+    // look at the stage at that moment.
+    std::function<void(const std::string&)> onFrameEvent;
 
     engine::Node* sceneNode() const { return m_sceneNode; }
     engine::Sprite* touchLight() const { return m_touchLight; }
@@ -63,6 +68,7 @@ public:
     engine::RefVector<SceneObj>& pathObjs() { return m_pathObjs; }
     void setTouchEnable(bool on) { m_isTouchEnable = on; }
     void lock() { m_isLock = true; }
+    const std::string& normalPose() const { return m_normalPose; }
 
 protected:
     TestStage() = default;
@@ -75,6 +81,12 @@ protected:
     void checkSceneObj(SceneObj* obj) override { checkedObjects.push_back(obj->obj.ID); }
     void getPropCallback(Prop* prop) override { gotProps.push_back(prop->def.ID); }
     void usePropCallback(Prop* prop) override { usedProps.push_back(prop->def.ID); }
-    void timelineEventCallback(const std::string& event) override { frameEvents.push_back(event); }
+    void timelineEventCallback(const std::string& event) override
+    {
+        frameEvents.push_back(event);
+        if (onFrameEvent)
+            onFrameEvent(event);
+    }
     void step(float /*dt*/) override { ++stepCalls; }
+    void completedDialogueCallback() override { ++completedDialogueCalls; }
 };
