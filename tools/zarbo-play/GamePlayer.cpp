@@ -15,6 +15,7 @@
 #include "engine/base/Director.h"
 #include "engine/events/InputInjector.h"
 #include "engine/nodes/Scene.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -194,8 +195,12 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
     if (!StageData::getInstance()->isUnlockedStage(stageId))
         return fail(format("stage %d is not open on the map", stageId));
 
-    // The map's opening (and the reveal of a new stage) plays first.
-    if (!settle() || !tapWidget(format(kMapStageButtonFormat, stageId)) ||
+    // The map's opening plays first; the reveal of a newly opened stage
+    // keeps its button switched off until the path is drawn.
+    const std::string button = format(kMapStageButtonFormat, stageId);
+    if (!settle() ||
+        !advanceUntil([&button] { return isWidgetReady(button); }, SCREEN_TIMEOUT, "button " + button + " to take a tap") ||
+        !tapWidget(button) ||
         !advanceUntil([] { return runningComic() != nullptr; }, SCREEN_TIMEOUT, "the stage's comic") ||
         !advanceUntil([] { return runningComic()->isSkippable(); }, COMIC_TIMEOUT, "the comic's end"))
         return false;
@@ -270,6 +275,14 @@ int GamePlayer::stageIdOf(const WalkthroughFile& file)
         if (cfg.Chapter == file.chapter && cfg.Stage == file.stage && cfg.SID <= StageMgr::LAST_STAGE_ID)
             return cfg.SID;
     return 0;
+}
+
+bool GamePlayer::isWidgetReady(const std::string& name)
+{
+    const std::vector<engine::Node*> found =
+        NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name);
+    auto* widget = found.empty() ? nullptr : dynamic_cast<engine::ui::Widget*>(found.front());
+    return widget != nullptr && widget->isEnabled() && widget->isTouchEnabled();
 }
 
 bool GamePlayer::isScreen(const char* className, const char* placeholderName)

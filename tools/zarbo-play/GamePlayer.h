@@ -55,6 +55,8 @@ private:
     // The stage id of a walkthrough's chapter and stage, 0 when the stage
     // table has no such row.
     static int stageIdOf(const WalkthroughFile& file);
+    // The top-most widget of that name is on show and takes touches.
+    static bool isWidgetReady(const std::string& name);
     static bool isScreen(const char* className, const char* placeholderName);
     double simulatedSeconds() const;
     double wallSeconds() const;
