@@ -178,7 +178,8 @@ void StageDataCheck::readTables()
         if (!picture.empty())
             m_pictures.emplace(picture + ".png", "Step_" + m_key + ".csv");
     const std::vector<std::pair<std::string, std::vector<std::string>>> resources = {
-        {"Prop_" + m_key + ".csv", column(props, "Resource")}, {"SceneObj_" + m_key + ".csv", column(objects, "Resource")}};
+        {"Prop_" + m_key + ".csv", column(props, "Resource")},
+        {"SceneObj_" + m_key + ".csv", column(objects, "Resource")}};
     for (const auto& [where, cells] : resources)
         for (const std::string& resource : cells)
             if (!resource.empty()) {

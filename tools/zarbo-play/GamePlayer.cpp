@@ -199,7 +199,8 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
     // keeps its button switched off until the path is drawn.
     const std::string button = format(kMapStageButtonFormat, stageId);
     if (!settle() ||
-        !advanceUntil([&button] { return isWidgetReady(button); }, SCREEN_TIMEOUT, "button " + button + " to take a tap") ||
+        !advanceUntil([&button] { return isWidgetReady(button); }, SCREEN_TIMEOUT,
+                      "button " + button + " to take a tap") ||
         !tapWidget(button) ||
         !advanceUntil([] { return runningComic() != nullptr; }, SCREEN_TIMEOUT, "the stage's comic") ||
         !advanceUntil([] { return runningComic()->isSkippable(); }, COMIC_TIMEOUT, "the comic's end"))
