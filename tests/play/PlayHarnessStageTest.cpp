@@ -9,6 +9,7 @@
 #include "stage/GameScene.h"
 #include "stage/PropUI.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/nodes/Layer.h"
 
 using namespace engine;
@@ -133,6 +134,9 @@ TEST_F(PlayHarnessStageTest, TheStagesConditionsHoldAsItsProbeSays)
 {
     ASSERT_TRUE(harness().untilScene(1)) << harness().getFailure();
     EXPECT_EQ(now(), 0);
+    scene->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { stage->doneStep("OPEN_CRATE"); })));
+    ASSERT_TRUE(harness().untilStep("OPEN_CRATE", 1)) << harness().getFailure();
+    EXPECT_NEAR(now(), 0.5, 0.02);
     stage->lock();
     ASSERT_TRUE(harness().untilLocked(0.5)) << harness().getFailure();
     // Nothing can be tapped on a locked stage (once the opening iris is
