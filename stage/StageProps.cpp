@@ -1,35 +1,127 @@
-// Stage: props handed over, used, combined and removed. Not part of this
-// build yet: each operation says so in the log and does nothing.
+// Stage: props handed over, used, combined and removed.
 
 #include "stage/Stage.h"
 
-void Stage::getPropNotification(engine::Ref* /*object*/)
+#include "foundation/GameNames.h"
+#include "foundation/SoundMgr.h"
+#include "stage/Prop.h"
+#include "stage/PropUI.h"
+#include "stage/SceneObj.h"
+
+#include "engine/events/NotificationCenter.h"
+
+namespace {
+
+// An item combined with another item, not used on a scene object.
+constexpr const char* kCombinableType = "Prop";
+constexpr const char* kUseSound = "use_good.mp3";
+constexpr const char* kCombineSound = "combination.mp3";
+
+} // namespace
+
+void Stage::getPropNotification(engine::Ref* object)
 {
-    reportNotBuilt("getPropNotification");
+    Prop* prop = dynamic_cast<Prop*>(object);
+    if (prop == nullptr)
+        return;
+    // The picked-up thing leaves the scene.
+    if (SceneObj* source = m_model.getSceneObj(prop->def.From)) {
+        source->touchable = false;
+        if (source->obj.node != nullptr)
+            source->obj.node->setVisible(false);
+    }
+    showDialogue(prop->def.Name, true);
+    actorBinding(prop->def.ActionGet, true);
+    getPropCallback(prop);
 }
 
-void Stage::useProp(Prop* /*prop*/, bool /*force*/)
+void Stage::useProp(Prop* prop, bool force)
 {
-    reportNotBuilt("useProp");
+    if (prop == nullptr)
+        return;
+    // Held to the end: leaving the inventory may drop the last reference.
+    prop->retain();
+    prop->setSelected(false);
+    engine::NotificationCenter* notifications = engine::NotificationCenter::getInstance();
+    if (!prop->def.Consumable && !force) {
+        notifications->postNotification(NOTIFACATION_USE_PROP, prop);
+        prop->release();
+        return;
+    }
+    m_model.eraseProp(prop);
+    notifications->postNotification(NOTIFACATION_USE_PROP, prop);
+    SceneObj* target = m_model.getSceneObj(prop->def.Target);
+    engine::Node* node = target != nullptr ? target->obj.node.get() : nullptr;
+    if (node != nullptr) {
+        // The icon grows and fades just above the target.
+        engine::Node* parent = node->getParent();
+        engine::Vec2 point = parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+        point.y += node->getBoundingBox().size.height;
+        prop->beenUsed(point);
+    } else {
+        prop->removeFromParentAndCleanup(true);
+    }
+    prop->release();
 }
 
-void Stage::useProp(const std::string& /*id*/, bool /*force*/)
+void Stage::useProp(const std::string& id, bool force)
 {
-    reportNotBuilt("useProp");
+    if (Prop* prop = m_model.getProp(id))
+        useProp(prop, force);
 }
 
-void Stage::usePropNotification(engine::Ref* /*object*/)
+void Stage::usePropNotification(engine::Ref* object)
 {
-    reportNotBuilt("usePropNotification");
+    Prop* prop = dynamic_cast<Prop*>(object);
+    if (prop == nullptr)
+        return;
+    if (SceneObj* target = m_model.getSceneObj(prop->def.Target)) {
+        // Later arrivals there have nothing more to say.
+        target->obj.Intro.clear();
+        target->touchEnd();
+    }
+    if (!prop->def.ActionUse.empty())
+        actorBinding(prop->def.ActionUse, true);
+    usePropCallback(prop);
+    SoundMgr::getInstance()->playEffect(kUseSound);
 }
 
-void Stage::erasePropWithoutAnyEffect(const std::string& /*id*/)
+void Stage::erasePropWithoutAnyEffect(const std::string& id)
 {
-    reportNotBuilt("erasePropWithoutAnyEffect");
+    Prop* prop = m_model.getProp(id);
+    if (prop == nullptr)
+        return;
+    prop->retain();
+    m_model.eraseProp(prop);
+    prop->removeFromParentAndCleanup(true);
+    prop->release();
+    if (m_propUI != nullptr)
+        m_propUI->refreshProps();
 }
 
 bool Stage::isPropActiveToProp()
 {
-    reportNotBuilt("isPropActiveToProp");
+    // A copy: the new item joins the list while it is walked.
+    const std::vector<Prop*> props(m_model.getProps().begin(), m_model.getProps().end());
+    for (Prop* first : props) {
+        if (!first->selected || first->def.Type != kCombinableType)
+            continue;
+        for (Prop* second : props) {
+            if (!second->selected || second->def.Type != kCombinableType || first->def.Target != second->def.ID)
+                continue;
+            first->retain();
+            second->retain();
+            if (Prop* result = m_propMgr.createProp(first->def.Result))
+                m_model.pushBackProp(result);
+            m_model.eraseProp(first);
+            m_model.eraseProp(second);
+            first->removeFromParentAndCleanup(true);
+            second->removeFromParentAndCleanup(true);
+            first->release();
+            second->release();
+            SoundMgr::getInstance()->playEffect(kCombineSound);
+            return true;
+        }
+    }
     return false;
 }

@@ -17,9 +17,15 @@ const engine::Vec2 kNothing(800, 500);
 
 class StageTouchTest : public test::TestStageTest {
 protected:
-    // Whether the touch started a walk: the walk's planning is the first
-    // thing the touch calls after the hook.
-    static size_t walksPlanned() { return engine::Log::count("searchPath"); }
+    // The object a walk is heading for, "" when the hero stands still: a
+    // walk selects the object of its leg.
+    std::string walkTarget() const
+    {
+        for (SceneObj* candidate : stage()->getModel().getSceneObjs())
+            if (candidate->selected)
+                return candidate->obj.ID;
+        return "";
+    }
 };
 
 } // namespace
@@ -29,9 +35,10 @@ TEST_F(StageTouchTest, OfTwoOverlappingObjectsTheEarlierInTheTableTakesTheTouch)
     TestStage* entered = enterStageWithTouch();
     tap(kCrateAndBox);
     EXPECT_EQ(entered->touchedObjects, (Ids{"Crate"}));
+    EXPECT_EQ(walkTarget(), "Crate");
     tap(kBoxOnly);
     EXPECT_EQ(entered->touchedObjects, (Ids{"Crate", "Box"}));
-    EXPECT_EQ(walksPlanned(), 2u);
+    EXPECT_EQ(walkTarget(), "Box");
 
     // An object switched untouchable lets the touch through to the next.
     object("Crate")->touchable = false;
@@ -45,7 +52,7 @@ TEST_F(StageTouchTest, ADeclinedTouchStoresThePointAndStartsNoWalk)
     tap(engine::Vec2(160, 440));
     EXPECT_EQ(entered->touchedObjects, (Ids{"Lamp"}));
     EXPECT_EQ(entered->touchPos(), engine::Vec2(160, 440));
-    EXPECT_EQ(walksPlanned(), 0u);
+    EXPECT_EQ(walkTarget(), "");
 }
 
 TEST_F(StageTouchTest, EveryTouchIsSwallowedAndLightsUpWhereItLands)
