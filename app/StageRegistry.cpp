@@ -1,7 +1,10 @@
 #include "app/StageRegistry.h"
 
+#include "stages/chapter1/Chapter1Stages.h"
+
 void registerAllStages()
 {
-    // No chapter has stage classes yet: stage ids load an empty scene (and
-    // the factory logs the missing class) until their chapter registers here.
+    // A stage id without a class loads an empty scene (and the factory logs
+    // the missing class) until its chapter registers here.
+    registerChapter1Stages();
 }

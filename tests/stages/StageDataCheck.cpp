@@ -119,8 +119,14 @@ void StageDataCheck::indexFiles()
     m_files.clear();
     std::error_code error;
     for (fs::recursive_directory_iterator it(m_assetsDir, error), end; it != end; it.increment(error))
-        if (it->is_regular_file())
-            m_files.emplace(it->path().filename().string(), it->path().string());
+        if (it->is_regular_file()) {
+            // Fragments of two tables may share a file name (csv/Texts/stage_01_01.csv
+            // and csv/Textures/stage_01_01.csv): they go by their table's folder too.
+            const fs::path& path = it->path();
+            const bool fragment = path.parent_path().parent_path().filename() == "csv";
+            const std::string name = path.filename().string();
+            m_files.emplace(fragment ? path.parent_path().filename().string() + "/" + name : name, path.string());
+        }
     if (error)
         fault("cannot read " + m_assetsDir + ": " + error.message());
     for (const auto& entry : m_files)
