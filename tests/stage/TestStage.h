@@ -68,7 +68,6 @@ public:
     engine::RefVector<SceneObj>& pathObjs() { return m_pathObjs; }
     void setTouchEnable(bool on) { m_isTouchEnable = on; }
     void lock() { m_isLock = true; }
-    const std::string& normalPose() const { return m_normalPose; }
     Prop* makeProp(const std::string& id) const { return m_propMgr.createProp(id); }
 
 protected:
