@@ -1,5 +1,6 @@
 #include "foundation/BaseUI.h"
 
+#include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/TextMgr.h"
 
@@ -10,6 +11,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/nodes/LayerColor.h"
@@ -128,6 +130,11 @@ void capture(const std::shared_ptr<ScreenshotRequest>& request, const std::strin
 std::string BaseUI::localString(const std::string& id) const
 {
     return TextMgr::VALUE(id);
+}
+
+std::string BaseUI::randomShareWords() const
+{
+    return localString(format("TID_UI_SHARE_WORDS%u", engine::Random::arc4random() % 5 + 1));
 }
 
 void BaseUI::doBTSpecialEffects(engine::Ref* sender, engine::ui::Widget::TouchEventType type)

@@ -24,6 +24,8 @@ public:
 
     // The text of `id` in the device language; "" for an unknown id.
     std::string localString(const std::string& id) const;
+    // One of the five share sentences, drawn at random, in the device language.
+    std::string randomShareWords() const;
 
     // The shared press effect: dimmed while pressed, full again on release
     // or cancel, "click.mp3" on release.

@@ -2,7 +2,6 @@
 
 #include "app/__Platform.h"
 #include "app/__Share.h"
-#include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "menus/AboutUI.h"
@@ -14,7 +13,6 @@
 #include "LinkSettings.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/Random.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
@@ -171,7 +169,7 @@ void SetUI::doShare()
 {
     setVisible(false);
     const std::string title = localString("TID_APP_NAME");
-    const std::string words = localString(format("TID_UI_SHARE_WORDS%u", engine::Random::arc4random() % 5 + 1));
+    const std::string words = randomShareWords();
     saveToFile(m_owner, SCREENSHOT_FILE, [this, title, words](engine::RenderTexture*, const std::string&) {
         setVisible(true);
         __Share::wechatImage(title, words, UIHelper::storePageLink(), SCREENSHOT_FILE);

@@ -3,7 +3,6 @@
 #include "stage/Stage.h"
 
 #include "app/__Share.h"
-#include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "menus/LoadingUI.h"
@@ -15,7 +14,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/scenefile/SceneReader.h"
@@ -160,7 +158,7 @@ void PauseLayer::doShare()
 {
     setVisible(false);
     const std::string title = localString("TID_APP_NAME");
-    const std::string words = localString(format("TID_UI_SHARE_WORDS%d", engine::Random::arc4random() % 5 + 1));
+    const std::string words = randomShareWords();
     // The capture asks for this layer: once it has closed (continue by the
     // back key meanwhile) nothing is captured or shared.
     saveToFile(m_stage, SHARE_IMAGE, [this, title, words](engine::RenderTexture*, const std::string&) {

@@ -247,7 +247,7 @@ void SuccessLayer::onKeyReleased(engine::KeyCode key, engine::Event* event)
 void SuccessLayer::doShare()
 {
     const std::string title = localString("TID_APP_NAME");
-    const std::string words = localString(format("TID_UI_SHARE_WORDS%d", engine::Random::arc4random() % 5 + 1));
+    const std::string words = randomShareWords();
     __Share::wechatImage(title, words, UIHelper::storePageLink(), PHOTO_FILE);
 }
 
