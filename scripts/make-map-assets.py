@@ -14,8 +14,8 @@ same bytes. Run it from anywhere: python3 scripts/make-map-assets.py
 import json
 import math
 import os
-import struct
-import zlib
+
+from pngfile import write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 UI = os.path.join(ROOT, "scenes", "ui")
@@ -34,23 +34,6 @@ GENERATED_NOTE = "// Written by scripts/make-map-assets.py: change the script an
 CHAPTER_COLOURS = [[70, 128, 84], [64, 104, 150], [40, 70, 120], [120, 92, 60], [60, 48, 90]]
 
 
-def write_png(path, size, pixel):
-    """An 8-bit RGBA PNG; pixel(x, y) gives (r, g, b, a)."""
-    rows = bytearray()
-    for y in range(size):
-        rows.append(0)
-        for x in range(size):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
-
 
 def dot(colour, size=16):
     centre = (size - 1) / 2
@@ -60,7 +43,7 @@ def dot(colour, size=16):
         inside = math.hypot(x - centre, y - centre) <= radius
         return (*colour, 255) if inside else (0, 0, 0, 0)
 
-    return size, pixel
+    return size, size, pixel
 
 
 def button_position(row):
@@ -159,8 +142,8 @@ def main():
         out.write(GENERATED_NOTE)
         out.write(dump(scene()))
         out.write("\n")
-    write_png(os.path.join(UI, "c_spot.png"), *dot((255, 214, 90)))
-    write_png(os.path.join(UI, "c_spot_01.png"), *dot((150, 150, 150)))
+    write_png(os.path.join(UI, "c_spot.png"), *dot((255, 214, 90)), alpha=True)
+    write_png(os.path.join(UI, "c_spot_01.png"), *dot((150, 150, 150)), alpha=True)
 
 
 if __name__ == "__main__":

@@ -13,8 +13,8 @@ same bytes. Run it from anywhere: python3 scripts/make-menu-assets.py
 import json
 import math
 import os
-import struct
-import zlib
+
+from pngfile import write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -28,24 +28,6 @@ COMIC_FRAMES = 3 * PANEL_FRAMES + 30
 END_EVENT = "ComicActionStopCallBack"
 GENERATED_NOTE = "// Written by scripts/make-menu-assets.py: change the script and run it again.\n"
 
-
-def write_png(path, width, height, pixel):
-    """An 8-bit RGB PNG; pixel(x, y) gives (r, g, b) with y = 0 at the top."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)  # no filter
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png)
 
 
 def splash_pixel(width, height):

@@ -9,8 +9,8 @@ same bytes. Run it from anywhere: python3 scripts/make-stage-ui-assets.py
 """
 
 import os
-import struct
-import zlib
+
+from pngfile import write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -19,24 +19,6 @@ MARGIN = 10
 CELLS = 20
 CELL = (SIZE - 2 * MARGIN) // CELLS
 
-
-def write_png(path, width, height, pixel):
-    """An 8-bit RGB PNG; pixel(x, y) gives (r, g, b) with y = 0 at the top."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)  # no filter
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png)
 
 
 def is_finder(col, row):
