@@ -120,52 +120,45 @@ bool PlayHarness::wait(double seconds)
     return run(command);
 }
 
-bool PlayHarness::untilEvent(const std::string& name, double timeout)
+PlayCommand PlayHarness::untilCommand(PlayCommand::Condition condition, double timeout)
 {
     PlayCommand command;
     command.word = PlayCommand::Word::UNTIL;
-    command.condition = PlayCommand::Condition::EVENT;
-    command.name = name;
+    command.condition = condition;
     command.timeout = timeout;
+    return command;
+}
+
+bool PlayHarness::untilEvent(const std::string& name, double timeout)
+{
+    PlayCommand command = untilCommand(PlayCommand::Condition::EVENT, timeout);
+    command.name = name;
     return run(command);
 }
 
 bool PlayHarness::untilLayer(const std::string& name, double timeout)
 {
-    PlayCommand command;
-    command.word = PlayCommand::Word::UNTIL;
-    command.condition = PlayCommand::Condition::LAYER;
+    PlayCommand command = untilCommand(PlayCommand::Condition::LAYER, timeout);
     command.name = name;
-    command.timeout = timeout;
     return run(command);
 }
 
 bool PlayHarness::untilStep(const std::string& stepId, double timeout)
 {
-    PlayCommand command;
-    command.word = PlayCommand::Word::UNTIL;
-    command.condition = PlayCommand::Condition::STEP;
+    PlayCommand command = untilCommand(PlayCommand::Condition::STEP, timeout);
     command.name = stepId;
-    command.timeout = timeout;
     return run(command);
 }
 
 bool PlayHarness::untilLocked(double timeout)
 {
-    PlayCommand command;
-    command.word = PlayCommand::Word::UNTIL;
-    command.condition = PlayCommand::Condition::LOCKED;
-    command.timeout = timeout;
-    return run(command);
+    return run(untilCommand(PlayCommand::Condition::LOCKED, timeout));
 }
 
 bool PlayHarness::untilScene(int scene, double timeout)
 {
-    PlayCommand command;
-    command.word = PlayCommand::Word::UNTIL;
-    command.condition = PlayCommand::Condition::SCENE;
+    PlayCommand command = untilCommand(PlayCommand::Condition::SCENE, timeout);
     command.scene = scene;
-    command.timeout = timeout;
     return run(command);
 }
 

@@ -83,6 +83,8 @@ public:
     std::string describeState() const;
 
 private:
+    // An `until` command of the given kind, before its name or scene is set.
+    static PlayCommand untilCommand(PlayCommand::Condition condition, double timeout);
     // Whole frames in a span of simulated seconds.
     static int framesIn(double span);
     bool execute(const PlayCommand& command);
