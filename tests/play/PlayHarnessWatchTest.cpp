@@ -194,8 +194,8 @@ TEST_F(PlayHarnessWatchTest, AScriptFailsAtItsLineAndAFaultyScriptPlaysNothing)
     const double before = now();
     EXPECT_FALSE(fresh.run(faulty));
     EXPECT_EQ(fresh.getFailure(), "faulty.play: the script has faults and was not played:\n"
-                                  "  faulty.play:2: unknown word 'wiat' (expected tap, tapWidget, select, back, "
-                                  "tilt, wait or until)\n"
+                                  "  faulty.play:2: unknown word 'wiat' (expected tap, tapWidget, tapNode, select, "
+                                  "back, tilt, wait or until)\n"
                                   "  faulty.play:3: 'tap' takes one object id");
     EXPECT_EQ(now(), before);
 }

@@ -18,6 +18,7 @@ TEST(WalkthroughScriptTest, EveryWordReadsBackAsWritten)
     } cases[] = {
         {"tap Door01", "tap Door01"},
         {"  tapWidget   ContinueBT  # the dialog's button", "tapWidget ContinueBT"},
+        {"tapNode Mask", "tapNode Mask"},
         {"select Key", "select Key"},
         {"back", "back"},
         {"tilt 0 -0.5 1e-1", "tilt 0 -0.5 0.1"},
@@ -67,12 +68,14 @@ TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
         const char* line;
         const char* fault;
     } cases[] = {
-        {"tapp Door", "unknown word 'tapp' (expected tap, tapWidget, select, back, tilt, wait or until)"},
+        {"tapp Door", "unknown word 'tapp' (expected tap, tapWidget, tapNode, select, back, tilt, wait or until)"},
         {"tapwidget OkBT", "unknown word 'tapwidget' (did you mean 'tapWidget'?)"},
         {"tap", "'tap' takes one object id"},
         {"tap Door Window", "'tap' takes one object id"},
         {"select", "'select' takes one prop id"},
         {"tapWidget", "'tapWidget' takes one widget name"},
+        {"tapnode Mask", "unknown word 'tapnode' (did you mean 'tapNode'?)"},
+        {"tapNode Mask Light", "'tapNode' takes one node name"},
         {"back now", "'back' takes nothing"},
         {"tilt 1 2", "'tilt' takes three numbers: x y z"},
         {"tilt 1 two 3", "'two' is not a number"},

@@ -14,18 +14,32 @@ namespace {
 
 // Children with a negative z-order, the node, then the other children: the
 // order the renderer draws in, which is also the reverse of touch order.
-void collectInDrawOrder(engine::Node* node, const std::string& name, std::vector<engine::Node*>& found)
+// With `hiddenToo`, a hidden node of that name is taken (its subtree is not).
+void collectInDrawOrder(engine::Node* node, const std::string& name, bool hiddenToo,
+                        std::vector<engine::Node*>& found)
 {
-    if (!node->isVisible())
+    if (!node->isVisible()) {
+        if (hiddenToo && node->getName() == name)
+            found.push_back(node);
         return;
+    }
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
-        collectInDrawOrder(children.at(i), name, found);
+        collectInDrawOrder(children.at(i), name, hiddenToo, found);
     if (node->getName() == name)
         found.push_back(node);
     for (; i < children.size(); ++i)
-        collectInDrawOrder(children.at(i), name, found);
+        collectInDrawOrder(children.at(i), name, hiddenToo, found);
+}
+
+std::vector<engine::Node*> collectTopMostFirst(engine::Node* root, const std::string& name, bool hiddenToo)
+{
+    std::vector<engine::Node*> found;
+    if (root == nullptr || !NodeQuery::isOnShow(root))
+        return found;
+    collectInDrawOrder(root, name, hiddenToo, found);
+    return std::vector<engine::Node*>(found.rbegin(), found.rend());
 }
 
 } // namespace
@@ -43,11 +57,12 @@ bool NodeQuery::isOnShow(const engine::Node* node)
 
 std::vector<engine::Node*> NodeQuery::findOnShow(engine::Node* root, const std::string& name)
 {
-    std::vector<engine::Node*> found;
-    if (root == nullptr || !isOnShow(root))
-        return found;
-    collectInDrawOrder(root, name, found);
-    return std::vector<engine::Node*>(found.rbegin(), found.rend());
+    return collectTopMostFirst(root, name, false);
+}
+
+std::vector<engine::Node*> NodeQuery::findTouchAreas(engine::Node* root, const std::string& name)
+{
+    return collectTopMostFirst(root, name, true);
 }
 
 bool NodeQuery::isInside(const engine::Node* node, const engine::Node* ancestor)

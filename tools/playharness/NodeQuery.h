@@ -19,6 +19,10 @@ public:
     // Nodes named `name` at any depth below `root` (root included) that are
     // on show, the one drawn last first: the top-most leads.
     static std::vector<engine::Node*> findOnShow(engine::Node* root, const std::string& name);
+    // As findOnShow, but a node that is hidden itself while its parent is on
+    // show counts too: a hidden sprite often marks where a touch counts (a
+    // guide page's hole).
+    static std::vector<engine::Node*> findTouchAreas(engine::Node* root, const std::string& name);
     // Whether `node` is `ancestor` or lies below it.
     static bool isInside(const engine::Node* node, const engine::Node* ancestor);
     // The class of a node without its namespace, e.g. "Layout" or "Stage".

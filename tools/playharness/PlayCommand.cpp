@@ -38,6 +38,8 @@ std::string PlayCommand::toString() const
         return "tap " + name;
     case Word::TAP_WIDGET:
         return "tapWidget " + name;
+    case Word::TAP_NODE:
+        return "tapNode " + name;
     case Word::SELECT:
         return "select " + name;
     case Word::BACK:

@@ -8,6 +8,7 @@ struct PlayCommand {
     enum class Word {
         TAP,         // tap <objectId>: a scene object of the running stage
         TAP_WIDGET,  // tapWidget <name>: a widget, the top-most of that name
+        TAP_NODE,    // tapNode <name>: any node, the top-most of that name
         SELECT,      // select <propId>: an inventory item in the bar
         BACK,        // back: the back key
         TILT,        // tilt <x> <y> <z>: one accelerometer sample

@@ -95,6 +95,14 @@ bool PlayHarness::tapWidget(const std::string& name)
     return run(command);
 }
 
+bool PlayHarness::tapNode(const std::string& name)
+{
+    PlayCommand command;
+    command.word = PlayCommand::Word::TAP_NODE;
+    command.name = name;
+    return run(command);
+}
+
 bool PlayHarness::back()
 {
     PlayCommand command;
@@ -214,6 +222,8 @@ bool PlayHarness::execute(const PlayCommand& command)
         return doTap(command.name);
     case PlayCommand::Word::TAP_WIDGET:
         return doTapWidget(command.name);
+    case PlayCommand::Word::TAP_NODE:
+        return doTapNode(command.name);
     case PlayCommand::Word::SELECT:
         return doSelect(command.name);
     case PlayCommand::Word::BACK:
@@ -361,6 +371,26 @@ bool PlayHarness::doTapWidget(const std::string& name)
     if (!widget->acceptsTouchAt(centre))
         return fail(what + " lies in a disabled widget or one that clips its centre away");
     return tapAt(centre, TouchRoute::findListenerOf(widget), what);
+}
+
+bool PlayHarness::doTapNode(const std::string& name)
+{
+    if (!waitUntilInputIsTaken())
+        return false;
+    const std::vector<engine::Node*> found = NodeQuery::findTouchAreas(director()->getRunningScene(), name);
+    if (found.empty())
+        return fail("no node named '" + name + "' is on show\n" + describeState());
+    engine::Node* node = found.front();
+    m_watch.expectDialogHolding(node);
+    if (!checkWatch(true))
+        return false;
+    std::string what = "the node " + NodeQuery::describe(node);
+    engine::EventListener* listener = TouchRoute::findListenerHolding(node);
+    if (listener == nullptr)
+        return fail(what + " has no touch listener, nor has any node it lies in");
+    if (listener->getAssociatedNode() != node)
+        what += " (heard by " + NodeQuery::describe(listener->getAssociatedNode()) + ")";
+    return tapAt(NodeQuery::worldCentre(node), listener, what);
 }
 
 // ---- keys, tilts and time

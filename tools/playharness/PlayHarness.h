@@ -47,6 +47,11 @@ public:
     // waits while the stage's touch is off, at most the default timeout.
     bool tap(const std::string& objectId);
     bool tapWidget(const std::string& name);
+    // Any node of that name (the top-most; hidden itself is fine while its
+    // parent is on show), at the centre of its box, for what the listener
+    // of the node or of its nearest ancestor with one tests by box: a guide
+    // page's hole, a dialog's sprite button.
+    bool tapNode(const std::string& name);
     // Taps the inventory item of that prop in the bar, unless it is
     // selected already; waits for the stage's touch as tap does.
     bool select(const std::string& propId);
@@ -104,6 +109,7 @@ private:
     std::string findPointPicking(Stage* stage, SceneObj* obj, engine::Vec2& point) const;
     bool doTap(const std::string& objectId);
     bool doTapWidget(const std::string& name);
+    bool doTapNode(const std::string& name);
     bool doSelect(const std::string& propId);
     bool doBack();
     bool doTilt(double x, double y, double z);

@@ -31,6 +31,14 @@ engine::EventListenerTouchOneByOne* TouchRoute::findListenerOf(const engine::Nod
     return nullptr;
 }
 
+engine::EventListenerTouchOneByOne* TouchRoute::findListenerHolding(const engine::Node* node)
+{
+    for (const engine::Node* n = node; n; n = n->getParent())
+        if (engine::EventListenerTouchOneByOne* listener = findListenerOf(n))
+            return listener;
+    return nullptr;
+}
+
 std::string TouchRoute::whyNotListening(const engine::EventListener* listener)
 {
     if (listener == nullptr || !listener->isRegistered())

@@ -19,6 +19,10 @@ class TouchRoute {
 public:
     // The touch listener registered with `node` itself, null when none.
     static engine::EventListenerTouchOneByOne* findListenerOf(const engine::Node* node);
+    // The listener of `node` or, failing that, of its nearest ancestor that
+    // has one: what hears a touch on a node that takes none itself, such as
+    // a page's sprite tested by the page. Null when there is none.
+    static engine::EventListenerTouchOneByOne* findListenerHolding(const engine::Node* node);
     // Why `listener` would not be called now ("" when it would): not
     // registered, disabled, paused, or its node not in the running scene.
     static std::string whyNotListening(const engine::EventListener* listener);

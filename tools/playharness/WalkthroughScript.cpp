@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kWords = "tap, tapWidget, select, back, tilt, wait or until";
+const char* const kWords = "tap, tapWidget, tapNode, select, back, tilt, wait or until";
 const char* const kConditions = "event, layer, step, locked or scene";
 
 std::vector<std::string> splitWords(const std::string& text)
@@ -104,12 +104,16 @@ void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
         return false;
     };
 
-    if (word == "tap" || word == "tapWidget" || word == "select") {
-        if (!expectArguments(1, word == "tap" ? "one object id" : word == "select" ? "one prop id" : "one widget name"))
+    if (word == "tap" || word == "tapWidget" || word == "tapNode" || word == "select") {
+        if (!expectArguments(1, word == "tap"         ? "one object id"
+                                : word == "select"    ? "one prop id"
+                                : word == "tapWidget" ? "one widget name"
+                                                      : "one node name"))
             return;
-        command.word = word == "tap" ? PlayCommand::Word::TAP
-                       : word == "select" ? PlayCommand::Word::SELECT
-                                          : PlayCommand::Word::TAP_WIDGET;
+        command.word = word == "tap"         ? PlayCommand::Word::TAP
+                       : word == "select"    ? PlayCommand::Word::SELECT
+                       : word == "tapWidget" ? PlayCommand::Word::TAP_WIDGET
+                                             : PlayCommand::Word::TAP_NODE;
         command.name = words[1];
     } else if (word == "back") {
         if (!expectArguments(0, "nothing"))
@@ -184,7 +188,7 @@ void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
         }
     } else {
         std::string message = "unknown word '" + word + "' (expected " + kWords + ")";
-        for (const char* known : {"tap", "tapWidget", "select", "back", "tilt", "wait", "until"})
+        for (const char* known : {"tap", "tapWidget", "tapNode", "select", "back", "tilt", "wait", "until"})
             if (lowered(word) == lowered(known))
                 message = "unknown word '" + word + "' (did you mean '" + known + "'?)";
         addError(lineNumber, message);
