@@ -284,6 +284,25 @@ TEST_F(SelectSceneMapTest, RevealDrawsTheNewPathDotByDotThenOpensTheStage)
     EXPECT_EQ(runningLayer<ComicScene>()->getStageCfg().SID, 4);
 }
 
+TEST_F(SelectSceneMapTest, ARevealedStageOpensItsComicWhileItStillShakes)
+{
+    setProgress(3, 3);
+    StageData::getInstance()->unlockStage(4);
+    SelectScene* map = openMap(3);
+    ASSERT_NE(map, nullptr);
+    engine::ui::Button* revealed = map->getStageButton(4);
+    const engine::Vec2 still = revealed->getPosition();
+    finishIn();
+    // Just past the step that gives the map back: the shake has begun.
+    director()->runFor((dotsBetween(map, 3, 4) - 2) * 0.3 + 0.1);
+    ASSERT_TRUE(map->isTouchOn());
+    ASSERT_NE(revealed->getPosition(), still);
+    tapNode(revealed);
+    tick(1);
+    ASSERT_NE(runningLayer<ComicScene>(), nullptr);
+    EXPECT_EQ(runningLayer<ComicScene>()->getStageCfg().SID, 4);
+}
+
 TEST_F(SelectSceneMapTest, ARevealPathOfNoDotOrOneDotStillGivesTheMapBack)
 {
     struct Case {
