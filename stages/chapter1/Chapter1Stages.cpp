@@ -2,8 +2,10 @@
 
 #include "stage/StageMgr.h"
 #include "stages/chapter1/Stage1.h"
+#include "stages/chapter1/Stage4.h"
 
 void registerChapter1Stages()
 {
     StageMgr::getInstance()->registerStageClass(1, &Stage1::create);
+    StageMgr::getInstance()->registerStageClass(4, &Stage4::create);
 }
