@@ -54,6 +54,10 @@ void Stage1::guideCallback()
     };
     switch (m_guideState) {
     case 100:
+        // The first page paused the scene, and a paused scene holds back
+        // the walks and timelines started in it too; the tour goes on from
+        // here, so the scene does.
+        resumeCurScene();
         m_isTouchEnable = false;
         gotoSceneObj("GuideGoPT");
         break;
