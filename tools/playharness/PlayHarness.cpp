@@ -265,6 +265,24 @@ void PlayHarness::advanceFrame()
 {
     director()->tick();
     m_watch.poll();
+    noteStepsDone();
+}
+
+void PlayHarness::noteStepsDone()
+{
+    const Stage* stage = findRunningStage();
+    if (stage == nullptr)
+        return;
+    const StageProbe probe = stage->probe();
+    const bool reopened = std::any_of(m_stepsDone.begin(), m_stepsDone.end(),
+                                      [&](const std::string& name) { return !probe.isStepDone(name); });
+    if (stage != m_stepsStage || reopened) {
+        m_stepsStage = stage;
+        m_stepsDone.clear();
+    }
+    for (const StageProbe::StepState& step : probe.steps)
+        if (step.done && std::find(m_stepsDone.begin(), m_stepsDone.end(), step.name) == m_stepsDone.end())
+            m_stepsDone.push_back(step.name);
 }
 
 bool PlayHarness::waitUntilInputIsTaken()

@@ -82,6 +82,10 @@ public:
     void advanceFrame();
     // Every frame event posted since the harness was made, oldest first.
     const std::vector<std::string>& getFrameEvents() const { return m_frameEvents; }
+    // The running stage's steps in the order the harness saw them done,
+    // looked at every frame (steps done in one frame in table order). A new
+    // stage, or one whose steps were opened again, starts it afresh.
+    const std::vector<std::string>& getStepsDone() const { return m_stepsDone; }
     const DialogWatch& getDialogWatch() const { return m_watch; }
     // Several lines for failure messages: time, the stage's probe, the open
     // dialogs, recent frame events.
@@ -120,10 +124,13 @@ private:
     bool isMet(const PlayCommand& command);
     std::string describeCondition(const PlayCommand& command) const;
     std::string recentFrameEvents() const;
+    void noteStepsDone();
 
     engine::Ref* m_observerKey = nullptr;
     DialogWatch m_watch;
     std::vector<std::string> m_frameEvents;
+    const Stage* m_stepsStage = nullptr;
+    std::vector<std::string> m_stepsDone;
     // Frame events from here on count for `until event`: the start of the
     // command before the present one, or past the last one an until used.
     size_t m_previousCommandEvents = 0;

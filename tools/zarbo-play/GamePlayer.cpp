@@ -10,13 +10,16 @@
 #include "foundation/Format.h"
 #include "foundation/StageData.h"
 #include "menus/ComicScene.h"
+#include "stage/Stage.h"
 #include "stage/StageMgr.h"
 
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/events/InputInjector.h"
 #include "engine/nodes/Scene.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -27,6 +30,7 @@ namespace {
 constexpr const char* kMenuStartWidget = "TouchLayout";
 constexpr const char* kMapStageButtonFormat = "SelecetBT_%d";
 constexpr const char* kSuccessMenuButton = "ButtonMenu";
+constexpr const char* kSuccessLayer = "LayerGameSuccess";
 // Long enough on a last screen for its picture to be taken.
 constexpr double kSettleSeconds = ScreenWatch::SHOT_DELAY + 0.5;
 
@@ -194,6 +198,7 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
     const WalkthroughScript script = WalkthroughScript::load(file.path);
     if (!StageData::getInstance()->isUnlockedStage(stageId))
         return fail(format("stage %d is not open on the map", stageId));
+    const size_t firstLogLine = engine::Log::lines().size();
 
     // The map's opening plays first; the reveal of a newly opened stage
     // keeps its button switched off until the path is drawn.
@@ -216,13 +221,34 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
             SCREEN_TIMEOUT, "the stage after its comic and loading"))
         return false;
 
-    if (!m_harness->run(script))
-        return fail(m_harness->getFailure());
+    if (!playScript(file, script, firstLogLine))
+        return false;
     m_watch->shoot(file.name + "_success");
     if (last)
         return true;
     return tapWidget(kSuccessMenuButton) &&
            advanceUntil([] { return isScreen("SelectScene", "StageMap"); }, SCREEN_TIMEOUT, "the stage map");
+}
+
+bool GamePlayer::playScript(const WalkthroughFile& file, const WalkthroughScript& script, size_t firstLogLine)
+{
+    const bool passed = m_harness->run(script);
+    if (m_reporter) {
+        StageReport report;
+        report.script = file.name;
+        report.passed = passed;
+        report.failure = m_harness->getFailure();
+        report.successShown =
+            !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), kSuccessLayer).empty();
+        if (const Stage* stage = PlayHarness::findRunningStage())
+            for (const StageProbe::StepState& step : stage->probe().steps)
+                report.stepTable.push_back(step.name);
+        report.stepsDone = m_harness->getStepsDone();
+        const std::vector<std::string>& lines = engine::Log::lines();
+        report.log.assign(lines.begin() + static_cast<long>(std::min(firstLogLine, lines.size())), lines.end());
+        m_reporter(report);
+    }
+    return passed || fail(m_harness->getFailure());
 }
 
 bool GamePlayer::advanceUntil(const std::function<bool()>& done, double timeout, const std::string& what)

@@ -6,9 +6,11 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 class PlayHarness;
 class ScreenWatch;
+class WalkthroughScript;
 
 // One run of the headless player: the game started as the host starts it,
 // from a fresh save, then the walkthroughs played through the real menus
@@ -26,7 +28,25 @@ public:
     // The first viewing of a comic plays to its end before a tap leaves it.
     static constexpr double COMIC_TIMEOUT = 120;
 
+    // What one stage's run left behind, for a test to judge.
+    struct StageReport {
+        // The script's name, e.g. "stage_01_01".
+        std::string script;
+        bool passed = false;
+        std::string failure;
+        // The success layer was on show when the script ended.
+        bool successShown = false;
+        // The stage's steps in table order, and in the order the run saw
+        // them done.
+        std::vector<std::string> stepTable;
+        std::vector<std::string> stepsDone;
+        // The log lines written from the tap on the stage's button on.
+        std::vector<std::string> log;
+    };
+
     explicit GamePlayer(PlayerOptions options);
+    // Called once for every stage played, when its script has ended.
+    void setStageReporter(std::function<void(const StageReport&)> reporter) { m_reporter = std::move(reporter); }
     int run();
 
 private:
@@ -43,6 +63,8 @@ private:
     bool reachMap(bool& ledNowhere);
     // From the map into the stage, its script, and back to the map.
     bool playStage(const WalkthroughFile& file, int stageId, bool last);
+    // The script on the running stage, then the report.
+    bool playScript(const WalkthroughFile& file, const WalkthroughScript& script, size_t firstLogLine);
     // Frames until `done` holds; fails after `timeout` simulated seconds or
     // at a message box or an unexpected dialog.
     bool advanceUntil(const std::function<bool()>& done, double timeout, const std::string& what);
@@ -65,5 +87,6 @@ private:
     PlayHarness* m_harness = nullptr;
     ScreenWatch* m_watch = nullptr;
     std::string m_failure;
+    std::function<void(const StageReport&)> m_reporter;
     std::chrono::steady_clock::time_point m_wallStart;
 };

@@ -1,0 +1,115 @@
+// Every stage's walkthrough played through the real menus on a 16:9 and on
+// a wide frame: it must reach the success layer with no message box, no
+// missing node, timeline, table row or picture frame in the log, and the
+// steps done in their table order.
+
+#include "tools/zarbo-play/GamePlayer.h"
+#include "tools/zarbo-play/WalkthroughFiles.h"
+
+#include "tests/foundation/FoundationTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+struct WalkthroughRun {
+    WalkthroughFile file;
+    int width = 0;
+    int height = 0;
+};
+
+// How a run is named in the test's output.
+void PrintTo(const WalkthroughRun& run, std::ostream* out)
+{
+    *out << run.file.name << " on " << run.width << " x " << run.height;
+}
+
+std::vector<WalkthroughRun> everyRun()
+{
+    std::vector<WalkthroughRun> runs;
+    for (const WalkthroughFile& file : findWalkthroughs(test::sourcePath("assets/walkthroughs")))
+        for (const auto& size : {std::make_pair(1920, 1080), std::make_pair(2340, 1080)})
+            runs.push_back(WalkthroughRun{file, size.first, size.second});
+    return runs;
+}
+
+std::string runName(const testing::TestParamInfo<WalkthroughRun>& info)
+{
+    return info.param.file.name + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+// What the engine and the stage write when the data lacks something the
+// code names: a line holding every fragment of a row is such a fault.
+const struct {
+    const char* what;
+    std::vector<const char*> fragments;
+} kMissingLines[] = {
+    {"node", {"not found csb node"}},
+    {"node", {"Stage: no node to play"}},
+    {"node", {"Stage: no parent for the timeline"}},
+    {"node", {"scene file '", "not found"}},
+    {"timeline", {"timeline not found"}},
+    {"timeline", {": no animation '"}},
+    {"row", {"table ", "missing or empty"}},
+    {"row", {"table ", "records kept"}},
+    {"row", {"table ", "keeping the"}},
+    {"frame", {"sprite frame '", "not found"}},
+    {"frame", {"atlas '", "not found"}},
+    {"frame", {"prop ", ": no picture frame"}},
+};
+
+std::string missingKind(const std::string& line)
+{
+    for (const auto& row : kMissingLines)
+        if (std::all_of(row.fragments.begin(), row.fragments.end(),
+                        [&](const char* fragment) { return line.find(fragment) != std::string::npos; }))
+            return row.what;
+    return "";
+}
+
+class WalkthroughsTest : public testing::TestWithParam<WalkthroughRun> {};
+
+TEST_P(WalkthroughsTest, ReachesTheSuccessLayerCleanlyWithItsStepsInTableOrder)
+{
+    const WalkthroughRun& run = GetParam();
+    PlayerOptions options;
+    options.resourceDir = test::gameResourceDir();
+    options.walkthroughDir = test::sourcePath("assets/walkthroughs");
+    options.frameWidth = run.width;
+    options.frameHeight = run.height;
+    // Stage ids follow the stage table: five stages a chapter.
+    options.stage = (run.file.chapter - 1) * 5 + run.file.stage;
+    std::vector<GamePlayer::StageReport> reports;
+    GamePlayer player(options);
+    player.setStageReporter([&](const GamePlayer::StageReport& report) { reports.push_back(report); });
+    player.run();
+
+    ASSERT_EQ(reports.size(), 1u) << run.file.name << " was not played (stage id " << options.stage << ")";
+    const GamePlayer::StageReport& report = reports[0];
+    EXPECT_EQ(report.script, run.file.name);
+    // A message box or an unasked dialog fails the run itself.
+    EXPECT_TRUE(report.passed) << report.failure;
+    EXPECT_TRUE(report.successShown) << "the script ended without the success layer on show";
+
+    for (const std::string& line : report.log) {
+        const std::string kind = missingKind(line);
+        EXPECT_EQ(kind, "") << "a missing " << kind << " in the log: " << line;
+    }
+
+    std::vector<size_t> order;
+    for (const std::string& name : report.stepsDone)
+        order.push_back(std::find(report.stepTable.begin(), report.stepTable.end(), name) - report.stepTable.begin());
+    std::string done;
+    for (const std::string& name : report.stepsDone)
+        done += " " + name;
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "steps done out of table order:" << done;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScript, WalkthroughsTest, testing::ValuesIn(everyRun()), runName);
+// A tree without scripts has nothing to play.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WalkthroughsTest);
+
+} // namespace
