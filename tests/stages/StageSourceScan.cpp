@@ -42,7 +42,7 @@ const std::vector<Rule>& rules()
         {NameKind::PROP, call("useProp|erasePropWithoutAnyEffect|getProp|hasProp")},
         {NameKind::PROP, std::regex(R"re(def\.ID\s*[!=]=\s*"([^"]+)")re")},
         {NameKind::TIMELINE, call("runTimelineAction|newActorTimelineNode|actorBinding|setActorNormalPose")},
-        {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName")},
+        {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName|getCsbNode")},
         {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
         {NameKind::STEP, call("doneStep|isStepDone")},
         {NameKind::FRAME_EVENT, std::regex(R"re(\bevent\s*[!=]=\s*"([^"]+)")re")},
