@@ -74,10 +74,13 @@ TEST_F(PlayHarnessNodeTest, AGuidePageClosesOnATapOfItsHiddenHoleOnEveryScreen)
         GuideUI* guide = GuideUI::create("guide_test.csb", "Go", false);
         ASSERT_NE(guide, nullptr);
         screen->addChild(guide);
+        // Held here so that it can still be asked about once it closed.
+        guide->retain();
 
         EXPECT_TRUE(harness().tapNode("Mask")) << harness().getFailure();
         EXPECT_EQ(posts, 1) << frame.width;
         EXPECT_EQ(guide->getParent(), nullptr) << frame.width;
+        guide->release();
         NotificationCenter::getInstance()->removeAllObservers(key);
         key->release();
     }
