@@ -69,7 +69,8 @@ const std::vector<AnimationSpec>& animationSpecs()
         {"ZarboJump", Motion::Jump, false, {}},
         {"ZarboTouchDown", Motion::Act, false, {}},
         {"ZarboWalkTorch", Motion::Walk, false, {}},
-        {"ZarboTouchTorch", Motion::Act, false, {}},
+        // Stage 5 sets the plant on fire at the torch's touch.
+        {"ZarboTouchTorch", Motion::Act, false, {"BotanyOnFireCallBack"}},
         // The stage returns to its pose at the kick's end.
         {"ZarboFlyKick", Motion::Jump, true, {"ZarboFlyTickEndCallBack"}},
         // The crossbow shot's end.
