@@ -1,0 +1,644 @@
+#include "stages/chapter1/Stage5.h"
+
+#include "foundation/GameNames.h"
+#include "foundation/SoundMgr.h"
+#include "foundation/TextMgr.h"
+#include "foundation/UIHelper.h"
+#include "stage/Actor.h"
+#include "stage/DialogueUI.h"
+#include "stage/GameScene.h"
+#include "stage/Prop.h"
+#include "stage/SceneObj.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scenefile/SceneReader.h"
+#include "engine/scenefile/Timeline.h"
+#include "engine/scenefile/SkeletonNode.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+// Scripted moves, the fire, the bubble and the costume's tent sit over
+// everything else of their parent.
+constexpr int kTopZ = 2147482647;
+// The hero inside the cave's light holder; the torch lights one step below.
+constexpr int kHeroInLightZ = 3;
+constexpr int kClipperBelowMirror = 5;
+constexpr float kDarknessWidth = 1136;
+constexpr float kDarknessHeight = 640;
+constexpr uint8_t kDarknessOpacity = 150;
+constexpr float kDarknessThreshold = 0.2f;
+constexpr float kTentTime = 1.0f;
+constexpr float kFireScaleX = 0.3f;
+constexpr float kFireScaleY = 0.5f;
+
+constexpr const char* kWalk = "ZarboWalk";
+constexpr const char* kWalkTorch = "ZarboWalkTorch";
+constexpr const char* kBreathingTorch = "ZarboBreathingTorch";
+constexpr const char* kFireSound = "fire_on.mp3";
+constexpr const char* kClipperName = "pClipperNoder";
+constexpr const char* kFireParticle = "pFireParticle";
+constexpr const char* kPiratesLook = "pPiratesLook";
+constexpr const char* kPuzzleFile = "layer_puzzle.csb";
+
+// A node found under `root` by the name the code gave it.
+engine::Node* findNode(engine::Node* root, const std::string& name)
+{
+    return UIHelper::getChild(root, name);
+}
+
+// A node built from a scene file, added to `parent` at z-order `z`.
+engine::Node* addFileNode(engine::Node* parent, const std::string& file, int z)
+{
+    if (parent == nullptr)
+        return nullptr;
+    engine::Node* node = engine::SceneReader::getInstance()->createNode(file);
+    if (node != nullptr)
+        parent->addChild(node, z);
+    return node;
+}
+
+} // namespace
+
+Stage5::Stage5() : Stage(), m_lightHolder(nullptr), m_talkBubble(nullptr), m_coins(nullptr) {}
+
+Stage5* Stage5::create(const StageCfg& cfg)
+{
+    auto* stage = new Stage5();
+    if (!stage->init(cfg)) {
+        delete stage;
+        return nullptr;
+    }
+    stage->autorelease();
+    return stage;
+}
+
+bool Stage5::init(const StageCfg& cfg)
+{
+    if (!Stage::init(cfg))
+        return false;
+    m_lightHolder = nullptr;
+    initScene1();
+    initScene2();
+    initScene3();
+    return true;
+}
+
+void Stage5::initScene1()
+{
+    m_beeState = 0;
+    m_onPatrolPath = false;
+    runTimelineAction("Bee");
+    runTimelineAction(m_model.getCsbNode("PatrolNode"), "layer_pirate_patrol_5.csb", false, "", true);
+    runTimelineAction("BeeSound");
+    disableObj("StoneDoor");
+}
+
+void Stage5::initScene2()
+{
+    m_calcValue = 0;
+    m_piratesLooking = false;
+    m_cubeInserted = false;
+    disableObj("Dinosaur");
+    disableObj("Mirror");
+}
+
+void Stage5::initScene3()
+{
+    m_talkStep = 0;
+    if (!m_coins)
+        m_coins = std::make_unique<CoinShares>();
+    *m_coins = CoinShares();
+    if (m_talkBubble == nullptr) {
+        m_talkBubble = DialogueUI::create();
+        if (GameScene* scene = getScene(3); scene != nullptr && m_talkBubble != nullptr)
+            scene->addChild(m_talkBubble, kTopZ);
+    }
+    if (m_talkBubble != nullptr)
+        m_talkBubble->setVisible(false);
+    runTimelineAction("CyclopiaBreathing");
+    runTimelineAction("PipeBreathing");
+    runTimelineAction("ScarfBreathing");
+    runTimelineAction("CaptainBreathing");
+}
+
+void Stage5::resetSceneCallback()
+{
+    m_isLock = false;
+    initScene1();
+    initScene2();
+    initScene3();
+}
+
+void Stage5::step(float /*dt*/)
+{
+    updateActor();
+    updateScarf();
+    updateTextNumber();
+}
+
+bool Stage5::sceneObjTouchBegan(SceneObj* obj)
+{
+    if (m_actor == nullptr)
+        return true;
+    if (m_actor->curSpace == 13 && obj->obj.Space == 14) {
+        gotoSceneObj("JumpDownPoint");
+        return false;
+    }
+    if (obj->obj.ID == "StoneStairs") {
+        m_touchSpace = m_actor->curSpace;
+        if (m_touchSpace == 22) {
+            gotoSceneObj("TP22To21");
+            obj->touchBegan();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Stage5::checkSceneObj(SceneObj* obj)
+{
+    const std::string& id = obj->obj.ID;
+    if (id == "Arrow1" || id == "Arrow2" || id == "Arrow3") {
+        if (m_actor != nullptr && m_actor->curSpace == 10) {
+            gotoSceneObj("ToArrowPoint");
+            m_isTouchEnable = false;
+        }
+    } else if (id == "ToArrowPoint") {
+        doneStep("CLIMB_ARROW");
+        startActorAction(obj, "layer_climb_arrow.csb", {"ClimbArrowNode"});
+    } else if (id == "TP10To14" || id == "TP15To14") {
+        setHeroSpace(14);
+    } else if (id == "TP10To11") {
+        if (obj->obj.isTPEnable)
+            setHeroSpace(11);
+    } else if (id == "PathForTP10To14_2" || id == "PathForTP15To14_1") {
+        m_onPatrolPath = true;
+    } else if (id == "TP14To10" || id == "TP14To15") {
+        m_onPatrolPath = false;
+    } else if (id == "TP12To13") {
+        startActorAction(obj, "layer_jump_5.csb", {"Jump5Node"});
+    } else if (id == "JumpDownPoint") {
+        startActorAction(obj, "layer_jump_down.csb", {"JumpDownNode"});
+    } else if (id == "TP13To12") {
+        startActorAction(obj, "layer_jump_left.csb", {"JumpLeftNode"});
+    } else if (id == "TP12To10") {
+        startActorAction(obj, "layer_slide_down.csb", {"SlideJumpNode", "SlideDownNode"});
+    } else if (id == "Hive") {
+        if (!m_stepMgr.isDone("DROP_HIVE"))
+            dropHive();
+    } else if (id == "TorchTent") {
+        if (!m_stepMgr.isDone("GET_TORCH"))
+            takeTorch();
+    } else if (id == "botany") {
+        if (m_stepMgr.isDone("IGNITE_TORCH") && !m_stepMgr.isDone("IGNITE_BOTANY")) {
+            m_isTouchEnable = false;
+            disableObj("botany");
+            doneStep("IGNITE_BOTANY");
+            actorBinding("ZarboTouchTorch", true);
+        }
+    } else if (id == "Door_1") {
+        enterCave();
+    } else if (id == "TP22To21") {
+        if (SceneObj* stairs = m_model.getSceneObj("StoneStairs"))
+            stairs->touchEnd();
+    } else if (id == "StoneStairs") {
+        if (m_touchSpace != 22)
+            gotoSceneObj("TP21To22");
+    } else if (id == "PullRing") {
+        if (m_stepMgr.isDone("PULL_RING"))
+            return;
+        actorBinding("ZarboTouch", true);
+        doneStep("PULL_RING");
+        disableObj("PullRing");
+        actorBinding("ZarboTouchUse", true);
+        runTimelineAction("RingDown");
+        runTimelineAction("StairsUp");
+    } else if (id == "WallTorch1" || id == "WallTorch2") {
+        const bool first = id == "WallTorch1";
+        if (first)
+            doneStep("IGNITE_WALLTORCH");
+        obj->touchable = false;
+        if (obj->obj.node != nullptr)
+            obj->obj.node->setVisible(false);
+        actorBinding("ZarboTouchUse", true);
+        if (first) {
+            runTimelineAction("WallTorch1Burn");
+            runTimelineAction("NumbersOn");
+        } else {
+            runTimelineAction("WallTorch2Burn");
+        }
+        SoundMgr::getInstance()->playEffect(kFireSound);
+    } else if (id == "CubeOrgan") {
+        if (m_cubeInserted)
+            openPicturePanel();
+    } else if (id == "Calculator") {
+        if (!m_stepMgr.isDone("TYPE_ANSWER"))
+            showCalculator();
+    } else if (id == "Mirror") {
+        disableObj("Mirror");
+        actorBinding("ZarboTouch", true);
+        doneStep("ROTATE_MIRROR");
+        runTimelineAction("MirrorRotate");
+        m_piratesLooking = false;
+        clearIntro("Scene1ToScene3");
+        SoundMgr::getInstance()->playEffect("switch_turn.mp3");
+    } else if (id == "Door_2" || id == "Scene3ToScene1") {
+        chgScene(1);
+    } else if (id == "LightTent") {
+        if (m_stepMgr.isDone("ROTATE_MIRROR"))
+            changeClothes();
+    } else if (id == "Scene1ToScene3") {
+        if (!m_stepMgr.isDone("ROTATE_MIRROR"))
+            return;
+        chgScene(3, "WaterRailing");
+    } else if (id == "SuccessPoint") {
+        showSuccessedUI();
+    }
+}
+
+void Stage5::getPropCallback(Prop* prop)
+{
+    if (prop->def.ID == "Torch")
+        doneStep("GET_TORCH");
+    else if (prop->def.ID == "Cube")
+        doneStep("GET_CUBE");
+}
+
+void Stage5::usePropCallback(Prop* prop)
+{
+    if (prop->def.ID == "Torch") {
+        SoundMgr::getInstance()->playEffect(kFireSound);
+        doneStep("IGNITE_TORCH");
+        setObjsAnimation(kWalkTorch);
+        setActorNormalPose(kBreathingTorch);
+        clearIntro("botany");
+    } else if (prop->def.ID == "Cube") {
+        disableObj("Hole");
+        doneStep("INSERT_CUBE");
+        runTimelineAction("PuzzleOn");
+        m_cubeInserted = true;
+    }
+}
+
+void Stage5::timelineEventCallback(const std::string& event)
+{
+    if (beeTimelineEvent(event))
+        return;
+    if (event == "Arrow1BendCallBack") {
+        runTimelineAction("ArrowBend1");
+    } else if (event == "Arrow2BendCallBack") {
+        runTimelineAction("ArrowBend2");
+    } else if (event == "Arrow3BendCallBack") {
+        runTimelineAction("ArrowBend3");
+    } else if (event == "Arrow1StraightCallBack") {
+        runTimelineAction("ArrowStraight1");
+    } else if (event == "Arrow2StraightCallBack") {
+        runTimelineAction("ArrowStraight2");
+    } else if (event == "Arrow3StraightCallBack") {
+        runTimelineAction("ArrowStraight3");
+    } else if (event == "ClimbArrowEndCallBack") {
+        endActorAction("ClimbArrowNode", 12, kTopZ);
+    } else if (event == "JumpEndCallBack") {
+        endActorAction("Jump5Node", 13, zOrderOf("Floor_3"));
+    } else if (event == "JumpDownEndCallBack") {
+        endActorAction("JumpDownNode", 14, zOrderOf("Floor_4"));
+        m_onPatrolPath = true;
+    } else if (event == "JumpLeftEndCallBack") {
+        endActorAction("JumpLeftNode", 12, kTopZ);
+    } else if (event == "SlideDownEndCallBack") {
+        endActorAction("SlideDownNode", 10, kTopZ);
+    } else if (event == "BotanyOnFireCallBack") {
+        if (m_curScene != 1)
+            return;
+        m_isTouchEnable = true;
+        actorRestoreNormalPose();
+        runTimelineAction("BotanyOnFire");
+        setBotanyOnFire();
+    } else if (event == "BotanyFireEndCallBack") {
+        if (m_curScene != 1)
+            return;
+        if (SceneObj* passage = m_model.getSceneObj("TP10To11"))
+            passage->obj.isTPEnable = true;
+        if (engine::Node* fire = findNode(getScene(1), kFireParticle))
+            fire->removeFromParentAndCleanup(true);
+    } else if (event == "StairUpEndCallBack") {
+        if (SceneObj* stairs = m_model.getSceneObj("TP20To21"))
+            stairs->obj.isTPEnable = true;
+        m_isTouchEnable = true;
+    } else if (event == "DinosaurEndCallBack") {
+        scene2ToScene1();
+    } else if (event == "CaptainRunCallBack") {
+        piratesRunOff();
+    } else if (event == "PipeRunEndCallBack") {
+        scene1ToScene2();
+    } else if (event == "MirrorRotateEndCallBack") {
+        runTimelineAction("ShadowComeOut");
+    } else if (event == "PirateScaredStartCallBack") {
+        runTimelineAction("PirateScared");
+    } else if (event == "PirateScaredEndCallBack") {
+        runTimelineAction("PiratesRunAway1");
+        showDialogueWithTID("TID_S_01_05_LAUGH_INTRO", true);
+    } else if (event == "StoneDoorOpenEndCallBack") {
+        if (m_actor != nullptr)
+            m_actor->setVisible(false);
+        showCompletedDialogue();
+    } else if (event == "ShowFailUICallBack") {
+        showFailedUI();
+    }
+}
+
+void Stage5::completedDialogueCallback()
+{
+    showSuccessedUI();
+}
+
+void Stage5::chgActionZarboSkin(const std::string& nodeName, const std::string& costume)
+{
+    if (!m_stepMgr.isDone("CHANGE_CLOTHES"))
+        return;
+    auto* figure = dynamic_cast<engine::SkeletonNode*>(findNode(this, nodeName));
+    if (figure == nullptr)
+        return;
+    figure->displaySkin(costume);
+}
+
+void Stage5::setObjsAnimation(const std::string& animation)
+{
+    for (SceneObj* object : m_model.getSceneObjs())
+        if (object->obj.AniName == kWalk)
+            object->obj.AniName = animation;
+}
+
+void Stage5::takeTorch()
+{
+    m_isTouchEnable = false;
+    actorBinding(kWalk, true);
+    if (m_actor != nullptr)
+        m_actor->setVisible(false);
+    runDelayed(kTentTime, [this] {
+        m_model.pushBackProp(m_propMgr.createProp("Torch"));
+        if (m_actor != nullptr) {
+            m_actor->setVisible(true);
+            m_actor->setScaleX(1);
+        }
+        actorRestoreNormalPose();
+        m_isTouchEnable = true;
+        if (SceneObj* tent = m_model.getSceneObj("TorchTent"))
+            tent->obj.Intro = TextMgr::VALUE("TID_S_01_05_TORCHTENT_INTRO");
+    });
+}
+
+void Stage5::changeClothes()
+{
+    m_isTouchEnable = false;
+    disableObj("LightTent");
+    if (m_actor != nullptr)
+        m_actor->setVisible(false);
+    runDelayed(kTentTime, [this] {
+        showDialogueWithTID("TID_S_01_05_CLOTHESTENT_INTRO", true);
+        if (m_actor != nullptr) {
+            m_actor->chgSkin(SKIN_PIRATE);
+            m_actor->setVisible(true);
+        }
+        m_isTouchEnable = true;
+        doneStep("CHANGE_CLOTHES");
+    });
+}
+
+void Stage5::setBotanyOnFire()
+{
+    engine::Node* sprite = m_model.getCsbNode("botanySprite");
+    if (sprite == nullptr || sprite->getParent() == nullptr)
+        return;
+    engine::ParticleSystem* fire = engine::ParticleSystem::create("blackfire_1.plist");
+    if (fire == nullptr)
+        return;
+    fire->setPositionType(engine::ParticlePositionType::GROUPED);
+    fire->setPosition(sprite->getPosition() - engine::Vec2(0, sprite->getContentSize().height / 4));
+    fire->setName(kFireParticle);
+    fire->setScaleX(kFireScaleX);
+    fire->setScaleY(kFireScaleY);
+    fire->setAutoRemoveOnFinish(true);
+    sprite->getParent()->addChild(fire, kTopZ);
+}
+
+void Stage5::enterCave()
+{
+    chgScene(2);
+    if (m_lightHolder != nullptr) {
+        if (m_actor != nullptr) {
+            m_actor->retain();
+            m_actor->removeFromParentAndCleanup(true);
+            m_lightHolder->addChild(m_actor, kHeroInLightZ);
+            m_actor->release();
+            // The next binding loads its file afresh in the new parent.
+            m_actor->actionName.clear();
+            m_actor->clearBindingFile();
+        }
+        setHeroSpace(20);
+    } else {
+        toScene2();
+        showDialogueWithTID("TID_S_01_05_CAVE_INTRO", true);
+    }
+    actorRestoreNormalPose();
+}
+
+void Stage5::toScene2()
+{
+    doCliper();
+    if (m_lightHolder == nullptr)
+        return;
+    const int belowHero = (m_actor != nullptr ? m_actor->getLocalZOrder() : kHeroInLightZ) - 1;
+    if (engine::Node* torch = addFileNode(m_lightHolder, "node_torch_1.csb", belowHero))
+        torch->setName("WallTorchNode_1");
+    if (engine::Node* torch = addFileNode(m_lightHolder, "node_torch_2.csb", belowHero))
+        torch->setName("WallTorchNode_2");
+    runTimelineAction("WallTorch1Off");
+    runTimelineAction("WallTorch2Off");
+}
+
+void Stage5::doCliper()
+{
+    engine::Node* stone = m_model.getCsbNode("FallingStoneNode");
+    engine::Node* mirror = m_model.getCsbNode("MirrorLiftNode");
+    if (stone == nullptr || stone->getParent() == nullptr || mirror == nullptr || mirror->getParent() == nullptr)
+        return;
+    m_lightHolder = engine::Node::create();
+    m_lightHolder->setPosition(engine::Vec2::ZERO);
+    stone->getParent()->addChild(m_lightHolder, stone->getLocalZOrder() - 1);
+
+    if (m_actor != nullptr) {
+        m_actor->retain();
+        m_actor->removeFromParentAndCleanup(true);
+        m_lightHolder->addChild(m_actor, kHeroInLightZ);
+        m_actor->release();
+        m_actor->actionName.clear();
+        m_actor->clearBindingFile();
+    }
+
+    engine::ClippingNode* clipper = engine::ClippingNode::create(m_lightHolder);
+    clipper->setName(kClipperName);
+    clipper->setInverted(true);
+    clipper->setAlphaThreshold(kDarknessThreshold);
+    engine::LayerColor* darkness =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, kDarknessOpacity), kDarknessWidth, kDarknessHeight);
+    clipper->addChild(darkness);
+    mirror->getParent()->addChild(clipper, mirror->getLocalZOrder() - kClipperBelowMirror);
+}
+
+void Stage5::scene2ToScene1()
+{
+    SoundMgr::getInstance()->playMusic("bgm_night.mp3");
+    SoundMgr::getInstance()->playEffect("temple_down.mp3");
+    m_isTouchEnable = false;
+    if (GameScene* cave = getScene(2)) {
+        cave->setPosition(PARKED, PARKED);
+        pauseNode(cave);
+    }
+    if (GameScene* island = getScene(1)) {
+        island->setPosition(engine::Vec2::ZERO);
+        resumeNode(island);
+        island->setVisible(true);
+    }
+    runTimelineAction("CaptainWakeUp");
+    runTimelineAction("TentClothesNode");
+    runTimelineAction("StoneDoorRise");
+    enableObj("StoneDoor");
+}
+
+void Stage5::piratesRunOff()
+{
+    engine::Node* floor = m_model.getCsbNode("Floor_1");
+    if (floor == nullptr)
+        return;
+    if (engine::Node* captain = m_model.getCsbNode("CaptainSleep5Node"))
+        captain->setLocalZOrder(floor->getLocalZOrder() - 1);
+    runTimelineAction("CaptainRun");
+    for (const char* file : {"layer_pipe_run_5.csb", "layer_cyclopia_run_5.csb"})
+        runTimelineAction(addFileNode(floor->getParent(), file, floor->getLocalZOrder() - 1), file, false, "", false);
+}
+
+void Stage5::scene1ToScene2()
+{
+    SoundMgr::getInstance()->playMusic("bgm_fear.mp3");
+    if (GameScene* island = getScene(1)) {
+        island->setPosition(PARKED, PARKED);
+        pauseNode(island);
+        island->setVisible(false);
+    }
+    if (GameScene* cave = getScene(2)) {
+        cave->setPosition(engine::Vec2::ZERO);
+        resumeNode(cave);
+    }
+    m_isTouchEnable = true;
+    m_piratesLooking = true;
+    const std::string file = "layer_pirate_look_around.csb";
+    if (engine::Node* pirates = addFileNode(m_lightHolder, file, kHeroInLightZ)) {
+        pirates->setName(kPiratesLook);
+        runTimelineAction(pirates, file, false, "", false);
+    }
+}
+
+void Stage5::openPicturePanel()
+{
+    engine::Node* panel = engine::SceneReader::getInstance()->createNode(kPuzzleFile);
+    if (panel == nullptr)
+        return;
+    engine::ui::LayoutPass::applyToVisibleSize(panel);
+    if (engine::Timeline* timeline = UIHelper::createActionTimeline(kPuzzleFile, "", false))
+        panel->runAction(timeline);
+    addChild(panel);
+    auto* close = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(panel, "PuzzleCloseBT"));
+    if (close == nullptr)
+        return;
+    close->addTouchEventListener([panel](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED)
+            return;
+        SoundMgr::getInstance()->playEffect("ui_close.mp3");
+        panel->removeFromParentAndCleanup(true);
+    });
+}
+
+void Stage5::startActorAction(SceneObj* obj, const std::string& file, const std::vector<std::string>& markers)
+{
+    m_isTouchEnable = false;
+    if (m_actor != nullptr)
+        m_actor->setVisible(false);
+    engine::Node* parent = obj->obj.node != nullptr ? obj->obj.node->getParent() : nullptr;
+    engine::Node* layer = addFileNode(parent, file, kTopZ);
+    if (layer == nullptr)
+        return;
+    runTimelineAction(layer, file, false, "", false);
+    for (const std::string& marker : markers)
+        chgActionZarboSkin(marker, SKIN_PIRATE);
+}
+
+void Stage5::endActorAction(const std::string& marker, int space, int z)
+{
+    m_isTouchEnable = true;
+    engine::Node* figure = findNode(this, marker);
+    if (m_actor == nullptr)
+        return;
+    setHeroSpace(space);
+    if (figure != nullptr && figure->getParent() != nullptr && m_actor->getParent() != nullptr)
+        m_actor->setPosition(m_actor->getParent()->convertToNodeSpace(
+            figure->getParent()->convertToWorldSpace(figure->getPosition())));
+    m_actor->setScaleX(-1);
+    m_actor->setVisible(true);
+    m_actor->setLocalZOrder(z);
+    if (figure != nullptr && figure->getParent() != nullptr)
+        figure->getParent()->removeFromParentAndCleanup(true);
+}
+
+int Stage5::zOrderOf(const std::string& nodeName) const
+{
+    if (engine::Node* node = m_model.getCsbNode(nodeName))
+        return node->getLocalZOrder();
+    return m_actor != nullptr ? m_actor->getLocalZOrder() : 0;
+}
+
+void Stage5::setHeroSpace(int space)
+{
+    if (m_actor == nullptr)
+        return;
+    m_actor->lastSpace = m_actor->curSpace;
+    m_actor->curSpace = space;
+}
+
+void Stage5::runDelayed(float seconds, std::function<void()> then)
+{
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
+}
+
+void Stage5::disableObj(const std::string& id)
+{
+    if (SceneObj* object = m_model.getSceneObj(id)) {
+        object->touchable = false;
+        if (object->obj.node != nullptr)
+            object->obj.node->setVisible(true);
+    }
+}
+
+void Stage5::enableObj(const std::string& id)
+{
+    if (SceneObj* object = m_model.getSceneObj(id)) {
+        object->touchable = true;
+        if (object->obj.node != nullptr)
+            object->obj.node->setVisible(true);
+    }
+}
+
+void Stage5::clearIntro(const std::string& id)
+{
+    if (SceneObj* object = m_model.getSceneObj(id))
+        object->obj.Intro.clear();
+}
