@@ -97,6 +97,31 @@ TEST(StageSourceScanTest, FindsWhatTheCodeNamesByKindFollowingConstantsAndSkippi
     EXPECT_EQ(names, expected);
 }
 
+TEST(StageSourceScanTest, FindsNamesInTheModelAndManagerCalls)
+{
+    struct Case {
+        const char* source;
+        NameKind kind;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {"m_model.eraseProp(\"Arrow\");", NameKind::PROP, "Arrow"},
+        {"if (m_model.isPropActive(\"Hook\"))", NameKind::PROP, "Hook"},
+        {"m_model.activeProp(\"Bird\");", NameKind::PROP, "Bird"},
+        {"m_propMgr.setFrom(\"Crossbow\", \"Tree\");", NameKind::PROP, "Crossbow"},
+        {"m_propMgr.createProp(\"Map\")", NameKind::PROP, "Map"},
+        {"m_model.getCsbNode(\"Mountain\")", NameKind::NODE, "Mountain"},
+        {"m_stepMgr.isDone(\"USE_ARROW\")", NameKind::STEP, "USE_ARROW"},
+        {"newTimelineNode(m_actor->getParent(), kFront, \"ArrowShootOut\");", NameKind::TIMELINE, "ArrowShootOut"},
+        {"newTimelineNode(node, \"Smoke\");", NameKind::TIMELINE, "Smoke"},
+    };
+    for (const Case& c : cases) {
+        const StageNames names = scanStageSource(c.source);
+        const auto found = names.find(c.kind);
+        EXPECT_TRUE(found != names.end() && found->second == std::set<std::string>{c.name}) << c.source;
+    }
+}
+
 TEST(StageDataCheckTest, TheFixtureStageHoldsEverythingItsCodeNames)
 {
     StageDataCheck check(fixtureDir() + "/stage_09_02", 9, 2);

@@ -39,12 +39,15 @@ const std::vector<Rule>& rules()
     static const std::vector<Rule> table = {
         {NameKind::SCENE_OBJECT, call("searchPath|gotoSceneObj|getSceneObj")},
         {NameKind::SCENE_OBJECT, std::regex(R"re(obj\.ID\s*[!=]=\s*"([^"]+)")re")},
-        {NameKind::PROP, call("useProp|erasePropWithoutAnyEffect|getProp|hasProp")},
+        {NameKind::PROP, call("useProp|erasePropWithoutAnyEffect|getProp|hasProp|eraseProp|isPropActive|activeProp|"
+                              "createProp|setFrom")},
         {NameKind::PROP, std::regex(R"re(def\.ID\s*[!=]=\s*"([^"]+)")re")},
         {NameKind::TIMELINE, call("runTimelineAction|newActorTimelineNode|actorBinding|setActorNormalPose")},
+        // The row id is the last argument: (parent, z, "Row") or (node, "Row").
+        {NameKind::TIMELINE, std::regex(R"re(\bnewTimelineNode\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName|getCsbNode")},
         {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
-        {NameKind::STEP, call("doneStep|isStepDone")},
+        {NameKind::STEP, call("doneStep|isStepDone|isDone")},
         {NameKind::FRAME_EVENT, std::regex(R"re(\bevent\s*[!=]=\s*"([^"]+)")re")},
         {NameKind::FRAME_EVENT, std::regex(R"re("([^"]+)"\s*[!=]=\s*event\b)re")},
         {NameKind::TEXT, std::regex(R"re("(TID_[A-Za-z0-9_]+)")re")},
