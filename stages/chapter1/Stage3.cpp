@@ -1,0 +1,385 @@
+#include "stages/chapter1/Stage3.h"
+
+#include "foundation/GameNames.h"
+#include "stage/Actor.h"
+#include "stage/Prop.h"
+#include "stage/SceneObj.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scenefile/SceneReader.h"
+
+namespace {
+
+// Spaces of the scene-object table the stage tests.
+constexpr int kBridgeSpace = 10;
+constexpr int kSeesawSpace = 11;
+constexpr int kTreeSpace = 12;
+constexpr int kFarSideSpace = 13;
+constexpr int kStoneFootSpace = 20;
+constexpr int kStoneTopSpace = 21;
+
+// In front of everything of the scene: the hero's own z-order.
+constexpr int kFrontZOrder = Actor::HERO_Z_ORDER;
+
+constexpr const char* kRattanRollFile = "layer_rattan_roll.csb";
+constexpr const char* kFlyingArrowFrame = "stage_01_03_02_body_03.png";
+constexpr float kArrowScale = 0.5f;
+constexpr float kArrowRotation = -45;
+constexpr float kArrowToRope = 0.3f;
+constexpr float kArrowOnward = 0.6f;
+
+} // namespace
+
+Stage3* Stage3::create(const StageCfg& cfg)
+{
+    auto* stage = new Stage3();
+    if (!stage->init(cfg)) {
+        delete stage;
+        return nullptr;
+    }
+    stage->autorelease();
+    return stage;
+}
+
+bool Stage3::init(const StageCfg& cfg)
+{
+    if (!Stage::init(cfg))
+        return false;
+    m_guideState = GUIDE_INTRO;
+    m_shootDone = false;
+    // The seesaw takes touches only once the stick lies on the rope stone.
+    setObjTouchable("Rocker", false);
+    engine::NotificationCenter::getInstance()->addObserver(this, [this](engine::Ref*) { guideCallback(); },
+                                                            NOTIFACATION_GUIDE);
+    return true;
+}
+
+void Stage3::step(float /*dt*/)
+{
+    updateForTrap();
+}
+
+bool Stage3::sceneObjTouchBegan(SceneObj* obj)
+{
+    m_touchSpace = m_actor != nullptr ? m_actor->curSpace : 0;
+    const std::string& id = obj->obj.ID;
+    // A walk of the stage's own instead of the base's.
+    auto redirect = [this, obj](const std::string& target) {
+        gotoSceneObj(target);
+        obj->touchBegan();
+        return false;
+    };
+
+    if (id == "BigStone" && m_stepMgr.isDone("USE_ARROW")) {
+        if (!m_stepMgr.isDone("PUSH_BIG_STONE"))
+            return redirect("PushStorePT");
+        return m_touchSpace == kStoneFootSpace ? redirect("TP20To21") : true;
+    }
+    if (id == "Rocker" && heroInSpace(obj->obj.Space))
+        return false;
+    if (heroInSpace(kSeesawSpace) && obj->obj.Space != kSeesawSpace) {
+        // Off the seesaw only by a walk (whose arrival gives touch back) or
+        // by the shot (whose timelines do).
+        m_isTouchEnable = false;
+        if (id == "BoxDown" && m_model.isPropActive("BirdCrossbow")) {
+            actorBinding(ANIM_ZARBO_SHOOT, true);
+            obj->touchBegan();
+            return false;
+        }
+        return true;
+    }
+    if (id == "BoxDown" && m_model.isPropActive("BirdCrossbow"))
+        return redirect("ShootPT_1");
+    if (id == "Rattan" && heroInSpace(kTreeSpace))
+        return redirect("VinePT");
+    if (id == "LittleStone" && m_model.isPropActive("Arrow")) {
+        searchPath("UseArrowPT");
+        obj->touchBegan();
+        return false;
+    }
+    return true;
+}
+
+void Stage3::checkSceneObj(SceneObj* obj)
+{
+    const std::string& id = obj->obj.ID;
+    if (id == "ToSecond") {
+        chgScene(2);
+        doneStep("GOTO_SCENE_2");
+    } else if (id == "ToFirst") {
+        chgScene(1);
+    } else if (id == "UseArrowPT") {
+        setObjTouchable("LittleStone", false);
+        fadeObj("LittleStone");
+        if (m_actor != nullptr)
+            m_actor->setScaleX(-1);
+        // Posts the use notification: the arrow's use reaction follows.
+        m_model.eraseProp("Arrow");
+    } else if (id == "PushStorePT") {
+        m_isTouchEnable = false;
+        if (SceneObj* stone = m_model.getSceneObj("BigStone")) {
+            stone->touchEnd();
+            stone->obj.Intro.clear();
+        }
+        if (m_actor != nullptr)
+            m_actor->setScaleX(-1);
+        actorBinding(ANIM_ZARBO_FLY_KICK, true);
+    } else if (id == "TP20To21") {
+        // Closed until the stone lies by the tree.
+        if (!obj->obj.isTPEnable)
+            return;
+        fadeObj("BigStone");
+        heroBelow("StoneRunNode");
+        newActorTimelineNode("ZarboClimbStone");
+    } else if (id == "TP21To20") {
+        heroBelow("StoneRunNode");
+        newActorTimelineNode("ZarboDownStone");
+    } else if (id == "TP10To11") {
+        gotoSceneObj("SeesawPT");
+        moveHeroToSpace(obj->obj.DestSpace);
+    } else if (id == "TP11To10") {
+        moveHeroToSpace(obj->obj.DestSpace);
+        nextAI();
+    } else if (id == "ShootPT_2") {
+        actorBinding(ANIM_ZARBO_SHOOT, true);
+        fadeObj("BoxDown");
+    } else if (id == "BoxSwich") {
+        if (m_shootDone)
+            return;
+        m_isTouchEnable = false;
+        gotoSceneObj("SwitchPT_1");
+    } else if (id == "SwitchPT_2") {
+        actorBinding(ANIM_ZARBO_TOUCH, true);
+        runTimelineAction("BoxDownSwich");
+    } else if (id == "VinePT") {
+        fadeObj("Rattan");
+        if (!m_model.isPropActive("Hook")) {
+            showDialogueWithTID("TID_S_01_03_RATTEN_INTRO", true);
+            return;
+        }
+        m_isTouchEnable = false;
+        erasePropWithoutAnyEffect("Hook");
+        if (m_actor == nullptr || m_actor->getParent() == nullptr)
+            return;
+        m_actor->setVisible(false);
+        if (engine::Node* roll = engine::SceneReader::getInstance()->createNode(kRattanRollFile)) {
+            m_actor->getParent()->addChild(roll, m_actor->getLocalZOrder());
+            runTimelineAction(roll, kRattanRollFile, false, "", false);
+        }
+        runTimelineAction("Rattan");
+        doneStep("USE_HOOK_TO_VINE");
+    } else if (id == "CompletedPT") {
+        m_isLock = true;
+        showSuccessedUI();
+    }
+}
+
+void Stage3::getPropCallback(Prop* prop)
+{
+    const std::string& id = prop->def.ID;
+    if (id == "Arrow") {
+        doneStep("PICK_UP_ARROW");
+    } else if (id == "Stick") {
+        doneStep("PICK_STICK");
+    } else if (id == "Bird") {
+        if (engine::Node* sleeping = m_model.getCsbNode("BirdSleepNode"))
+            sleeping->setVisible(false);
+        doneStep("PICK_BIRD");
+        if (m_model.getProp("Crossbow") != nullptr)
+            showGuideUI();
+    } else if (id == "Hook") {
+        doneStep("PICK_HOOK");
+    } else if (id == "Crossbow") {
+        doneStep("USE_HOOK_TO_CROSSBOW");
+        actorBinding(ANIM_ZARBO_HOOK_UP, true);
+        if (m_model.getProp("Bird") != nullptr)
+            showGuideUI();
+    } else if (id == "BirdCrossbow") {
+        doneStep("COMB_BIRD_CROSSBOW");
+    }
+}
+
+void Stage3::usePropCallback(Prop* prop)
+{
+    const std::string& id = prop->def.ID;
+    if (id == "Arrow") {
+        m_isTouchEnable = false;
+        doneStep("USE_ARROW");
+        actorBinding(ANIM_ZARBO_STICK, true);
+    } else if (id == "Hook") {
+        // The hook pulls the crossbow down: it is handed over as if picked
+        // up there, so the base hides the object.
+        m_propMgr.setFrom("Crossbow", "Crossbow");
+        if (Prop* crossbow = m_propMgr.createProp("Crossbow"))
+            m_model.pushBackProp(crossbow);
+    } else if (id == "Stick") {
+        delayFadeIn("RockerNode");
+        doneStep("USE_STICK");
+        setObjTouchable("RopeStone", false);
+        setObjTouchable("Rocker", true);
+    }
+}
+
+void Stage3::timelineEventCallback(const std::string& event)
+{
+    if (event == "ZarboFlyKickCallBack") {
+        runTimelineAction("BigStoneRun");
+        doneStep("PUSH_BIG_STONE");
+        setObjTouchable("BigStone", false);
+        setObjTouchable("Bird", false);
+    } else if (event == "ZarboFlyTickEndCallBack") {
+        actorRestoreNormalPose();
+    } else if (event == "StoneHitCallBack") {
+        runTimelineAction("BirdFall");
+        setObjTouchable("BigStone", true);
+        if (SceneObj* climb = m_model.getSceneObj("TP20To21"))
+            climb->obj.isTPEnable = true;
+        if (SceneObj* bird = m_model.getSceneObj("Bird"))
+            bird->obj.Space = kStoneFootSpace;
+    } else if (event == "BirdFallCallBack") {
+        setObjTouchable("Bird", true);
+    } else if (event == "ZarboStickStartCallBack") {
+        runTimelineAction("LittleStoneRun");
+        m_isTouchEnable = true;
+    } else if (event == "ZarboInClimbStoneEndCallBack") {
+        showActor(kStoneTopSpace, "ZarboInClimbStone");
+        if (m_actor != nullptr)
+            m_actor->setLocalZOrder(kFrontZOrder);
+        nextAI();
+    } else if (event == "ZarboInDownStoneEndCallBack") {
+        if (m_actor != nullptr)
+            m_actor->setLocalZOrder(kFrontZOrder);
+        showActor(kStoneFootSpace, "ZarboInDownStone");
+        nextAI();
+    } else if (event == "BIrdShootOverCallBack") {
+        m_shootDone = true;
+        m_model.eraseProp("BirdCrossbow");
+        shootBird();
+    } else if (event == "BoxDownArrowShootCallBack") {
+        if (m_actor != nullptr)
+            newTimelineNode(m_actor->getParent(), kFrontZOrder, "ArrowShootOut");
+    } else if (event == "BoxDownCallBack") {
+        if (heroInSpace(kSeesawSpace))
+            newActorTimelineNode("ZarboToTree");
+    } else if (event == "ZarboRollOverCallBack") {
+        showActor(kTreeSpace, "ZarboJump");
+    } else if (event == "ZarboRattanRollOverCallBack") {
+        engine::Node* letGo = m_model.getCsbNode("JumpVineZarbo");
+        if (letGo == nullptr || m_actor == nullptr || m_actor->getParent() == nullptr)
+            return;
+        engine::Node* roll = letGo->getParent();
+        const engine::Vec2 world = roll ? roll->convertToWorldSpace(letGo->getPosition()) : letGo->getPosition();
+        m_actor->setVisible(true);
+        m_actor->setPosition(m_actor->getParent()->convertToNodeSpace(world));
+        moveHeroToSpace(kFarSideSpace);
+        if (roll != nullptr)
+            roll->removeFromParentAndCleanup(true);
+        gotoSceneObj("CompletedPT");
+    } else if (event == "BoxSwichOverCallBack") {
+        m_isLock = true;
+        runTimelineAction("BoxDownDead");
+        actorBinding(ANIM_ZARBO_DEAD_DOWN, true);
+    } else if (event == "ZarboBeShootCallBack") {
+        // On the seesaw the hero is thrown clear of the arrow.
+        if (heroInSpace(kSeesawSpace))
+            return;
+        m_isLock = true;
+        actorBinding(ANIM_ZARBO_BESHOT, true);
+    } else if (event == "BrigeFallDownOverCallBack") {
+        actorRestoreNormalPose();
+        newActorTimelineNode("ZarboFall");
+    } else if (event == "ZarboDeadOverCallBack" || event == "ZarboBeshotEndCallBack") {
+        showFailedUI();
+    }
+}
+
+void Stage3::updateForTrap()
+{
+    if (!heroInSpace(kBridgeSpace))
+        return;
+    engine::Node* mountain = m_model.getCsbNode("Mountain");
+    if (mountain == nullptr || m_actor->getPositionX() <= mountain->getPositionX())
+        return;
+    cleanAI();
+    m_isTouchEnable = false;
+    m_isLock = true;
+    runTimelineAction("BrigeFall");
+}
+
+void Stage3::shootBird()
+{
+    if (m_actor == nullptr || m_actor->getParent() == nullptr)
+        return;
+    engine::Node* rope = m_model.getCsbNode("PT_1_3");
+    engine::Sprite* arrow = engine::Sprite::createWithSpriteFrameName(kFlyingArrowFrame);
+    if (rope == nullptr || arrow == nullptr)
+        return;
+    arrow->setFlippedX(true);
+    arrow->setScale(kArrowScale);
+    arrow->setRotation(kArrowRotation);
+    const engine::Vec2 hero = m_actor->getPosition();
+    const engine::Size size = m_actor->getContentSize();
+    arrow->setPosition(hero + engine::Vec2(size.width, size.height));
+    m_actor->getParent()->addChild(arrow, m_actor->getLocalZOrder());
+
+    const engine::Vec2 hit = rope->getPosition();
+    const engine::Vec2 beyond = hit + (hit - hero) * 2;
+    arrow->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kArrowToRope, hit), engine::CallFunc::create([this] { onArrowHit(); }),
+        engine::MoveTo::create(kArrowOnward, beyond), engine::RemoveSelf::create()));
+}
+
+void Stage3::onArrowHit()
+{
+    if (heroInSpace(kSeesawSpace)) {
+        doneStep("USE_BIRD_CROSSBOW");
+        runTimelineAction("Seesaw");
+        runTimelineAction("Box");
+    } else if (m_stepMgr.isDone("USE_STICK")) {
+        runTimelineAction("Box");
+        runTimelineAction("Seesaw");
+    } else {
+        runTimelineAction("BoxDownFloor");
+    }
+    fadeObj("BoxDown");
+}
+
+void Stage3::setObjTouchable(const std::string& id, bool touchable)
+{
+    if (SceneObj* object = m_model.getSceneObj(id)) {
+        object->touchable = touchable;
+        if (object->obj.node != nullptr)
+            object->obj.node->setVisible(true);
+    }
+}
+
+void Stage3::fadeObj(const std::string& id)
+{
+    if (SceneObj* object = m_model.getSceneObj(id))
+        object->touchEnd();
+}
+
+bool Stage3::heroInSpace(int space) const
+{
+    return m_actor != nullptr && m_actor->curSpace == space;
+}
+
+void Stage3::heroBelow(const std::string& nodeName)
+{
+    engine::Node* node = m_model.getCsbNode(nodeName);
+    if (node != nullptr && m_actor != nullptr)
+        m_actor->setLocalZOrder(node->getLocalZOrder() - 1);
+}
+
+void Stage3::moveHeroToSpace(int space)
+{
+    if (m_actor == nullptr)
+        return;
+    m_actor->lastSpace = m_actor->curSpace;
+    m_actor->curSpace = space;
+}
