@@ -10,6 +10,7 @@
 #include "foundation/Format.h"
 #include "foundation/StageData.h"
 #include "menus/ComicScene.h"
+#include "menus/SelectScene.h"
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
 
@@ -31,8 +32,27 @@ constexpr const char* kMenuStartWidget = "TouchLayout";
 constexpr const char* kMapStageButtonFormat = "SelecetBT_%d";
 constexpr const char* kSuccessMenuButton = "ButtonMenu";
 constexpr const char* kSuccessLayer = "LayerGameSuccess";
+// The success layer wires its buttons when this panel starts to fade in,
+// after the photo flew in; a tap before then is taken and does nothing.
+constexpr const char* kSuccessPanel = "PanelBg";
+// The map offers sharing or rating the game when it opens after a stage;
+// the player declines, with these buttons.
+constexpr const char* kShareDeclineButton = "ShareNoBT";
+constexpr const char* kRateDeclineButton = "RateCloseBT";
 // Long enough on a last screen for its picture to be taken.
 constexpr double kSettleSeconds = ScreenWatch::SHOT_DELAY + 0.5;
+
+// The map in the running scene takes taps on its stages: no scene change
+// and no reveal of a newly opened stage under way.
+bool isMapTakingTouches()
+{
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    if (director->isSceneChangePending() || scene == nullptr || scene->getChildrenCount() == 0)
+        return false;
+    const auto* map = dynamic_cast<const SelectScene*>(scene->getChildren().at(0));
+    return map != nullptr && map->isTouchOn() && !map->isRevealPending();
+}
 
 ComicScene* runningComic()
 {
@@ -40,6 +60,12 @@ ComicScene* runningComic()
     if (scene == nullptr || scene->getChildrenCount() == 0)
         return nullptr;
     return dynamic_cast<ComicScene*>(scene->getChildren().at(0));
+}
+
+bool isSuccessPanelShown()
+{
+    const auto panels = NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), kSuccessPanel);
+    return !panels.empty() && panels[0]->getOpacity() == 255;
 }
 
 } // namespace
@@ -200,13 +226,10 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
         return fail(format("stage %d is not open on the map", stageId));
     const size_t firstLogLine = engine::Log::lines().size();
 
-    // The map's opening plays first; the reveal of a newly opened stage
-    // keeps its button switched off until the path is drawn.
+    // The map's opening plays first; the map takes no tap on a stage while
+    // the path to a newly opened one is drawn.
     const std::string button = format(kMapStageButtonFormat, stageId);
-    if (!settle() ||
-        !advanceUntil([&button] { return isWidgetReady(button); }, SCREEN_TIMEOUT,
-                      "button " + button + " to take a tap") ||
-        !tapWidget(button) ||
+    if (!waitOnMap(button) || !tapWidget(button) ||
         !advanceUntil([] { return runningComic() != nullptr; }, SCREEN_TIMEOUT, "the stage's comic") ||
         !advanceUntil([] { return runningComic()->isSkippable(); }, COMIC_TIMEOUT, "the comic's end"))
         return false;
@@ -226,7 +249,7 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
     m_watch->shoot(file.name + "_success");
     if (last)
         return true;
-    return tapWidget(kSuccessMenuButton) &&
+    return advanceUntil(isSuccessPanelShown, SCREEN_TIMEOUT, "the success panel") && tapWidget(kSuccessMenuButton) &&
            advanceUntil([] { return isScreen("SelectScene", "StageMap"); }, SCREEN_TIMEOUT, "the stage map");
 }
 
@@ -262,11 +285,41 @@ bool GamePlayer::advanceUntil(const std::function<bool()>& done, double timeout,
                         m_harness->describeState());
         m_harness->advanceFrame();
         m_watch->poll();
+        // A dialog that is what the caller waits for is no fault; the next
+        // command sees any other.
+        if (done())
+            return true;
         const std::string fault = watchFault();
         if (!fault.empty())
             return fail(fault);
     }
     return true;
+}
+
+bool GamePlayer::waitOnMap(const std::string& button)
+{
+    const auto offerDecline = []() -> const char* {
+        for (const char* decline : {kShareDeclineButton, kRateDeclineButton})
+            if (isWidgetReady(decline))
+                return decline;
+        return nullptr;
+    };
+    // Settled as any screen is, for its picture.
+    const double settled = simulatedSeconds() + kSettleSeconds;
+    for (;;) {
+        if (!advanceUntil(
+                [&] {
+                    return (isMapTakingTouches() && isWidgetReady(button) && simulatedSeconds() >= settled) ||
+                           offerDecline() != nullptr;
+                },
+                SCREEN_TIMEOUT, "button " + button + " to take a tap"))
+            return false;
+        const char* decline = offerDecline();
+        if (decline == nullptr)
+            return true;
+        if (!tapWidget(decline))
+            return false;
+    }
 }
 
 bool GamePlayer::settle()

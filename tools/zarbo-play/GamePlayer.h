@@ -70,6 +70,9 @@ private:
     bool advanceUntil(const std::function<bool()>& done, double timeout, const std::string& what);
     // A moment for the screen's opening to play and its picture to be taken.
     bool settle();
+    // Frames on the map until it settled and `button` takes a tap,
+    // declining the share or rate offer the map may open meanwhile.
+    bool waitOnMap(const std::string& button);
     bool tapWidget(const std::string& name);
     // The failure of the run so far, "" while there is none.
     std::string watchFault() const;
