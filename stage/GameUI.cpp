@@ -94,7 +94,7 @@ void GameUI::doBTSpecialEffects(engine::Ref* sender, engine::ui::Widget::TouchEv
     if (m_stage->isLock())
         return;
     auto* node = dynamic_cast<engine::Node*>(sender);
-    if (node != nullptr && node->getName() == HINT_BUTTON && !m_stage->isTouchEnable())
+    if (node != nullptr && node->getName() == HINT_BUTTON && (!m_stage->isTouchEnable() || !m_hintEnabled))
         return;
     BaseLayer::doBTSpecialEffects(sender, type);
 }
@@ -124,7 +124,7 @@ void GameUI::showPauseUI()
 
 void GameUI::showTips()
 {
-    if (!m_stage->isTouchEnable() || m_stage->isLock())
+    if (!m_hintEnabled || !m_stage->isTouchEnable() || m_stage->isLock())
         return;
     DataMgr* data = DataMgr::getInstance();
     if (data->getHint() < 1) {

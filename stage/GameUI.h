@@ -39,12 +39,16 @@ public:
     // NOTIFACATION_SHOP_UI_CLOSE: the hint dialog closed; the stage goes on.
     void shopUICloseCallback(engine::Ref* object);
     // The HUD's press effect: none while the stage is locked, and none on
-    // the hint button while the stage's touch is off.
+    // the hint button while the stage's touch or the hint switch is off.
     void doBTSpecialEffects(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void showPauseUI();
     void showTips();
     // Sizes the HUD to the visible size of this moment and lays it out.
     void doLayout();
+    // A stage may switch the hint button off for a while (a tutorial page
+    // over the scene): it then does nothing, as with the stage's touch off.
+    void setHintEnabled(bool enabled) { m_hintEnabled = enabled; }
+    bool isHintEnabled() const { return m_hintEnabled; }
 
 protected:
     GameUI() = default;
@@ -56,4 +60,5 @@ private:
     Stage* m_stage = nullptr;
     engine::Node* m_root = nullptr;
     engine::ui::Text* m_hintCount = nullptr;
+    bool m_hintEnabled = true;
 };

@@ -79,14 +79,16 @@ TEST_F(StageHudTest, ThePauseButtonWorksWithTouchOffTheHintButtonDoesNotAndNeith
         const char* what;
         bool touchOn;
         bool locked;
+        bool hintSwitch;
         bool pauseOpens;
         bool hintOpens;
     };
     const Case cases[] = {
-        {"playing", true, false, true, true},
-        {"touch off", false, false, true, false},
-        {"locked", true, true, false, false},
-        {"locked with touch off", false, true, false, false},
+        {"playing", true, false, true, true, true},
+        {"touch off", false, false, true, true, false},
+        {"hint switched off", true, false, false, true, false},
+        {"locked", true, true, true, false, false},
+        {"locked with touch off", false, true, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,6 +96,7 @@ TEST_F(StageHudTest, ThePauseButtonWorksWithTouchOffTheHintButtonDoesNotAndNeith
         GameUI* hud = hudOf(entered);
         ASSERT_NE(hud, nullptr);
         entered->setTouchEnable(c.touchOn);
+        hud->setHintEnabled(c.hintSwitch);
         if (c.locked)
             entered->lock();
 
