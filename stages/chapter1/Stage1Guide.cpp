@@ -3,6 +3,7 @@
 #include "stages/chapter1/Stage1.h"
 
 #include "stage/Actor.h"
+#include "stage/GameUI.h"
 #include "stage/GuideUI.h"
 
 #include "engine/base/Log.h"
@@ -35,6 +36,8 @@ void Stage1::showGuideUI()
 {
     hideDialogue();
     m_isTouchEnable = false;
+    if (m_gameUI != nullptr)
+        m_gameUI->setHintEnabled(false);
     for (const GuidePage& page : kPages) {
         if (page.state != m_guideState)
             continue;
@@ -48,6 +51,8 @@ void Stage1::showGuideUI()
 void Stage1::guideCallback()
 {
     m_isTouchEnable = true;
+    if (m_gameUI != nullptr)
+        m_gameUI->setHintEnabled(true);
     auto nextPage = [this](int state) {
         m_guideState = state;
         showGuideUI();

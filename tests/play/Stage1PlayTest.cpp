@@ -1,0 +1,303 @@
+// Stage 1 played through the harness with real touches: the catches on both
+// decks, the guide's hold on walks and on the hint button, the stairs, the
+// drinking pirates and the clothes. Each case plays the stage's walkthrough
+// up to one of its lines, then its own commands.
+
+#include "PlayTestFixture.h"
+
+#include "tests/foundation/FoundationTestFixture.h"
+
+#include "tools/playharness/NodeQuery.h"
+#include "tools/playharness/WalkthroughScript.h"
+
+#include "stages/chapter1/Chapter1Stages.h"
+
+#include "foundation/GameNames.h"
+#include "stage/Actor.h"
+#include "stage/FailLayer.h"
+#include "stage/GameUI.h"
+#include "stage/GuideUI.h"
+#include "stage/SceneObj.h"
+#include "stage/Stage.h"
+#include "stage/StageMgr.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/render/SpriteFrameCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using test::PlayTest;
+
+constexpr double kFrame = 1.0 / 60;
+
+class Stage1PlayTest : public PlayTest {
+protected:
+    void SetUp() override {}
+
+    // A fresh world with stage 1 entered as the loading scene leaves it.
+    void enterStage()
+    {
+        PlaySettings settings;
+        settings.resourceRoot = test::gameResourceDir();
+        startEnvironment(settings);
+        StageMgr::getInstance()->reset();
+        registerChapter1Stages();
+        const StageCfg cfg = StageMgr::getInstance()->getCFG(1);
+        for (const std::string& atlas : StageMgr::getInstance()->textureList(cfg))
+            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist")) << atlas;
+        engine::Director::getInstance()->runWithScene(StageMgr::getInstance()->createScene(cfg));
+        stage = PlayHarness::findRunningStage();
+        ASSERT_NE(stage, nullptr);
+    }
+
+    // Enters the stage and plays its walkthrough up to the first command
+    // whose words begin with `before`, which is not played.
+    bool playWalkthroughUpTo(const std::string& before)
+    {
+        enterStage();
+        const WalkthroughScript script =
+            WalkthroughScript::load(test::sourcePath("assets/walkthroughs/stage_01_01.play"));
+        for (const PlayCommand& command : script.getCommands()) {
+            if (command.toString().rfind(before, 0) == 0)
+                return true;
+            if (!harness().run(command))
+                return false;
+        }
+        ADD_FAILURE() << "the walkthrough has no command '" << before << "'";
+        return false;
+    }
+
+    // Script lines, one command each, played in order.
+    bool play(const std::string& lines)
+    {
+        const WalkthroughScript script = WalkthroughScript::parse(lines, "case.play");
+        if (!script.isValid())
+            return false;
+        for (const PlayCommand& command : script.getCommands())
+            if (!harness().run(command))
+                return false;
+        return true;
+    }
+
+    // Frames, with no check of the dialogs that open meanwhile.
+    void advance(double seconds)
+    {
+        for (int i = 0; i < std::lround(seconds / kFrame); ++i)
+            harness().advanceFrame();
+    }
+
+    double now() const { return engine::Director::getInstance()->getElapsedSeconds(); }
+    Actor* hero() const { return stage->getActor(); }
+    GameUI* hud() const
+    {
+        for (engine::Node* child : stage->getChildren())
+            if (auto* layer = dynamic_cast<GameUI*>(child))
+                return layer;
+        return nullptr;
+    }
+    SceneObj* object(const std::string& id) const { return stage->getModel().getSceneObj(id); }
+    engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
+
+    template <typename T>
+    size_t countChildren() const
+    {
+        const auto& children = stage->getChildren();
+        return std::count_if(children.begin(), children.end(),
+                             [](engine::Node* child) { return dynamic_cast<T*>(child) != nullptr; });
+    }
+
+    size_t guidePagesOnShow() const
+    {
+        size_t pages = 0;
+        for (engine::Node* child : stage->getChildren())
+            for (engine::Node* grandChild : child->getChildren())
+                if (dynamic_cast<GuideUI*>(grandChild) != nullptr && NodeQuery::isOnShow(grandChild))
+                    ++pages;
+        return pages;
+    }
+
+    static size_t laughs()
+    {
+        const auto& calls = engine::AudioEngine::getCalls();
+        return std::count_if(calls.begin(), calls.end(), [](const engine::AudioEngine::Call& call) {
+            return call.operation == engine::AudioEngine::Operation::PLAY &&
+                   call.file.find("pirate_laugh") != std::string::npos;
+        });
+    }
+
+    Stage* stage = nullptr;
+};
+
+TEST_F(Stage1PlayTest, ACatchBelowDeckOpensOneFailureLayerOneSecondAfterTheFight)
+{
+    const struct {
+        const char* what;
+        const char* before;
+        const char* commands;
+        std::vector<const char*> chasers;
+    } cases[] = {
+        // Out on the upper deck when the captain opens his door.
+        {"the captain alone", "tap Cabinet", "until event CaptainOpenDoorOverCallBack timeout 15\n", {"Captain"}},
+        // Once he has scolded them, the two pirates run with him.
+        {"the captain and both pirates", "tap Chest", "tap PathForTP2To3_2\n", {"Captain", "cyclopia", "pipe"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(playWalkthroughUpTo(c.before)) << harness().getFailure();
+        ASSERT_TRUE(play(c.commands)) << harness().getFailure();
+        ASSERT_TRUE(harness().untilEvent("FightCallBack", 20)) << harness().getFailure();
+        const double fight = now();
+        EXPECT_TRUE(stage->isLock());
+        while (countChildren<FailLayer>() == 0 && now() < fight + 3)
+            harness().advanceFrame();
+        EXPECT_NEAR(now() - fight, 1.0, kFrame + 1e-6);
+        // The other chasers' fights end too; the layer stays the only one.
+        advance(3);
+        EXPECT_EQ(countChildren<FailLayer>(), 1u);
+        // Every chaser ran to where the hero stood at the catch and hid there.
+        const engine::Vec2 caughtAt = node(c.chasers[0])->getPosition();
+        for (const char* chaser : c.chasers) {
+            EXPECT_FALSE(node(chaser)->isVisible()) << chaser;
+            EXPECT_NEAR(node(chaser)->getPositionX(), caughtAt.x, 0.01) << chaser;
+            EXPECT_NEAR(node(chaser)->getPositionY(), caughtAt.y, 0.01) << chaser;
+        }
+    }
+}
+
+TEST_F(Stage1PlayTest, APatrolCatchOnDeckStartsTheDeckAgainWithNoFailureLayer)
+{
+    // One lifeboat down, then standing on the deck when the patrol turns.
+    ASSERT_TRUE(playWalkthroughUpTo("tap Turntable")) << harness().getFailure();
+    ASSERT_TRUE(play("tap Turntable\nuntil event LifeBoat1CallBack timeout 10\n")) << harness().getFailure();
+    ASSERT_TRUE(harness().untilEvent("FightCallBack", 25)) << harness().getFailure();
+    harness().advanceFrame();
+
+    EXPECT_EQ(countChildren<FailLayer>(), 0u);
+    EXPECT_FALSE(stage->isLock());
+    EXPECT_TRUE(stage->isTouchEnable());
+    EXPECT_EQ(stage->probe().curScene, 2);
+    EXPECT_EQ(hero()->curSpace, object("Start_2_1")->obj.Space);
+    EXPECT_EQ(hero()->getPosition(), node("Start_2_1")->getPosition());
+    EXPECT_TRUE(stage->probe().isStepDone("PICK_UP_REEL"));
+    // The boat is back up: three goes again, the first lowering it one stage.
+    ASSERT_TRUE(play("wait 8.5\n"
+                     "tap Turntable\nuntil event LifeBoat1CallBack timeout 10\n"
+                     "tap Turntable\nuntil event LifeBoat2CallBack timeout 10\n"
+                     "tap Turntable\nuntil event LifeBoat3CallBack timeout 10\n"
+                     "until layer LayerShowAchievement timeout 10\ntapWidget CloseBT\n"
+                     "until layer LayerGameSuccess timeout 5\n"))
+        << harness().getFailure();
+    EXPECT_EQ(countChildren<FailLayer>(), 0u);
+}
+
+TEST_F(Stage1PlayTest, WhileTheGuideWaitsForATouchTheTouchOpensItsPageAndTheHeroStays)
+{
+    const struct {
+        const char* what;
+        const char* before;
+        const char* tapped;
+        bool pageOpens;
+    } cases[] = {
+        // After the kick the guide waits for a touch (state 106).
+        {"a space, guide waiting", "tap Floor1", "Floor1", true},
+        {"an object, guide waiting", "tap Floor1", "DoorDown", true},
+        // Past the lower door it does not (state 107): the hero walks.
+        {"a space, guide not waiting", "tap StudentClothes", "Floor2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(playWalkthroughUpTo(c.before)) << harness().getFailure();
+        const engine::Vec2 before = hero()->getPosition();
+        ASSERT_TRUE(harness().tap(c.tapped)) << harness().getFailure();
+        advance(1);
+        EXPECT_EQ(guidePagesOnShow(), c.pageOpens ? 1u : 0u);
+        EXPECT_EQ(hero()->getPosition() == before, c.pageOpens);
+    }
+}
+
+TEST_F(Stage1PlayTest, TheStairsDownLeadOnUpOnlyFromBelowAndOnceTheClothesAreChanged)
+{
+    const struct {
+        const char* what;
+        const char* before;
+        int space;
+        const char* standsAt;
+    } cases[] = {
+        // Below, in his own clothes: the passage up stays shut.
+        {"from space 2, clothes not changed", "tap StudentClothes", 2, "TP2To3"},
+        {"from space 2, clothes changed", "wait 1", 3, "PathForTP2To3_2"},
+        // Above: down the stairs, and the walk ends there.
+        {"from space 3", "tap Cabinet", 2, "StairsDown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(playWalkthroughUpTo(c.before)) << harness().getFailure();
+        ASSERT_TRUE(play("tap StairsDown\nwait 5\n")) << harness().getFailure();
+        EXPECT_EQ(hero()->curSpace, c.space);
+        const engine::Node* at = node(c.standsAt);
+        EXPECT_NEAR(hero()->getPositionX(), at->getPositionX(), at->getContentSize().width / 2 + hero()->getContentSize().width / 2 + 1);
+    }
+}
+
+TEST_F(Stage1PlayTest, TheDrinkingPiratesTalkOnlyTheFirstTimeTheHeroComesUp)
+{
+    ASSERT_TRUE(playWalkthroughUpTo("tap Cabinet")) << harness().getFailure();
+    // Two lines, each with a laugh, the second 2 s after the first.
+    ASSERT_TRUE(play("wait 2\n")) << harness().getFailure();
+    EXPECT_EQ(laughs(), 2u);
+    ASSERT_TRUE(play("tap StairsDown\nwait 3\ntap StairsDown\nwait 3\n")) << harness().getFailure();
+    EXPECT_EQ(hero()->curSpace, 3);
+    EXPECT_EQ(laughs(), 2u);
+    EXPECT_TRUE(stage->isTouchEnable());
+}
+
+TEST_F(Stage1PlayTest, TheClothesChangeBackAndForthAndTheStairsUpStayOpen)
+{
+    ASSERT_TRUE(playWalkthroughUpTo("tap StudentClothes")) << harness().getFailure();
+    const struct {
+        const char* tapped;
+        const char* costume;
+        const char* offered;
+    } changes[] = {
+        {"StudentClothes", SKIN_SAILOR, "ClotheZarbo"},
+        {"ClotheZarbo", SKIN_PIRATE, "StudentClothes"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.tapped);
+        ASSERT_TRUE(harness().tap(change.tapped)) << harness().getFailure();
+        ASSERT_TRUE(play("wait 3\n")) << harness().getFailure();
+        EXPECT_EQ(hero()->getSkinName(), change.costume);
+        EXPECT_FALSE(object(change.tapped)->touchable);
+        EXPECT_FALSE(object(change.tapped)->obj.node->isVisible());
+        EXPECT_TRUE(object(change.offered)->touchable);
+        EXPECT_TRUE(object(change.offered)->obj.node->isVisible());
+        EXPECT_TRUE(object("TP2To3")->obj.isTPEnable);
+    }
+    ASSERT_TRUE(play("tap StairsDown\nwait 5\n")) << harness().getFailure();
+    EXPECT_EQ(hero()->curSpace, 3);
+}
+
+TEST_F(Stage1PlayTest, AGuidePageSwitchesTheHintButtonOffAndItsCloseSwitchesItOnAgain)
+{
+    ASSERT_TRUE(playWalkthroughUpTo("tapNode Mask")) << harness().getFailure();
+    EXPECT_FALSE(hud()->isHintEnabled());
+    // Nothing opens: the next command would fail on the hint picture.
+    ASSERT_TRUE(play("tapWidget hint_button\nwait 0.5\n")) << harness().getFailure();
+    // The close of the first page walks the hero with the touch off; the
+    // button is on all the same.
+    ASSERT_TRUE(play("tapNode Mask\n")) << harness().getFailure();
+    EXPECT_FALSE(stage->isTouchEnable());
+    EXPECT_TRUE(hud()->isHintEnabled());
+    ASSERT_TRUE(play("until layer Guide_2\n")) << harness().getFailure();
+    EXPECT_FALSE(hud()->isHintEnabled());
+    // The second page's close leaves the touch on: the step's picture shows.
+    ASSERT_TRUE(play("tapNode Mask\ntapWidget hint_button\nuntil layer LayerTips timeout 1\n"))
+        << harness().getFailure();
+    EXPECT_TRUE(stage->isPaused());
+}
+
+} // namespace
