@@ -169,14 +169,17 @@ void Stage2::doPirateSurprise()
         carry->stopAllActions();
 
     const std::string name = m_patrolIsPipe ? "Pipe" : "Cyclopia";
+    engine::Node* patrol = m_model.getCsbNode(name + "1");
+    if (patrol != nullptr) {
+        patrol->setVisible(true);
+        patrol->setScaleX(-1);
+    }
     for (const char* piece : {"2", "3"})
         if (engine::Node* node = m_model.getCsbNode(name + piece))
             node->removeFromParentAndCleanup(true);
-    if (engine::Node* patrol = m_model.getCsbNode(name + "1")) {
-        patrol->setVisible(true);
-        patrol->setScaleX(-1);
+    // Replacing Pipe1 also ends Pipe's carry, which plays on him.
+    if (patrol != nullptr)
         runTimelineAction(patrol, m_patrolIsPipe ? "pipe_surprised.csb" : "cyclopia_surprised.csb", true, "", false);
-    }
     if (engine::Node* captain = m_model.getCsbNode("CaptainBreathingNode"))
         runTimelineAction(captain, "captain_surprised.csb", true, "", false);
     if (engine::Node* scarf = m_model.getCsbNode("ScarfSleepNode"))

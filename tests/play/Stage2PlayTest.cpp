@@ -240,6 +240,7 @@ TEST_F(Stage2PlayTest, OnDeckTheSwitchesActOnceTheCapstanTurnsEveryTimeAndTheBoa
     ASSERT_TRUE(playWalkthroughThrough("CaptainSurprisedEndCallBack")) << harness().getFailure();
     ASSERT_EQ(stage->probe().heroSpace, 2);
     EXPECT_EQ(stage->getActor()->getParent(), node("Ship"));
+    const size_t turns = eventCount("CarryLeftCallBack") + eventCount("CarryRightCallBack");
 
     // Before the sails and the anchor the springboard only shows its text.
     ASSERT_TRUE(harness().tap("SpringBoardID")) << harness().getFailure();
@@ -266,6 +267,12 @@ TEST_F(Stage2PlayTest, OnDeckTheSwitchesActOnceTheCapstanTurnsEveryTimeAndTheBoa
     for (const char* id : {"Switch", "AnchorSwitch"})
         EXPECT_FALSE(stage->getModel().getSceneObj(id)->touchable) << id << " acts once";
     EXPECT_EQ(stage->getModel().getSceneObj("SpringBoardID")->obj.Intro, "");
+
+    // The pirates ran into the hull, and no carry goes on to turn anyone
+    // towards the quay the hero jumps down to.
+    for (const char* pirate : {"CaptainBreathingNode", "Pipe1", "ScarfSleepNode"})
+        EXPECT_FALSE(node(pirate)->isVisible()) << pirate;
+    EXPECT_EQ(eventCount("CarryLeftCallBack") + eventCount("CarryRightCallBack"), turns);
 
     // Hidden in the barrel, a touch on the board only takes him out.
     ASSERT_TRUE(harness().tap("BarrelEscapeUp")) << harness().getFailure();
