@@ -85,13 +85,15 @@ TEST_P(WalkthroughsTest, ReachesTheSuccessLayerCleanlyWithItsStepsInTableOrder)
     std::vector<GamePlayer::StageReport> reports;
     GamePlayer player(options);
     player.setStageReporter([&](const GamePlayer::StageReport& report) { reports.push_back(report); });
-    player.run();
+    // zarbo-play's exit status for this run.
+    const int result = player.run();
 
     ASSERT_EQ(reports.size(), 1u) << run.file.name << " was not played (stage id " << options.stage << ")";
     const GamePlayer::StageReport& report = reports[0];
     EXPECT_EQ(report.script, run.file.name);
     // A message box or an unasked dialog fails the run itself.
     EXPECT_TRUE(report.passed) << report.failure;
+    EXPECT_EQ(result, GamePlayer::PASSED);
     EXPECT_TRUE(report.successShown) << "the script ended without the success layer on show";
 
     for (const std::string& line : report.log) {

@@ -4,6 +4,8 @@
 #include "tools/zarbo-play/PlayerOptions.h"
 #include "tools/zarbo-play/WalkthroughFiles.h"
 
+#include "tests/foundation/FoundationTestFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -151,6 +153,14 @@ TEST(GamePlayerTest, AStageIsReachedThroughTheMapAndItsComicOnceItIsOpen)
     Folder locked;
     locked.write("stage_01_02.play", "wait 1\n");
     EXPECT_EQ(GamePlayer(runOptions(locked.path())).run(), GamePlayer::FAILED);
+}
+
+TEST(GamePlayerTest, TheFirstStagesWalkthroughPlaysThroughOnTheDefaultScreen)
+{
+    // zarbo-play --stage 1 with the source tree's scripts.
+    PlayerOptions options = runOptions(test::sourcePath("assets/walkthroughs"));
+    options.stage = 1;
+    EXPECT_EQ(GamePlayer(options).run(), GamePlayer::PASSED);
 }
 
 TEST(GamePlayerTest, AMissingResourceFolderStopsTheRunAtOnce)
