@@ -1,0 +1,79 @@
+#pragma once
+
+// Shared by the stage 5 play tests: stage 5 built by the stage factory from
+// the game's packed data, entered in a play environment, with a few of its
+// own operations opened up so a test can start where it needs to.
+
+#include "PlayTestFixture.h"
+
+#include "tests/foundation/FoundationTestFixture.h"
+
+#include "stages/chapter1/Chapter1Stages.h"
+#include "stages/chapter1/Stage5.h"
+
+#include "stage/FailLayer.h"
+#include "stage/StageMgr.h"
+
+#include "engine/base/Director.h"
+#include "engine/render/SpriteFrameCache.h"
+
+namespace test {
+
+class OpenStage5 : public Stage5 {
+public:
+    static engine::Node* create(const StageCfg& cfg)
+    {
+        auto* stage = new OpenStage5();
+        if (!stage->init(cfg)) {
+            delete stage;
+            return nullptr;
+        }
+        stage->autorelease();
+        return stage;
+    }
+
+    using Stage5::isBeeCanRunPeople;
+    using Stage5::showCalculator;
+    using Stage5::checkSceneObj;
+    bool isStepDone(const std::string& name) { return getStepMgr().isDone(name); }
+};
+
+class Stage5PlayTest : public PlayTest {
+protected:
+    void SetUp() override { startStage(engine::Size(1136, 640)); }
+
+    // A new environment on the game's data with stage 5 entered in it
+    // (touch still off for its first 1.8 s).
+    void startStage(const engine::Size& frame)
+    {
+        PlaySettings settings;
+        settings.resourceRoot = gameResourceDir();
+        settings.frameSize = frame;
+        startEnvironment(settings);
+        StageMgr::getInstance()->reset();
+        registerChapter1Stages();
+        StageMgr::getInstance()->registerStageClass(5, &OpenStage5::create);
+        const StageCfg cfg = StageMgr::getInstance()->getCFG(5);
+        for (const std::string& atlas : StageMgr::textureList(cfg))
+            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist")) << atlas;
+        scene = StageMgr::getInstance()->createScene(cfg);
+        ASSERT_EQ(scene->getChildrenCount(), 1u);
+        stage = dynamic_cast<OpenStage5*>(scene->getChildren().at(0));
+        ASSERT_NE(stage, nullptr);
+        engine::Director::getInstance()->runWithScene(scene);
+    }
+
+    // The failure layers over the stage.
+    int failLayers() const
+    {
+        int count = 0;
+        for (engine::Node* child : stage->getChildren())
+            if (dynamic_cast<FailLayer*>(child) != nullptr)
+                ++count;
+        return count;
+    }
+
+    OpenStage5* stage = nullptr;
+};
+
+} // namespace test

@@ -1,0 +1,173 @@
+// Stage 5 played through the harness: the island and the cave up to the
+// pirates' camp, the number panel's rules, the catches and the bees' reach.
+
+#include "Stage5PlayFixture.h"
+
+#include "tools/zarbo-play/GamePlayer.h"
+
+#include "foundation/UIHelper.h"
+#include "stage/Actor.h"
+#include "stage/GameModel.h"
+#include "stage/GameScene.h"
+#include "stage/SceneObj.h"
+
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+using test::Stage5PlayTest;
+
+// Through the menus and the map, as a player starts the stage.
+TEST(Stage5WalkthroughTest, TheIslandAndTheCaveLeadToTheCampCleanlyOnBothFrames)
+{
+    for (const auto& [width, height] : {std::make_pair(1920, 1080), std::make_pair(2340, 1080)}) {
+        PlayerOptions options;
+        options.resourceDir = test::gameResourceDir();
+        options.walkthroughDir = test::sourcePath("tests/stages/walkthroughs");
+        options.frameWidth = width;
+        options.frameHeight = height;
+        options.stage = 5;
+        std::vector<GamePlayer::StageReport> reports;
+        GamePlayer player(options);
+        player.setStageReporter([&](const GamePlayer::StageReport& report) { reports.push_back(report); });
+        player.run();
+
+        ASSERT_EQ(reports.size(), 1u) << width << " x " << height;
+        const GamePlayer::StageReport& report = reports[0];
+        EXPECT_TRUE(report.passed) << width << " x " << height << ": " << report.failure;
+        for (const std::string& line : report.log)
+            for (const char* missing : {"not found csb node", "timeline not found", "Stage: no node to play"})
+                EXPECT_EQ(line.find(missing), std::string::npos) << line;
+        // Every step but the camp's, in table order.
+        std::vector<std::string> expected(report.stepTable.begin(), report.stepTable.end() - 1);
+        EXPECT_EQ(report.stepsDone, expected) << width << " x " << height;
+    }
+}
+
+// The number panel, opened on a fresh stage for each case.
+TEST_F(Stage5PlayTest, ThePanelTakesSevenDigitsAtMostAndOnlyTheWallsNumber)
+{
+    const struct {
+        const char* what;
+        std::vector<const char*> buttons;
+        int shown;
+        bool solved;
+        bool open;
+    } cases[] = {
+        {"seven digits, the eighth ignored", {"Button_1", "Button_2", "Button_3", "Button_4", "Button_5", "Button_6",
+                                              "Button_7", "Button_8"}, 1234567, false, true},
+        {"delete frees a place", {"Button_1", "Button_2", "Button_3", "Button_4", "Button_5", "Button_6", "Button_7",
+                                  "DeleteBT", "Button_9"}, 1234569, false, true},
+        {"delete on 0 keeps 0", {"DeleteBT"}, 0, false, true},
+        {"leading zeros", {"Button_0", "Button_0", "Button_7"}, 7, false, true},
+        {"a wrong number keeps the panel open", {"Button_2", "Button_5", "Button_2", "Button_7", "ButtonSure"}, 0, false,
+         true},
+        {"0614 read as octal is wrong", {"Button_3", "Button_9", "Button_6", "ButtonSure"}, 0, false, true},
+        {"0614", {"Button_0", "Button_6", "Button_1", "Button_4", "ButtonSure"}, 0, true, false},
+        {"614", {"Button_6", "Button_1", "Button_4", "ButtonSure"}, 0, true, false},
+        {"close drops the number", {"Button_1", "Button_2", "CloseBT"}, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startStage(engine::Size(1136, 640));
+        ASSERT_TRUE(harness().wait(2)) << harness().getFailure();
+        stage->showCalculator();
+        for (const char* button : c.buttons)
+            ASSERT_TRUE(harness().tapWidget(button)) << harness().getFailure();
+        ASSERT_TRUE(harness().wait(0.1));
+        EXPECT_EQ(stage->getCalcValue(), c.shown);
+        engine::Node* panel = UIHelper::getChild(stage, "pCalculatorNode");
+        EXPECT_EQ(panel != nullptr, c.open);
+        if (panel != nullptr) {
+            auto* text = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(panel, "TextNumber"));
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->getString(), std::to_string(c.shown));
+        }
+        // The answer stands for the cube's steps even when they were skipped.
+        for (const char* step : {"TYPE_ANSWER", "GET_CUBE", "INSERT_CUBE"})
+            EXPECT_EQ(stage->isStepDone(step), c.solved) << step;
+        EXPECT_EQ(stage->getModel().getSceneObj("Mirror")->touchable, c.solved);
+    }
+}
+
+TEST_F(Stage5PlayTest, OnThePatrolPathTheScarfPirateCatchesTheHeroAndTheStageIsLostOnce)
+{
+    ASSERT_TRUE(harness().tap("TP10To14")) << harness().getFailure();
+    ASSERT_TRUE(harness().untilLocked(10)) << harness().getFailure();
+    EXPECT_TRUE(stage->isOnPatrolPath());
+    ASSERT_TRUE(harness().untilEvent("FightCallBack", 10)) << harness().getFailure();
+    EXPECT_EQ(failLayers(), 0);
+    ASSERT_TRUE(harness().wait(1.1));
+    EXPECT_EQ(failLayers(), 1);
+    // The first failure's achievement opens over it; a second layer never.
+    ASSERT_TRUE(harness().untilLayer("LayerShowAchievement", 2)) << harness().getFailure();
+    ASSERT_TRUE(harness().wait(2)) << harness().getFailure();
+    EXPECT_EQ(failLayers(), 1);
+}
+
+TEST_F(Stage5PlayTest, InTheCampWithoutTheCostumeAllFourPiratesCatchTheHeroLeftOfTheirMark)
+{
+    ASSERT_TRUE(harness().wait(2));
+    stage->chgScene(3);
+    ASSERT_TRUE(harness().wait(2));
+    // Right of the mark he is safe.
+    EXPECT_FALSE(stage->isLock());
+    ASSERT_TRUE(harness().tap("Ground30")) << harness().getFailure();
+    ASSERT_TRUE(harness().untilLocked(10)) << harness().getFailure();
+    for (const char* pirate : {"CaptainQuarrelNode", "CyclopiaQuarrelNode", "PipeQuarrelNode", "ScarfQuarrelNode"})
+        EXPECT_NE(UIHelper::getChild(stage->getScene(3), pirate), nullptr) << pirate << " runs in its old place";
+    ASSERT_TRUE(harness().wait(6));
+    // Each pirate's arrival starts a fight; one failure layer opens.
+    EXPECT_EQ(failLayers(), 1);
+}
+
+TEST_F(Stage5PlayTest, TheBeesReachStrictlyWithinATenthOfTheHivesWidth)
+{
+    engine::Node* hive = UIHelper::getChild(stage->getScene(1), "HiveSprite");
+    ASSERT_NE(hive, nullptr);
+    const float reach = 0.1f * hive->getContentSize().width;
+    engine::Node* probe = engine::Node::create();
+    hive->getParent()->addChild(probe);
+
+    probe->setPosition(hive->getPosition());
+    EXPECT_FALSE(stage->isBeeCanRunPeople(probe)) << "the hive still hangs";
+    stage->doneStep("DROP_HIVE");
+    const struct {
+        float offset;
+        bool reached;
+    } cases[] = {{0, true}, {reach - 0.01f, true}, {-(reach - 0.01f), true}, {reach, false}, {-reach, false},
+                 {3 * reach, false}};
+    for (const auto& c : cases) {
+        probe->setPosition(hive->getPosition() + engine::Vec2(c.offset, 40));
+        EXPECT_EQ(stage->isBeeCanRunPeople(probe), c.reached) << "offset " << c.offset;
+    }
+    EXPECT_FALSE(stage->isBeeCanRunPeople(nullptr));
+}
+
+TEST_F(Stage5PlayTest, ASecondEntryIntoTheCaveKeepsItsOneDarknessAndPutsTheHeroBackInTheLight)
+{
+    ASSERT_TRUE(harness().wait(2));
+    SceneObj* door = stage->getModel().getSceneObj("Door_1");
+    ASSERT_NE(door, nullptr);
+    stage->checkSceneObj(door);
+    engine::Node* light = stage->getLightHolder();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(stage->getActor()->getParent(), light);
+
+    stage->chgScene(1);
+    ASSERT_TRUE(harness().wait(1));
+    EXPECT_NE(stage->getActor()->getParent(), light);
+    stage->checkSceneObj(door);
+    EXPECT_EQ(stage->getLightHolder(), light);
+    EXPECT_EQ(stage->getActor()->getParent(), light);
+    EXPECT_EQ(stage->getActor()->curSpace, 20);
+    int darkness = 0;
+    for (engine::Node* child : stage->getScene(2)->getCsbRoot()->getChildren())
+        for (engine::Node* node : child->getChildren())
+            darkness += node->getName() == "pClipperNoder" ? 1 : 0;
+    EXPECT_EQ(darkness, 1);
+}
+
+} // namespace
