@@ -19,8 +19,8 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include <algorithm>
-#include <fstream>
 #include <cmath>
+#include <fstream>
 
 namespace {
 
@@ -49,7 +49,8 @@ std::string walkthroughUpTo(const std::string& last, const std::vector<std::stri
     return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
 }
 
-// Up to where the hero stands on the seesaw holding the loaded crossbow.
+// After the combination: down from the stone, to the gorge and onto the
+// seesaw, the loaded crossbow in the bar.
 const char* const kOntoTheSeesaw = "tap ToSecond\n"
                                    "until scene 2 timeout 20\n"
                                    "wait 1\n"
@@ -58,6 +59,7 @@ const char* const kOntoTheSeesaw = "tap ToSecond\n"
 
 class Stage3PlayTest : public test::PlayTest {
 protected:
+    // Each test enters the stage itself, some several times.
     void SetUp() override {}
 
     // Stage 3 made by the factory from its row, with the atlases the loading
@@ -180,8 +182,8 @@ TEST_F(Stage3PlayTest, TheGuidesPagesSelectTheCrossbowThenTheBirdAndCombineThem)
         const engine::Vec2 hole = worldOf(mask);
         EXPECT_TRUE(near(hole, worldOf(model.getProp(item)))) << item;
         const engine::Size holeSize = page->getStencil()->getContentSize();
-        EXPECT_TRUE(near(worldOf(page->getArrow()), hole + engine::Vec2(0.2f * holeSize.width, -0.8f * holeSize.height)))
-            << item;
+        const engine::Vec2 arrowAt = hole + engine::Vec2(0.2f * holeSize.width, -0.8f * holeSize.height);
+        EXPECT_TRUE(near(worldOf(page->getArrow()), arrowAt)) << item;
         // A touch beside the hole leaves the page open and selects nothing.
         ASSERT_TRUE(harness().tapNode("Arrow")) << item << ": " << harness().getFailure();
         EXPECT_EQ(guidePage(), page) << item;
@@ -199,6 +201,17 @@ TEST_F(Stage3PlayTest, TheGuidesPagesSelectTheCrossbowThenTheBirdAndCombineThem)
     EXPECT_TRUE(stage->probe().isStepDone("COMB_BIRD_CROSSBOW"));
 }
 
+TEST_F(Stage3PlayTest, TheGuideOpensWhenTheBirdComesAfterTheCrossbow)
+{
+    enterStage();
+    ASSERT_TRUE(play(walkthroughUpTo("until step USE_HOOK_TO_CROSSBOW", {"tap Bird", "until step PICK_BIRD"})))
+        << harness().getFailure();
+    ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
+    EXPECT_EQ(guidePage(), nullptr);
+    ASSERT_TRUE(play("tap Bird\nuntil step PICK_BIRD timeout 15\nuntil layer Guide_13 timeout 1\n"))
+        << harness().getFailure();
+}
+
 TEST_F(Stage3PlayTest, TouchesThatOnlyLookLikeAWay)
 {
     struct Case {
@@ -213,8 +226,9 @@ TEST_F(Stage3PlayTest, TouchesThatOnlyLookLikeAWay)
          "ZarboFlyKickCallBack", "PUSH_BIG_STONE"},
         {"the climb is closed before the stone ran", "tap Crossbow\nwait 6\n", 20, "ZarboInClimbStoneEndCallBack",
          "USE_HOOK_TO_CROSSBOW"},
-        {"the vine from the ground leads nowhere", "tap ToSecond\nuntil scene 2 timeout 15\nwait 1\ntap Rattan\nwait 4\n",
-         10, "ZarboRattanRollOverCallBack", "USE_HOOK_TO_VINE"},
+        {"the vine from the ground leads nowhere",
+         "tap ToSecond\nuntil scene 2 timeout 15\nwait 1\ntap Rattan\nwait 4\n", 10, "ZarboRattanRollOverCallBack",
+         "USE_HOOK_TO_VINE"},
     };
     for (const Case& c : cases) {
         enterStage();
