@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the placeholder picture of the stage's success photo into assets/:
+"""Writes the placeholder pictures of the layers over a stage into assets/:
 
-- res/gp_qr.png: the corner picture of the photo, a 120 x 120 code-like
-  pattern of dark and light cells inside a white margin.
+- res/gp_qr.png: the corner picture of the success photo, a 120 x 120
+  code-like pattern of dark and light cells inside a white margin.
+- scenes/res/TavolGame/videoIcon.png: the video offer's icon, a 64 x 48
+  play triangle on a rounded dark screen (the code names it by this path
+  inside the scene editor's output folder).
 
 The output depends on nothing but this script, so running it again gives the
 same bytes. Run it from anywhere: python3 scripts/make-stage-ui-assets.py
@@ -19,7 +22,9 @@ MARGIN = 10
 CELLS = 20
 CELL = (SIZE - 2 * MARGIN) // CELLS
 
-
+ICON_WIDTH = 64
+ICON_HEIGHT = 48
+ICON_CORNER = 8
 
 def is_finder(col, row):
     """The three corner squares of a code: a dark ring around a dark centre."""
@@ -39,8 +44,25 @@ def qr_pixel(x, y):
     return (20, 20, 20) if dark else (255, 255, 255)
 
 
+def icon_pixel(x, y):
+    """A dark screen with rounded corners and a light play triangle."""
+    cx = min(x, ICON_WIDTH - 1 - x)
+    cy = min(y, ICON_HEIGHT - 1 - y)
+    if cx < ICON_CORNER and cy < ICON_CORNER:
+        dx, dy = ICON_CORNER - cx, ICON_CORNER - cy
+        if dx * dx + dy * dy > ICON_CORNER * ICON_CORNER:
+            return (0, 0, 0, 0)
+    left, right, middle = 24, 44, ICON_HEIGHT // 2
+    half = (right - x) * 12 // (right - left) if left <= x <= right else -1
+    if abs(y - middle) <= half:
+        return (250, 250, 250, 255)
+    return (40, 40, 60, 255)
+
+
 def main():
     write_png(os.path.join(ROOT, "res", "gp_qr.png"), SIZE, SIZE, qr_pixel)
+    write_png(os.path.join(ROOT, "scenes", "res", "TavolGame", "videoIcon.png"), ICON_WIDTH, ICON_HEIGHT, icon_pixel,
+              alpha=True)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,6 @@
 #include "stage/PropUI.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/NotificationCenter.h"
@@ -168,9 +167,4 @@ StageProbe Stage::probe() const
         probe.heroAnimation = m_actor->actionName;
     }
     return probe;
-}
-
-void Stage::reportNotBuilt(const char* operation)
-{
-    engine::log("Stage: %s is not part of this build yet; nothing happens", operation);
 }

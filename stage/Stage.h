@@ -219,15 +219,28 @@ public:
 
     // ---- Gift offers.
 
+    // Whether a gift balloon may be scheduled now: a rewarded video is
+    // ready, the stage is not locked, and the first balloon of the stage,
+    // or a later one once enough scene changes were counted with the touch
+    // on.
     bool isCanShowAction();
+    // Schedules a balloon 6 to 15 s from now when allowed; called at every
+    // scene change.
     void doGiftAction();
+    // After a tap on the balloon: the video offer when a video is still
+    // ready, and the touch back on.
     void doGiftAds();
+    // A balloon is scheduled, flying or its offer open; cleared when the
+    // balloon flies off untapped or the offer closes.
+    bool isGiftShowing() const { return m_isGiftShowing; }
+    void setGiftShowing(bool showing) { m_isGiftShowing = showing; }
 
     // ---- For the inventory bar, the in-stage dialogs, tests and the play
     // harness.
 
     bool isLock() const { return m_isLock; }
     bool isTouchEnable() const { return m_isTouchEnable; }
+    void setTouchEnable(bool on) { m_isTouchEnable = on; }
     GameModel& getModel() { return m_model; }
     // The step chain, for the hint button.
     StepMgr& getStepMgr() { return m_stepMgr; }
@@ -244,8 +257,6 @@ protected:
     // Builds the hero and the fixed children; init does the rest.
     Stage();
 
-    // An operation whose behaviour is not in this build yet says so.
-    static void reportNotBuilt(const char* operation);
     // The bubble placed and filled: shown at once, faded out later when
     // `autoHide`, with its sound.
     void showDialogueBubble(bool autoHide);

@@ -11,11 +11,16 @@
 #include "tests/stage/StageTestFixture.h"
 #include "tests/stage/TestStage.h"
 
+#include "foundation/ResourcePaths.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 #include "stage/StageMgr.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
+
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -29,6 +34,13 @@ protected:
     {
         settings.resourceRoot = testResourceDir("stage");
         startEnvironment(settings);
+        enterStage();
+    }
+
+    // The stage made and entered in the environment there is, for a test
+    // that sets the host's answers up first.
+    void enterStage()
+    {
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("stage_ui.plist"));
         ItemFrames::add();
         TestStage::registerWithFactory();
@@ -37,6 +49,18 @@ protected:
         stage = dynamic_cast<TestStage*>(scene->getChildren().at(0));
         ASSERT_NE(stage, nullptr);
         engine::Director::getInstance()->runWithScene(scene);
+    }
+
+    // The game's own packed resources searched after the test stage's: the
+    // layers over a stage (balloon, video offer, success, failure) and the
+    // atlas they draw from.
+    void useGameLayers()
+    {
+        std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+        const std::vector<std::string> game = ResourcePaths::searchPaths(gameResourceDir());
+        paths.insert(paths.end(), game.begin(), game.end());
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_ui.plist"));
     }
 
     // A new item in the inventory, as the stage adds one.

@@ -66,7 +66,8 @@ public:
     DialogueUI* dialogue() const { return m_dialogueUI; }
     const engine::Vec2& touchPos() const { return m_touchPos; }
     engine::RefVector<SceneObj>& pathObjs() { return m_pathObjs; }
-    void setTouchEnable(bool on) { m_isTouchEnable = on; }
+    // Scene changes counted for the gift balloon.
+    int giftSceneNums() const { return m_giftSceneNums; }
     void lock() { m_isLock = true; }
     Prop* makeProp(const std::string& id) const { return m_propMgr.createProp(id); }
 
