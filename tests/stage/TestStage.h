@@ -12,7 +12,10 @@
 // A stage made only for the tests: three scenes of chapter 9, stage 1
 // (tests/stage/assets: scene_09_01_NN, SceneObj_09_01 and the stage's other
 // tables). Its hooks record what reached them; it declines touches on the
-// object "Lamp". The tests reach the stage's inner state through it.
+// object "Lamp". Its own logic is small: the exits change the scene
+// (reaching scene 3 that way does the step REACH_SCENE_3), the pit fails
+// the stage and the lever used on the winch finishes it. The tests reach
+// the stage's inner state through it.
 // Header only, so every test program can play it; its data is packed into
 // the stage tests' resource folder (test::testResourceDir("stage")).
 class TestStage : public Stage {
@@ -23,6 +26,10 @@ public:
     static constexpr int SCENE_COUNT = 3;
     // The object whose touches the stage declines.
     static constexpr const char* DECLINED_OBJECT = "Lamp";
+    // Reaching it fails the stage.
+    static constexpr const char* TRAP_OBJECT = "Pit";
+    // Using it finishes the stage.
+    static constexpr const char* WINNING_PROP = "Lever";
 
     static TestStage* create(const StageCfg& cfg)
     {
@@ -79,9 +86,28 @@ protected:
         touchedObjects.push_back(obj->obj.ID);
         return obj->obj.ID != DECLINED_OBJECT;
     }
-    void checkSceneObj(SceneObj* obj) override { checkedObjects.push_back(obj->obj.ID); }
+    void checkSceneObj(SceneObj* obj) override
+    {
+        const std::string& id = obj->obj.ID;
+        checkedObjects.push_back(id);
+        if (id == "ExitTo2" || id == "ExitTo2b") {
+            chgScene(2);
+        } else if (id == "ExitTo1") {
+            chgScene(1);
+        } else if (id == "ExitTo3") {
+            chgScene(3);
+            doneStep("REACH_SCENE_3");
+        } else if (id == TRAP_OBJECT) {
+            showFailedUI();
+        }
+    }
     void getPropCallback(Prop* prop) override { gotProps.push_back(prop->def.ID); }
-    void usePropCallback(Prop* prop) override { usedProps.push_back(prop->def.ID); }
+    void usePropCallback(Prop* prop) override
+    {
+        usedProps.push_back(prop->def.ID);
+        if (prop->def.ID == WINNING_PROP)
+            showSuccessedUI();
+    }
     void timelineEventCallback(const std::string& event) override
     {
         frameEvents.push_back(event);
