@@ -50,13 +50,25 @@ bool Stage3::init(const StageCfg& cfg)
 {
     if (!Stage::init(cfg))
         return false;
+    initScene1();
+    engine::NotificationCenter::getInstance()->addObserver(this, [this](engine::Ref*) { guideCallback(); },
+                                                            NOTIFACATION_GUIDE);
+    return true;
+}
+
+void Stage3::initScene1()
+{
     m_guideState = GUIDE_INTRO;
     m_shootDone = false;
     // The seesaw takes touches only once the stick lies on the rope stone.
     setObjTouchable("Rocker", false);
-    engine::NotificationCenter::getInstance()->addObserver(this, [this](engine::Ref*) { guideCallback(); },
-                                                            NOTIFACATION_GUIDE);
-    return true;
+}
+
+void Stage3::resetSceneCallback()
+{
+    m_isLock = false;
+    if (m_curScene == 1)
+        initScene1();
 }
 
 void Stage3::step(float /*dt*/)
@@ -82,22 +94,22 @@ bool Stage3::sceneObjTouchBegan(SceneObj* obj)
     }
     if (id == "Rocker" && heroInSpace(obj->obj.Space))
         return false;
-    if (heroInSpace(kSeesawSpace) && obj->obj.Space != kSeesawSpace) {
+    if (isOnSeesaw() && obj->obj.Space != kSeesawSpace) {
         // Off the seesaw only by a walk (whose arrival gives touch back) or
         // by the shot (whose timelines do).
         m_isTouchEnable = false;
-        if (id == "BoxDown" && m_model.isPropActive("BirdCrossbow")) {
+        if (id == "BoxDown" && isBirdCrossbowActive()) {
             actorBinding(ANIM_ZARBO_SHOOT, true);
             obj->touchBegan();
             return false;
         }
         return true;
     }
-    if (id == "BoxDown" && m_model.isPropActive("BirdCrossbow"))
+    if (id == "BoxDown" && isBirdCrossbowActive())
         return redirect("ShootPT_1");
     if (id == "Rattan" && heroInSpace(kTreeSpace))
         return redirect("VinePT");
-    if (id == "LittleStone" && m_model.isPropActive("Arrow")) {
+    if (id == "LittleStone" && isArrowPropActive()) {
         searchPath("UseArrowPT");
         obj->touchBegan();
         return false;
@@ -158,7 +170,7 @@ void Stage3::checkSceneObj(SceneObj* obj)
         runTimelineAction("BoxDownSwich");
     } else if (id == "VinePT") {
         fadeObj("Rattan");
-        if (!m_model.isPropActive("Hook")) {
+        if (!isHookPropActive()) {
             showDialogueWithTID("TID_S_01_03_RATTEN_INTRO", true);
             return;
         }
@@ -257,14 +269,13 @@ void Stage3::timelineEventCallback(const std::string& event)
         showActor(kStoneFootSpace, "ZarboInDownStone");
         nextAI();
     } else if (event == "BIrdShootOverCallBack") {
-        m_shootDone = true;
-        m_model.eraseProp("BirdCrossbow");
+        useBirdCrossbow();
         shootBird();
     } else if (event == "BoxDownArrowShootCallBack") {
         if (m_actor != nullptr)
             newTimelineNode(m_actor->getParent(), kFrontZOrder, "ArrowShootOut");
     } else if (event == "BoxDownCallBack") {
-        if (heroInSpace(kSeesawSpace))
+        if (isOnSeesaw())
             newActorTimelineNode("ZarboToTree");
     } else if (event == "ZarboRollOverCallBack") {
         showActor(kTreeSpace, "ZarboJump");
@@ -286,7 +297,7 @@ void Stage3::timelineEventCallback(const std::string& event)
         actorBinding(ANIM_ZARBO_DEAD_DOWN, true);
     } else if (event == "ZarboBeShootCallBack") {
         // On the seesaw the hero is thrown clear of the arrow.
-        if (heroInSpace(kSeesawSpace))
+        if (isOnSeesaw())
             return;
         m_isLock = true;
         actorBinding(ANIM_ZARBO_BESHOT, true);
@@ -334,9 +345,16 @@ void Stage3::shootBird()
         engine::MoveTo::create(kArrowOnward, beyond), engine::RemoveSelf::create()));
 }
 
+void Stage3::useBirdCrossbow()
+{
+    m_shootDone = true;
+    // Its use notification finds no reaction in this stage.
+    m_model.eraseProp("BirdCrossbow");
+}
+
 void Stage3::onArrowHit()
 {
-    if (heroInSpace(kSeesawSpace)) {
+    if (isOnSeesaw()) {
         doneStep("USE_BIRD_CROSSBOW");
         runTimelineAction("Seesaw");
         runTimelineAction("Box");
@@ -362,6 +380,26 @@ void Stage3::fadeObj(const std::string& id)
 {
     if (SceneObj* object = m_model.getSceneObj(id))
         object->touchEnd();
+}
+
+bool Stage3::isBirdCrossbowActive() const
+{
+    return m_model.isPropActive("BirdCrossbow");
+}
+
+bool Stage3::isArrowPropActive() const
+{
+    return m_model.isPropActive("Arrow");
+}
+
+bool Stage3::isHookPropActive() const
+{
+    return m_model.isPropActive("Hook");
+}
+
+bool Stage3::isOnSeesaw() const
+{
+    return heroInSpace(kSeesawSpace);
 }
 
 bool Stage3::heroInSpace(int space) const

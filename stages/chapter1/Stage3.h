@@ -34,12 +34,25 @@ protected:
     void getPropCallback(Prop* prop) override;
     void usePropCallback(Prop* prop) override;
     void timelineEventCallback(const std::string& event) override;
+    // Nothing calls it: a failure always reloads the stage.
+    void resetSceneCallback() override;
+
+    // Scene 1's pieces and the fields at their start.
+    void initScene1();
 
     // The bridge gives way under a hero past the mountain.
     void updateForTrap();
     // The crossbow's arrow flies at the box's rope; what falls depends on
     // where the hero stands.
     void shootBird();
+    // The shot is over: the lever is harmless from now on and the loaded
+    // crossbow leaves the bar.
+    void useBirdCrossbow();
+
+    bool isBirdCrossbowActive() const;
+    bool isArrowPropActive() const;
+    bool isHookPropActive() const;
+    bool isOnSeesaw() const;
 
     // The combining guide (Stage3Guide.cpp).
 
