@@ -86,6 +86,7 @@ bool Stage5::init(const StageCfg& cfg)
     if (!Stage::init(cfg))
         return false;
     m_lightHolder = nullptr;
+    m_goldIntro = m_propMgr.getDef("Gold").Intro;
     initScene1();
     initScene2();
     initScene3();
@@ -161,6 +162,8 @@ bool Stage5::sceneObjTouchBegan(SceneObj* obj)
             return false;
         }
     }
+    if (m_curScene == 3)
+        return talkTouchBegan();
     return true;
 }
 
@@ -260,6 +263,16 @@ void Stage5::checkSceneObj(SceneObj* obj)
         if (!m_stepMgr.isDone("ROTATE_MIRROR"))
             return;
         chgScene(3, "WaterRailing");
+        if (m_talkStep == 0)
+            startTalk();
+    } else if (id == "Chest") {
+        arriveAtChest();
+    } else if (id == "ZarboKickPoint") {
+        arriveAtKickPoint();
+    } else if (id == "StoneDoor") {
+        arriveAtStoneDoor();
+    } else if (id == "FailPoint") {
+        arriveAtFailPoint();
     } else if (id == "SuccessPoint") {
         showSuccessedUI();
     }
@@ -291,7 +304,7 @@ void Stage5::usePropCallback(Prop* prop)
 
 void Stage5::timelineEventCallback(const std::string& event)
 {
-    if (beeTimelineEvent(event))
+    if (beeTimelineEvent(event) || talkTimelineEvent(event))
         return;
     if (event == "Arrow1BendCallBack") {
         runTimelineAction("ArrowBend1");

@@ -50,6 +50,18 @@ public:
 
     // The number on the number panel.
     int getCalcValue() const { return m_calcValue; }
+    TalkStep getTalkStep() const { return m_talkStep; }
+    // The split being made; the coin dialog edits it in place.
+    CoinShares* getCoins() const { return m_coins.get(); }
+
+    // The coin dialog's confirm: the hero's share as the "Gold" item, then
+    // the captain's objection and the vote.
+    void doGoldComplete();
+    // The coin dialog's close: every share back to nothing.
+    void reSetCoins();
+    // One line of a pirate in `bubble` over the node `nodeName`.
+    void setTalkDialog(const std::string& nodeName, const std::string& textId, const std::string& sound,
+                       DialogueUI* bubble);
     int getBeeState() const { return m_beeState; }
     bool isOnPatrolPath() const { return m_onPatrolPath; }
     bool arePiratesLooking() const { return m_piratesLooking; }
@@ -103,6 +115,22 @@ protected:
     // The bee and fight events; true when `event` was one of them.
     bool beeTimelineEvent(const std::string& event);
 
+    // The pirates' talk, the coin split, the vote and the stone door
+    // (Stage5Talk.cpp, Stage5Gold.cpp).
+
+    // A touch in the camp steps the talk on; false keeps the hero still.
+    bool talkTouchBegan();
+    // The arrival at "Scene1ToScene3": the talk starts 1 s later.
+    void startTalk();
+    void arriveAtChest();
+    void arriveAtKickPoint();
+    // Opens the coin dialog, with its explanation page when `explain`.
+    void showGoldCoinUI(bool explain);
+    // The talk's and the vote's frame events; true when `event` was one of them.
+    bool talkTimelineEvent(const std::string& event);
+    void arriveAtStoneDoor();
+    void arriveAtFailPoint();
+
     // The number panel (Stage5Calculator.cpp).
 
     void showCalculator();
@@ -129,6 +157,8 @@ protected:
     TalkStep m_talkStep = 0;
     DialogueUI* m_talkBubble;
     std::unique_ptr<CoinShares> m_coins;
+    // The "Gold" row's own intro text, with its "%d" for the hero's share.
+    std::string m_goldIntro;
 
 private:
     // A scripted move: the hero hidden while the file shows his figure (the

@@ -35,6 +35,8 @@ public:
     using Stage5::isBeeCanRunPeople;
     using Stage5::showCalculator;
     using Stage5::checkSceneObj;
+    using Stage5::showGoldCoinUI;
+    void setGoldIntro(const std::string& text) { m_goldIntro = text; }
     bool isStepDone(const std::string& name) { return getStepMgr().isDone(name); }
 };
 

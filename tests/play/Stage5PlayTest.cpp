@@ -1,9 +1,8 @@
-// Stage 5 played through the harness: the island and the cave up to the
-// pirates' camp, the number panel's rules, the catches and the bees' reach.
+// Stage 5 through the harness: the number panel's rules, the catches, the
+// bees' reach and the way back into the cave. (The whole stage is played by
+// the walkthroughs test.)
 
 #include "Stage5PlayFixture.h"
-
-#include "tools/zarbo-play/GamePlayer.h"
 
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
@@ -13,38 +12,9 @@
 
 #include "engine/ui/Text.h"
 
-#include <algorithm>
-
 namespace {
 
 using test::Stage5PlayTest;
-
-// Through the menus and the map, as a player starts the stage.
-TEST(Stage5WalkthroughTest, TheIslandAndTheCaveLeadToTheCampCleanlyOnBothFrames)
-{
-    for (const auto& [width, height] : {std::make_pair(1920, 1080), std::make_pair(2340, 1080)}) {
-        PlayerOptions options;
-        options.resourceDir = test::gameResourceDir();
-        options.walkthroughDir = test::sourcePath("tests/stages/walkthroughs");
-        options.frameWidth = width;
-        options.frameHeight = height;
-        options.stage = 5;
-        std::vector<GamePlayer::StageReport> reports;
-        GamePlayer player(options);
-        player.setStageReporter([&](const GamePlayer::StageReport& report) { reports.push_back(report); });
-        player.run();
-
-        ASSERT_EQ(reports.size(), 1u) << width << " x " << height;
-        const GamePlayer::StageReport& report = reports[0];
-        EXPECT_TRUE(report.passed) << width << " x " << height << ": " << report.failure;
-        for (const std::string& line : report.log)
-            for (const char* missing : {"not found csb node", "timeline not found", "Stage: no node to play"})
-                EXPECT_EQ(line.find(missing), std::string::npos) << line;
-        // Every step but the camp's, in table order.
-        std::vector<std::string> expected(report.stepTable.begin(), report.stepTable.end() - 1);
-        EXPECT_EQ(report.stepsDone, expected) << width << " x " << height;
-    }
-}
 
 // The number panel, opened on a fresh stage for each case.
 TEST_F(Stage5PlayTest, ThePanelTakesSevenDigitsAtMostAndOnlyTheWallsNumber)
