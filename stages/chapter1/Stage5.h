@@ -37,11 +37,15 @@ using TalkStep = int;
 // torches burn): the ring raises the stairs, the first wall torch shows the
 // number, the cube goes into its hole, the number panel takes the number
 // (Stage5Calculator.cpp), which wakes the pirates on the island and brings
-// them into the cave, where the turned mirror scares them off. Back on the
-// island the hero dresses as a pirate and goes on to their camp (scene 3).
+// them into the cave, where the turned mirror scares them off (the cave's
+// pieces are in Stage5Cave.cpp). Back on the island the hero dresses as a
+// pirate and goes on to their camp (scene 3, Stage5Camp.cpp): he listens to
+// their quarrel, splits their 30 coins in the coin dialog so that two of
+// them vote for it, and takes his share to the stone door, which opens for
+// 27 coins or more and wins the stage.
 //
-// Lost when a pirate catches the hero or the bees sting him: the failure
-// layer follows.
+// Lost when a pirate catches the hero, the bees sting him, the vote goes
+// against him or his gold is too little: the failure layer follows.
 class Stage5 : public Stage {
 public:
     static Stage5* create(const StageCfg& cfg);
@@ -62,9 +66,7 @@ public:
     // One line of a pirate in `bubble` over the node `nodeName`.
     void setTalkDialog(const std::string& nodeName, const std::string& textId, const std::string& sound,
                        DialogueUI* bubble);
-    int getBeeState() const { return m_beeState; }
     bool isOnPatrolPath() const { return m_onPatrolPath; }
-    bool arePiratesLooking() const { return m_piratesLooking; }
     engine::Node* getLightHolder() const { return m_lightHolder; }
 
 protected:
@@ -91,13 +93,16 @@ protected:
     // Every object walked to with exactly "ZarboWalk" gets `animation`.
     void setObjsAnimation(const std::string& animation);
 
-    // The cave: its darkness on the first entry, the wall torches' lights.
+    // The cave (Stage5Cave.cpp): its darkness on the first entry, the wall
+    // torches' lights.
     void enterCave();
     void toScene2();
     void doCliper();
     // The cut to the island where the pirates wake, and back into the cave.
     void scene2ToScene1();
     void scene1ToScene2();
+    void piratesRunOff();
+    void openPicturePanel();
 
     // Dangers (Stage5Dangers.cpp).
 
@@ -116,7 +121,7 @@ protected:
     bool beeTimelineEvent(const std::string& event);
 
     // The pirates' talk, the coin split, the vote and the stone door
-    // (Stage5Talk.cpp, Stage5Gold.cpp).
+    // (Stage5Camp.cpp).
 
     // A touch in the camp steps the talk on; false keeps the hero still.
     bool talkTouchBegan();
@@ -161,6 +166,8 @@ protected:
     std::string m_goldIntro;
 
 private:
+    // A node built from a scene file, added to `parent` at z-order `z`.
+    static engine::Node* addFileNode(engine::Node* parent, const std::string& file, int z);
     // A scripted move: the hero hidden while the file shows his figure (the
     // markers) climbing, jumping or sliding from `obj`.
     void startActorAction(SceneObj* obj, const std::string& file, const std::vector<std::string>& markers);
@@ -175,8 +182,6 @@ private:
     void enableObj(const std::string& id);
     void clearIntro(const std::string& id);
     void setBotanyOnFire();
-    void piratesRunOff();
-    void openPicturePanel();
     // The tent's costume: the hero dressed as a pirate.
     void changeClothes();
     void takeTorch();

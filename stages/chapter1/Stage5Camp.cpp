@@ -14,9 +14,6 @@
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/scenefile/SceneReader.h"
 
 namespace {
@@ -91,12 +88,12 @@ void Stage5::setTalkDialog(const std::string& nodeName, const std::string& textI
 void Stage5::startTalk()
 {
     m_isTouchEnable = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kTalkStartDelay), engine::CallFunc::create([this] {
-                                           m_isTouchEnable = true;
-                                           m_talkStep = 1;
-                                           setTalkDialog(kCyclopia, "TID_COIN_1", "cyclopia_talk.mp3", m_talkBubble);
-                                           runTimelineAction("CyclopiaTalk");
-                                       })));
+    runDelayed(kTalkStartDelay, [this] {
+        m_isTouchEnable = true;
+        m_talkStep = 1;
+        setTalkDialog(kCyclopia, "TID_COIN_1", "cyclopia_talk.mp3", m_talkBubble);
+        runTimelineAction("CyclopiaTalk");
+    });
 }
 
 bool Stage5::talkTouchBegan()
@@ -204,10 +201,10 @@ void Stage5::doGoldComplete()
     m_model.pushBackProp(m_propMgr.createProp("Gold"));
     if (engine::Node* captain = m_model.getCsbNode(kCaptain))
         captain->setScaleX(1);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kObjectionDelay), engine::CallFunc::create([this] {
-                                           setTalkDialog(kCaptain, "TID_COIN_14", "captain_talk.mp3", m_talkBubble);
-                                           runTimelineAction("CaptainDisagree");
-                                       })));
+    runDelayed(kObjectionDelay, [this] {
+        setTalkDialog(kCaptain, "TID_COIN_14", "captain_talk.mp3", m_talkBubble);
+        runTimelineAction("CaptainDisagree");
+    });
 }
 
 bool Stage5::talkTimelineEvent(const std::string& event)
@@ -278,8 +275,7 @@ bool Stage5::talkTimelineEvent(const std::string& event)
         chgActionZarboSkin("ZarboBeKickedNode", SKIN_PIRATE);
     } else if (event == "FlyEndCallBack") {
         runTimelineAction("ZraboFloat");
-        runAction(engine::Sequence::create(engine::DelayTime::create(kFloatToFailure),
-                                           engine::CallFunc::create([this] { showFailedUI(); })));
+        runDelayed(kFloatToFailure, [this] { showFailedUI(); });
     } else {
         return false;
     }
@@ -298,8 +294,7 @@ void Stage5::arriveAtStoneDoor()
         return;
     }
     showDialogueWithTID("TID_S_01_05_STONEDOOR1_INTRO", false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kDoorToFailPoint),
-                                       engine::CallFunc::create([this] { gotoSceneObj("FailPoint"); })));
+    runDelayed(kDoorToFailPoint, [this] { gotoSceneObj("FailPoint"); });
 }
 
 void Stage5::arriveAtFailPoint()

@@ -13,7 +13,6 @@
 #include "stage/SceneObj.h"
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/scenefile/SceneReader.h"
@@ -118,6 +117,8 @@ void Stage5::updateScarf()
     } else if (m_curScene == 2 && m_piratesLooking) {
         if (!heroLeftOf(2, "Road_20_14"))
             return;
+        m_actor->stopAllActions();
+        actorBinding("ZarboSurprised", true);
         pirateDoFight("CyclopiaLookAroundNode", "cyclopia_run_5.csb", true);
         pirateDoFight("PipeLookAroundNode", "pipe_run_5.csb", false);
         pirateDoFight("CaptainLookAround", "captain_run_away.csb", false);
@@ -198,8 +199,7 @@ bool Stage5::beeTimelineEvent(const std::string& event)
         }
         m_actor->setVisible(false);
     } else if (event == "FightCallBack") {
-        runAction(engine::Sequence::create(engine::DelayTime::create(kFightToFailure),
-                                           engine::CallFunc::create([this] { showFailedUI(); })));
+        runDelayed(kFightToFailure, [this] { showFailedUI(); });
     } else {
         return false;
     }
