@@ -175,7 +175,9 @@ public:
     void usePropNotification(engine::Ref* object);
     void erasePropWithoutAnyEffect(const std::string& id);
     // Combines two selected items when they match; asked by the inventory
-    // bar after every tap on an item.
+    // bar after every tap on an item. A pair whose first item names no
+    // result of the prop table is passed over (a blank item would come),
+    // so its partner's result may make it.
     bool isPropActiveToProp();
 
     // ---- Timelines and frame events.

@@ -8,6 +8,7 @@
 #include "stage/PropUI.h"
 #include "stage/SceneObj.h"
 
+#include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 
 namespace {
@@ -109,9 +110,19 @@ bool Stage::isPropActiveToProp()
         for (Prop* second : props) {
             if (!second->selected || second->def.Type != kCombinableType || first->def.Target != second->def.ID)
                 continue;
+            // A result the table does not have would come as a blank item;
+            // the pair may still combine the other way round, through the
+            // partner's result.
+            const std::string& resultId = first->def.Result;
+            if (m_propMgr.getDef(resultId).ID.empty()) {
+                if (!resultId.empty())
+                    engine::log("Stage: %s and %s would make '%s', which the prop table does not have",
+                                first->def.ID.c_str(), second->def.ID.c_str(), resultId.c_str());
+                continue;
+            }
             first->retain();
             second->retain();
-            if (Prop* result = m_propMgr.createProp(first->def.Result))
+            if (Prop* result = m_propMgr.createProp(resultId))
                 m_model.pushBackProp(result);
             m_model.eraseProp(first);
             m_model.eraseProp(second);
