@@ -34,7 +34,8 @@ constexpr const char* kScarfPatrol = "scene1ScarfPatrol";
 engine::Vec2 positionIn(engine::Node* node, engine::Node* space)
 {
     engine::Node* parent = node->getParent();
-    const engine::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    const engine::Vec2 world =
+        parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
     return space != nullptr ? space->convertToNodeSpace(world) : world;
 }
 

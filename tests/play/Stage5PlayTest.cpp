@@ -12,6 +12,8 @@
 
 #include "engine/ui/Text.h"
 
+#include <functional>
+
 namespace {
 
 using test::Stage5PlayTest;
@@ -32,8 +34,8 @@ TEST_F(Stage5PlayTest, ThePanelTakesSevenDigitsAtMostAndOnlyTheWallsNumber)
                                   "DeleteBT", "Button_9"}, 1234569, false, true},
         {"delete on 0 keeps 0", {"DeleteBT"}, 0, false, true},
         {"leading zeros", {"Button_0", "Button_0", "Button_7"}, 7, false, true},
-        {"a wrong number keeps the panel open", {"Button_2", "Button_5", "Button_2", "Button_7", "ButtonSure"}, 0, false,
-         true},
+        {"a wrong number keeps the panel open",
+         {"Button_2", "Button_5", "Button_2", "Button_7", "ButtonSure"}, 0, false, true},
         {"0614 read as octal is wrong", {"Button_3", "Button_9", "Button_6", "ButtonSure"}, 0, false, true},
         {"0614", {"Button_0", "Button_6", "Button_1", "Button_4", "ButtonSure"}, 0, true, false},
         {"614", {"Button_6", "Button_1", "Button_4", "ButtonSure"}, 0, true, false},
@@ -138,6 +140,32 @@ TEST_F(Stage5PlayTest, ASecondEntryIntoTheCaveKeepsItsOneDarknessAndPutsTheHeroB
         for (engine::Node* node : child->getChildren())
             darkness += node->getName() == "pClipperNoder" ? 1 : 0;
     EXPECT_EQ(darkness, 1);
+}
+
+TEST_F(Stage5PlayTest, ArrivalsThatWaitForTheirMomentDoNothingBeforeIt)
+{
+    ASSERT_TRUE(harness().wait(2));
+    Actor* hero = stage->getActor();
+    const auto noPanel = [this](const char* name) { return UIHelper::getChild(stage, name) == nullptr; };
+    const struct {
+        const char* object;
+        int heroSpace;
+        std::function<bool()> unchanged;
+    } cases[] = {
+        {"botany", 10,
+         [&] { return !stage->isStepDone("IGNITE_BOTANY") && stage->getModel().getSceneObj("botany")->touchable; }},
+        {"TP10To11", 10, [&] { return hero->curSpace == 10; }},
+        {"Arrow2", 12, [&] { return stage->isTouchEnable(); }},
+        {"CubeOrgan", 22, [&] { return noPanel("PuzzleLayer"); }},
+        {"LightTent", 15, [&] { return !stage->isStepDone("CHANGE_CLOTHES") && hero->isVisible(); }},
+        {"Scene1ToScene3", 15, [&] { return stage->getCurScene() == stage->getScene(1); }},
+    };
+    for (const auto& c : cases) {
+        hero->curSpace = c.heroSpace;
+        stage->checkSceneObj(stage->getModel().getSceneObj(c.object));
+        ASSERT_TRUE(harness().wait(1.5));
+        EXPECT_TRUE(c.unchanged()) << c.object;
+    }
 }
 
 } // namespace
