@@ -98,6 +98,9 @@ protected:
     void enterCave();
     void toScene2();
     void doCliper();
+    // The hero into the light holder: he shows through the cave's darkness
+    // as the torches' lights do.
+    void moveHeroIntoLight();
     // The cut to the island where the pirates wake, and back into the cave.
     void scene2ToScene1();
     void scene1ToScene2();

@@ -37,15 +37,7 @@ void Stage5::enterCave()
 {
     chgScene(2);
     if (m_lightHolder != nullptr) {
-        if (m_actor != nullptr) {
-            m_actor->retain();
-            m_actor->removeFromParentAndCleanup(true);
-            m_lightHolder->addChild(m_actor, kHeroInLightZ);
-            m_actor->release();
-            // The next binding loads its file afresh in the new parent.
-            m_actor->actionName.clear();
-            m_actor->clearBindingFile();
-        }
+        moveHeroIntoLight();
         setHeroSpace(20);
     } else {
         toScene2();
@@ -68,6 +60,19 @@ void Stage5::toScene2()
     runTimelineAction("WallTorch2Off");
 }
 
+void Stage5::moveHeroIntoLight()
+{
+    if (m_actor == nullptr || m_lightHolder == nullptr)
+        return;
+    m_actor->retain();
+    m_actor->removeFromParentAndCleanup(true);
+    m_lightHolder->addChild(m_actor, kHeroInLightZ);
+    m_actor->release();
+    // The next binding loads its file afresh in the new parent.
+    m_actor->actionName.clear();
+    m_actor->clearBindingFile();
+}
+
 void Stage5::doCliper()
 {
     engine::Node* stone = m_model.getCsbNode("FallingStoneNode");
@@ -78,14 +83,7 @@ void Stage5::doCliper()
     m_lightHolder->setPosition(engine::Vec2::ZERO);
     stone->getParent()->addChild(m_lightHolder, stone->getLocalZOrder() - 1);
 
-    if (m_actor != nullptr) {
-        m_actor->retain();
-        m_actor->removeFromParentAndCleanup(true);
-        m_lightHolder->addChild(m_actor, kHeroInLightZ);
-        m_actor->release();
-        m_actor->actionName.clear();
-        m_actor->clearBindingFile();
-    }
+    moveHeroIntoLight();
 
     engine::ClippingNode* clipper = engine::ClippingNode::create(m_lightHolder);
     clipper->setName(kClipperName);
