@@ -163,6 +163,21 @@ TEST(GamePlayerTest, TheFirstStagesWalkthroughPlaysThroughOnTheDefaultScreen)
     EXPECT_EQ(GamePlayer(options).run(), GamePlayer::PASSED);
 }
 
+TEST(GamePlayerTest, AFreshSavePlaysTheWholeChapterEachStageOpenedByTheOneBefore)
+{
+    // zarbo-play with no options: every script in stage order through the map.
+    PlayerOptions options = runOptions(test::sourcePath("assets/walkthroughs"));
+    std::vector<std::string> passed;
+    GamePlayer player(options);
+    player.setStageReporter([&](const GamePlayer::StageReport& report) {
+        if (report.passed && report.successShown)
+            passed.push_back(report.script);
+    });
+    EXPECT_EQ(player.run(), GamePlayer::PASSED);
+    EXPECT_EQ(passed, (std::vector<std::string>{"stage_01_01", "stage_01_02", "stage_01_03", "stage_01_04",
+                                                "stage_01_05"}));
+}
+
 TEST(GamePlayerTest, AMissingResourceFolderStopsTheRunAtOnce)
 {
     Folder walkthroughs;
