@@ -193,6 +193,10 @@ void Stage5::doGoldComplete()
     m_isTouchEnable = false;
     doneStep("COIN_SPLIT");
     SoundMgr::getInstance()->playEffect("show_coins.mp3");
+    // Every confirmed split is voted on afresh: the votes of a split
+    // confirmed before must not carry a new one.
+    if (m_coins)
+        m_coins->votes = 0;
     const int share = m_coins ? m_coins->hero : 0;
     m_propMgr.setIntro("Gold", share == 0 ? TextMgr::VALUE("TID_S_01_05_GOLD0_MSG") : withCount(m_goldIntro, share));
     // A split confirmed again replaces the gold carried.

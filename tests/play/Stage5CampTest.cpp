@@ -208,6 +208,28 @@ TEST_F(Stage5CampTest, TheVoteNeedsTwoOfCyclopiaPipeAndScarfAndLosingItEndsInThe
     }
 }
 
+TEST_F(Stage5CampTest, ASplitConfirmedAgainIsVotedOnAfresh)
+{
+    enterCamp();
+    confirm(27, 0, 1, 2, 0);
+    ASSERT_TRUE(harness().untilEvent("CaptainDisgreeEndCallBack", 5)) << harness().getFailure();
+    ASSERT_TRUE(harness().wait(4));
+    ASSERT_FALSE(stage->isLock()) << "the first split stands";
+
+    // Reopened, every coin taken back from the pirates and kept by the hero.
+    stage->showGoldCoinUI(false);
+    ASSERT_NE(coinDialog(), nullptr);
+    tapTimes("Button_5", 1);
+    tapTimes("Button_7", 2);
+    tapTimes("Button_0", 3);
+    ASSERT_TRUE(harness().wait(0.1));
+    ASSERT_TRUE(harness().tapWidget("GlodSureBT")) << harness().getFailure();
+    ASSERT_TRUE(harness().untilEvent("CaptainDisgreeEndCallBack", 5)) << harness().getFailure();
+    ASSERT_TRUE(harness().wait(4));
+    EXPECT_EQ(stage->getCoins()->votes, 0);
+    EXPECT_TRUE(stage->isLock()) << "no pirate agrees with 30 coins to the hero";
+}
+
 TEST_F(Stage5CampTest, TheStoneDoorOpensForTwentySevenCoinsAndFewerLoseTheStage)
 {
     const struct {
