@@ -3,14 +3,12 @@
 // drinking pirates and the clothes. Each case plays the stage's walkthrough
 // up to one of its lines, then its own commands.
 
-#include "PlayTestFixture.h"
+#include "GameStageFixture.h"
 
-#include "tests/foundation/FoundationTestFixture.h"
 
 #include "tools/playharness/NodeQuery.h"
 #include "tools/playharness/WalkthroughScript.h"
 
-#include "stages/chapter1/Chapter1Stages.h"
 
 #include "foundation/GameNames.h"
 #include "stage/Actor.h"
@@ -19,11 +17,9 @@
 #include "stage/GuideUI.h"
 #include "stage/SceneObj.h"
 #include "stage/Stage.h"
-#include "stage/StageMgr.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
-#include "engine/render/SpriteFrameCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,16 +37,8 @@ protected:
     // A fresh world with stage 1 entered as the loading scene leaves it.
     void enterStage()
     {
-        PlaySettings settings;
-        settings.resourceRoot = test::gameResourceDir();
-        startEnvironment(settings);
-        StageMgr::getInstance()->reset();
-        registerChapter1Stages();
-        const StageCfg cfg = StageMgr::getInstance()->getCFG(1);
-        for (const std::string& atlas : StageMgr::getInstance()->textureList(cfg))
-            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist")) << atlas;
-        engine::Director::getInstance()->runWithScene(StageMgr::getInstance()->createScene(cfg));
-        stage = PlayHarness::findRunningStage();
+        startEnvironment(test::gameStageSettings());
+        stage = test::enterGameStage(1);
         ASSERT_NE(stage, nullptr);
     }
 

@@ -2,21 +2,17 @@
 // quay's guards and their catches, the barrels, the hold's stairs and its
 // captain, the deck's switches and the springboard, and the ending.
 
-#include "PlayTestFixture.h"
+#include "GameStageFixture.h"
 
-#include "stages/chapter1/Chapter1Stages.h"
 #include "stages/chapter1/Stage2.h"
 
-#include "tests/foundation/FoundationTestFixture.h"
 #include "tools/playharness/NodeQuery.h"
 #include "tools/playharness/WalkthroughScript.h"
 
 #include "stage/Actor.h"
 #include "stage/DialogueUI.h"
 #include "stage/SceneObj.h"
-#include "stage/StageMgr.h"
 
-#include "engine/render/SpriteFrameCache.h"
 
 #include <algorithm>
 
@@ -32,20 +28,9 @@ protected:
     // A new environment on the game's data with stage 2 entered in it.
     void startStage()
     {
-        PlaySettings settings;
-        settings.resourceRoot = test::gameResourceDir();
-        startEnvironment(settings);
-        StageMgr::getInstance()->reset();
-        registerChapter1Stages();
-        const StageCfg cfg = StageMgr::getInstance()->getCFG(2);
-        for (const std::string& atlas : StageMgr::textureList(cfg))
-            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist");
-        engine::Scene* running = StageMgr::getInstance()->createScene(cfg);
-        ASSERT_NE(running, nullptr);
-        ASSERT_EQ(running->getChildrenCount(), 1u);
-        stage = dynamic_cast<Stage2*>(running->getChildren().at(0));
+        startEnvironment(test::gameStageSettings());
+        stage = dynamic_cast<Stage2*>(test::enterGameStage(2));
         ASSERT_NE(stage, nullptr);
-        engine::Director::getInstance()->runWithScene(running);
     }
 
     // The walkthrough's commands up to and with the first that names `name`.

@@ -2,21 +2,17 @@
 // deaths, the combining guide's pages and the touches that must not do
 // what they seem to.
 
-#include "PlayTestFixture.h"
+#include "GameStageFixture.h"
 
-#include "stages/chapter1/Chapter1Stages.h"
 
 #include "stage/GuideUI.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 #include "stage/Stage.h"
-#include "stage/StageMgr.h"
 #include "tools/playharness/WalkthroughScript.h"
 
 #include "foundation/UIHelper.h"
-#include "tests/foundation/FoundationTestFixture.h"
 
-#include "engine/render/SpriteFrameCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,20 +62,9 @@ protected:
     // screen would load, entered in a fresh play environment.
     void enterStage()
     {
-        PlaySettings settings;
-        settings.resourceRoot = test::gameResourceDir();
-        startEnvironment(settings);
-        // The table is read afresh on the packed data's search paths.
-        StageMgr::getInstance()->reset();
-        registerChapter1Stages();
-        const StageCfg cfg = StageMgr::getInstance()->getCFG(3);
-        for (const std::string& atlas : StageMgr::getInstance()->textureList(cfg))
-            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist")) << atlas;
-        engine::Scene* stageScene = StageMgr::getInstance()->createScene(cfg);
-        ASSERT_EQ(stageScene->getChildrenCount(), 1u);
-        stage = dynamic_cast<Stage*>(stageScene->getChildren().at(0));
+        startEnvironment(test::gameStageSettings());
+        stage = test::enterGameStage(3);
         ASSERT_NE(stage, nullptr);
-        engine::Director::getInstance()->runWithScene(stageScene);
     }
 
     bool play(const std::string& script) { return harness().run(WalkthroughScript::parse(script, "test")); }

@@ -1,21 +1,17 @@
 // Stage 4 played through the harness on the game's packed data: the stone
 // and the tree, the chest's light code and its paper, the holes and the gate.
 
-#include "PlayTestFixture.h"
+#include "GameStageFixture.h"
 
-#include "tests/foundation/FoundationTestFixture.h"
 
-#include "stages/chapter1/Chapter1Stages.h"
 #include "stages/chapter1/Stage4.h"
 
 #include "foundation/Format.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
-#include "stage/StageMgr.h"
 #include "tools/playharness/WalkthroughScript.h"
 
-#include "engine/render/SpriteFrameCache.h"
 
 #include <array>
 #include <cmath>
@@ -73,21 +69,10 @@ protected:
     // scene leaves it: its atlases loaded.
     void enterStage()
     {
-        PlaySettings settings;
-        settings.resourceRoot = test::gameResourceDir();
-        startEnvironment(settings);
-        // The stage table comes from the resource folder now on the paths.
-        StageMgr::getInstance()->reset();
-        registerChapter1Stages();
-        const StageCfg cfg = StageMgr::getInstance()->getCFG(4);
-        for (const std::string& atlas : StageMgr::getInstance()->textureList(cfg))
-            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist")) << atlas;
-        scene = StageMgr::getInstance()->createScene(cfg);
-        ASSERT_NE(scene, nullptr);
-        ASSERT_EQ(scene->getChildrenCount(), 1u);
-        stage = dynamic_cast<Stage4*>(scene->getChildren().at(0));
+        startEnvironment(test::gameStageSettings());
+        stage = dynamic_cast<Stage4*>(test::enterGameStage(4));
         ASSERT_NE(stage, nullptr);
-        engine::Director::getInstance()->runWithScene(scene);
+        scene = engine::Director::getInstance()->getRunningScene();
     }
 
     // Plays script lines as a walkthrough does.

@@ -4,18 +4,14 @@
 // the game's packed data, entered in a play environment, with a few of its
 // own operations opened up so a test can start where it needs to.
 
-#include "PlayTestFixture.h"
+#include "GameStageFixture.h"
 
-#include "tests/foundation/FoundationTestFixture.h"
 
-#include "stages/chapter1/Chapter1Stages.h"
 #include "stages/chapter1/Stage5.h"
 
 #include "stage/FailLayer.h"
-#include "stage/StageMgr.h"
 
 #include "engine/base/Director.h"
-#include "engine/render/SpriteFrameCache.h"
 
 namespace test {
 
@@ -48,21 +44,10 @@ protected:
     // (touch still off for its first 1.8 s).
     void startStage(const engine::Size& frame)
     {
-        PlaySettings settings;
-        settings.resourceRoot = gameResourceDir();
-        settings.frameSize = frame;
-        startEnvironment(settings);
-        StageMgr::getInstance()->reset();
-        registerChapter1Stages();
-        StageMgr::getInstance()->registerStageClass(5, &OpenStage5::create);
-        const StageCfg cfg = StageMgr::getInstance()->getCFG(5);
-        for (const std::string& atlas : StageMgr::textureList(cfg))
-            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist")) << atlas;
-        scene = StageMgr::getInstance()->createScene(cfg);
-        ASSERT_EQ(scene->getChildrenCount(), 1u);
-        stage = dynamic_cast<OpenStage5*>(scene->getChildren().at(0));
+        startEnvironment(gameStageSettings(frame));
+        stage = dynamic_cast<OpenStage5*>(enterGameStage(5, &OpenStage5::create));
         ASSERT_NE(stage, nullptr);
-        engine::Director::getInstance()->runWithScene(scene);
+        scene = engine::Director::getInstance()->getRunningScene();
     }
 
     // The failure layers over the stage.

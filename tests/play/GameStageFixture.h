@@ -1,0 +1,59 @@
+#pragma once
+
+// Shared by the play tests of the game's own stages: a stage of chapter 1
+// made by the stage factory from the game's packed data and entered as the
+// loading scene leaves it.
+
+#include "PlayTestFixture.h"
+
+#include "tests/foundation/FoundationTestFixture.h"
+
+#include "stages/chapter1/Chapter1Stages.h"
+
+#include "stage/Stage.h"
+#include "stage/StageMgr.h"
+
+#include "engine/base/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/render/SpriteFrameCache.h"
+
+namespace test {
+
+// The game's packed data, on a frame of `frame` pixels.
+inline PlaySettings gameStageSettings(const engine::Size& frame = engine::Size(1136, 640))
+{
+    PlaySettings settings;
+    settings.resourceRoot = gameResourceDir();
+    settings.frameSize = frame;
+    return settings;
+}
+
+// Stage `stageId` of the stage table built by the factory, with the atlases
+// the loading scene loads for it, run as the director's scene (its touch
+// still off for its first 1.8 s). `create`, when given, builds the stage in
+// place of its registered class (a test's subclass). Null, with a test
+// failure, when the stage cannot be made. Needs a play environment on the
+// game's data (gameStageSettings).
+inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullptr)
+{
+    // The table is read afresh on the environment's search paths.
+    StageMgr::getInstance()->reset();
+    registerChapter1Stages();
+    if (create)
+        StageMgr::getInstance()->registerStageClass(stageId, create);
+    const StageCfg cfg = StageMgr::getInstance()->getCFG(stageId);
+    for (const std::string& atlas : StageMgr::textureList(cfg))
+        EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist")) << atlas;
+    engine::Scene* scene = StageMgr::getInstance()->createScene(cfg);
+    Stage* stage = scene != nullptr && scene->getChildrenCount() == 1
+                       ? dynamic_cast<Stage*>(scene->getChildren().at(0))
+                       : nullptr;
+    if (stage == nullptr) {
+        ADD_FAILURE() << "stage " << stageId << " could not be made";
+        return nullptr;
+    }
+    engine::Director::getInstance()->runWithScene(scene);
+    return stage;
+}
+
+} // namespace test
