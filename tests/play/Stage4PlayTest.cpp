@@ -37,22 +37,18 @@ tap Chest
 until event ChestUiComingEndCallBack timeout 10
 )";
 
-// Presses that enter 4-1-3-2 from the start (button 1 selected, all at 0).
-const char* const kRightCode = R"(
-tapWidget ChestButton1
-tapWidget ChestButton1
-tapWidget ChestButton1
-tapWidget ChestButton1
-tapWidget ChestButton2
-tapWidget ChestButton2
-tapWidget ChestButton3
-tapWidget ChestButton3
-tapWidget ChestButton3
-tapWidget ChestButton3
-tapWidget ChestButton4
-tapWidget ChestButton4
-tapWidget ChestButton4
-)";
+// The presses that set the chest's lights to `code` from the start: button 1
+// is selected already; another button's first press only selects it.
+std::string codePresses(const std::array<int, 4>& code)
+{
+    std::string presses;
+    for (int button = 1; button <= 4; ++button)
+        for (int i = 0; i < code[button - 1] + (button == 1 ? 0 : 1); ++i)
+            presses += "tapWidget ChestButton" + std::to_string(button) + "\n";
+    return presses;
+}
+
+const std::string kRightCode = codePresses({4, 1, 3, 2});
 
 // On from the panel with the right code into the cellar.
 const char* const kToTheCellar = R"(
@@ -209,21 +205,7 @@ TEST_F(Stage4PlayTest, TheCodeFourOneThreeTwoOpensThePortraitDoorAndAWrongCodeDo
 {
     ASSERT_TRUE(play(kToTheHall)) << harness().getFailure();
     // 4-1-3-1: a wrong code keeps the panel open and changes nothing else.
-    ASSERT_TRUE(play(R"(
-tapWidget ChestButton1
-tapWidget ChestButton1
-tapWidget ChestButton1
-tapWidget ChestButton1
-tapWidget ChestButton2
-tapWidget ChestButton2
-tapWidget ChestButton3
-tapWidget ChestButton3
-tapWidget ChestButton3
-tapWidget ChestButton3
-tapWidget ChestButton4
-tapWidget ChestButton4
-wait 1
-)")) << harness().getFailure();
+    ASSERT_TRUE(play(codePresses({4, 1, 3, 1}) + "wait 1")) << harness().getFailure();
     EXPECT_EQ(stage->getChestState(), Stage4::CHEST_PANEL_OPEN);
     EXPECT_NE(stage->getChildByName("chestUiNode"), nullptr);
     EXPECT_FALSE(stepDone("ENTER_PASSWORD"));
@@ -255,7 +237,7 @@ wait 1
 
 TEST_F(Stage4PlayTest, ThePaperIsEnlargedAndTheNextTouchPutsItBack)
 {
-    ASSERT_TRUE(play(kToTheHall + std::string(kRightCode) + R"(
+    ASSERT_TRUE(play(kToTheHall + kRightCode + R"(
 until step ENTER_PASSWORD timeout 10
 tap Chest
 until layer pPaperToBigNode timeout 10
@@ -276,7 +258,7 @@ until event PaperToBigEndCallBack timeout 5
 
 TEST_F(Stage4PlayTest, ThePortraitsEyesFollowTheHeroOnlyInTheHall)
 {
-    ASSERT_TRUE(play(kToTheHall + std::string(kRightCode) + kToTheCellar)) << harness().getFailure();
+    ASSERT_TRUE(play(kToTheHall + kRightCode + kToTheCellar)) << harness().getFailure();
     engine::Node* left = stage->getModel().getCsbNode("PortraitEyeLeft");
     engine::Node* right = stage->getModel().getCsbNode("PortraitEyeRight");
     ASSERT_NE(left, nullptr);
@@ -321,7 +303,7 @@ TEST_F(Stage4PlayTest, TheHolesLeadOnOnlyInTheirOrder)
     };
     for (const Route& route : routes) {
         enterStage();
-        ASSERT_TRUE(play(kToTheHall + std::string(kRightCode) + kToTheCellar)) << harness().getFailure();
+        ASSERT_TRUE(play(kToTheHall + kRightCode + kToTheCellar)) << harness().getFailure();
         std::string script;
         for (const char* hole = route.holes; *hole != '\0';) {
             char* end = nullptr;
@@ -340,7 +322,7 @@ TEST_F(Stage4PlayTest, TheHolesLeadOnOnlyInTheirOrder)
 TEST_F(Stage4PlayTest, TheGateWaitsForTheTurntableAndTheBridge)
 {
     // Through the holes and down with the stone, past the turntable.
-    ASSERT_TRUE(play(kToTheHall + std::string(kRightCode) + kToTheCellar + R"(
+    ASSERT_TRUE(play(kToTheHall + kRightCode + kToTheCellar + R"(
 tap Hole3
 wait 4
 tap Hole4
