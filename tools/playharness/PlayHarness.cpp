@@ -234,6 +234,14 @@ bool PlayHarness::execute(const PlayCommand& command)
         return doWait(command.seconds);
     case PlayCommand::Word::UNTIL:
         return doUntil(command);
+    case PlayCommand::Word::HOLD:
+        return doHold(command.name, command.seconds);
+    case PlayCommand::Word::DRAG:
+        return doDrag(command.name, engine::Vec2(command.x, command.y));
+    case PlayCommand::Word::TURN:
+        return doTurn(command);
+    case PlayCommand::Word::SEED:
+        return doSeed(command.seed);
     }
     return fail("unknown command");
 }
@@ -315,15 +323,30 @@ bool PlayHarness::waitUntilInputIsTaken()
 
 bool PlayHarness::tapAt(const engine::Vec2& worldPoint, engine::EventListener* target, const std::string& what)
 {
+    engine::Vec2 framePoint;
+    if (!pressAt(worldPoint, target, what, "its centre", framePoint))
+        return false;
+    // Down on this frame, up after the next, as a quick finger does.
+    advanceFrame();
+    if (engine::InputInjector::isTouchDown()) {
+        engine::InputInjector::touchUp(framePoint);
+        m_watch.poll();
+    }
+    return checkWatch(false);
+}
+
+bool PlayHarness::pressAt(const engine::Vec2& worldPoint, engine::EventListener* target, const std::string& what,
+                          const std::string& pointName, engine::Vec2& framePoint)
+{
     const engine::GLView* view = director()->getOpenGLView();
     if (view == nullptr)
         return fail("there is no view to touch");
-    const engine::Vec2 framePoint = view->designToFrame(worldPoint);
+    framePoint = view->designToFrame(worldPoint);
     const engine::Size& frame = view->getFrameSize();
     if (framePoint.x < 0 || framePoint.y < 0 || framePoint.x > frame.width || framePoint.y > frame.height) {
         char size[48];
         std::snprintf(size, sizeof size, "%.0f x %.0f", frame.width, frame.height);
-        return fail(what + " is off screen: its centre " + formatPoint(worldPoint) + " is at frame pixel " +
+        return fail(what + " is off screen: " + pointName + " " + formatPoint(worldPoint) + " is at frame pixel " +
                     formatPoint(framePoint) + ", outside the " + size + " frame");
     }
     if (target == nullptr)
@@ -357,58 +380,75 @@ bool PlayHarness::tapAt(const engine::Vec2& worldPoint, engine::EventListener* t
         m_watch.poll();
         return fail("the touch at frame pixel " + formatPoint(framePoint) + " " + taken + "; it was cancelled");
     }
-    // Down on this frame, up after the next, as a quick finger does.
-    advanceFrame();
-    if (engine::InputInjector::isTouchDown()) {
-        engine::InputInjector::touchUp(framePoint);
-        m_watch.poll();
-    }
-    return checkWatch(false);
+    return true;
 }
 
-bool PlayHarness::doTapWidget(const std::string& name)
+engine::ui::Widget* PlayHarness::findWidgetToTouch(const std::string& name, std::string& what)
 {
     if (!waitUntilInputIsTaken())
-        return false;
+        return nullptr;
     engine::ui::Widget* widget = nullptr;
     for (engine::Node* node : NodeQuery::findOnShow(director()->getRunningScene(), name))
         if ((widget = dynamic_cast<engine::ui::Widget*>(node)) != nullptr)
             break;
-    if (widget == nullptr)
-        return fail("no widget named '" + name + "' is on show\n" + describeState());
+    if (widget == nullptr) {
+        fail("no widget named '" + name + "' is on show\n" + describeState());
+        return nullptr;
+    }
     m_watch.expectDialogHolding(widget);
     if (!checkWatch(true))
-        return false;
+        return nullptr;
 
-    const std::string what = "the widget " + NodeQuery::describe(widget);
+    what = "the widget " + NodeQuery::describe(widget);
     const engine::Vec2 centre = NodeQuery::worldCentre(widget);
     if (!widget->isTouchEnabled())
-        return fail(what + " is not touch-enabled");
-    if (!widget->isEnabled())
-        return fail(what + " is disabled");
-    if (!widget->acceptsTouchAt(centre))
-        return fail(what + " lies in a disabled widget or one that clips its centre away");
-    return tapAt(centre, TouchRoute::findListenerOf(widget), what);
+        fail(what + " is not touch-enabled");
+    else if (!widget->isEnabled())
+        fail(what + " is disabled");
+    else if (!widget->acceptsTouchAt(centre))
+        fail(what + " lies in a disabled widget or one that clips its centre away");
+    else
+        return widget;
+    return nullptr;
+}
+
+bool PlayHarness::doTapWidget(const std::string& name)
+{
+    std::string what;
+    engine::ui::Widget* widget = findWidgetToTouch(name, what);
+    return widget != nullptr && tapAt(NodeQuery::worldCentre(widget), TouchRoute::findListenerOf(widget), what);
+}
+
+engine::Node* PlayHarness::findNodeToTouch(const std::string& name, engine::EventListener*& listener, std::string& what)
+{
+    if (!waitUntilInputIsTaken())
+        return nullptr;
+    const std::vector<engine::Node*> found = NodeQuery::findTouchAreas(director()->getRunningScene(), name);
+    if (found.empty()) {
+        fail("no node named '" + name + "' is on show\n" + describeState());
+        return nullptr;
+    }
+    engine::Node* node = found.front();
+    m_watch.expectDialogHolding(node);
+    if (!checkWatch(true))
+        return nullptr;
+    what = "the node " + NodeQuery::describe(node);
+    listener = TouchRoute::findListenerHolding(node);
+    if (listener == nullptr) {
+        fail(what + " has no touch listener, nor has any node it lies in");
+        return nullptr;
+    }
+    if (listener->getAssociatedNode() != node)
+        what += " (heard by " + NodeQuery::describe(listener->getAssociatedNode()) + ")";
+    return node;
 }
 
 bool PlayHarness::doTapNode(const std::string& name)
 {
-    if (!waitUntilInputIsTaken())
-        return false;
-    const std::vector<engine::Node*> found = NodeQuery::findTouchAreas(director()->getRunningScene(), name);
-    if (found.empty())
-        return fail("no node named '" + name + "' is on show\n" + describeState());
-    engine::Node* node = found.front();
-    m_watch.expectDialogHolding(node);
-    if (!checkWatch(true))
-        return false;
-    std::string what = "the node " + NodeQuery::describe(node);
-    engine::EventListener* listener = TouchRoute::findListenerHolding(node);
-    if (listener == nullptr)
-        return fail(what + " has no touch listener, nor has any node it lies in");
-    if (listener->getAssociatedNode() != node)
-        what += " (heard by " + NodeQuery::describe(listener->getAssociatedNode()) + ")";
-    return tapAt(NodeQuery::worldCentre(node), listener, what);
+    engine::EventListener* listener = nullptr;
+    std::string what;
+    engine::Node* node = findNodeToTouch(name, listener, what);
+    return node != nullptr && tapAt(NodeQuery::worldCentre(node), listener, what);
 }
 
 // ---- keys, tilts and time
