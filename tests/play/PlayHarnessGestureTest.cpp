@@ -7,10 +7,12 @@
 #include "tools/playharness/DialogWatch.h"
 #include "tools/playharness/WalkthroughScript.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Layer.h"
+#include "engine/platform/Device.h"
 
 #include <cmath>
 #include <functional>
@@ -130,6 +132,22 @@ TEST_F(PlayHarnessGestureTest, AHoldKeepsTheButtonDownForItsWholeFramesThenLifts
     EXPECT_TRUE(harness().finish()) << harness().getFailure();
 }
 
+TEST_F(PlayHarnessGestureTest, AMessageBoxWhileTheFingerIsDownFailsTheHoldAndCancelsTheTouch)
+{
+    harness();
+    openPad();
+    // Past the stage's opening iris, which holds every touch back.
+    ASSERT_TRUE(harness().untilLayer("LayerPad")) << harness().getFailure();
+    ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
+    board->runAction(Sequence::create(DelayTime::create(0.2f),
+                                      CallFunc::create([] { Device::messageBox("no frame: pad.png", "Error"); })));
+    EXPECT_FALSE(harness().hold("PushBT", 1));
+    EXPECT_NE(harness().getFailure().find("a message box opened: 'Error': no frame: pad.png"), std::string::npos)
+        << harness().getFailure();
+    // Cancelled, not released: the button was not clicked.
+    EXPECT_EQ(heardWhat(), (std::vector<std::string>{"PushBT began", "PushBT cancelled"}));
+}
+
 TEST_F(PlayHarnessGestureTest, ADragMovesInSixStepsToTheOffsetInTheNodesParentOnEveryScreen)
 {
     for (const Size& frame : {Size(1136, 640), Size(2340, 1080)}) {
@@ -243,27 +261,29 @@ TEST_F(PlayHarnessGestureTest, EachIsRefusedOffScreenAndUnderACoverWithTheReason
 
 TEST_F(PlayHarnessGestureTest, AfterASeedRunsThatDrewDifferentNumbersDrawTheSame)
 {
-    // Two runs whose random source went different ways before the seed: one
-    // from another start, one that drew more.
-    const auto drawRun = [this](uint32_t startSeed, int drawsBefore, bool byScript) {
-        PlaySettings settings;
-        settings.seed = startSeed;
-        startStage(settings);
-        std::vector<uint32_t> drawn;
-        for (int i = 0; i < drawsBefore; ++i)
-            drawn.push_back(Random::arc4random());
-        PlayHarness play;
-        EXPECT_TRUE(byScript ? play.run(WalkthroughScript::parse("seed 7\n", "seed.play")) : play.seed(7))
-            << play.getFailure();
-        for (int i = 0; i < 3; ++i)
+    using Draws = std::vector<uint32_t>;
+    const auto draw = [](int count) {
+        Draws drawn;
+        for (int i = 0; i < count; ++i)
             drawn.push_back(Random::arc4random());
         return drawn;
     };
-    const std::vector<uint32_t> first = drawRun(1, 2, false);
-    const std::vector<uint32_t> second = drawRun(2, 3, true);
-    EXPECT_NE(std::vector<uint32_t>(first.begin(), first.begin() + 2),
-              std::vector<uint32_t>(second.begin(), second.begin() + 2));
-    EXPECT_EQ(std::vector<uint32_t>(first.end() - 3, first.end()), std::vector<uint32_t>(second.end() - 3, second.end()));
+    // A run from its own start seed: what it draws before the seed, by the
+    // harness's call or by a script line, and three numbers after it.
+    const auto drawRun = [&](uint32_t startSeed, int drawsBefore, bool byScript) {
+        PlaySettings settings;
+        settings.seed = startSeed;
+        startStage(settings);
+        const Draws before = draw(drawsBefore);
+        PlayHarness play;
+        EXPECT_TRUE(byScript ? play.run(WalkthroughScript::parse("seed 7\n", "seed.play")) : play.seed(7))
+            << play.getFailure();
+        return std::make_pair(before, draw(3));
+    };
+    const auto [firstBefore, firstAfter] = drawRun(1, 2, false);
+    const auto [secondBefore, secondAfter] = drawRun(2, 3, true);
+    EXPECT_NE(Draws(firstBefore.begin(), firstBefore.begin() + 2), Draws(secondBefore.begin(), secondBefore.begin() + 2));
+    EXPECT_EQ(firstAfter, secondAfter);
 }
 
 } // namespace

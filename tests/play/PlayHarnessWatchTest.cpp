@@ -189,7 +189,8 @@ TEST_F(PlayHarnessWatchTest, AScriptFailsAtItsLineAndAFaultyScriptPlaysNothing)
         << harness().getFailure();
     EXPECT_EQ(calls.back(), "StartBT click");
 
-    const WalkthroughScript faulty = WalkthroughScript::parse("wait 1\nwiat 2\ntap\nturn X 40 a 90\nhold B\n", "faulty.play");
+    const WalkthroughScript faulty =
+        WalkthroughScript::parse("wait 1\nwiat 2\ntap\nturn X 40 a 90\nhold B\n", "faulty.play");
     PlayHarness fresh;
     const double before = now();
     EXPECT_FALSE(fresh.run(faulty));

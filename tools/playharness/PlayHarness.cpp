@@ -10,7 +10,6 @@
 #include "stage/Stage.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/GLView.h"
 #include "engine/base/StringObject.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/InputInjector.h"
@@ -28,19 +27,6 @@ namespace {
 constexpr size_t kRecentEvents = 12;
 
 engine::Director* director() { return engine::Director::getInstance(); }
-
-// Holds a reference for a scope, so a listener removed by the callbacks it
-// triggers stays readable.
-class Hold {
-public:
-    explicit Hold(engine::Ref* ref) : m_ref(ref) { m_ref->retain(); }
-    ~Hold() { m_ref->release(); }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    engine::Ref* m_ref;
-};
 
 } // namespace
 
@@ -335,54 +321,6 @@ bool PlayHarness::tapAt(const engine::Vec2& worldPoint, engine::EventListener* t
     return checkWatch(false);
 }
 
-bool PlayHarness::pressAt(const engine::Vec2& worldPoint, engine::EventListener* target, const std::string& what,
-                          const std::string& pointName, engine::Vec2& framePoint)
-{
-    const engine::GLView* view = director()->getOpenGLView();
-    if (view == nullptr)
-        return fail("there is no view to touch");
-    framePoint = view->designToFrame(worldPoint);
-    const engine::Size& frame = view->getFrameSize();
-    if (framePoint.x < 0 || framePoint.y < 0 || framePoint.x > frame.width || framePoint.y > frame.height) {
-        char size[48];
-        std::snprintf(size, sizeof size, "%.0f x %.0f", frame.width, frame.height);
-        return fail(what + " is off screen: " + pointName + " " + formatPoint(worldPoint) + " is at frame pixel " +
-                    formatPoint(framePoint) + ", outside the " + size + " frame");
-    }
-    if (target == nullptr)
-        return fail(what + " has no touch listener");
-    Hold holdTarget(target);
-    const std::string notListening = TouchRoute::whyNotListening(target);
-    if (!notListening.empty())
-        return fail(what + " takes no touch now: it " + notListening);
-
-    const auto takerText = [this](const engine::EventListener* taker) {
-        std::string text = TouchRoute::describe(taker);
-        if (taker->getAssociatedNode())
-            if (const DialogWatch::Dialog* dialog = m_watch.findDialogHolding(taker->getAssociatedNode()))
-                text += " in the dialog '" + dialog->name + "'";
-        return text;
-    };
-    if (engine::EventListener* blocker = TouchRoute::findWidgetInTheWay(worldPoint, target))
-        return fail("the touch at frame pixel " + formatPoint(framePoint) + " would be taken by " + takerText(blocker) +
-                    " before " + what);
-
-    engine::InputInjector::touchDown(framePoint);
-    m_watch.poll();
-    engine::Touch* touch = engine::InputInjector::getTouch();
-    if (touch == nullptr)
-        return fail("the touch at frame pixel " + formatPoint(framePoint) + " did not go down");
-    if (!static_cast<engine::EventListenerTouchOneByOne*>(target)->hasClaimed(touch)) {
-        engine::EventListener* taker = TouchRoute::findClaimant(touch);
-        const std::string taken = taker ? "was taken by " + takerText(taker) + " before " + what
-                                        : "was declined by " + what;
-        engine::InputInjector::touchCancel();
-        m_watch.poll();
-        return fail("the touch at frame pixel " + formatPoint(framePoint) + " " + taken + "; it was cancelled");
-    }
-    return true;
-}
-
 engine::ui::Widget* PlayHarness::findWidgetToTouch(const std::string& name, std::string& what)
 {
     if (!waitUntilInputIsTaken())
@@ -401,14 +339,16 @@ engine::ui::Widget* PlayHarness::findWidgetToTouch(const std::string& name, std:
 
     what = "the widget " + NodeQuery::describe(widget);
     const engine::Vec2 centre = NodeQuery::worldCentre(widget);
+    std::string refusal;
     if (!widget->isTouchEnabled())
-        fail(what + " is not touch-enabled");
+        refusal = " is not touch-enabled";
     else if (!widget->isEnabled())
-        fail(what + " is disabled");
+        refusal = " is disabled";
     else if (!widget->acceptsTouchAt(centre))
-        fail(what + " lies in a disabled widget or one that clips its centre away");
-    else
+        refusal = " lies in a disabled widget or one that clips its centre away";
+    if (refusal.empty())
         return widget;
+    fail(what + refusal);
     return nullptr;
 }
 

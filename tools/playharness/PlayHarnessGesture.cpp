@@ -1,10 +1,12 @@
-// The play harness's touches that stay down: a held widget, a drag and a
-// turn round a node; and the reseed of the random source that a script
-// writes before a dialog draws its content at random.
+// The play harness's finger going down, for a tap and for the touches that
+// stay down: a held widget, a drag and a turn round a node; and the reseed
+// of the random source that a script writes before a dialog draws its
+// content at random.
 
 #include "tools/playharness/PlayHarness.h"
 
 #include "tools/playharness/NodeQuery.h"
+#include "tools/playharness/PlayFormat.h"
 #include "tools/playharness/TouchRoute.h"
 
 #include "engine/base/Director.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -25,9 +28,11 @@ constexpr double kPi = 3.14159265358979323846;
 // of moves is rounding, not one move more.
 constexpr double kDegreesSlack = 1e-9;
 
+engine::Director* director() { return engine::Director::getInstance(); }
+
 engine::Vec2 toFrame(const engine::Vec2& worldPoint)
 {
-    return engine::Director::getInstance()->getOpenGLView()->designToFrame(worldPoint);
+    return director()->getOpenGLView()->designToFrame(worldPoint);
 }
 
 // The node's anchor in world space.
@@ -36,6 +41,19 @@ engine::Vec2 worldPosition(const engine::Node* node)
     const engine::Node* parent = node->getParent();
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
+
+// Holds a reference for a scope, so a listener removed by the callbacks it
+// triggers stays readable.
+class KeepAlive {
+public:
+    explicit KeepAlive(engine::Ref* ref) : m_ref(ref) { m_ref->retain(); }
+    ~KeepAlive() { m_ref->release(); }
+    KeepAlive(const KeepAlive&) = delete;
+    KeepAlive& operator=(const KeepAlive&) = delete;
+
+private:
+    engine::Ref* m_ref;
+};
 
 } // namespace
 
@@ -79,7 +97,55 @@ bool PlayHarness::seed(uint32_t value)
     return run(command);
 }
 
-// ---- a finger that stays down
+// ---- a finger that goes down, and stays down
+
+bool PlayHarness::pressAt(const engine::Vec2& worldPoint, engine::EventListener* target, const std::string& what,
+                          const std::string& pointName, engine::Vec2& framePoint)
+{
+    const engine::GLView* view = director()->getOpenGLView();
+    if (view == nullptr)
+        return fail("there is no view to touch");
+    framePoint = view->designToFrame(worldPoint);
+    const engine::Size& frame = view->getFrameSize();
+    if (framePoint.x < 0 || framePoint.y < 0 || framePoint.x > frame.width || framePoint.y > frame.height) {
+        char size[48];
+        std::snprintf(size, sizeof size, "%.0f x %.0f", frame.width, frame.height);
+        return fail(what + " is off screen: " + pointName + " " + formatPoint(worldPoint) + " is at frame pixel " +
+                    formatPoint(framePoint) + ", outside the " + size + " frame");
+    }
+    if (target == nullptr)
+        return fail(what + " has no touch listener");
+    KeepAlive keepTarget(target);
+    const std::string notListening = TouchRoute::whyNotListening(target);
+    if (!notListening.empty())
+        return fail(what + " takes no touch now: it " + notListening);
+
+    const auto takerText = [this](const engine::EventListener* taker) {
+        std::string text = TouchRoute::describe(taker);
+        if (taker->getAssociatedNode())
+            if (const DialogWatch::Dialog* dialog = m_watch.findDialogHolding(taker->getAssociatedNode()))
+                text += " in the dialog '" + dialog->name + "'";
+        return text;
+    };
+    if (engine::EventListener* blocker = TouchRoute::findWidgetInTheWay(worldPoint, target))
+        return fail("the touch at frame pixel " + formatPoint(framePoint) + " would be taken by " + takerText(blocker) +
+                    " before " + what);
+
+    engine::InputInjector::touchDown(framePoint);
+    m_watch.poll();
+    engine::Touch* touch = engine::InputInjector::getTouch();
+    if (touch == nullptr)
+        return fail("the touch at frame pixel " + formatPoint(framePoint) + " did not go down");
+    if (!static_cast<engine::EventListenerTouchOneByOne*>(target)->hasClaimed(touch)) {
+        engine::EventListener* taker = TouchRoute::findClaimant(touch);
+        const std::string taken = taker ? "was taken by " + takerText(taker) + " before " + what
+                                        : "was declined by " + what;
+        engine::InputInjector::touchCancel();
+        m_watch.poll();
+        return fail("the touch at frame pixel " + formatPoint(framePoint) + " " + taken + "; it was cancelled");
+    }
+    return true;
+}
 
 bool PlayHarness::checkWatchWhileDown()
 {
