@@ -1,0 +1,110 @@
+#include "stages/chapter3/S15DialogKit.h"
+
+#include "foundation/SoundMgr.h"
+#include "foundation/UIHelper.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/Touch.h"
+#include "engine/scenefile/SceneReader.h"
+#include "engine/scenefile/Timeline.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/Widget.h"
+
+#include <cmath>
+
+namespace {
+
+// Degrees per radian, negated: the touch angle grows clockwise.
+constexpr float kDegreesPerRadian = -57.29578f;
+constexpr float kQuarterTurn = 90;
+constexpr int kFullTurn = 360;
+
+} // namespace
+
+namespace S15DialogKit {
+
+engine::Node* addSceneFile(engine::Node* dialog, const std::string& file, const std::string& animation,
+                           engine::Timeline** timeline)
+{
+    engine::Node* root = engine::SceneReader::getInstance()->createNode(file);
+    if (root == nullptr) {
+        engine::log("stage 15 dialog: %s cannot be loaded", file.c_str());
+        return nullptr;
+    }
+    engine::ui::LayoutPass::applyWithSize(root, dialog->getContentSize());
+    dialog->addChild(root);
+    engine::Timeline* played = UIHelper::createActionTimeline(file, animation, false);
+    if (played != nullptr)
+        root->runAction(played);
+    if (timeline != nullptr)
+        *timeline = played;
+    return root;
+}
+
+engine::ui::Widget* onRelease(engine::Node* root, const std::string& name, std::function<void()> then)
+{
+    auto* widget = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(root, name));
+    if (widget == nullptr) {
+        engine::log("stage 15 dialog: no button '%s'", name.c_str());
+        return nullptr;
+    }
+    widget->addTouchEventListener([then](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED)
+            then();
+    });
+    return widget;
+}
+
+void close(engine::Node* dialog)
+{
+    SoundMgr::getInstance()->playEffect("ui_close.mp3");
+    dialog->removeFromParentAndCleanup(true);
+}
+
+void listenToTouches(engine::Node* dialog, TouchHandlers handlers)
+{
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [began = handlers.began](engine::Touch* touch, engine::Event*) {
+        if (began)
+            began(touch);
+        return true;
+    };
+    listener->onTouchMoved = [moved = handlers.moved](engine::Touch* touch, engine::Event*) {
+        if (moved)
+            moved(touch);
+    };
+    listener->onTouchEnded = [ended = handlers.ended](engine::Touch* touch, engine::Event*) {
+        if (ended)
+            ended(touch);
+    };
+    listener->onTouchCancelled = listener->onTouchEnded;
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dialog);
+}
+
+engine::Vec2 touchIn(engine::Node* root, const std::string& name, engine::Touch* touch)
+{
+    engine::Node* space = UIHelper::getChild(root, name);
+    return space != nullptr ? space->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+}
+
+float touchAngle(const engine::Vec2& centre, const engine::Vec2& touch)
+{
+    return std::atan2(centre.y - touch.y, centre.x - touch.x) * kDegreesPerRadian + kQuarterTurn;
+}
+
+int wholeDegrees(float rotation)
+{
+    const int degrees = static_cast<int>(rotation) % kFullTurn;
+    return degrees < 0 ? degrees + kFullTurn : degrees;
+}
+
+bool holds(const engine::Node* node, const engine::Vec2& point)
+{
+    return node != nullptr && node->getBoundingBox().containsPoint(point);
+}
+
+} // namespace S15DialogKit

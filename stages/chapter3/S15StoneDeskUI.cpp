@@ -1,0 +1,20 @@
+#include "stages/chapter3/S15StoneDeskUI.h"
+
+#include "stages/chapter3/S15DialogKit.h"
+
+namespace {
+
+constexpr const char* kSceneFile = "layer_stone_desk.csb";
+
+} // namespace
+
+bool S15StoneDeskUI::init(Stage15* stage)
+{
+    if (!BaseLayer::init() || stage == nullptr)
+        return false;
+    m_stage = stage;
+    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
+        return false;
+    S15DialogKit::onRelease(this, "StoneDeskCloseBT", [this] { S15DialogKit::close(this); });
+    return true;
+}
