@@ -9,6 +9,9 @@
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr const char* kSwimPose = "ZarboSwimStand";
@@ -19,6 +22,11 @@ constexpr float kSecondLockAngle = 76;
 constexpr float kThirdLockAngle = 114;
 constexpr const char* kKeyholeRight = "s_03_05_02_door_08.png";
 constexpr const char* kKeyholeWrong = "s_03_05_02_door_06.png";
+// Touched, these keep the space the hero stood in for their arrival.
+const char* const kClimbingObjects[] = {"Ladder1",  "StoneStairs3", "Ladder2",        "StoneStairs1",
+                                        "StoneStairs2", "Ladder3",  "Ladder4",        "BigVine",
+                                        "Rail",     "Ladder5",      "Ladder6",        "WholeLadder",
+                                        "FoldingLadders", "TelescopeLadder", "HugeVine", "Scence7Ladder"};
 
 } // namespace
 
@@ -170,7 +178,37 @@ void Stage15::updateLadyBug()
     setObjTouch("LadyBug15", false);
 }
 
-void Stage15::checkSceneObj(SceneObj* /*obj*/) {}
+bool Stage15::sceneObjTouchBegan(SceneObj* obj)
+{
+    const std::string& id = obj->obj.ID;
+    // A climb starts only from where the ladder begins: the arrival compares
+    // where the walk began.
+    if (std::find(std::begin(kClimbingObjects), std::end(kClimbingObjects), id) != std::end(kClimbingObjects)) {
+        touchStartSpace = m_actor != nullptr ? m_actor->curSpace : 0;
+        return true;
+    }
+    const int space = m_actor != nullptr ? m_actor->curSpace : 0;
+    if (id == "LadyBug15") {
+        if (m_model.isPropActive("Net") && (space == 44 || space == 45)) {
+            m_isTouchEnable = false;
+            obj->touchBegan();
+            gotoSceneObj("CatchLadybugPoint");
+            return false;
+        }
+        return true;
+    }
+    if (id == "Space60")
+        return space != 65;
+    return true;
+}
+
+void Stage15::checkSceneObj(SceneObj* obj)
+{
+    using ArrivalHandler = bool (Stage15::*)(SceneObj*);
+    for (ArrivalHandler handler : {&Stage15::firstRoomArrival, &Stage15::hubArrival})
+        if ((this->*handler)(obj))
+            return;
+}
 
 void Stage15::timelineEventCallback(const std::string& event)
 {

@@ -154,6 +154,7 @@ protected:
     Stage15() = default;
 
     void step(float dt) override;
+    bool sceneObjTouchBegan(SceneObj* obj) override;
     void checkSceneObj(SceneObj* obj) override;
     void getPropCallback(Prop* prop) override;
     void usePropCallback(Prop* prop) override;
@@ -172,6 +173,14 @@ protected:
     void updateLadyBug();
     // A piece put on the stone desk; the third opens door 2.
     void doUseStoneDeskProp();
+
+    // Arrivals by room; each is true when it knew the object.
+    bool firstRoomArrival(SceneObj* object);
+    bool hubArrival(SceneObj* object);
+    // The keyhole of door 4: the key with the locks right opens the door.
+    void arriveAtKeyhole();
+    // The hook on the hub's rail carries the hero across the pit.
+    void slideOnTheHook(const std::string& timeline);
 
     // Frame events by area; each is true when it knew the event.
     bool firstRoomEvent(const std::string& event);

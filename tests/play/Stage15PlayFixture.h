@@ -11,6 +11,7 @@
 
 #include "foundation/GameNames.h"
 #include "stage/Actor.h"
+#include "stage/DialogueUI.h"
 #include "stage/GameScene.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
@@ -19,6 +20,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/StringObject.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/nodes/Label.h"
 
 #include <algorithm>
 #include <string>
@@ -84,6 +86,19 @@ protected:
 
     // The hero arrives at the object (its hook, as the base runs it).
     void arrive(const std::string& id) { stage->checkSceneObj(obj(id)); }
+
+    // What the hero's bubble says now; "" while it is faded out.
+    std::string bubble() const
+    {
+        for (engine::Node* child : stage->getChildren())
+            if (auto* talk = dynamic_cast<DialogueUI*>(child))
+                return talk->getOpacity() > 0 ? talk->getText()->getString() : "";
+        return "";
+    }
+    std::string text(const std::string& tid) const { return stage->localString(tid); }
+
+    // The hero stands at the node in that space, in the scene on show.
+    void placeHero(int space, const std::string& nodeName) { stage->showActor(space, nodeName); }
 
     bool hasProp(const std::string& id) const { return stage->getModel().getProp(id) != nullptr; }
 
