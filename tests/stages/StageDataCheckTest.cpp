@@ -169,11 +169,13 @@ TEST(StageDataCheckTest, EachFaultInTheDataIsNamed)
     }
 }
 
-// The sources of a stage class: stages/chapterN/Stage<id>*.h/.cpp.
+// The sources of a stage class and its dialogs: stages/chapterN/Stage<id>*
+// and S<id>*, .h and .cpp.
 std::string stageSource(int stageId)
 {
     std::string source;
-    const std::regex own("Stage" + std::to_string(stageId) + "([A-Z_][A-Za-z0-9_]*)?\\.(h|cpp)");
+    const std::string id = std::to_string(stageId);
+    const std::regex own("(Stage" + id + "|S" + id + ")([A-Z_][A-Za-z0-9_]*)?\\.(h|cpp)");
     std::error_code error;
     for (fs::recursive_directory_iterator it(sourceDir() + "/stages", error), end; it != end; it.increment(error))
         if (it->is_regular_file() && std::regex_match(it->path().filename().string(), own))
