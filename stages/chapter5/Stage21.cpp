@@ -13,6 +13,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float kGrailFadeSeconds = 0.5f;
@@ -51,9 +53,7 @@ void Stage21::onEnter()
     Stage::onEnter();
     initScene1();
     initScene2();
-    m_primitiveJumpPending = false;
-    m_hulkJumpPending = false;
-    m_hulkThrowArmed = false;
+    initScene3();
     putHeroBehindLadder();
 }
 
@@ -131,9 +131,8 @@ bool Stage21::sceneObjTouchBegan(SceneObj* object)
         return true;
     const SceneObj::Obj& obj = object->obj;
     const int heroSpace = m_actor->curSpace;
-    if (m_liftReturnPending) {
+    if (std::exchange(m_liftReturnPending, false)) {
         // Up there alone the hero can only ride down again.
-        m_liftReturnPending = false;
         setObj("LiftSwich", false, true);
         runTimelineAction("ZarboDown");
         searchPath("TP25To21PT");
@@ -166,8 +165,7 @@ bool Stage21::sceneObjTouchBegan(SceneObj* object)
         object->touchBegan();
         return false;
     }
-    if (obj.Space == SPACE_GRAIL_PERCH && m_hulkThrowArmed) {
-        m_hulkThrowArmed = false;
+    if (obj.Space == SPACE_GRAIL_PERCH && std::exchange(m_hulkThrowArmed, false)) {
         cleanAI();
         actorRestoreNormalPose();
         m_actor->setScaleX(FACE_LEFT);
@@ -228,11 +226,36 @@ void Stage21::setObj(const std::string& id, bool touchable, bool shown)
         object->obj.node->setVisible(shown);
 }
 
+void Stage21::enableTeleporter(const std::string& id)
+{
+    if (SceneObj* teleporter = m_model.getSceneObj(id))
+        teleporter->obj.isTPEnable = true;
+}
+
+void Stage21::talkTo(Speaker speaker, const std::string& nodeName)
+{
+    setSpeakDirection(nodeName);
+    m_speakTarget = speaker;
+    actorBinding(kSpeak, true);
+}
+
+void Stage21::hideHero()
+{
+    if (m_actor != nullptr)
+        m_actor->setVisible(false);
+}
+
 void Stage21::putHeroBehindLadder()
 {
     const engine::Node* ladder = m_model.getCsbNode("LadderOpen");
     if (ladder != nullptr && m_actor != nullptr)
         m_actor->setLocalZOrder(ladder->getLocalZOrder() - 1);
+}
+
+void Stage21::setLiftStop(int space)
+{
+    if (SceneObj* lift = m_model.getSceneObj("LiftIn2"))
+        lift->obj.Space = space;
 }
 
 void Stage21::say(const std::string& textId)

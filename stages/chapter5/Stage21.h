@@ -130,9 +130,25 @@ private:
     void seeGrailFromLedge();
     // Touchable or not, its node shown or hidden.
     void setObj(const std::string& id, bool touchable, bool shown);
+    void enableTeleporter(const std::string& id);
+    // The speech with speaker `speaker`, facing the node `nodeName`.
+    void talkTo(Speaker speaker, const std::string& nodeName);
+    // The hero out of sight while a timeline plays him; one of its frame
+    // events shows him again.
+    void hideHero();
     // The hero one z-order step behind the left ladder.
     void putHeroBehindLadder();
+    // The lift of scene 2 stands at this space (22 below, 23 above).
+    void setLiftStop(int space);
     // The localised text in the hero's bubble, fading out.
     void say(const std::string& textId);
     void runDelayed(float seconds, std::function<void()> then);
+
+    // Arrivals with more than one line (Stage21Arrivals.cpp).
+    void arriveAtDoorTo2();
+    void arriveAtDoorTo3();
+    void arriveAtLiftBelow();
+    void arriveAtUseStairPost();
+    void arriveAtLift();
+    void arriveAtGrail();
 };

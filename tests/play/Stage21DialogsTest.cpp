@@ -17,6 +17,11 @@ namespace {
 
 class Stage21DialogsTest : public test::Stage21PlayTest {
 protected:
+    // The keypad as the hero finds it at the top of the lift.
+    void openKeypad()
+    {
+        ASSERT_TRUE(playWalkthroughThrough(KEYPAD)) << harness().getFailure();
+    }
     // The keypad opened at once over the yard: its keys work the same
     // wherever it opens.
     void openKeypadAtTheStart()
@@ -27,9 +32,7 @@ protected:
     }
     void openTablet()
     {
-        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-        stage->showTabletUI();
-        ASSERT_TRUE(harness().untilLayer(TABLET, 1)) << harness().getFailure();
+        ASSERT_TRUE(playWalkthroughThrough(TABLET)) << harness().getFailure();
     }
 
     std::string keypadText() const
@@ -96,7 +99,7 @@ TEST_F(Stage21DialogsTest, TheKeysEnterUpToThreeDigitsAndOnlyTheLiftsNumberIsTol
 
 TEST_F(Stage21DialogsTest, TheRightNumberTellsTheStageOnce)
 {
-    ASSERT_NO_FATAL_FAILURE(openKeypadAtTheStart());
+    ASSERT_NO_FATAL_FAILURE(openKeypad());
     ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget Keyboard1\ntapWidget Keyboard2\ntapWidget SureBT\nwait 3"))
         << harness().getFailure();
     EXPECT_TRUE(stepDone("INPUT_PASSWORD"));
@@ -138,6 +141,7 @@ TEST_F(Stage21DialogsTest, TheTabletShowsTheLiftsNumberKeepsTouchesFromTheStageA
     ASSERT_NE(clue, nullptr);
     EXPECT_EQ(clue->getString(), text("TID_S_05_01_WORD_MSG"));
     EXPECT_NE(clue->getString().find("4 1 2"), std::string::npos);
+    EXPECT_TRUE(stepDone("GET_PASSWORD"));
 
     // A touch on the Hulk beside the tablet stays in the dialog.
     ASSERT_TRUE(harness().wait(1)) << harness().getFailure();

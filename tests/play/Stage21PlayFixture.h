@@ -1,8 +1,8 @@
 #pragma once
 
 // Shared by the stage 21 play tests: stage 21 made by the stage factory from
-// the game's packed data and entered in a play environment, and what the
-// player sees read back.
+// the game's packed data and entered in a play environment, the walkthrough
+// played up to where a test starts, and what the player sees read back.
 
 #include "GameStageFixture.h"
 
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -38,12 +39,19 @@ protected:
     {
         startEnvironment(gameStageSettings(frame));
         stage = dynamic_cast<Stage21*>(enterGameStage(21, &Stage21::create));
+        m_walkthroughAt = 0;
         ASSERT_NE(stage, nullptr);
         scene = engine::Director::getInstance()->getRunningScene();
     }
 
     // Script lines, played as a walkthrough plays them.
     bool play(const std::string& lines) { return harness().run(WalkthroughScript::parse(lines, "Stage21PlayTest")); }
+
+    // The walkthrough's commands from where the last of these calls left
+    // it (its start on a new stage) to the next that names `name`, that one
+    // included or not.
+    bool playWalkthroughThrough(const std::string& name) { return playWalkthroughTo(name, true); }
+    bool playWalkthroughBefore(const std::string& name) { return playWalkthroughTo(name, false); }
 
     bool stepDone(const std::string& name) const { return stage->probe().isStepDone(name); }
     int heroSpace() const { return stage->probe().heroSpace; }
@@ -80,6 +88,29 @@ protected:
 
     Stage21* stage = nullptr;
 
+private:
+    bool playWalkthroughTo(const std::string& name, bool including)
+    {
+        const WalkthroughScript script =
+            WalkthroughScript::load(sourcePath("assets/walkthroughs/stage_05_01.play"));
+        EXPECT_TRUE(script.isValid());
+        const std::vector<PlayCommand>& commands = script.getCommands();
+        for (; m_walkthroughAt < commands.size(); ++m_walkthroughAt) {
+            const PlayCommand& command = commands[m_walkthroughAt];
+            if (command.name == name && !including)
+                return true;
+            if (!harness().run(command))
+                return false;
+            if (command.name == name) {
+                ++m_walkthroughAt;
+                return true;
+            }
+        }
+        ADD_FAILURE() << "the walkthrough has no command naming " << name << " from there on";
+        return false;
+    }
+
+    size_t m_walkthroughAt = 0;
 };
 
 } // namespace test

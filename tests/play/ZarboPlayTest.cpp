@@ -165,8 +165,14 @@ TEST(GamePlayerTest, TheFirstStagesWalkthroughPlaysThroughOnTheDefaultScreen)
 
 TEST(GamePlayerTest, AFreshSavePlaysTheWholeChapterEachStageOpenedByTheOneBefore)
 {
-    // zarbo-play with no options: every script in stage order through the map.
-    PlayerOptions options = runOptions(test::sourcePath("assets/walkthroughs"));
+    // zarbo-play with no options on chapter 1's scripts: every script in
+    // stage order through the map. (A later chapter's script is reached
+    // this way only once every stage before it has one.)
+    Folder chapter1;
+    for (const WalkthroughFile& file : findWalkthroughs(test::sourcePath("assets/walkthroughs")))
+        if (file.chapter == 1)
+            fs::copy_file(file.path, chapter1.path() + "/" + fs::path(file.path).filename().string());
+    PlayerOptions options = runOptions(chapter1.path());
     std::vector<std::string> passed;
     GamePlayer player(options);
     player.setStageReporter([&](const GamePlayer::StageReport& report) {
