@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // One line of a walkthrough script, or one call of the play harness: the
 // same words in both (docs/walkthroughs.md).
@@ -14,6 +16,10 @@ struct PlayCommand {
         TILT,        // tilt <x> <y> <z>: one accelerometer sample
         WAIT,        // wait <seconds>
         UNTIL,       // until <condition> [timeout <seconds>]
+        HOLD,        // hold <widget> <seconds>: pressed, kept still, lifted
+        DRAG,        // drag <node> <dx> <dy>: a straight move from its centre
+        TURN,        // turn <node> <radius> <angle> <degrees> [<degrees> ...]
+        SEED,        // seed <n>: the engine's random source
     };
     enum class Condition {
         EVENT,   // until event <name>: a frame event fired
@@ -25,16 +31,24 @@ struct PlayCommand {
 
     Word word = Word::WAIT;
     Condition condition = Condition::EVENT;
-    // The object, widget, prop, event, layer or step named.
+    // The object, widget, node, prop, event, layer or step named.
     std::string name;
     // until scene.
     int scene = 0;
-    // wait.
+    // wait, hold.
     double seconds = 0;
-    // tilt.
+    // tilt; x and y are also drag's offset.
     double x = 0;
     double y = 0;
     double z = 0;
+    // turn: the finger's distance from the node's position, the direction
+    // it goes down in, and the legs it goes round by (all in degrees,
+    // counter-clockwise positive).
+    double radius = 0;
+    double angle = 0;
+    std::vector<double> degrees;
+    // seed.
+    uint32_t seed = 0;
     // until: 0 takes the harness's default.
     double timeout = 0;
     // Where the command was written: the script's name and its line (0 for
