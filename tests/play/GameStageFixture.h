@@ -13,6 +13,8 @@
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
 
+#include "tools/playharness/WalkthroughScript.h"
+
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -54,6 +56,23 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
     }
     engine::Director::getInstance()->runWithScene(scene);
     return stage;
+}
+
+// Plays the walkthrough `script` (a file of assets/walkthroughs/) through
+// `harness` up to the first command whose words begin with `before`, which
+// is not played. False when a command fails or the script has no such
+// command (a test failure then).
+inline bool playWalkthroughUpTo(PlayHarness& harness, const std::string& script, const std::string& before)
+{
+    const WalkthroughScript walkthrough = WalkthroughScript::load(sourcePath("assets/walkthroughs/" + script));
+    for (const PlayCommand& command : walkthrough.getCommands()) {
+        if (command.toString().rfind(before, 0) == 0)
+            return true;
+        if (!harness.run(command))
+            return false;
+    }
+    ADD_FAILURE() << script << " has no command '" << before << "'";
+    return false;
 }
 
 } // namespace test

@@ -47,16 +47,7 @@ protected:
     bool playWalkthroughUpTo(const std::string& before)
     {
         enterStage();
-        const WalkthroughScript script =
-            WalkthroughScript::load(test::sourcePath("assets/walkthroughs/stage_01_01.play"));
-        for (const PlayCommand& command : script.getCommands()) {
-            if (command.toString().rfind(before, 0) == 0)
-                return true;
-            if (!harness().run(command))
-                return false;
-        }
-        ADD_FAILURE() << "the walkthrough has no command '" << before << "'";
-        return false;
+        return test::playWalkthroughUpTo(harness(), "stage_01_01.play", before);
     }
 
     // Script lines, one command each, played in order.

@@ -165,8 +165,12 @@ TEST(GamePlayerTest, TheFirstStagesWalkthroughPlaysThroughOnTheDefaultScreen)
 
 TEST(GamePlayerTest, AFreshSavePlaysTheWholeChapterEachStageOpenedByTheOneBefore)
 {
-    // zarbo-play with no options: every script in stage order through the map.
+    // zarbo-play with no options: every script in stage order through the
+    // map; a stage after stages that have no class yet is opened in the save.
     PlayerOptions options = runOptions(test::sourcePath("assets/walkthroughs"));
+    std::vector<std::string> scripts;
+    for (const WalkthroughFile& file : findWalkthroughs(options.walkthroughDir))
+        scripts.push_back(file.name);
     std::vector<std::string> passed;
     GamePlayer player(options);
     player.setStageReporter([&](const GamePlayer::StageReport& report) {
@@ -174,8 +178,7 @@ TEST(GamePlayerTest, AFreshSavePlaysTheWholeChapterEachStageOpenedByTheOneBefore
             passed.push_back(report.script);
     });
     EXPECT_EQ(player.run(), GamePlayer::PASSED);
-    EXPECT_EQ(passed, (std::vector<std::string>{"stage_01_01", "stage_01_02", "stage_01_03", "stage_01_04",
-                                                "stage_01_05"}));
+    EXPECT_EQ(passed, scripts);
 }
 
 TEST(GamePlayerTest, AMissingResourceFolderStopsTheRunAtOnce)

@@ -176,7 +176,12 @@ int GamePlayer::play()
         const int stageId = stageIdOf(file);
         const double simulatedStart = simulatedSeconds();
         const double wallStart = wallSeconds();
-        const bool passed = playStage(file, stageId, i + 1 == files.size());
+        // Past stages the game has no class for yet (a chapter not built)
+        // the save opens the way; playStage refuses any other closed stage.
+        const int previousId = i == 0 ? 0 : stageIdOf(files[i - 1]);
+        const bool ready = stageId == 0 || StageData::getInstance()->isUnlockedStage(stageId) ||
+                           !isOnlyPastUnbuiltStages(previousId, stageId) || openInSave(stageId);
+        const bool passed = ready && playStage(file, stageId, i + 1 == files.size());
         ++progress.played;
         progress.passed += passed ? 1 : 0;
         std::printf("stage %2d %s  %-6s %9.2f simulated s %8.2f wall s\n", stageId, file.name.c_str(),
@@ -198,6 +203,29 @@ int GamePlayer::play()
         std::printf("; %d pictures in %s", m_watch->getShotCount(), m_options.shotsDir.c_str());
     std::printf("\n");
     return progress.passed == static_cast<int>(files.size()) ? PASSED : FAILED;
+}
+
+bool GamePlayer::isOnlyPastUnbuiltStages(int fromId, int toId)
+{
+    for (int id = std::max(fromId + 1, StageMgr::FIRST_STAGE_ID); id < toId; ++id)
+        if (StageMgr::getInstance()->hasStageClass(id))
+            return false;
+    return true;
+}
+
+bool GamePlayer::openInSave(int stageId)
+{
+    std::printf("  stage %d opened in the save: the stages before it have no class yet\n", stageId);
+    StageData* progress = StageData::getInstance();
+    progress->unlockStage(stageId);
+    progress->setNewStageUnlocked(false);
+    // The map opens scrolled to the last stage entered.
+    progress->setLastEnteredStage(stageId);
+    // The map shows what the save holds when it is entered: out to the main
+    // menu with the back key and in again.
+    bool ledNowhere = false;
+    return waitOnMap(format(kMapStageButtonFormat, StageMgr::FIRST_STAGE_ID)) &&
+           (m_harness->back() || fail(m_harness->getFailure())) && reachMainMenu() && reachMap(ledNowhere);
 }
 
 bool GamePlayer::reachMainMenu()
