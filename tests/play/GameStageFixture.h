@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared by the play tests of the game's own stages: a stage of chapter 1
+// Shared by the play tests of the game's own stages: a stage of the game
 // made by the stage factory from the game's packed data and entered as the
 // loading scene leaves it.
 
@@ -9,6 +9,7 @@
 #include "tests/foundation/FoundationTestFixture.h"
 
 #include "stages/chapter1/Chapter1Stages.h"
+#include "stages/chapter3/Chapter3Stages.h"
 
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
@@ -16,6 +17,11 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/SpriteFrameCache.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -39,6 +45,7 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
     // The table is read afresh on the environment's search paths.
     StageMgr::getInstance()->reset();
     registerChapter1Stages();
+    registerChapter3Stages();
     if (create)
         StageMgr::getInstance()->registerStageClass(stageId, create);
     const StageCfg cfg = StageMgr::getInstance()->getCFG(stageId);
@@ -54,6 +61,25 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
     }
     engine::Director::getInstance()->runWithScene(scene);
     return stage;
+}
+
+// The lines of the walkthrough assets/walkthroughs/`script`.play up to and
+// including the first that begins with `last`, leaving out those that begin
+// with any of `dropped`.
+inline std::string walkthroughUpTo(const std::string& script, const std::string& last,
+                                   const std::vector<std::string>& dropped = {})
+{
+    std::ifstream in(sourcePath("assets/walkthroughs/" + script + ".play"));
+    std::string text;
+    std::string line;
+    while (std::getline(in, line)) {
+        auto begins = [&line](const std::string& start) { return line.compare(0, start.size(), start) == 0; };
+        if (std::none_of(dropped.begin(), dropped.end(), begins))
+            text += line + "\n";
+        if (begins(last))
+            break;
+    }
+    return text;
 }
 
 } // namespace test

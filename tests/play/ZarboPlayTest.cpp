@@ -163,10 +163,12 @@ TEST(GamePlayerTest, TheFirstStagesWalkthroughPlaysThroughOnTheDefaultScreen)
     EXPECT_EQ(GamePlayer(options).run(), GamePlayer::PASSED);
 }
 
-TEST(GamePlayerTest, AFreshSavePlaysTheWholeChapterEachStageOpenedByTheOneBefore)
+TEST(GamePlayerTest, AFreshSavePlaysEveryScriptEachStageOpenedByTheOneBeforeOrAfterAGapInTheSave)
 {
-    // zarbo-play with no options: every script in stage order through the map.
-    PlayerOptions options = runOptions(test::sourcePath("assets/walkthroughs"));
+    // zarbo-play with no options: every script in stage order through the
+    // map; a stage whose predecessor has no script yet opens in the save.
+    const std::string dir = test::sourcePath("assets/walkthroughs");
+    PlayerOptions options = runOptions(dir);
     std::vector<std::string> passed;
     GamePlayer player(options);
     player.setStageReporter([&](const GamePlayer::StageReport& report) {
@@ -174,8 +176,11 @@ TEST(GamePlayerTest, AFreshSavePlaysTheWholeChapterEachStageOpenedByTheOneBefore
             passed.push_back(report.script);
     });
     EXPECT_EQ(player.run(), GamePlayer::PASSED);
-    EXPECT_EQ(passed, (std::vector<std::string>{"stage_01_01", "stage_01_02", "stage_01_03", "stage_01_04",
-                                                "stage_01_05"}));
+    std::vector<std::string> scripts;
+    for (const WalkthroughFile& file : findWalkthroughs(dir))
+        scripts.push_back(file.name);
+    ASSERT_FALSE(scripts.empty());
+    EXPECT_EQ(passed, scripts);
 }
 
 TEST(GamePlayerTest, AMissingResourceFolderStopsTheRunAtOnce)
