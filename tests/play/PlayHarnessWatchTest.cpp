@@ -196,7 +196,7 @@ TEST_F(PlayHarnessWatchTest, AScriptFailsAtItsLineAndAFaultyScriptPlaysNothing)
     EXPECT_EQ(fresh.getFailure(), "faulty.play: the script has faults and was not played:\n"
                                   "  faulty.play:2: unknown word 'wiat' (expected tap, tapWidget, tapNode, select, "
                                   "back, tilt, wait or until)\n"
-                                  "  faulty.play:3: 'tap' takes one object id");
+                                  "  faulty.play:3: 'tap' takes one object id and maybe a side (left or right)");
     EXPECT_EQ(now(), before);
 }
 
