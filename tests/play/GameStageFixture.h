@@ -13,11 +13,14 @@
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
 
-#include "tools/playharness/WalkthroughScript.h"
-
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/SpriteFrameCache.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -58,21 +61,23 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
     return stage;
 }
 
-// Plays the walkthrough `script` (a file of assets/walkthroughs/) through
-// `harness` up to the first command whose words begin with `before`, which
-// is not played. False when a command fails or the script has no such
-// command (a test failure then).
-inline bool playWalkthroughUpTo(PlayHarness& harness, const std::string& script, const std::string& before)
+// The lines of the walkthrough assets/walkthroughs/`script`.play up to and
+// including the first that begins with `last`, leaving out those that begin
+// with any of `dropped`.
+inline std::string walkthroughUpTo(const std::string& script, const std::string& last,
+                                   const std::vector<std::string>& dropped = {})
 {
-    const WalkthroughScript walkthrough = WalkthroughScript::load(sourcePath("assets/walkthroughs/" + script));
-    for (const PlayCommand& command : walkthrough.getCommands()) {
-        if (command.toString().rfind(before, 0) == 0)
-            return true;
-        if (!harness.run(command))
-            return false;
+    std::ifstream in(sourcePath("assets/walkthroughs/" + script + ".play"));
+    std::string text;
+    std::string line;
+    while (std::getline(in, line)) {
+        auto begins = [&line](const std::string& start) { return line.compare(0, start.size(), start) == 0; };
+        if (std::none_of(dropped.begin(), dropped.end(), begins))
+            text += line + "\n";
+        if (begins(last))
+            break;
     }
-    ADD_FAILURE() << script << " has no command '" << before << "'";
-    return false;
+    return text;
 }
 
 } // namespace test

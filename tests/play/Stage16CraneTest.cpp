@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         Stage16PlayTest::SetUp();
-        ASSERT_TRUE(playWalkthroughUpTo("hold ToLeft")) << harness().getFailure();
+        ASSERT_TRUE(playWalkthroughTo("until layer LayerHookUI")) << harness().getFailure();
     }
 
     float hookX() const { return node("HookNode")->getPositionX(); }

@@ -37,12 +37,9 @@ protected:
         scene = engine::Director::getInstance()->getRunningScene();
     }
 
-    // Plays the walkthrough up to the first command whose words begin with
-    // `before`, which is not played.
-    bool playWalkthroughUpTo(const std::string& before)
-    {
-        return test::playWalkthroughUpTo(harness(), "stage_04_01.play", before);
-    }
+    // Plays the walkthrough up to and including its first line that begins
+    // with `last`.
+    bool playWalkthroughTo(const std::string& last) { return play(walkthroughUpTo("stage_04_01", last)); }
 
     // Script lines, one command each, played in order.
     bool play(const std::string& lines)

@@ -14,7 +14,7 @@ constexpr int kHeroFrontZ = 2147482647;
 
 TEST_F(Stage16PlayTest, TheWalkthroughWinsOnTheClosingEventWithTheStageLockedFromTheDoorOn)
 {
-    ASSERT_TRUE(playWalkthroughUpTo("until locked")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("tap SubmarineDoor")) << harness().getFailure();
     ASSERT_TRUE(play("until locked timeout 10")) << harness().getFailure();
     // At the door: on board, the engine started, the closing animation on.
     EXPECT_TRUE(stepDone("ENTER_SUBMARINE"));
@@ -44,17 +44,17 @@ TEST_F(Stage16PlayTest, StairsGoUpOnlyWhenTouchedFromBelow)
         const char* standsAt;  // the node he ends at, in height
     };
     const struct {
-        const char* before;  // the walkthrough is played up to this line
+        const char* last;  // the walkthrough is played up to this line
         std::vector<Row> rows;
     } runs[] = {
-        {"tap StairsIn1",
+        {"until step PUT_CHAIR",
          {
              {"StairsIn1 from the quay (10)", "tap StairsIn1\nwait 5", 12, "TP11To12PT"},
              {"StairsIn1 from the walkway (12)", "tap StairsIn1\nwait 5", 11, "TP12To11PT"},
              {"StairsIn1 from the chair (11)", "tap StairsIn1\nwait 5", 12, "TP11To12PT"},
              {"StairsIn1 from the deck (13)", "tap Deck13\nwait 8\ntap StairsIn1\nwait 8", 12, "TP11To12PT"},
          }},
-        {"tap S2DoorToUpstairs",
+        {"until event LadderUpOverCallBack",
          {
              {"StairsIn2 from the floor (20)", "tap StairsIn2\nwait 5", 22, "TP21To22PT"},
              {"StairsIn2 from the landing (22)", "tap StairsIn2\nwait 5", 21, "TP22To21PT"},
@@ -63,7 +63,7 @@ TEST_F(Stage16PlayTest, StairsGoUpOnlyWhenTouchedFromBelow)
     };
     for (const auto& run : runs) {
         enterStage();
-        ASSERT_TRUE(playWalkthroughUpTo(run.before)) << harness().getFailure();
+        ASSERT_TRUE(playWalkthroughTo(run.last)) << harness().getFailure();
         for (const Row& row : run.rows) {
             SCOPED_TRACE(row.what);
             ASSERT_TRUE(play(row.commands)) << harness().getFailure();
@@ -123,19 +123,19 @@ TEST_F(Stage16PlayTest, TheDoorTurnsTheHeroBackUntilBatteryFuelAndScanAreAllTher
     const char* const scan = "select KingPhoto\ntap SubmarineScan\nuntil event SubmarineScanOverCallBack timeout 20\n";
     const char* const fuel = "select Gasoline\ntap SubmarineGasoline\nuntil step GAS_UP timeout 15\n";
     const struct {
-        const char* before;  // the walkthrough is played up to this line
+        const char* last;  // the walkthrough is played up to this line
         std::vector<Row> rows;
     } runs[] = {
         // Right after the crane put the battery in.
-        {"select Gasoline",
+        {"until event CranePutRightOverCallBack",
          {{"battery in, no fuel, no scan", "", false}, {"scanned with the battery, no fuel", scan, true}}},
         // Back on the dock with the things from upstairs.
-        {"select Chair",
+        {"until scene 1",
          {{"scanned, no battery, no fuel", scan, true}, {"scanned with the fuel, no battery", fuel, true}}},
     };
     for (const auto& run : runs) {
         enterStage();
-        ASSERT_TRUE(playWalkthroughUpTo(run.before)) << harness().getFailure();
+        ASSERT_TRUE(playWalkthroughTo(run.last)) << harness().getFailure();
         for (const Row& row : run.rows) {
             SCOPED_TRACE(row.what);
             const size_t backs = timesFired("ZarboGoBackOverCallback");
@@ -179,7 +179,7 @@ TEST_F(Stage16PlayTest, AScanWithoutThePhotoWalksToScanPTAndEndsWithTheScannersT
 
 TEST_F(Stage16PlayTest, TheWallFadesWhileTheHeroIsBehindItAndComesBackWithHim)
 {
-    ASSERT_TRUE(playWalkthroughUpTo("tap StairsIn1")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("until step PUT_CHAIR")) << harness().getFailure();
     engine::Node* wall = node("Wall");
     ASSERT_TRUE(play("tap Walkway12\nwait 5")) << harness().getFailure();
     EXPECT_EQ(hero()->curSpace, 12);

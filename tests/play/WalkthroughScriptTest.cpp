@@ -17,6 +17,8 @@ TEST(WalkthroughScriptTest, EveryWordReadsBackAsWritten)
         const char* command;
     } cases[] = {
         {"tap Door01", "tap Door01"},
+        {"tap Floor1 right", "tap Floor1 right"},
+        {"tap Floor1 left  # toward the hatch", "tap Floor1 left"},
         {"  tapWidget   ContinueBT  # the dialog's button", "tapWidget ContinueBT"},
         {"tapNode Mask", "tapNode Mask"},
         {"select Key", "select Key"},
@@ -87,8 +89,9 @@ TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
         {"tapp Door", "unknown word 'tapp' (expected tap, tapWidget, tapNode, select, back, tilt, wait, "
                       "until, hold, drag, turn or seed)"},
         {"tapwidget OkBT", "unknown word 'tapwidget' (did you mean 'tapWidget'?)"},
-        {"tap", "'tap' takes one object id"},
-        {"tap Door Window", "'tap' takes one object id"},
+        {"tap", "'tap' takes one object id and maybe a side (left or right)"},
+        {"tap Door Window", "'Window' is not a side of the object (left or right)"},
+        {"tap Door left now", "'tap' takes one object id and maybe a side (left or right)"},
         {"select", "'select' takes one prop id"},
         {"tapWidget", "'tapWidget' takes one widget name"},
         {"tapnode Mask", "unknown word 'tapnode' (did you mean 'tapNode'?)"},

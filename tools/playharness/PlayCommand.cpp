@@ -35,7 +35,7 @@ std::string PlayCommand::toString() const
 {
     switch (word) {
     case Word::TAP:
-        return "tap " + name;
+        return "tap " + name + (side == Side::LEFT ? " left" : side == Side::RIGHT ? " right" : "");
     case Word::TAP_WIDGET:
         return "tapWidget " + name;
     case Word::TAP_NODE:

@@ -57,11 +57,12 @@ PlayHarness::~PlayHarness()
 
 // ---- the words
 
-bool PlayHarness::tap(const std::string& objectId)
+bool PlayHarness::tap(const std::string& objectId, PlayCommand::Side side)
 {
     PlayCommand command;
     command.word = PlayCommand::Word::TAP;
     command.name = objectId;
+    command.side = side;
     return run(command);
 }
 
@@ -205,7 +206,7 @@ bool PlayHarness::execute(const PlayCommand& command)
 {
     switch (command.word) {
     case PlayCommand::Word::TAP:
-        return doTap(command.name);
+        return doTap(command.name, command.side);
     case PlayCommand::Word::TAP_WIDGET:
         return doTapWidget(command.name);
     case PlayCommand::Word::TAP_NODE:

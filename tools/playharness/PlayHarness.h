@@ -55,7 +55,10 @@ public:
     // node's box (or, when the stage would pick another object there, at
     // another point of the box where it picks this one). Like a player, it
     // waits while the stage's touch is off, at most the default timeout.
-    bool tap(const std::string& objectId);
+    // With a side, at the point of the box on screen farthest to that side
+    // where the stage picks the object: the floor as far as the screen
+    // shows it, toward what lies beyond.
+    bool tap(const std::string& objectId, PlayCommand::Side side = PlayCommand::Side::CENTRE);
     bool tapWidget(const std::string& name);
     // Any node of that name (the top-most; hidden itself is fine while its
     // parent is on show), at the centre of its box, for what the listener
@@ -156,8 +159,8 @@ private:
     Stage* waitForStageTouch();
     // A point of the object's box where a touch reaches the stage and picks
     // it; "" or the reason why the centre does not do.
-    std::string findPointPicking(Stage* stage, SceneObj* obj, engine::Vec2& point) const;
-    bool doTap(const std::string& objectId);
+    std::string findPointPicking(Stage* stage, SceneObj* obj, PlayCommand::Side side, engine::Vec2& point) const;
+    bool doTap(const std::string& objectId, PlayCommand::Side side);
     bool doTapWidget(const std::string& name);
     bool doTapNode(const std::string& name);
     bool doSelect(const std::string& propId);

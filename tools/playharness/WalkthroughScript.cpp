@@ -127,8 +127,17 @@ void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
         return false;
     };
 
-    if (word == "tap" || word == "tapWidget" || word == "tapNode" || word == "select") {
-        if (!expectArguments(1, word == "tap"         ? "one object id"
+    if (word == "tap" && argumentCount == 2) {
+        // tap <objectId> left|right
+        command.word = PlayCommand::Word::TAP;
+        command.name = words[1];
+        if (words[2] != "left" && words[2] != "right") {
+            addError(lineNumber, "'" + words[2] + "' is not a side of the object (left or right)");
+            return;
+        }
+        command.side = words[2] == "left" ? PlayCommand::Side::LEFT : PlayCommand::Side::RIGHT;
+    } else if (word == "tap" || word == "tapWidget" || word == "tapNode" || word == "select") {
+        if (!expectArguments(1, word == "tap"         ? "one object id and maybe a side (left or right)"
                                 : word == "select"    ? "one prop id"
                                 : word == "tapWidget" ? "one widget name"
                                                       : "one node name"))

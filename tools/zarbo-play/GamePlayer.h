@@ -15,8 +15,7 @@ class WalkthroughScript;
 // One run of the headless player: the game started as the host starts it,
 // from a fresh save, then the walkthroughs played through the real menus
 // (main menu, stage map, comic, stage), each stage opened by the success of
-// the one before, or in the save past stages that have no class yet. Prints
-// a line per screen, one per stage and a summary.
+// the one before. Prints a line per screen, one per stage and a summary.
 class GamePlayer {
 public:
     // Exit codes.
@@ -62,11 +61,12 @@ private:
     // The main menu's start, until the map shows; false with `ledNowhere`
     // set when the menu has no way to the map yet.
     bool reachMap(bool& ledNowhere);
-    // Whether every stage strictly between the two ids has no class.
-    static bool isOnlyPastUnbuiltStages(int fromId, int toId);
-    // Opens a stage in the progress document as a save that played the
-    // stages before it would, and enters the map afresh to show it.
-    bool openInSave(int stageId);
+    // The stage open in the save, as a player has it who just opened it.
+    static void openInSave(int stageId);
+    // A stage that only a stage without a walkthrough would open is opened
+    // in the save, as --stage opens it, and the map entered afresh; true
+    // when the stage is open (or only a script played before opens it).
+    bool openAfterGap(int stageId, const std::vector<WalkthroughFile>& files);
     // From the map into the stage, its script, and back to the map.
     bool playStage(const WalkthroughFile& file, int stageId, bool last);
     // The script on the running stage, then the report.
