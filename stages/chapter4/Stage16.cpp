@@ -14,8 +14,6 @@
 
 namespace {
 
-// The hero's own z-order, in front of every scene piece.
-constexpr int kFrontZ = 2147482647;
 constexpr float kWallFadeSeconds = 0.5f;
 // Facing right.
 constexpr float kFaceRight = -1;
@@ -105,7 +103,7 @@ void Stage16::checkSceneObj(SceneObj* object)
         fadeWall(false);
     } else if (obj.ID == "TP12To11") {
         if (m_actor != nullptr)
-            m_actor->setLocalZOrder(kFrontZ);
+            m_actor->setLocalZOrder(Actor::HERO_Z_ORDER);
         fadeWall(true);
     } else if (obj.ID == "S2DoorToUpstairs") {
         showActor(23, "PT_2_3");

@@ -10,8 +10,6 @@ namespace {
 
 using test::Stage16PlayTest;
 
-constexpr int kHeroFrontZ = 2147482647;
-
 TEST_F(Stage16PlayTest, TheWalkthroughWinsOnTheClosingEventWithTheStageLockedFromTheDoorOn)
 {
     ASSERT_TRUE(playWalkthroughTo("tap SubmarineDoor")) << harness().getFailure();
@@ -101,7 +99,7 @@ TEST_F(Stage16PlayTest, TheSwitchDoesNothingUntilTheCrankIsOnIt)
 TEST_F(Stage16PlayTest, TheToolboxHandsOutTheCrankOnce)
 {
     ASSERT_TRUE(play("wait 2\ntap ToolBox\nuntil step PICK_CRANK timeout 10\nwait 1")) << harness().getFailure();
-    const auto& inventory = stage->probe().inventory;
+    const std::vector<StageProbe::Item> inventory = stage->probe().inventory;
     EXPECT_EQ(std::count_if(inventory.begin(), inventory.end(), [](const auto& item) { return item.id == "Crank"; }),
               1);
     EXPECT_TRUE(node("ToolBox")->isVisible());
@@ -188,7 +186,7 @@ TEST_F(Stage16PlayTest, TheWallFadesWhileTheHeroIsBehindItAndComesBackWithHim)
 
     ASSERT_TRUE(play("tap Floor10\nwait 6")) << harness().getFailure();
     EXPECT_EQ(hero()->curSpace, 10);
-    EXPECT_EQ(hero()->getLocalZOrder(), kHeroFrontZ);
+    EXPECT_EQ(hero()->getLocalZOrder(), Actor::HERO_Z_ORDER);
     EXPECT_EQ(wall->getOpacity(), 255);
 }
 
