@@ -1,10 +1,12 @@
 #include "app/StageRegistry.h"
 
 #include "stages/chapter1/Chapter1Stages.h"
+#include "stages/chapter2/Chapter2Stages.h"
 
 void registerAllStages()
 {
     // A stage id without a class loads an empty scene (and the factory logs
     // the missing class) until its chapter registers here.
     registerChapter1Stages();
+    registerChapter2Stages();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared by the play tests of the game's own stages: a stage of chapter 1
+// Shared by the play tests of the game's own stages: a stage of the game
 // made by the stage factory from the game's packed data and entered as the
 // loading scene leaves it.
 
@@ -8,7 +8,7 @@
 
 #include "tests/foundation/FoundationTestFixture.h"
 
-#include "stages/chapter1/Chapter1Stages.h"
+#include "app/StageRegistry.h"
 
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
@@ -38,7 +38,7 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
 {
     // The table is read afresh on the environment's search paths.
     StageMgr::getInstance()->reset();
-    registerChapter1Stages();
+    registerAllStages();
     if (create)
         StageMgr::getInstance()->registerStageClass(stageId, create);
     const StageCfg cfg = StageMgr::getInstance()->getCFG(stageId);

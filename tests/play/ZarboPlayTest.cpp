@@ -174,8 +174,12 @@ TEST(GamePlayerTest, AFreshSavePlaysTheWholeChapterEachStageOpenedByTheOneBefore
             passed.push_back(report.script);
     });
     EXPECT_EQ(player.run(), GamePlayer::PASSED);
-    EXPECT_EQ(passed, (std::vector<std::string>{"stage_01_01", "stage_01_02", "stage_01_03", "stage_01_04",
-                                                "stage_01_05"}));
+    std::vector<std::string> every;
+    for (const WalkthroughFile& file : findWalkthroughs(options.walkthroughDir))
+        every.push_back(file.name);
+    // Chapter 1 at least, and each later stage that has its script.
+    ASSERT_GE(every.size(), 5u);
+    EXPECT_EQ(passed, every);
 }
 
 TEST(GamePlayerTest, AMissingResourceFolderStopsTheRunAtOnce)
