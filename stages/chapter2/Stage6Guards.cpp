@@ -58,13 +58,14 @@ void Stage6::updateSentryInScene1()
     if (m_curScene != 1 || m_stepMgr.isDone("DRAG_SENTRY") || m_railingHidden)
         return;
     engine::Node* scene1 = getScene(1);
-    if (!isHeroRightOf(UIHelper::getChild(scene1, "Road_11_14")))
+    // A sentry missing from the scene catches nobody: nobody would come to
+    // fight the hero, and the stage would stay locked.
+    engine::Node* sentry = UIHelper::getChild(scene1, "Sentry");
+    if (sentry == nullptr || !isHeroRightOf(UIHelper::getChild(scene1, "Road_11_14")))
         return;
     startCatch();
     runTimelineAction("Sentry1Run");
-    engine::Node* sentry = UIHelper::getChild(scene1, "Sentry");
-    if (sentry != nullptr)
-        sentryRunsAtHero(sentry, inHeroParent(sentry).x > m_actor->getPositionX() ? FACE_LEFT : FACE_RIGHT);
+    sentryRunsAtHero(sentry, inHeroParent(sentry).x > m_actor->getPositionX() ? FACE_LEFT : FACE_RIGHT);
 }
 
 void Stage6::updateSentryInScene2()
@@ -72,12 +73,12 @@ void Stage6::updateSentryInScene2()
     if (m_curScene != 2 || m_stepMgr.isDone("DRAG_SENTRY"))
         return;
     engine::Node* scene2 = getScene(2);
-    if (!isHeroRightOf(UIHelper::getChild(scene2, "Road_20_7")))
+    engine::Node* sentry = UIHelper::getChild(scene2, "SentryE");
+    if (sentry == nullptr || !isHeroRightOf(UIHelper::getChild(scene2, "Road_20_7")))
         return;
     startCatch();
     runTimelineAction("Sentry2Run");
-    if (engine::Node* sentry = UIHelper::getChild(scene2, "SentryE"))
-        sentryRunsAtHero(sentry, FACE_LEFT);
+    sentryRunsAtHero(sentry, FACE_LEFT);
 }
 
 bool Stage6::isHeroRightOf(engine::Node* marker) const

@@ -202,6 +202,33 @@ TEST_F(Stage6PlayTest, EachWayToBeCaughtEndsInTheFightAndOneFailureLayer)
     }
 }
 
+TEST_F(Stage6PlayTest, ASentryMissingFromItsSceneCatchesNobodyRatherThanLockingTheStageForGood)
+{
+    const struct {
+        const char* what;
+        const char* through;
+        int scene;
+        const char* sentry;
+        const char* lines;
+        const char* reached;
+    } cases[] = {
+        {"scene 1", "", 1, "Sentry", "tap Cage\nwait 6\n", "RELEASE_CHICKEN"},
+        {"scene 2", "until event ZarboCarryOverCallBack", 2, "SentryE",
+         "tap ToSecond\nuntil scene 2 timeout 10\ntap Meat\nwait 4\n", "PICK_MEAT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startStage();
+        if (*c.through != '\0') {
+            ASSERT_TRUE(playWalkthroughThrough(c.through)) << harness().getFailure();
+        }
+        UIHelper::getChild(stage->getScene(c.scene), c.sentry)->removeFromParentAndCleanup(true);
+        ASSERT_TRUE(play(c.lines)) << harness().getFailure();
+        EXPECT_FALSE(stage->isLock());
+        EXPECT_TRUE(isDone(c.reached));
+    }
+}
+
 TEST_F(Stage6PlayTest, TheRailingFadesOnceEachWayAsTheHeroCrossesTheFenceAndHidesHimFromTheSentry)
 {
     ASSERT_TRUE(playWalkthroughThrough("until event ZarboCarryOverCallBack")) << harness().getFailure();
