@@ -3,7 +3,6 @@
 #include "foundation/GameNames.h"
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
-#include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
 namespace {

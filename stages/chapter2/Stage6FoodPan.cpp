@@ -8,7 +8,6 @@
 
 #include "foundation/SoundMgr.h"
 #include "stage/Prop.h"
-#include "stage/SceneObj.h"
 
 #include "engine/nodes/ParticleSystem.h"
 
