@@ -163,25 +163,29 @@ TEST(GamePlayerTest, TheFirstStagesWalkthroughPlaysThroughOnTheDefaultScreen)
     EXPECT_EQ(GamePlayer(options).run(), GamePlayer::PASSED);
 }
 
-TEST(GamePlayerTest, AFreshSavePlaysTheWholeChapterEachStageOpenedByTheOneBefore)
+TEST(GamePlayerTest, AFreshSavePlaysEveryScriptEachStageOpenedByTheOneBeforeOrAfterAGapInTheSave)
 {
-    // zarbo-play with no options on chapter 1's scripts: every script in
-    // stage order through the map. (A later chapter's script is reached
-    // this way only once every stage before it has one.)
-    Folder chapter1;
-    for (const WalkthroughFile& file : findWalkthroughs(test::sourcePath("assets/walkthroughs")))
-        if (file.chapter == 1)
-            fs::copy_file(file.path, chapter1.path() + "/" + fs::path(file.path).filename().string());
-    PlayerOptions options = runOptions(chapter1.path());
-    std::vector<std::string> passed;
-    GamePlayer player(options);
-    player.setStageReporter([&](const GamePlayer::StageReport& report) {
-        if (report.passed && report.successShown)
-            passed.push_back(report.script);
-    });
-    EXPECT_EQ(player.run(), GamePlayer::PASSED);
-    EXPECT_EQ(passed, (std::vector<std::string>{"stage_01_01", "stage_01_02", "stage_01_03", "stage_01_04",
-                                                "stage_01_05"}));
+    // zarbo-play with no options, and on a 4:3 tablet (--size 1024x768):
+    // every script in stage order through the map; a stage whose
+    // predecessor has no script yet opens in the save.
+    const std::string dir = test::sourcePath("assets/walkthroughs");
+    std::vector<std::string> scripts;
+    for (const WalkthroughFile& file : findWalkthroughs(dir))
+        scripts.push_back(file.name);
+    ASSERT_FALSE(scripts.empty());
+    for (const auto& frame : {std::make_pair(1136, 640), std::make_pair(1024, 768)}) {
+        PlayerOptions options = runOptions(dir);
+        options.frameWidth = frame.first;
+        options.frameHeight = frame.second;
+        std::vector<std::string> passed;
+        GamePlayer player(options);
+        player.setStageReporter([&](const GamePlayer::StageReport& report) {
+            if (report.passed && report.successShown)
+                passed.push_back(report.script);
+        });
+        EXPECT_EQ(player.run(), GamePlayer::PASSED) << frame.first << " x " << frame.second;
+        EXPECT_EQ(passed, scripts) << frame.first << " x " << frame.second;
+    }
 }
 
 TEST(GamePlayerTest, AMissingResourceFolderStopsTheRunAtOnce)
