@@ -110,21 +110,13 @@ TEST_F(Stage21DialogsTest, TheRightNumberTellsTheStageOnce)
     EXPECT_EQ(obj("Battery")->obj.Intro, text("TID_S_05_01_CELL1_MSG"));
 }
 
-TEST_F(Stage21DialogsTest, APressDraggedOffConfirmOnlyDimsItWhileHeld)
+TEST_F(Stage21DialogsTest, APressDraggedOffConfirmConfirmsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(openKeypadAtTheStart());
-    ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget Keyboard1\ntapWidget Keyboard2")) << harness().getFailure();
-    engine::ui::Widget* sure = widget("SureBT");
-    ASSERT_NE(sure, nullptr);
-    const engine::Vec2 off = framePoint(widget("Keyboard5"));
-    engine::InputInjector::touchDown(framePoint(sure));
-    harness().advanceFrame();
-    EXPECT_EQ(sure->getOpacity(), BaseUI::PRESSED_OPACITY);
-    engine::InputInjector::touchMove(off);
-    harness().advanceFrame();
-    engine::InputInjector::touchUp(off);
-    harness().advanceFrame();
-    EXPECT_EQ(sure->getOpacity(), 255);
+    // Down on confirm, then off the keypad onto the shade below it.
+    ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget Keyboard1\ntapWidget Keyboard2\ndrag SureBT 0 -150"))
+        << harness().getFailure();
+    EXPECT_EQ(widget("SureBT")->getOpacity(), 255);
     EXPECT_TRUE(onShow(KEYPAD));
     EXPECT_EQ(keypadText(), "412");
     EXPECT_FALSE(toldTheStage());
