@@ -80,9 +80,11 @@ TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
         {"tilt 1 2", "'tilt' takes three numbers: x y z"},
         {"tilt 1 two 3", "'two' is not a number"},
         {"wait", "'wait' takes a number of seconds"},
-        {"wait -1", "'-1' is not a number of seconds (0 or more)"},
-        {"wait 2s", "'2s' is not a number of seconds (0 or more)"},
-        {"wait nan", "'nan' is not a number of seconds (0 or more)"},
+        {"wait -1", "'-1' is not a number of seconds (0 to 100000)"},
+        {"wait 2s", "'2s' is not a number of seconds (0 to 100000)"},
+        {"wait nan", "'nan' is not a number of seconds (0 to 100000)"},
+        {"wait 1e300", "'1e300' is not a number of seconds (0 to 100000)"},
+        {"wait 40000000", "'40000000' is not a number of seconds (0 to 100000)"},
         {"until", "'until' needs a condition: event, layer, step, locked or scene"},
         {"until timeout 3", "'until' needs a condition: event, layer, step, locked or scene"},
         {"until weather sunny", "unknown condition 'weather' (expected event, layer, step, locked or scene)"},
@@ -92,8 +94,9 @@ TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
         {"until scene 0", "'0' is not a scene number (1 or more)"},
         {"until scene two", "'two' is not a scene number (1 or more)"},
         {"until scene 99999999999", "'99999999999' is not a scene number (1 or more)"},
-        {"until layer L timeout 0", "timeout '0' is not a number of seconds above 0"},
-        {"until layer L timeout soon", "timeout 'soon' is not a number of seconds above 0"},
+        {"until layer L timeout 0", "timeout '0' is not a number of seconds above 0 and up to 100000"},
+        {"until layer L timeout soon", "timeout 'soon' is not a number of seconds above 0 and up to 100000"},
+        {"until layer L timeout 40000000", "timeout '40000000' is not a number of seconds above 0 and up to 100000"},
     };
     std::string text = "wait 1\n";
     for (const auto& c : cases)

@@ -94,8 +94,8 @@ public:
 private:
     // An `until` command of the given kind, before its name or scene is set.
     static PlayCommand untilCommand(PlayCommand::Condition condition, double timeout);
-    // Whole frames in a span of simulated seconds.
-    static int framesIn(double span);
+    // Whole frames in a span of simulated seconds, counted in 64 bits.
+    static long long framesIn(double span);
     bool execute(const PlayCommand& command);
     bool fail(const std::string& reason);
     // A message box, or with `dialogsToo` an unexpected dialog, fails the
