@@ -79,7 +79,7 @@ void DataMgr::addHint(int count)
 {
     if (count < 0)
         return;
-    setHint(getHint() + count);
+    setHint(saturatedSum(getHint(), count));
 }
 
 void DataMgr::useHint()
@@ -90,7 +90,9 @@ void DataMgr::useHint()
 
 int DataMgr::getHeart() const
 {
-    return readInt(kHeart, MAX_HEART);
+    // A count outside 0 to 5 is damage; held in range, restoring hearts
+    // takes at most five periods however far off it was.
+    return std::clamp(readInt(kHeart, MAX_HEART), 0, MAX_HEART);
 }
 
 bool DataMgr::isFullHeart() const
@@ -100,7 +102,7 @@ bool DataMgr::isFullHeart() const
 
 void DataMgr::addHeart(int count)
 {
-    writeMember(kHeart, std::min(getHeart() + count, MAX_HEART));
+    writeMember(kHeart, std::min(saturatedSum(getHeart(), count), MAX_HEART));
     announceLater(NOTIFACATION_HEART_CHGED);
 }
 
@@ -159,7 +161,7 @@ int DataMgr::getGameTimes() const
 
 void DataMgr::gameTimesRaiseOne()
 {
-    writeMember(kGameTimes, getGameTimes() + 1);
+    writeMember(kGameTimes, saturatedSum(getGameTimes(), 1));
 }
 
 bool DataMgr::isGetHSLSkin(int skin) const

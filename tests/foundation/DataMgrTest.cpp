@@ -210,6 +210,27 @@ TEST_F(DataMgrTest, InfiniteHeartsFillTheCountAndKeepTheTimeInTheKeyValueStore)
     EXPECT_EQ(data->getHeart(), 5);
 }
 
+TEST_F(DataMgrTest, CountersAtTheEndsOfTheIntRangeStayThere)
+{
+    putDocument("user_data.dt", R"({"hint": 2147483647, "game_times": 2147483647, "heart": 2147483647})");
+    DataMgr* data = DataMgr::getInstance();
+    EXPECT_EQ(data->getHeart(), 5);
+    data->gameTimesRaiseOne();
+    EXPECT_EQ(data->getGameTimes(), 2147483647);
+    for (int more : {1, 2147483647}) {
+        data->addHint(more);
+        EXPECT_EQ(data->getHint(), 2147483647) << more;
+    }
+    data->addHeart(2147483647);
+    EXPECT_EQ(data->getHeart(), 5);
+
+    // A count far below zero comes back to full within five periods.
+    DataMgr::reset();
+    putDocument("user_data.dt", R"({"heart": -2147483648, "lost_heart_time": 0})");
+    EXPECT_EQ(DataMgr::getInstance()->getHeart(), 5);
+    EXPECT_EQ(documentOnDisk("user_data.dt")["heart"].asInt(), 5);
+}
+
 TEST_F(DataMgrTest, MembersOfTheWrongTypeReadAsDefaults)
 {
     putDocument("user_data.dt",
