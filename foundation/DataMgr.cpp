@@ -12,6 +12,7 @@
 #include "engine/platform/UserDefault.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -128,6 +129,10 @@ void DataMgr::setInfiniteHp(bool on)
 void DataMgr::restoreHeart()
 {
     double lost = lastHeartLostTime();
+    // A damaged time, held in range, is kept so the period runs from there.
+    const double stored = readDouble(kLostHeartTime, 0.0);
+    if (lost != stored)
+        writeMember(kLostHeartTime, lost);
     double elapsed = static_cast<double>(engine::Clock::nowSeconds()) - lost;
     int hearts = getHeart();
     while (elapsed > HEART_RESTORE_SECONDS && hearts != MAX_HEART) {
@@ -141,7 +146,14 @@ void DataMgr::restoreHeart()
 
 double DataMgr::lastHeartLostTime() const
 {
-    return readDouble(kLostHeartTime, 0.0);
+    // A damaged time (not a number, in milliseconds, far ahead of the clock
+    // or before the epoch) is held between the epoch and now: a time to come
+    // would stop the restore until then, and one of any size would overflow
+    // the countdown.
+    const double stored = readDouble(kLostHeartTime, 0.0);
+    if (std::isnan(stored))
+        return 0.0;
+    return std::clamp(stored, 0.0, static_cast<double>(engine::Clock::nowSeconds()));
 }
 
 double DataMgr::heartRestoredLeftTime() const

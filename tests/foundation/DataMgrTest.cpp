@@ -194,6 +194,39 @@ TEST_F(DataMgrTest, RestoringHeartsMovesTheRestorePeriodOnPerHeart)
     EXPECT_EQ(data->getHeart(), 5);
 }
 
+TEST_F(DataMgrTest, AStoredLossTimeOutOfRangeIsHeldBetweenTheEpochAndNow)
+{
+    const struct {
+        const char* what;
+        double stored;
+        int heartsAtOnce;
+    } cases[] = {
+        {"in the year 2286", 1e10, 2},
+        {"in milliseconds", 1.8e12, 2},
+        {"far in the future", 1e300, 2},
+        {"far before the epoch", -1e300, 5},
+    };
+    for (const auto& c : cases) {
+        DataMgr::reset();
+        const double now = static_cast<double>(engine::Clock::nowSeconds());
+        char document[96];
+        std::snprintf(document, sizeof document, R"({"heart": 2, "lost_heart_time": %.17g})", c.stored);
+        putDocument("user_data.dt", document);
+        DataMgr* data = DataMgr::getInstance();
+        EXPECT_EQ(data->getHeart(), c.heartsAtOnce) << c.what;
+        EXPECT_LE(data->lastHeartLostTime(), now) << c.what;
+        EXPECT_GE(data->lastHeartLostTime(), 0) << c.what;
+        EXPECT_LE(std::fabs(data->heartRestoredLeftTime()), now + 1800) << c.what;
+        if (c.heartsAtOnce < 5) {
+            EXPECT_EQ(data->lastHeartLostTime(), now) << c.what;
+            // A time to come no longer stops the hearts: one is back a period later.
+            engine::Clock::advance(1801);
+            data->restoreHeart();
+            EXPECT_EQ(data->getHeart(), 3) << c.what;
+        }
+    }
+}
+
 TEST_F(DataMgrTest, InfiniteHeartsFillTheCountAndKeepTheTimeInTheKeyValueStore)
 {
     putDocument("user_data.dt", "{\"heart\": 1, \"lost_heart_time\": " +
