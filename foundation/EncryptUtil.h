@@ -29,7 +29,8 @@ public:
     static Bytes getFileData(const std::string& path, bool enciphered);
 
     // Replaces the file at `path` atomically (a temporary file in the same
-    // folder, flushed, renamed over it) with `data`, enciphered when asked.
+    // folder, synced to the disk, renamed over it) with `data`, enciphered
+    // when asked.
     // On failure returns false, logs the path and leaves the old file.
     static bool writeToFile(const Bytes& data, const std::string& path, bool enciphered);
 
