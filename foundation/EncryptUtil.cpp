@@ -61,6 +61,27 @@ bool readWholeFile(const std::string& path, std::string& content)
     return ok;
 }
 
+// The file's text deciphered as the format says; each kind of damage it
+// shows (a cut, text past the end) is logged once, naming the file, since
+// the reader quietly keeps what it can.
+Bytes decipherFile(const std::string& text, const std::string& path)
+{
+    engine::Base64Damage damage;
+    const Bytes ciphertext = engine::base64Decode(text, damage);
+    const auto report = [&path](const std::string& what) {
+        engine::log("EncryptUtil: '%s' is damaged: %s", path.c_str(), what.c_str());
+    };
+    if (damage.cutGroup)
+        report("its Base64 text ends inside a group");
+    if (damage.loneCharacter)
+        report("its Base64 text ends in a lone character, which is dropped");
+    if (damage.textAfterPadding)
+        report("the text after its '=' padding is ignored");
+    if (ciphertext.size() % kBlockSize != 0)
+        report(std::to_string(ciphertext.size() % kBlockSize) + " bytes after its last whole block are dropped");
+    return EncryptUtil::decipher(ciphertext);
+}
+
 bool isRegularFile(const std::string& path)
 {
     struct stat info;
@@ -111,7 +132,7 @@ Bytes EncryptUtil::getFileData(const std::string& path, bool enciphered)
         return Bytes();
     }
     if (enciphered)
-        return decipherText(content);
+        return decipherFile(content, path);
     return Bytes(content.begin(), content.end());
 }
 
