@@ -24,6 +24,9 @@ TEST(WalkthroughScriptTest, EveryWordReadsBackAsWritten)
         {"tilt 0 -0.5 1e-1", "tilt 0 -0.5 0.1"},
         {"wait 2.5", "wait 2.5"},
         {"wait 0", "wait 0"},
+        // Every digit a number needs to read back the same.
+        {"wait 1.23456789", "wait 1.23456789"},
+        {"tilt 0.1234567 0 0", "tilt 0.1234567 0 0"},
         {"until event DoorOpenCallBack", "until event DoorOpenCallBack"},
         {"until layer LayerGameSuccess timeout 12", "until layer LayerGameSuccess timeout 12"},
         {"until step GetKey", "until step GetKey"},
