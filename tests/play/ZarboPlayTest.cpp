@@ -165,8 +165,9 @@ TEST(GamePlayerTest, AScriptThatEndsBeforeTheSuccessLayerFailsAlsoWhenItIsTheOnl
     } cases[] = {
         {"stage_01_01.play", "", 1},
         {"stage_01_01.play", "# nothing but a comment\n\n", 1},
-        // Stage 6 has no class yet: it loads an empty scene.
-        {"stage_02_01.play", "wait 1\n", 6},
+        // Waiting on the last stage, which loads an empty scene as long as
+        // its class is not built.
+        {"stage_05_05.play", "wait 1\n", 25},
     };
     for (const auto& c : cases) {
         Folder walkthroughs;
