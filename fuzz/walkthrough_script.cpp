@@ -1,7 +1,7 @@
 // Fuzzes the walkthrough script parser: any text must parse into commands
 // and line faults, never crash. Each command, written back in script words,
-// must parse again into the same command; waits and timeouts stay within
-// the cap; every fault names the script and its line.
+// must parse again into the same command; waits, holds and timeouts stay
+// within the cap; every fault names the script and its line.
 #include "tools/playharness/PlayCommand.h"
 #include "tools/playharness/WalkthroughScript.h"
 
@@ -13,8 +13,10 @@ namespace {
 
 bool sameCommand(const PlayCommand& a, const PlayCommand& b)
 {
-    return a.word == b.word && a.condition == b.condition && a.name == b.name && a.scene == b.scene &&
-           a.seconds == b.seconds && a.x == b.x && a.y == b.y && a.z == b.z && a.timeout == b.timeout;
+    return a.word == b.word && a.condition == b.condition && a.name == b.name && a.side == b.side &&
+           a.scene == b.scene && a.seconds == b.seconds && a.x == b.x && a.y == b.y && a.z == b.z &&
+           a.radius == b.radius && a.angle == b.angle && a.degrees == b.degrees && a.seed == b.seed &&
+           a.timeout == b.timeout;
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #pragma once
 
-// Shared by the play tests of the game's own stages: a stage of chapter 1
-// made by the stage factory from the game's packed data and entered as the
-// loading scene leaves it.
+// Shared by the play tests of the game's own stages: a stage made by the
+// stage factory from the game's packed data and entered as the loading
+// scene leaves it.
 
 #include "PlayTestFixture.h"
 
 #include "tests/foundation/FoundationTestFixture.h"
 
-#include "stages/chapter1/Chapter1Stages.h"
+#include "app/StageRegistry.h"
 
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
@@ -16,6 +16,11 @@
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/SpriteFrameCache.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -38,7 +43,7 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
 {
     // The table is read afresh on the environment's search paths.
     StageMgr::getInstance()->reset();
-    registerChapter1Stages();
+    registerAllStages();
     if (create)
         StageMgr::getInstance()->registerStageClass(stageId, create);
     const StageCfg cfg = StageMgr::getInstance()->getCFG(stageId);
@@ -54,6 +59,25 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
     }
     engine::Director::getInstance()->runWithScene(scene);
     return stage;
+}
+
+// The lines of the walkthrough assets/walkthroughs/`script`.play up to and
+// including the first that begins with `last`, leaving out those that begin
+// with any of `dropped`.
+inline std::string walkthroughUpTo(const std::string& script, const std::string& last,
+                                   const std::vector<std::string>& dropped = {})
+{
+    std::ifstream in(sourcePath("assets/walkthroughs/" + script + ".play"));
+    std::string text;
+    std::string line;
+    while (std::getline(in, line)) {
+        auto begins = [&line](const std::string& start) { return line.compare(0, start.size(), start) == 0; };
+        if (std::none_of(dropped.begin(), dropped.end(), begins))
+            text += line + "\n";
+        if (begins(last))
+            break;
+    }
+    return text;
 }
 
 } // namespace test

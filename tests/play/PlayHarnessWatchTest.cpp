@@ -189,14 +189,17 @@ TEST_F(PlayHarnessWatchTest, AScriptFailsAtItsLineAndAFaultyScriptPlaysNothing)
         << harness().getFailure();
     EXPECT_EQ(calls.back(), "StartBT click");
 
-    const WalkthroughScript faulty = WalkthroughScript::parse("wait 1\nwiat 2\ntap\n", "faulty.play");
+    const WalkthroughScript faulty =
+        WalkthroughScript::parse("wait 1\nwiat 2\ntap\nturn X 40 a 90\nhold B\n", "faulty.play");
     PlayHarness fresh;
     const double before = now();
     EXPECT_FALSE(fresh.run(faulty));
     EXPECT_EQ(fresh.getFailure(), "faulty.play: the script has faults and was not played:\n"
                                   "  faulty.play:2: unknown word 'wiat' (expected tap, tapWidget, tapNode, select, "
-                                  "back, tilt, wait or until)\n"
-                                  "  faulty.play:3: 'tap' takes one object id");
+                                  "back, tilt, wait, until, hold, drag, turn or seed)\n"
+                                  "  faulty.play:3: 'tap' takes one object id and maybe a side (left or right)\n"
+                                  "  faulty.play:4: 'a' is not a number\n"
+                                  "  faulty.play:5: 'hold' takes a widget name and a number of seconds");
     EXPECT_EQ(now(), before);
 }
 

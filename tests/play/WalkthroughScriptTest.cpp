@@ -17,6 +17,8 @@ TEST(WalkthroughScriptTest, EveryWordReadsBackAsWritten)
         const char* command;
     } cases[] = {
         {"tap Door01", "tap Door01"},
+        {"tap Floor1 right", "tap Floor1 right"},
+        {"tap Floor1 left  # toward the hatch", "tap Floor1 left"},
         {"  tapWidget   ContinueBT  # the dialog's button", "tapWidget ContinueBT"},
         {"tapNode Mask", "tapNode Mask"},
         {"select Key", "select Key"},
@@ -34,6 +36,12 @@ TEST(WalkthroughScriptTest, EveryWordReadsBackAsWritten)
         {"until scene 3", "until scene 3"},
         // A name may be a condition word; only a trailing pair is a timeout.
         {"until layer timeout", "until layer timeout"},
+        {"hold PushBT 0.5", "hold PushBT 0.5"},
+        {"drag Slider -40 2.5", "drag Slider -40 2.5"},
+        {"turn Dial 60 90 180", "turn Dial 60 90 180"},
+        {"turn Dial 60 -45 90 -180 0 720", "turn Dial 60 -45 90 -180 0 720"},
+        {"seed 0", "seed 0"},
+        {"seed 4294967295", "seed 4294967295"},
     };
     for (const auto& c : cases) {
         const WalkthroughScript script = WalkthroughScript::parse(c.line, "t.play");
@@ -50,11 +58,14 @@ TEST(WalkthroughScriptTest, CommandsKeepTheirLinesAndValues)
                                                               "wait 1.5\r\n"
                                                               "   # only a comment\n"
                                                               "tilt 1 2 3\n"
-                                                              "until scene 2 timeout 4\n",
+                                                              "until scene 2 timeout 4\n"
+                                                              "drag Lever 10 -20\n"
+                                                              "turn Wheel 40 -90 90 -180\n"
+                                                              "seed 7\n",
                                                               "stage.play");
     ASSERT_TRUE(script.isValid());
     const std::vector<PlayCommand>& commands = script.getCommands();
-    ASSERT_EQ(commands.size(), 3u);
+    ASSERT_EQ(commands.size(), 6u);
     EXPECT_EQ(commands[0].line, 3);
     EXPECT_DOUBLE_EQ(commands[0].seconds, 1.5);
     EXPECT_EQ(commands[1].line, 5);
@@ -63,6 +74,13 @@ TEST(WalkthroughScriptTest, CommandsKeepTheirLinesAndValues)
     EXPECT_EQ(commands[2].scene, 2);
     EXPECT_DOUBLE_EQ(commands[2].timeout, 4);
     EXPECT_EQ(commands[2].where(), "stage.play:6: ");
+    EXPECT_EQ(commands[3].name, "Lever");
+    EXPECT_DOUBLE_EQ(commands[3].x, 10);
+    EXPECT_DOUBLE_EQ(commands[3].y, -20);
+    EXPECT_DOUBLE_EQ(commands[4].radius, 40);
+    EXPECT_DOUBLE_EQ(commands[4].angle, -90);
+    EXPECT_EQ(commands[4].degrees, (std::vector<double>{90, -180}));
+    EXPECT_EQ(commands[5].seed, 7u);
 }
 
 TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
@@ -71,10 +89,12 @@ TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
         const char* line;
         const char* fault;
     } cases[] = {
-        {"tapp Door", "unknown word 'tapp' (expected tap, tapWidget, tapNode, select, back, tilt, wait or until)"},
+        {"tapp Door", "unknown word 'tapp' (expected tap, tapWidget, tapNode, select, back, tilt, wait, "
+                      "until, hold, drag, turn or seed)"},
         {"tapwidget OkBT", "unknown word 'tapwidget' (did you mean 'tapWidget'?)"},
-        {"tap", "'tap' takes one object id"},
-        {"tap Door Window", "'tap' takes one object id"},
+        {"tap", "'tap' takes one object id and maybe a side (left or right)"},
+        {"tap Door Window", "'Window' is not a side of the object (left or right)"},
+        {"tap Door left now", "'tap' takes one object id and maybe a side (left or right)"},
         {"select", "'select' takes one prop id"},
         {"tapWidget", "'tapWidget' takes one widget name"},
         {"tapnode Mask", "unknown word 'tapnode' (did you mean 'tapNode'?)"},
@@ -100,6 +120,21 @@ TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
         {"until layer L timeout 0", "timeout '0' is not a number of seconds above 0 and up to 100000"},
         {"until layer L timeout soon", "timeout 'soon' is not a number of seconds above 0 and up to 100000"},
         {"until layer L timeout 40000000", "timeout '40000000' is not a number of seconds above 0 and up to 100000"},
+        {"hold B", "'hold' takes a widget name and a number of seconds"},
+        {"hold B 0", "'0' is not a number of seconds above 0 and up to 100000"},
+        {"hold B long", "'long' is not a number of seconds above 0 and up to 100000"},
+        {"hold B 1e300", "'1e300' is not a number of seconds above 0 and up to 100000"},
+        {"Hold B 1", "unknown word 'Hold' (did you mean 'hold'?)"},
+        {"drag Slider 40", "'drag' takes a node name and two numbers: dx dy"},
+        {"drag Slider 40 up", "'up' is not a number"},
+        {"turn X 40 a 90", "'a' is not a number"},
+        {"turn X 40 0", "'turn' takes a node name, a radius, an angle and one or more angles to turn by"},
+        {"turn X 0 0 90", "'0' is not a radius above 0"},
+        {"turn X 40 0 90 back", "'back' is not a number"},
+        {"seed", "'seed' takes one number"},
+        {"seed -1", "'-1' is not a seed (a whole number from 0 to 4294967295)"},
+        {"seed 4294967296", "'4294967296' is not a seed (a whole number from 0 to 4294967295)"},
+        {"seed 7.5", "'7.5' is not a seed (a whole number from 0 to 4294967295)"},
     };
     std::string text = "wait 1\n";
     for (const auto& c : cases)

@@ -190,19 +190,29 @@ TEST(GamePlayerTest, TheFirstStagesWalkthroughPlaysThroughOnTheDefaultScreen)
     EXPECT_EQ(GamePlayer(options).run(), GamePlayer::PASSED);
 }
 
-TEST(GamePlayerTest, AFreshSavePlaysTheWholeChapterEachStageOpenedByTheOneBefore)
+TEST(GamePlayerTest, AFreshSavePlaysEveryScriptEachStageOpenedByTheOneBeforeOrAfterAGapInTheSave)
 {
-    // zarbo-play with no options: every script in stage order through the map.
-    PlayerOptions options = runOptions(test::sourcePath("assets/walkthroughs"));
-    std::vector<std::string> passed;
-    GamePlayer player(options);
-    player.setStageReporter([&](const GamePlayer::StageReport& report) {
-        if (report.passed && report.successShown)
-            passed.push_back(report.script);
-    });
-    EXPECT_EQ(player.run(), GamePlayer::PASSED);
-    EXPECT_EQ(passed, (std::vector<std::string>{"stage_01_01", "stage_01_02", "stage_01_03", "stage_01_04",
-                                                "stage_01_05"}));
+    // zarbo-play with no options, and on a 4:3 tablet (--size 1024x768):
+    // every script in stage order through the map; a stage whose
+    // predecessor has no script yet opens in the save.
+    const std::string dir = test::sourcePath("assets/walkthroughs");
+    std::vector<std::string> scripts;
+    for (const WalkthroughFile& file : findWalkthroughs(dir))
+        scripts.push_back(file.name);
+    ASSERT_FALSE(scripts.empty());
+    for (const auto& frame : {std::make_pair(1136, 640), std::make_pair(1024, 768)}) {
+        PlayerOptions options = runOptions(dir);
+        options.frameWidth = frame.first;
+        options.frameHeight = frame.second;
+        std::vector<std::string> passed;
+        GamePlayer player(options);
+        player.setStageReporter([&](const GamePlayer::StageReport& report) {
+            if (report.passed && report.successShown)
+                passed.push_back(report.script);
+        });
+        EXPECT_EQ(player.run(), GamePlayer::PASSED) << frame.first << " x " << frame.second;
+        EXPECT_EQ(passed, scripts) << frame.first << " x " << frame.second;
+    }
 }
 
 TEST(GamePlayerTest, AMissingResourceOrWalkthroughFolderStopsTheRunAtOnce)

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -114,6 +113,8 @@ TEST(StageSourceScanTest, FindsNamesInTheModelAndManagerCalls)
         {"m_stepMgr.isDone(\"USE_ARROW\")", NameKind::STEP, "USE_ARROW"},
         {"newTimelineNode(m_actor->getParent(), kFront, \"ArrowShootOut\");", NameKind::TIMELINE, "ArrowShootOut"},
         {"newTimelineNode(node, \"Smoke\");", NameKind::TIMELINE, "Smoke"},
+        {"showActor(kTreeSpace, m_actor->getLocalZOrder(), 1, \"LeafOnTree\");", NameKind::NODE, "LeafOnTree"},
+        {"showActor(kStoneTopSpace, \"ZarboInClimbStone\");", NameKind::NODE, "ZarboInClimbStone"},
     };
     for (const Case& c : cases) {
         const StageNames names = scanStageSource(c.source);
@@ -153,6 +154,8 @@ TEST(StageDataCheckTest, EachFaultInTheDataIsNamed)
         {"a hero event gone", "scenes/animation/fixture_hero.csb", "StepCallBack", "StepBack",
          "frame event 'StepCallBack'"},
         {"a scene frame off the row's atlases", "csv/Stage.csv", "fixture_ui,", "other_atlas,", "'lamp_light.png'"},
+        {"a frame off the row's atlases in a timeline file of the stage's folder",
+         "scenes/scene/stage_09_02/fixture_lamp_glow.csb", "lamp_light.png", "lamp_glow.png", "'lamp_glow.png'"},
         {"a highlight missing", "scenes/scene/stage_09_02/stage_09_02_props.frames", "key_stroke.png", "kee.png",
          "'key_stroke.png'"},
         {"a step picture off the tips atlas", "scenes/scene/stage_09_02/stage_09_02_tips.frames", "hint_09_02_a",
@@ -169,16 +172,31 @@ TEST(StageDataCheckTest, EachFaultInTheDataIsNamed)
     }
 }
 
-// The sources of a stage class: stages/chapterN/Stage<id>*.h/.cpp.
-std::string stageSource(int stageId)
+TEST(StageSourceScanTest, AStagesSourcesAreItsClassFilesAndItsDialogsButNeverAnotherStages)
 {
-    std::string source;
-    const std::regex own("Stage" + std::to_string(stageId) + "([A-Z_][A-Za-z0-9_]*)?\\.(h|cpp)");
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(sourceDir() + "/stages", error), end; it != end; it.increment(error))
-        if (it->is_regular_file() && std::regex_match(it->path().filename().string(), own))
-            source += readText(it->path().string()) + "\n";
-    return source;
+    const struct {
+        const char* file;
+        int stageId;
+        bool read;
+    } cases[] = {
+        {"Stage5.cpp", 5, true},          {"Stage5Camp.cpp", 5, true},    {"Stage5_Extra.h", 5, true},
+        {"S5GoldCoinUI.cpp", 5, true},    {"S10ArrowUI.h", 10, true},     {"S9MoonUI.cpp", 9, true},
+        {"S92048UI.cpp", 9, true},        {"Stage10.cpp", 1, false},      {"S10ArrowUI.cpp", 1, false},
+        {"Stage1guide.cpp", 1, false},    {"S5goldCoinUI.cpp", 5, false}, {"S5.cpp", 5, false},
+        {"S5GoldCoinUI.txt", 5, false},   {"S92048UI.cpp", 92, false},    {"Chapter1Stages.cpp", 1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isStageSourceFile(c.file, c.stageId), c.read) << c.file << " for stage " << c.stageId;
+}
+
+TEST(StageDataCheckTest, ADialogSourceIsCheckedForItsStageOnly)
+{
+    const std::string sources = fixtureDir() + "/sources";
+    StageDataCheck check(fixtureDir() + "/stage_09_02", 9, 2);
+    EXPECT_EQ(joined(check.check(scanStageSource(readStageSources(sources, 9)))),
+              "stage 09_02: its code names the node 'FixtureKnob', which its data lacks\n");
+    EXPECT_EQ(readStageSources(sources, 1), "");
+    EXPECT_NE(readStageSources(sources, 10).find("TenthKnob"), std::string::npos);
 }
 
 TEST(StageDataCheckTest, EveryStageWithAClassHoldsEverythingItsCodeNames)
@@ -190,7 +208,7 @@ TEST(StageDataCheckTest, EveryStageWithAClassHoldsEverythingItsCodeNames)
     for (int id = StageMgr::FIRST_STAGE_ID; id <= StageMgr::LAST_STAGE_ID; ++id) {
         if (!StageMgr::getInstance()->hasStageClass(id))
             continue;
-        const std::string source = stageSource(id);
+        const std::string source = readStageSources(sourceDir() + "/stages", id);
         ASSERT_NE(source, "") << "stage " << id << " has a class but no source stages/chapterN/Stage" << id << "*.cpp";
         const int chapter = (id - 1) / 5 + 1;
         const int number = (id - 1) % 5 + 1;

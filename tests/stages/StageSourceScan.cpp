@@ -1,6 +1,11 @@
 #include "tests/stages/StageSourceScan.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -47,6 +52,8 @@ const std::vector<Rule>& rules()
         {NameKind::TIMELINE, std::regex(R"re(\bnewTimelineNode\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName|getCsbNode")},
         {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
+        // The hero shown at a node: its name is the last argument.
+        {NameKind::NODE, std::regex(R"re(\bshowActor\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::STEP, call("doneStep|isStepDone|isDone")},
         {NameKind::FRAME_EVENT, std::regex(R"re(\bevent\s*[!=]=\s*"([^"]+)")re")},
         {NameKind::FRAME_EVENT, std::regex(R"re("([^"]+)"\s*[!=]=\s*event\b)re")},
@@ -56,6 +63,14 @@ const std::vector<Rule>& rules()
     };
     return table;
 }
+
+// Dialog sources whose names do not follow "S<id>" and a capital.
+const struct {
+    int stageId;
+    const char* name;
+} kOtherDialogSources[] = {
+    {9, "S92048UI"},
+};
 
 } // namespace
 
@@ -83,4 +98,36 @@ StageNames scanStageSource(const std::string& source)
         for (std::sregex_iterator it(text.begin(), text.end(), rule.pattern), end; it != end; ++it)
             names[rule.kind].insert((*it)[1].str());
     return names;
+}
+
+bool isStageSourceFile(const std::string& fileName, int stageId)
+{
+    const std::string id = std::to_string(stageId);
+    const std::regex own("(Stage" + id + "([A-Z_][A-Za-z0-9_]*)?|S" + id + "[A-Z][A-Za-z0-9_]*)\\.(h|cpp)");
+    if (std::regex_match(fileName, own))
+        return true;
+    return std::any_of(std::begin(kOtherDialogSources), std::end(kOtherDialogSources), [&](const auto& other) {
+        return other.stageId == stageId &&
+               (fileName == std::string(other.name) + ".h" || fileName == std::string(other.name) + ".cpp");
+    });
+}
+
+std::string readStageSources(const std::string& root, int stageId)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; it != end; it.increment(error))
+        if (it->is_regular_file() && isStageSourceFile(it->path().filename().string(), stageId))
+            files.push_back(it->path());
+    // In name order, so a fault reads the same on every file system.
+    std::sort(files.begin(), files.end());
+    std::string source;
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        source += text.str() + "\n";
+    }
+    return source;
 }

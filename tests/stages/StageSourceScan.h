@@ -15,3 +15,13 @@ using StageNames = std::map<NameKind, std::set<std::string>>;
 
 const char* nameKindLabel(NameKind kind);
 StageNames scanStageSource(const std::string& source);
+
+// Whether a file of stages/ holds code of that stage: the stage class's own
+// files, "Stage<id>" then nothing or a capital or '_' ("Stage5Camp.cpp"), and
+// its dialogs' files, "S<id>" then a capital ("S5GoldCoinUI.h"), or a
+// dialog named otherwise ("S92048UI.cpp" for stage 9). Stage 10's files are
+// never stage 1's.
+bool isStageSourceFile(const std::string& fileName, int stageId);
+// The text of every .h / .cpp file below `root` that holds code of that
+// stage, one after the other; "" when none does.
+std::string readStageSources(const std::string& root, int stageId);

@@ -41,7 +41,7 @@ std::string PlayCommand::toString() const
 {
     switch (word) {
     case Word::TAP:
-        return "tap " + name;
+        return "tap " + name + (side == Side::LEFT ? " left" : side == Side::RIGHT ? " right" : "");
     case Word::TAP_WIDGET:
         return "tapWidget " + name;
     case Word::TAP_NODE:
@@ -64,6 +64,18 @@ std::string PlayCommand::toString() const
             text += " timeout " + number(timeout);
         return text;
     }
+    case Word::HOLD:
+        return "hold " + name + " " + number(seconds);
+    case Word::DRAG:
+        return "drag " + name + " " + number(x) + " " + number(y);
+    case Word::TURN: {
+        std::string text = "turn " + name + " " + number(radius) + " " + number(angle);
+        for (double leg : degrees)
+            text += " " + number(leg);
+        return text;
+    }
+    case Word::SEED:
+        return "seed " + std::to_string(seed);
     }
     return "?";
 }

@@ -10,7 +10,6 @@
 #include "stage/Stage.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/GLView.h"
 #include "engine/base/StringObject.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/InputInjector.h"
@@ -28,19 +27,6 @@ namespace {
 constexpr size_t kRecentEvents = 12;
 
 engine::Director* director() { return engine::Director::getInstance(); }
-
-// Holds a reference for a scope, so a listener removed by the callbacks it
-// triggers stays readable.
-class Hold {
-public:
-    explicit Hold(engine::Ref* ref) : m_ref(ref) { m_ref->retain(); }
-    ~Hold() { m_ref->release(); }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    engine::Ref* m_ref;
-};
 
 } // namespace
 
@@ -71,11 +57,12 @@ PlayHarness::~PlayHarness()
 
 // ---- the words
 
-bool PlayHarness::tap(const std::string& objectId)
+bool PlayHarness::tap(const std::string& objectId, PlayCommand::Side side)
 {
     PlayCommand command;
     command.word = PlayCommand::Word::TAP;
     command.name = objectId;
+    command.side = side;
     return run(command);
 }
 
@@ -219,7 +206,7 @@ bool PlayHarness::execute(const PlayCommand& command)
 {
     switch (command.word) {
     case PlayCommand::Word::TAP:
-        return doTap(command.name);
+        return doTap(command.name, command.side);
     case PlayCommand::Word::TAP_WIDGET:
         return doTapWidget(command.name);
     case PlayCommand::Word::TAP_NODE:
@@ -234,6 +221,14 @@ bool PlayHarness::execute(const PlayCommand& command)
         return doWait(command.seconds);
     case PlayCommand::Word::UNTIL:
         return doUntil(command);
+    case PlayCommand::Word::HOLD:
+        return doHold(command.name, command.seconds);
+    case PlayCommand::Word::DRAG:
+        return doDrag(command.name, engine::Vec2(command.x, command.y));
+    case PlayCommand::Word::TURN:
+        return doTurn(command);
+    case PlayCommand::Word::SEED:
+        return doSeed(command.seed);
     }
     return fail("unknown command");
 }
@@ -315,48 +310,9 @@ bool PlayHarness::waitUntilInputIsTaken()
 
 bool PlayHarness::tapAt(const engine::Vec2& worldPoint, engine::EventListener* target, const std::string& what)
 {
-    const engine::GLView* view = director()->getOpenGLView();
-    if (view == nullptr)
-        return fail("there is no view to touch");
-    const engine::Vec2 framePoint = view->designToFrame(worldPoint);
-    const engine::Size& frame = view->getFrameSize();
-    if (framePoint.x < 0 || framePoint.y < 0 || framePoint.x > frame.width || framePoint.y > frame.height) {
-        char size[48];
-        std::snprintf(size, sizeof size, "%.0f x %.0f", frame.width, frame.height);
-        return fail(what + " is off screen: its centre " + formatPoint(worldPoint) + " is at frame pixel " +
-                    formatPoint(framePoint) + ", outside the " + size + " frame");
-    }
-    if (target == nullptr)
-        return fail(what + " has no touch listener");
-    Hold holdTarget(target);
-    const std::string notListening = TouchRoute::whyNotListening(target);
-    if (!notListening.empty())
-        return fail(what + " takes no touch now: it " + notListening);
-
-    const auto takerText = [this](const engine::EventListener* taker) {
-        std::string text = TouchRoute::describe(taker);
-        if (taker->getAssociatedNode())
-            if (const DialogWatch::Dialog* dialog = m_watch.findDialogHolding(taker->getAssociatedNode()))
-                text += " in the dialog '" + dialog->name + "'";
-        return text;
-    };
-    if (engine::EventListener* blocker = TouchRoute::findWidgetInTheWay(worldPoint, target))
-        return fail("the touch at frame pixel " + formatPoint(framePoint) + " would be taken by " + takerText(blocker) +
-                    " before " + what);
-
-    engine::InputInjector::touchDown(framePoint);
-    m_watch.poll();
-    engine::Touch* touch = engine::InputInjector::getTouch();
-    if (touch == nullptr)
-        return fail("the touch at frame pixel " + formatPoint(framePoint) + " did not go down");
-    if (!static_cast<engine::EventListenerTouchOneByOne*>(target)->hasClaimed(touch)) {
-        engine::EventListener* taker = TouchRoute::findClaimant(touch);
-        const std::string taken = taker ? "was taken by " + takerText(taker) + " before " + what
-                                        : "was declined by " + what;
-        engine::InputInjector::touchCancel();
-        m_watch.poll();
-        return fail("the touch at frame pixel " + formatPoint(framePoint) + " " + taken + "; it was cancelled");
-    }
+    engine::Vec2 framePoint;
+    if (!pressAt(worldPoint, target, what, "its centre", framePoint))
+        return false;
     // Down on this frame, up after the next, as a quick finger does.
     advanceFrame();
     if (engine::InputInjector::isTouchDown()) {
@@ -366,49 +322,74 @@ bool PlayHarness::tapAt(const engine::Vec2& worldPoint, engine::EventListener* t
     return checkWatch(false);
 }
 
-bool PlayHarness::doTapWidget(const std::string& name)
+engine::ui::Widget* PlayHarness::findWidgetToTouch(const std::string& name, std::string& what)
 {
     if (!waitUntilInputIsTaken())
-        return false;
+        return nullptr;
     engine::ui::Widget* widget = nullptr;
     for (engine::Node* node : NodeQuery::findOnShow(director()->getRunningScene(), name))
         if ((widget = dynamic_cast<engine::ui::Widget*>(node)) != nullptr)
             break;
-    if (widget == nullptr)
-        return fail("no widget named '" + name + "' is on show\n" + describeState());
+    if (widget == nullptr) {
+        fail("no widget named '" + name + "' is on show\n" + describeState());
+        return nullptr;
+    }
     m_watch.expectDialogHolding(widget);
     if (!checkWatch(true))
-        return false;
+        return nullptr;
 
-    const std::string what = "the widget " + NodeQuery::describe(widget);
+    what = "the widget " + NodeQuery::describe(widget);
     const engine::Vec2 centre = NodeQuery::worldCentre(widget);
+    std::string refusal;
     if (!widget->isTouchEnabled())
-        return fail(what + " is not touch-enabled");
-    if (!widget->isEnabled())
-        return fail(what + " is disabled");
-    if (!widget->acceptsTouchAt(centre))
-        return fail(what + " lies in a disabled widget or one that clips its centre away");
-    return tapAt(centre, TouchRoute::findListenerOf(widget), what);
+        refusal = " is not touch-enabled";
+    else if (!widget->isEnabled())
+        refusal = " is disabled";
+    else if (!widget->acceptsTouchAt(centre))
+        refusal = " lies in a disabled widget or one that clips its centre away";
+    if (refusal.empty())
+        return widget;
+    fail(what + refusal);
+    return nullptr;
+}
+
+bool PlayHarness::doTapWidget(const std::string& name)
+{
+    std::string what;
+    engine::ui::Widget* widget = findWidgetToTouch(name, what);
+    return widget != nullptr && tapAt(NodeQuery::worldCentre(widget), TouchRoute::findListenerOf(widget), what);
+}
+
+engine::Node* PlayHarness::findNodeToTouch(const std::string& name, engine::EventListener*& listener, std::string& what)
+{
+    if (!waitUntilInputIsTaken())
+        return nullptr;
+    const std::vector<engine::Node*> found = NodeQuery::findTouchAreas(director()->getRunningScene(), name);
+    if (found.empty()) {
+        fail("no node named '" + name + "' is on show\n" + describeState());
+        return nullptr;
+    }
+    engine::Node* node = found.front();
+    m_watch.expectDialogHolding(node);
+    if (!checkWatch(true))
+        return nullptr;
+    what = "the node " + NodeQuery::describe(node);
+    listener = TouchRoute::findListenerHolding(node);
+    if (listener == nullptr) {
+        fail(what + " has no touch listener, nor has any node it lies in");
+        return nullptr;
+    }
+    if (listener->getAssociatedNode() != node)
+        what += " (heard by " + NodeQuery::describe(listener->getAssociatedNode()) + ")";
+    return node;
 }
 
 bool PlayHarness::doTapNode(const std::string& name)
 {
-    if (!waitUntilInputIsTaken())
-        return false;
-    const std::vector<engine::Node*> found = NodeQuery::findTouchAreas(director()->getRunningScene(), name);
-    if (found.empty())
-        return fail("no node named '" + name + "' is on show\n" + describeState());
-    engine::Node* node = found.front();
-    m_watch.expectDialogHolding(node);
-    if (!checkWatch(true))
-        return false;
-    std::string what = "the node " + NodeQuery::describe(node);
-    engine::EventListener* listener = TouchRoute::findListenerHolding(node);
-    if (listener == nullptr)
-        return fail(what + " has no touch listener, nor has any node it lies in");
-    if (listener->getAssociatedNode() != node)
-        what += " (heard by " + NodeQuery::describe(listener->getAssociatedNode()) + ")";
-    return tapAt(NodeQuery::worldCentre(node), listener, what);
+    engine::EventListener* listener = nullptr;
+    std::string what;
+    engine::Node* node = findNodeToTouch(name, listener, what);
+    return node != nullptr && tapAt(NodeQuery::worldCentre(node), listener, what);
 }
 
 // ---- keys, tilts and time

@@ -5,12 +5,17 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
 class EventListener;
+class Node;
 class Ref;
+namespace ui {
+class Widget;
+}
 } // namespace engine
 
 class SceneObj;
@@ -28,13 +33,18 @@ class WalkthroughScript;
 // stops at the line that went wrong. A tap is refused, before anything is
 // touched, when its point lies off screen or when a widget above would take
 // it; a touch that another listener took anyway is cancelled and refused
-// with that listener's name. A message box fails the run in the frame it
+// with that listener's name. Holds, drags and turns are refused the same
+// way, judged where the finger goes down. A message box fails the run in the frame it
 // opens; a dialog that opened unasked fails the next command (see
 // DialogWatch).
 class PlayHarness {
 public:
     // Simulated seconds an `until` waits when its line names no timeout.
     static constexpr double DEFAULT_TIMEOUT = 30;
+    // A drag's moves, one a frame.
+    static constexpr int DRAG_MOVES = 6;
+    // How far a turn goes round in one frame's move.
+    static constexpr double TURN_DEGREES_A_MOVE = 3;
 
     PlayHarness();
     ~PlayHarness();
@@ -45,7 +55,10 @@ public:
     // node's box (or, when the stage would pick another object there, at
     // another point of the box where it picks this one). Like a player, it
     // waits while the stage's touch is off, at most the default timeout.
-    bool tap(const std::string& objectId);
+    // With a side, at the point of the box on screen farthest to that side
+    // where the stage picks the object: the floor as far as the screen
+    // shows it, toward what lies beyond.
+    bool tap(const std::string& objectId, PlayCommand::Side side = PlayCommand::Side::CENTRE);
     bool tapWidget(const std::string& name);
     // Any node of that name (the top-most; hidden itself is fine while its
     // parent is on show), at the centre of its box, for what the listener
@@ -63,6 +76,24 @@ public:
     bool untilStep(const std::string& stepId, double timeout = 0);
     bool untilLocked(double timeout = 0);
     bool untilScene(int scene, double timeout = 0);
+    // Presses the widget (the top-most of that name, found and checked as
+    // tapWidget does), keeps the finger still for `seconds` (whole frames)
+    // and lifts it.
+    bool hold(const std::string& widgetName, double seconds);
+    // Puts the finger down at the centre of the node's box (found as tapNode
+    // does) and moves it by `offset` design units in a straight line, one
+    // move a frame for DRAG_MOVES frames; it lifts a frame later.
+    bool drag(const std::string& nodeName, const engine::Vec2& offset);
+    // Puts the finger down `radius` design units from the node's position
+    // (its anchor in world space) in the direction `angle` (degrees,
+    // counter-clockwise from +x), and goes round that position by each of
+    // `legs` in turn (degrees, counter-clockwise positive), at most
+    // TURN_DEGREES_A_MOVE a frame, all in one touch; it lifts a frame after
+    // the last move.
+    bool turn(const std::string& nodeName, double radius, double angle, const std::vector<double>& legs);
+    // Seeds the engine's random source now, so what is drawn next is the
+    // same in every run that gets here.
+    bool seed(uint32_t value);
 
     bool run(const PlayCommand& command);
     // Every command in order, then finish(); a script with faults fails
@@ -105,13 +136,31 @@ private:
     bool waitUntilInputIsTaken();
     // A tap of `what` at a point of the running scene, meant for `target`.
     bool tapAt(const engine::Vec2& worldPoint, engine::EventListener* target, const std::string& what);
+    // The finger down at a point of the running scene, taken by `target`;
+    // refused, touching nothing, as a tap is (`pointName` says which point
+    // of `what` lies off screen). `framePoint` is where it went down.
+    bool pressAt(const engine::Vec2& worldPoint, engine::EventListener* target, const std::string& what,
+                 const std::string& pointName, engine::Vec2& framePoint);
+    // While the finger is down: that many frames with the finger still, a
+    // move to a point of the running scene, and the lift there. Each fails
+    // (the finger lifted by a cancel) when the watch does.
+    bool checkWatchWhileDown();
+    bool keepDown(long long frames);
+    bool moveTo(const engine::Vec2& worldPoint);
+    bool lift(const engine::Vec2& worldPoint);
+    // The widget of that name once input is taken, checked as a tap does;
+    // null after a failure. `what` names it in messages.
+    engine::ui::Widget* findWidgetToTouch(const std::string& name, std::string& what);
+    // The node of that name once input is taken, and the listener that
+    // hears it; null after a failure.
+    engine::Node* findNodeToTouch(const std::string& name, engine::EventListener*& listener, std::string& what);
     // The running stage once it takes touches; fails when none runs, when
     // it is locked, or when its touch stays off.
     Stage* waitForStageTouch();
     // A point of the object's box where a touch reaches the stage and picks
     // it; "" or the reason why the centre does not do.
-    std::string findPointPicking(Stage* stage, SceneObj* obj, engine::Vec2& point) const;
-    bool doTap(const std::string& objectId);
+    std::string findPointPicking(Stage* stage, SceneObj* obj, PlayCommand::Side side, engine::Vec2& point) const;
+    bool doTap(const std::string& objectId, PlayCommand::Side side);
     bool doTapWidget(const std::string& name);
     bool doTapNode(const std::string& name);
     bool doSelect(const std::string& propId);
@@ -119,6 +168,10 @@ private:
     bool doTilt(double x, double y, double z);
     bool doWait(double seconds);
     bool doUntil(const PlayCommand& command);
+    bool doHold(const std::string& name, double seconds);
+    bool doDrag(const std::string& name, const engine::Vec2& offset);
+    bool doTurn(const PlayCommand& command);
+    bool doSeed(uint32_t value);
     // Whether the condition holds now. An event it finds is used up; a
     // layer it finds makes the dialog holding it expected.
     bool isMet(const PlayCommand& command);

@@ -9,7 +9,8 @@
 
 namespace {
 
-const char* const kWords = "tap, tapWidget, tapNode, select, back, tilt, wait or until";
+const char* const kWords[] = {"tap",   "tapWidget", "tapNode", "select", "back", "tilt",
+                              "wait",  "until",     "hold",    "drag",   "turn", "seed"};
 const char* const kConditions = "event, layer, step, locked or scene";
 
 std::vector<std::string> splitWords(const std::string& text)
@@ -42,6 +43,28 @@ const std::string& maxSecondsText()
 {
     static const std::string text = std::to_string(static_cast<long>(PlayCommand::MAX_SECONDS));
     return text;
+}
+
+// "tap, tapWidget, ... or seed".
+std::string wordList()
+{
+    std::string list;
+    for (size_t i = 0; i < std::size(kWords); ++i)
+        list += (i == 0 ? "" : i + 1 == std::size(kWords) ? " or " : ", ") + std::string(kWords[i]);
+    return list;
+}
+
+bool readSeed(const std::string& text, uint32_t& value)
+{
+    if (text.empty() || text[0] < '0' || text[0] > '9')
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long read = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || read > 4294967295ULL)
+        return false;
+    value = static_cast<uint32_t>(read);
+    return true;
 }
 
 bool readInteger(const std::string& text, int& value)
@@ -116,8 +139,17 @@ void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
         return false;
     };
 
-    if (word == "tap" || word == "tapWidget" || word == "tapNode" || word == "select") {
-        if (!expectArguments(1, word == "tap"         ? "one object id"
+    if (word == "tap" && argumentCount == 2) {
+        // tap <objectId> left|right
+        command.word = PlayCommand::Word::TAP;
+        command.name = words[1];
+        if (words[2] != "left" && words[2] != "right") {
+            addError(lineNumber, "'" + words[2] + "' is not a side of the object (left or right)");
+            return;
+        }
+        command.side = words[2] == "left" ? PlayCommand::Side::LEFT : PlayCommand::Side::RIGHT;
+    } else if (word == "tap" || word == "tapWidget" || word == "tapNode" || word == "select") {
+        if (!expectArguments(1, word == "tap"         ? "one object id and maybe a side (left or right)"
                                 : word == "select"    ? "one prop id"
                                 : word == "tapWidget" ? "one widget name"
                                                       : "one node name"))
@@ -199,13 +231,84 @@ void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
             addError(lineNumber, "unknown condition '" + condition + "' (expected " + kConditions + ")");
             return;
         }
+    } else if (isGestureWord(word)) {
+        if (!parseGesture(words, command))
+            return;
     } else {
-        std::string message = "unknown word '" + word + "' (expected " + kWords + ")";
-        for (const char* known : {"tap", "tapWidget", "tapNode", "select", "back", "tilt", "wait", "until"})
+        std::string message = "unknown word '" + word + "' (expected " + wordList() + ")";
+        for (const char* known : kWords)
             if (lowered(word) == lowered(known))
                 message = "unknown word '" + word + "' (did you mean '" + known + "'?)";
         addError(lineNumber, message);
         return;
     }
     m_commands.push_back(command);
+}
+
+bool WalkthroughScript::isGestureWord(const std::string& word)
+{
+    return word == "hold" || word == "drag" || word == "turn" || word == "seed";
+}
+
+bool WalkthroughScript::parseGesture(const std::vector<std::string>& words, PlayCommand& command)
+{
+    const std::string& word = words[0];
+    const int lineNumber = command.line;
+    const auto readAt = [&](size_t index, double& value) {
+        if (readNumber(words[index], value))
+            return true;
+        addError(lineNumber, "'" + words[index] + "' is not a number");
+        return false;
+    };
+    if (word == "seed") {
+        if (words.size() != 2) {
+            addError(lineNumber, "'seed' takes one number");
+            return false;
+        }
+        command.word = PlayCommand::Word::SEED;
+        if (!readSeed(words[1], command.seed)) {
+            addError(lineNumber, "'" + words[1] + "' is not a seed (a whole number from 0 to 4294967295)");
+            return false;
+        }
+        return true;
+    }
+    command.name = words.size() > 1 ? words[1] : "";
+    if (word == "hold") {
+        command.word = PlayCommand::Word::HOLD;
+        if (words.size() != 3) {
+            addError(lineNumber, "'hold' takes a widget name and a number of seconds");
+            return false;
+        }
+        if (!readSeconds(words[2], command.seconds, false)) {
+            addError(lineNumber, "'" + words[2] + "' is not a number of seconds above 0 and up to " + maxSecondsText());
+            return false;
+        }
+        return true;
+    }
+    if (word == "drag") {
+        command.word = PlayCommand::Word::DRAG;
+        if (words.size() != 4) {
+            addError(lineNumber, "'drag' takes a node name and two numbers: dx dy");
+            return false;
+        }
+        return readAt(2, command.x) && readAt(3, command.y);
+    }
+    command.word = PlayCommand::Word::TURN;
+    if (words.size() < 5) {
+        addError(lineNumber, "'turn' takes a node name, a radius, an angle and one or more angles to turn by");
+        return false;
+    }
+    if (!readAt(2, command.radius) || !readAt(3, command.angle))
+        return false;
+    if (command.radius <= 0) {
+        addError(lineNumber, "'" + words[2] + "' is not a radius above 0");
+        return false;
+    }
+    for (size_t i = 4; i < words.size(); ++i) {
+        double leg = 0;
+        if (!readAt(i, leg))
+            return false;
+        command.degrees.push_back(leg);
+    }
+    return true;
 }

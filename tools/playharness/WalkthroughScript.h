@@ -23,6 +23,11 @@ public:
 
 private:
     void parseLine(const std::string& line, int lineNumber);
+    // hold, drag, turn and seed: the words that press, move or reseed.
+    static bool isGestureWord(const std::string& word);
+    // Fills `command` (its line already set) from the words of such a
+    // line; false, with the fault added, when they do not fit.
+    bool parseGesture(const std::vector<std::string>& words, PlayCommand& command);
     void addError(int lineNumber, const std::string& message);
 
     std::string m_source;

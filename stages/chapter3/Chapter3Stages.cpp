@@ -1,0 +1,9 @@
+#include "stages/chapter3/Chapter3Stages.h"
+
+#include "stage/StageMgr.h"
+#include "stages/chapter3/Stage11.h"
+
+void registerChapter3Stages()
+{
+    StageMgr::getInstance()->registerStageClass(11, &Stage11::create);
+}
