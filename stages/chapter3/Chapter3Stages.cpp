@@ -1,9 +1,11 @@
 #include "stages/chapter3/Chapter3Stages.h"
 
 #include "stage/StageMgr.h"
+#include "stages/chapter3/Stage11.h"
 #include "stages/chapter3/Stage15.h"
 
 void registerChapter3Stages()
 {
+    StageMgr::getInstance()->registerStageClass(11, &Stage11::create);
     StageMgr::getInstance()->registerStageClass(15, &Stage15::create);
 }

@@ -17,6 +17,11 @@
 #include "engine/nodes/Scene.h"
 #include "engine/render/SpriteFrameCache.h"
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace test {
 
 // The game's packed data, on a frame of `frame` pixels.
@@ -54,6 +59,25 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
     }
     engine::Director::getInstance()->runWithScene(scene);
     return stage;
+}
+
+// The lines of the walkthrough assets/walkthroughs/`script`.play up to and
+// including the first that begins with `last`, leaving out those that begin
+// with any of `dropped`.
+inline std::string walkthroughUpTo(const std::string& script, const std::string& last,
+                                   const std::vector<std::string>& dropped = {})
+{
+    std::ifstream in(sourcePath("assets/walkthroughs/" + script + ".play"));
+    std::string text;
+    std::string line;
+    while (std::getline(in, line)) {
+        auto begins = [&line](const std::string& start) { return line.compare(0, start.size(), start) == 0; };
+        if (std::none_of(dropped.begin(), dropped.end(), begins))
+            text += line + "\n";
+        if (begins(last))
+            break;
+    }
+    return text;
 }
 
 } // namespace test

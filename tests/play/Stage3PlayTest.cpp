@@ -16,25 +16,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace {
 
-// The walkthrough's lines up to and including the first that begins with
-// `last`, leaving out those that begin with any of `dropped`.
 std::string walkthroughUpTo(const std::string& last, const std::vector<std::string>& dropped = {})
 {
-    std::ifstream in(test::sourcePath("assets/walkthroughs/stage_01_03.play"));
-    std::string text;
-    std::string line;
-    while (std::getline(in, line)) {
-        auto begins = [&line](const std::string& start) { return line.compare(0, start.size(), start) == 0; };
-        if (std::none_of(dropped.begin(), dropped.end(), begins))
-            text += line + "\n";
-        if (begins(last))
-            break;
-    }
-    return text;
+    return test::walkthroughUpTo("stage_01_03", last, dropped);
 }
 
 // Positions that went through a few transforms.

@@ -230,6 +230,11 @@ void StageDataCheck::readAtlases(const std::vector<std::string>& textureIds)
     }
 }
 
+bool StageDataCheck::isInStageFolder(const std::string& path) const
+{
+    return path.find("/stage_" + m_key + "/") != std::string::npos;
+}
+
 void StageDataCheck::readSceneFiles()
 {
     for (int scene = 1; scene <= m_sceneCount; ++scene) {
@@ -241,7 +246,7 @@ void StageDataCheck::readSceneFiles()
     }
     // The stage's own folder: its dialogs and layers.
     for (const auto& [name, path] : m_files)
-        if (endsWith(name, ".csb") && path.find("/stage_" + m_key + "/") != std::string::npos)
+        if (endsWith(name, ".csb") && isInStageFolder(path))
             readSceneFile(name, true);
 }
 
@@ -252,6 +257,9 @@ void StageDataCheck::readSceneFile(const std::string& fileName, bool stageOwn)
     const std::string path = pathOf(fileName);
     if (path.empty())
         return;
+    // A file of the stage's own folder is the stage's, also when a timeline
+    // table names it before the folder is read.
+    stageOwn = stageOwn || isInStageFolder(path);
     Json::Value root;
     Json::CharReaderBuilder builder;
     builder["allowComments"] = true;

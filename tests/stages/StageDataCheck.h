@@ -39,6 +39,8 @@ private:
     void readAtlases(const std::vector<std::string>& textureIds);
     // The JSON of a scene file: its node names, events and pictures.
     void readSceneFile(const std::string& fileName, bool stageOwn);
+    // Whether the path lies in the stage's folder scenes/scene/stage_CC_SS/.
+    bool isInStageFolder(const std::string& path) const;
     std::string pathOf(const std::string& fileName) const;
     void fault(const std::string& line) { m_faults.push_back(line); }
 

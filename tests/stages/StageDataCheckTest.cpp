@@ -113,6 +113,8 @@ TEST(StageSourceScanTest, FindsNamesInTheModelAndManagerCalls)
         {"m_stepMgr.isDone(\"USE_ARROW\")", NameKind::STEP, "USE_ARROW"},
         {"newTimelineNode(m_actor->getParent(), kFront, \"ArrowShootOut\");", NameKind::TIMELINE, "ArrowShootOut"},
         {"newTimelineNode(node, \"Smoke\");", NameKind::TIMELINE, "Smoke"},
+        {"showActor(kTreeSpace, m_actor->getLocalZOrder(), 1, \"LeafOnTree\");", NameKind::NODE, "LeafOnTree"},
+        {"showActor(kStoneTopSpace, \"ZarboInClimbStone\");", NameKind::NODE, "ZarboInClimbStone"},
     };
     for (const Case& c : cases) {
         const StageNames names = scanStageSource(c.source);
@@ -152,6 +154,8 @@ TEST(StageDataCheckTest, EachFaultInTheDataIsNamed)
         {"a hero event gone", "scenes/animation/fixture_hero.csb", "StepCallBack", "StepBack",
          "frame event 'StepCallBack'"},
         {"a scene frame off the row's atlases", "csv/Stage.csv", "fixture_ui,", "other_atlas,", "'lamp_light.png'"},
+        {"a frame off the row's atlases in a timeline file of the stage's folder",
+         "scenes/scene/stage_09_02/fixture_lamp_glow.csb", "lamp_light.png", "lamp_glow.png", "'lamp_glow.png'"},
         {"a highlight missing", "scenes/scene/stage_09_02/stage_09_02_props.frames", "key_stroke.png", "kee.png",
          "'key_stroke.png'"},
         {"a step picture off the tips atlas", "scenes/scene/stage_09_02/stage_09_02_tips.frames", "hint_09_02_a",

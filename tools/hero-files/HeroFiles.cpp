@@ -47,6 +47,8 @@ struct AnimationDef {
     bool holdsLastFrame;
     // Events the stages wait for beyond the row's own, on the last frame.
     std::vector<const char*> extraEvents;
+    // Events the stages wait for halfway through the move.
+    std::vector<const char*> cueEvents{};
 };
 
 const std::vector<AnimationDef>& animationDefs()
@@ -92,7 +94,8 @@ const std::vector<AnimationDef>& animationDefs()
         {"ZarboClimbRopeDown", Motion::Walk, false, {}},
         {"ZarboSpringJump", Motion::Jump, false, {}},
         {"ZarboTouchBone", Motion::Act, false, {}},
-        {"ZarboWiring", Motion::Act, false, {}},
+        // Stage 11 electrocutes the hero at his first touch of the wire.
+        {"ZarboWiring", Motion::Act, false, {}, {"ZarboWiringFirstHandCallBack"}},
         {"ZarboSwimStand", Motion::Breathe, false, {}},
         {"ZarboSwim", Motion::Walk, false, {}},
         {"ZarboGentleJump", Motion::Jump, false, {}},
@@ -338,6 +341,8 @@ std::string HeroFiles::animationFile(const Row& row) const
     std::vector<std::pair<int, std::string>> events;
     if (!row.event.empty())
         events.emplace_back(firesAtEnd(row.event) ? last : last / 2, row.event);
+    for (const char* cue : def.cueEvents)
+        events.emplace_back(last / 2, cue);
     for (const char* extra : def.extraEvents)
         events.emplace_back(last, extra);
     // A loop never ends, and an animation that holds leaves the pose to the stage.

@@ -30,6 +30,7 @@ namespace {
 // the map and the success layer's way back to the map.
 constexpr const char* kMenuStartWidget = "TouchLayout";
 constexpr const char* kMapStageButtonFormat = "SelecetBT_%d";
+constexpr const char* kMapBackButton = "BackBT";
 constexpr const char* kSuccessMenuButton = "ButtonMenu";
 constexpr const char* kSuccessLayer = "LayerGameSuccess";
 // The success layer wires its buttons when this panel starts to fade in,
@@ -62,6 +63,11 @@ ComicScene* runningComic()
     return dynamic_cast<ComicScene*>(scene->getChildren().at(0));
 }
 
+bool isSuccessLayerShown()
+{
+    return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), kSuccessLayer).empty();
+}
+
 bool isSuccessPanelShown()
 {
     const auto panels = NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), kSuccessPanel);
@@ -80,6 +86,10 @@ int GamePlayer::run()
                      m_options.resourceDir.c_str());
         return CANNOT_RUN;
     }
+    if (!std::filesystem::is_directory(m_options.walkthroughDir)) {
+        std::fprintf(stderr, "zarbo-play: no walkthrough folder %s\n", m_options.walkthroughDir.c_str());
+        return CANNOT_RUN;
+    }
     PlaySettings settings;
     settings.frameSize = engine::Size(m_options.frameWidth, m_options.frameHeight);
     // Start-up picks the design size from the whole screen, as on a device.
@@ -94,13 +104,8 @@ int GamePlayer::run()
     }
     // The stage table comes from the resource folder now on the search paths.
     StageMgr::getInstance()->reset();
-    if (m_options.stage > 0) {
-        // The progress of a player who has just opened stage N.
-        StageData* progress = StageData::getInstance();
-        progress->unlockStage(m_options.stage);
-        progress->setNewStageUnlocked(false);
-        progress->setLastEnteredStage(m_options.stage);
-    }
+    if (m_options.stage > 0)
+        openInSave(m_options.stage);
 
     PlayHarness harness;
     m_harness = &harness;
@@ -176,7 +181,10 @@ int GamePlayer::play()
         const int stageId = stageIdOf(file);
         const double simulatedStart = simulatedSeconds();
         const double wallStart = wallSeconds();
-        const bool passed = playStage(file, stageId, i + 1 == files.size());
+        // The first script plays what a fresh save opens; later ones may
+        // follow stages that have no script yet.
+        const bool passed =
+            (i == 0 || openAfterGap(stageId, files)) && playStage(file, stageId, i + 1 == files.size());
         ++progress.played;
         progress.passed += passed ? 1 : 0;
         std::printf("stage %2d %s  %-6s %9.2f simulated s %8.2f wall s\n", stageId, file.name.c_str(),
@@ -217,6 +225,31 @@ bool GamePlayer::reachMap(bool& ledNowhere)
            advanceUntil([] { return isScreen("SelectScene", "StageMap"); }, SCREEN_TIMEOUT, "the stage map");
 }
 
+void GamePlayer::openInSave(int stageId)
+{
+    // The progress of a player who has just opened the stage.
+    StageData* progress = StageData::getInstance();
+    progress->unlockStage(stageId);
+    progress->setNewStageUnlocked(false);
+    progress->setLastEnteredStage(stageId);
+}
+
+bool GamePlayer::openAfterGap(int stageId, const std::vector<WalkthroughFile>& files)
+{
+    if (StageData::getInstance()->isUnlockedStage(stageId))
+        return true;
+    // With a script for the stage before, only its success opens this one.
+    for (const WalkthroughFile& other : files)
+        if (stageIdOf(other) == stageId - 1)
+            return true;
+    openInSave(stageId);
+    std::printf("stage %2d opened in the save: stage %d has no walkthrough\n", stageId, stageId - 1);
+    // The map shows the save as it was when it opened: out to the main menu
+    // and back in.
+    bool ledNowhere = false;
+    return waitOnMap(kMapBackButton) && tapWidget(kMapBackButton) && reachMainMenu() && reachMap(ledNowhere);
+}
+
 bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
 {
     if (stageId == 0)
@@ -246,6 +279,10 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
 
     if (!playScript(file, script, firstLogLine))
         return false;
+    // A script that plays without a fault has not yet finished its stage.
+    if (!isSuccessLayerShown())
+        return fail("the script ended, but the stage's success layer " + std::string(kSuccessLayer) +
+                    " is not on show\n" + m_harness->describeState());
     m_watch->shoot(file.name + "_success");
     if (last)
         return true;
@@ -261,8 +298,7 @@ bool GamePlayer::playScript(const WalkthroughFile& file, const WalkthroughScript
         report.script = file.name;
         report.passed = passed;
         report.failure = m_harness->getFailure();
-        report.successShown =
-            !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), kSuccessLayer).empty();
+        report.successShown = isSuccessLayerShown();
         if (const Stage* stage = PlayHarness::findRunningStage())
             for (const StageProbe::StepState& step : stage->probe().steps)
                 report.stepTable.push_back(step.name);

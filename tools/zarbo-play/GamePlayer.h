@@ -61,6 +61,12 @@ private:
     // The main menu's start, until the map shows; false with `ledNowhere`
     // set when the menu has no way to the map yet.
     bool reachMap(bool& ledNowhere);
+    // The stage open in the save, as a player has it who just opened it.
+    static void openInSave(int stageId);
+    // A stage that only a stage without a walkthrough would open is opened
+    // in the save, as --stage opens it, and the map entered afresh; true
+    // when the stage is open (or only a script played before opens it).
+    bool openAfterGap(int stageId, const std::vector<WalkthroughFile>& files);
     // From the map into the stage, its script, and back to the map.
     bool playStage(const WalkthroughFile& file, int stageId, bool last);
     // The script on the running stage, then the report.

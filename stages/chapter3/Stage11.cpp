@@ -1,0 +1,214 @@
+// Stage 11: set-up, the lift rides, the view cut, the ladder push, the
+// generator, the flood and the circuit's result.
+
+#include "stages/chapter3/Stage11.h"
+
+#include "foundation/Format.h"
+#include "stage/Actor.h"
+#include "stage/SceneObj.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+
+namespace {
+
+// In front of everything in the hero's scene.
+constexpr int kTopZ = 2147482647;
+constexpr float kGeneratorWait = 0.6f;
+
+// The hero's spaces the stage sets itself.
+constexpr int kSpaceLowerFloor = 10;
+constexpr int kSpaceUnderWater = 13;
+constexpr int kSpaceLadderFoot = 20;
+
+constexpr const char* kSwimAnimation = "ZarboSwim";
+constexpr const char* kSwimObjectType = "FloatObj";
+
+} // namespace
+
+Stage11* Stage11::create(const StageCfg& cfg)
+{
+    auto* stage = new Stage11();
+    if (!stage->init(cfg)) {
+        delete stage;
+        return nullptr;
+    }
+    stage->autorelease();
+    return stage;
+}
+
+bool Stage11::init(const StageCfg& cfg)
+{
+    if (!Stage::init(cfg))
+        return false;
+    initScene1();
+    m_isToolboxEmpty = false;
+    m_isCircuitReady = false;
+    return true;
+}
+
+void Stage11::onEnter()
+{
+    Stage::onEnter();
+    setActorZorder(1);
+}
+
+void Stage11::step(float /*dt*/) {}
+
+void Stage11::initScene1()
+{
+    m_digToolCount = 0;
+    m_glassPropCount = 0;
+    m_ladderTouchSpace = kSpaceLowerFloor;
+    m_machinePressCount = 0;
+    for (SceneObj* object : {m_model.getSceneObj("Gloves"), m_model.getSceneObj("Battery"),
+                             m_model.getSceneObj("Space13"), m_model.getSceneObj("EyeGlass")})
+        setObj(object, false, true);
+}
+
+void Stage11::setActorZorder(int scene)
+{
+    const engine::Node* light = m_model.getCsbNode(format("Scene%dLightNode", scene));
+    if (light != nullptr && m_actor != nullptr)
+        m_actor->setLocalZOrder(light->getLocalZOrder() - 1);
+}
+
+void Stage11::zarboTakeLift(const std::string& timelineId, int scene)
+{
+    engine::Node* front = m_model.getCsbNode(scene == 2 ? "SceneFloor2" : "Window");
+    // Without the piece to ride behind there is no ride: the hero stays out
+    // rather than hidden for good.
+    if (front == nullptr)
+        return;
+    if (m_actor != nullptr)
+        m_actor->setVisible(false);
+    m_isTouchEnable = false;
+    newTimelineNode(front->getParent(), front->getLocalZOrder() - 1, timelineId);
+}
+
+void Stage11::zarboOutLift(int space, const std::string& objectId)
+{
+    if (m_actor == nullptr)
+        return;
+    if (SceneObj* exit = m_model.getSceneObj(objectId))
+        if (exit->obj.node != nullptr)
+            m_actor->setPosition(exit->obj.node->getPosition());
+    m_actor->lastSpace = m_actor->curSpace;
+    m_actor->curSpace = space;
+    m_actor->setVisible(true);
+    m_isTouchEnable = true;
+}
+
+void Stage11::S11ChgScene(int from, int to)
+{
+    chgScene(from, to);
+}
+
+void Stage11::doLadderPush()
+{
+    if (m_actor != nullptr) {
+        m_actor->setVisible(false);
+        newTimelineNode(m_actor->getParent(), kTopZ, "ZarboPushLadder");
+    }
+    if (!m_stepMgr.isDone("DIG_HOLE")) {
+        runTimelineAction("LadderPushWrong");
+    } else if (!m_stepMgr.isDone("PUSH_LADDER")) {
+        doneStep("PUSH_LADDER");
+        runTimelineAction("LadderPushRight");
+    }
+}
+
+void Stage11::ladderPushEnd(const std::string& /*unused*/, bool pushedRight)
+{
+    if (pushedRight) {
+        setObj(m_model.getSceneObj("LadderPush"), true, true);
+        enableTeleporter(m_model.getSceneObj("TP20To25"));
+    }
+    showActor(kSpaceLadderFoot, kTopZ, 1.0f, "EndPushLadder");
+    setActorZorder(2);
+    m_isTouchEnable = true;
+}
+
+void Stage11::doUseGasoline()
+{
+    doneStep("START_POWER_GENERATOR");
+    clearIntro(m_model.getSceneObj("ElevatorDown"));
+    m_isTouchEnable = false;
+    // One wait, given twice: each run of it lasts the full 0.6 s.
+    engine::DelayTime* wait = engine::DelayTime::create(kGeneratorWait);
+    runAction(engine::Sequence::create(wait, engine::CallFunc::create([this] { runTimelineAction("Generator"); }),
+                                       wait, engine::CallFunc::create([this] {
+                                           S11ChgScene(2, 1);
+                                           runTimelineAction("ElevatorDoorOpen");
+                                       })));
+}
+
+void Stage11::doFloat()
+{
+    doFloatType();
+    if (m_actor == nullptr)
+        return;
+    m_actor->lastSpace = m_actor->curSpace;
+    m_actor->curSpace = kSpaceUnderWater;
+    if (const engine::Node* water = m_model.getCsbNode("WaterTankNode"))
+        m_actor->setLocalZOrder(water->getLocalZOrder() - 1);
+    actorBinding("ZarboSwim", true);
+    setActorNormalPose("ZarboSwimStand");
+    m_actor->chgSkin("Zarbo");
+}
+
+void Stage11::doFloatType()
+{
+    for (SceneObj* object : m_model.getSceneObjs()) {
+        if (object->obj.Space != kSpaceLowerFloor)
+            continue;
+        object->obj.Type = kSwimObjectType;
+        object->obj.Space = kSpaceUnderWater;
+        object->obj.AniName = kSwimAnimation;
+    }
+}
+
+void Stage11::doSuccessCircuit()
+{
+    doneStep("OPEN_ELECTRIC_BOX");
+    runTimelineAction("DoorUpOpen");
+    setObj(m_model.getSceneObj("DoorTool"), false, true);
+    setObj(m_model.getSceneObj("DoorUp"), false, true);
+}
+
+void Stage11::runDelayed(float seconds, std::function<void()> then)
+{
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
+}
+
+void Stage11::setObj(SceneObj* object, bool touchable, bool shown)
+{
+    if (object == nullptr)
+        return;
+    object->touchable = touchable;
+    setShown(object->obj.node, shown);
+}
+
+void Stage11::setShown(engine::Node* node, bool shown)
+{
+    if (node != nullptr)
+        node->setVisible(shown);
+}
+
+void Stage11::clearIntro(SceneObj* object)
+{
+    if (object != nullptr)
+        object->obj.Intro.clear();
+}
+
+void Stage11::enableTeleporter(SceneObj* object)
+{
+    if (object != nullptr)
+        object->obj.isTPEnable = true;
+}
+
+void Stage11::sayBriefly(const std::string& textId)
+{
+    showDialogueWithTID(textId, true);
+}
