@@ -205,7 +205,8 @@ bool Stage15::sceneObjTouchBegan(SceneObj* obj)
 void Stage15::checkSceneObj(SceneObj* obj)
 {
     using ArrivalHandler = bool (Stage15::*)(SceneObj*);
-    for (ArrivalHandler handler : {&Stage15::firstRoomArrival, &Stage15::hubArrival})
+    for (ArrivalHandler handler : {&Stage15::firstRoomArrival, &Stage15::hubArrival, &Stage15::stairsRoomArrival,
+                                   &Stage15::botanyRoomArrival})
         if ((this->*handler)(obj))
             return;
 }
@@ -213,7 +214,8 @@ void Stage15::checkSceneObj(SceneObj* obj)
 void Stage15::timelineEventCallback(const std::string& event)
 {
     using EventHandler = bool (Stage15::*)(const std::string&);
-    for (EventHandler handler : {&Stage15::firstRoomEvent, &Stage15::hubEvent, &Stage15::botanyEvent})
+    for (EventHandler handler : {&Stage15::firstRoomEvent, &Stage15::hubEvent, &Stage15::stairsEvent,
+                                 &Stage15::liftEvent, &Stage15::botanyEvent})
         if ((this->*handler)(event))
             return;
 }

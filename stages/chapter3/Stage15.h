@@ -182,10 +182,37 @@ protected:
     // The hook on the hub's rail carries the hero across the pit.
     void slideOnTheHook(const std::string& timeline);
 
+    bool stairsRoomArrival(SceneObj* object);
+    // The first visit opens the toolbox, the second takes out the gears.
+    void arriveAtToolbox(SceneObj* toolbox);
+    bool botanyRoomArrival(SceneObj* object);
+    // The botany room's kettle, sunflower and oil machine.
+    bool waterAndOilArrival(SceneObj* object);
+    void catchLadybug();
+
     // Frame events by area; each is true when it knew the event.
     bool firstRoomEvent(const std::string& event);
     bool hubEvent(const std::string& event);
+    bool stairsEvent(const std::string& event);
+    bool liftEvent(const std::string& event);
     bool botanyEvent(const std::string& event);
+
+    // ---- The stairs of scene 3: stair 1 the ladder, 2 and 3 the stone stairs.
+
+    // A pull moves the two stairs the lit light names.
+    void doStairsState();
+    // The stair toward its other position (`name` and "In" or "Out"); the
+    // wedged ladder stays.
+    void doStairsAction(int stair, const std::string& name);
+    // A stair's move has ended: its teleporters and touch as `enable` says.
+    void setStairTeleportEnable(int stair, bool enable);
+    bool isAllStairsOpen() const;
+    void endOfStairMove(int stair, bool out);
+
+    // A lift's ride has ended in the scene on show: the lift stands at
+    // `state` and the hero in it, in `space`; elsewhere only the touch comes
+    // back.
+    void elevatorEndAction(ElevatorState state, int space, int unused);
 
     // The hero into `parent` at `z` and in `space`, at the height of the
     // node of the object `level` when one is named; touch off.

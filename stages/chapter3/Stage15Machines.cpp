@@ -192,3 +192,60 @@ void Stage15::moveHeroInto(engine::Node* parent, int z, int space, const std::st
     setHeroSpace(space);
     m_isTouchEnable = false;
 }
+
+void Stage15::elevatorEndAction(ElevatorState state, int space, int /*unused*/)
+{
+    m_isTouchEnable = true;
+    // The lift of the scene on show: its state, its stick, where the hero
+    // stands in it and the piece he stands behind. Elsewhere there is none.
+    const struct {
+        int scene;
+        ElevatorState* state;
+        const char* stick;
+        const char* heroNode;
+        const char* zNode;
+    } lifts[] = {{7, &lift7State, "Lifter15Stick7", "ElevatorZarbo7Node", "Scence7Ladder"},
+                 {5, &lift5State, "Lifter15Stick5", "Elevator5ZarboNode", "Space_50"},
+                 {4, &lift4State, "Lifter15Stick4", "Elevator4ZarboNode", "Scene4floor_2"}};
+    for (const auto& lift : lifts) {
+        if (m_curScene != lift.scene)
+            continue;
+        *lift.state = state;
+        if (SceneObj* stick = m_model.getSceneObj(lift.stick))
+            stick->obj.Space = space;
+        showActor(space, zOrderOf(lift.zNode) - 1, -1, lift.heroNode);
+        return;
+    }
+}
+
+bool Stage15::liftEvent(const std::string& event)
+{
+    if (event == "LifterStickEndCallBack" || event == "LifterStick5EndCallBack") {
+        // The ride's timeline shows the lift; the hero is in it.
+        if (m_actor != nullptr)
+            m_actor->setVisible(false);
+    } else if (event == "Lifter4UpEndCallBack") {
+        elevatorEndAction(ElevatorStop1, 44, 0);
+    } else if (event == "Lifter4DownEndCallBack") {
+        elevatorEndAction(ElevatorStop3, 43, 0);
+    } else if (event == "Lifter5UpEndCallBack") {
+        elevatorEndAction(ElevatorStop1, 52, 0);
+    } else if (event == "Lifter5DownEndCallBack") {
+        elevatorEndAction(ElevatorStop3, 51, 0);
+    } else if (event == "Lifter7Up1EndCallBack") {
+        // Its first ride comes up empty and opens the way to it.
+        setTeleport("TP71To76", true);
+        if (SceneObj* stick = m_model.getSceneObj("Lifter15Stick7"))
+            stick->obj.Space = 76;
+        lift7State = ElevatorStop1;
+    } else if (event == "Lifter7UpEndCallBack") {
+        elevatorEndAction(ElevatorStop1, 76, 0);
+        setObjTouch("Lifter15Stick7", true);
+    } else if (event == "Lifter7DownEndCallBack") {
+        elevatorEndAction(ElevatorStop3, 77, 0);
+        setObjTouch("Lifter15Stick7", true);
+    } else {
+        return false;
+    }
+    return true;
+}

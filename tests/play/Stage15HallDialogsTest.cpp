@@ -16,18 +16,6 @@ using test::Stage15PlayTest;
 
 class Stage15HallDialogsTest : public Stage15PlayTest {
 protected:
-    // The dialog of that class the stage has opened.
-    template <class Dialog>
-    Dialog* opened()
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* dialog = dynamic_cast<Dialog*>(child))
-                return dialog;
-        ADD_FAILURE() << "no dialog opened";
-        return nullptr;
-    }
-    engine::Node* part(engine::Node* dialog, const char* name) { return UIHelper::getChild(dialog, name); }
-
     // A touch on the node and a release without a move.
     void release(const char* name) { ASSERT_TRUE(harness().turn(name, 30, 90, {0})) << harness().getFailure(); }
     void turn(const char* name, double degrees)

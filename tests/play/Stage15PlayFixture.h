@@ -10,6 +10,7 @@
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/GameNames.h"
+#include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/DialogueUI.h"
 #include "stage/GameScene.h"
@@ -123,6 +124,17 @@ protected:
     {
         return engine::AudioEngine::getState(audioId) == engine::AudioEngine::AudioState::PLAYING;
     }
+
+    // The dialog of that class over the stage; null for none.
+    template <class Dialog>
+    Dialog* opened() const
+    {
+        for (engine::Node* child : stage->getChildren())
+            if (auto* dialog = dynamic_cast<Dialog*>(child))
+                return dialog;
+        return nullptr;
+    }
+    static engine::Node* part(engine::Node* dialog, const std::string& name) { return UIHelper::getChild(dialog, name); }
 
     // The dialogs of that class over the stage.
     template <class Dialog>
