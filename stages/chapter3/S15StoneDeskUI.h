@@ -4,15 +4,16 @@
 
 class Stage15;
 
-// Stage 15's dialog: the stone desk of the first room with the pieces put on it.
+// Stage 15's view of the stone desk of the first room: the crown, the
+// sceptre and the crystal shown as far as they were put on it.
 class S15StoneDeskUI : public BaseLayer {
 public:
     // Made in two phases (S15DialogKit::create).
     S15StoneDeskUI() = default;
     ~S15StoneDeskUI() override = default;
 
-    // "layer_stone_desk.csb" over the dialog, and its close button; false when
-    // the file cannot be had.
+    // "layer_stone_desk.csb" with the pieces placed so far, and its close
+    // button; false when the file cannot be had.
     virtual bool init(Stage15* stage);
 
 private:

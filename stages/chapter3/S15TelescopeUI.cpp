@@ -1,12 +1,38 @@
 #include "stages/chapter3/S15TelescopeUI.h"
 
 #include "stages/chapter3/S15DialogKit.h"
+#include "stages/chapter3/S15UniverseUI.h"
+#include "stages/chapter3/Stage15.h"
+
+#include "foundation/Format.h"
+#include "foundation/SoundMgr.h"
+#include "foundation/UIHelper.h"
+
+#include "engine/events/Touch.h"
 
 namespace {
 
 constexpr const char* kSceneFile = "layer_telescope_magnify.csb";
+constexpr const char* kRingParent = "RoundParent";
+constexpr const char* kTurnSound = "turns_recharged_loop.mp3";
+constexpr int kRings = 2;
+constexpr int kSnap = 5;
+constexpr int kHalfTurn = 180;
+// The sky opens over everything of the telescope.
+constexpr int kSkyZ = 2147482647;
+
+bool isOneOf(int degrees, int first, int second)
+{
+    return degrees == first || degrees == second;
+}
 
 } // namespace
+
+S15TelescopeUI::~S15TelescopeUI()
+{
+    for (engine::Node* ring : m_rings)
+        ring->release();
+}
 
 bool S15TelescopeUI::init(Stage15* stage)
 {
@@ -15,6 +41,102 @@ bool S15TelescopeUI::init(Stage15* stage)
     m_stage = stage;
     if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
         return false;
-    S15DialogKit::onRelease(this, "TelescopeCloseBT", [this] { S15DialogKit::close(this); });
+    // The rings start where the key-hole locks stand and are never written back.
+    for (int k = 1; k <= kRings; ++k) {
+        engine::Node* ring = UIHelper::getChild(this, format("Round%d", k));
+        if (ring == nullptr)
+            return false;
+        ring->setRotation(stage->keyHoleAngles[k - 1]);
+        ring->retain();
+        m_rings.push_back(ring);
+    }
+    setEyepieceBTEvent();
+    setCloseBTEvent();
     return true;
+}
+
+void S15TelescopeUI::setEyepieceBTEvent()
+{
+    S15DialogKit::onRelease(this, "Eyepiece", [this] {
+        const bool right = isAllRight();
+        if (right) {
+            m_stage->doneStep("CLICK_TELESCOPE");
+            m_stage->doneStep("CHECK_TIPS");
+        }
+        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+        if (auto* sky = S15DialogKit::create<S15UniverseUI>(right))
+            addChild(sky, kSkyZ);
+    });
+}
+
+void S15TelescopeUI::setCloseBTEvent()
+{
+    S15DialogKit::onRelease(this, "TelescopeCloseBT", [this] {
+        // The dialog is gone before the stage hears of it.
+        Stage15* stage = m_stage;
+        removeFromParentAndCleanup(true);
+        if (stage->getStepMgr().isDone("CLICK_TELESCOPE")) {
+            SoundMgr::getInstance()->playEffect("ui_close.mp3");
+            stage->doSuccessTelescopeUI();
+        }
+    });
+}
+
+void S15TelescopeUI::onEnter()
+{
+    BaseLayer::onEnter();
+    S15DialogKit::listenToTouches(this, {[this](engine::Touch* touch) { onTouchBegan(touch); },
+                                         [this](engine::Touch* touch) { onTouchMoved(touch); },
+                                         [this](engine::Touch*) {
+                                             SoundMgr::getInstance()->stopEffect(m_turnSoundId, kTurnSound);
+                                             doTouchEnd();
+                                         }});
+}
+
+engine::Vec2 S15TelescopeUI::getTouchPoint(engine::Touch* touch)
+{
+    return S15DialogKit::touchIn(this, kRingParent, touch);
+}
+
+float S15TelescopeUI::getRoundTouchRotat(engine::Touch* touch)
+{
+    return S15DialogKit::touchAngle(m_turningRing->getPosition(), getTouchPoint(touch));
+}
+
+void S15TelescopeUI::onTouchBegan(engine::Touch* touch)
+{
+    const engine::Vec2 point = getTouchPoint(touch);
+    for (engine::Node* ring : m_rings)
+        if (S15DialogKit::holds(ring, point)) {
+            m_turningRing = ring;
+            m_grabOffset = getRoundTouchRotat(touch) - ring->getRotation();
+            return;
+        }
+}
+
+void S15TelescopeUI::onTouchMoved(engine::Touch* touch)
+{
+    if (m_turningRing == nullptr)
+        return;
+    if (const int id = SoundMgr::getInstance()->playEffect(kTurnSound); id != -1)
+        m_turnSoundId = static_cast<unsigned>(id);
+    m_turningRing->setRotation(getRoundTouchRotat(touch) - m_grabOffset);
+}
+
+void S15TelescopeUI::doTouchEnd()
+{
+    if (m_turningRing == nullptr)
+        return;
+    // To the nearest 5 degrees, 3 and 4 rounding up; 358 becomes 360.
+    const int degrees = S15DialogKit::wholeDegrees(m_turningRing->getRotation());
+    const int snapped = (degrees / kSnap + (degrees % kSnap > 2 ? 1 : 0)) * kSnap;
+    m_turningRing->setRotation(static_cast<float>(snapped));
+    m_turningRing = nullptr;
+}
+
+bool S15TelescopeUI::isAllRight() const
+{
+    const int first = static_cast<int>(m_rings[0]->getRotation()) % kHalfTurn;
+    const int second = static_cast<int>(m_rings[1]->getRotation()) % kHalfTurn;
+    return isOneOf(first, 30, 150) && isOneOf(second, 45, 135);
 }

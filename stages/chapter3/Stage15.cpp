@@ -206,7 +206,7 @@ void Stage15::checkSceneObj(SceneObj* obj)
 {
     using ArrivalHandler = bool (Stage15::*)(SceneObj*);
     for (ArrivalHandler handler : {&Stage15::firstRoomArrival, &Stage15::hubArrival, &Stage15::stairsRoomArrival,
-                                   &Stage15::botanyRoomArrival})
+                                   &Stage15::botanyRoomArrival, &Stage15::foundryArrival})
         if ((this->*handler)(obj))
             return;
 }
@@ -215,7 +215,7 @@ void Stage15::timelineEventCallback(const std::string& event)
 {
     using EventHandler = bool (Stage15::*)(const std::string&);
     for (EventHandler handler : {&Stage15::firstRoomEvent, &Stage15::hubEvent, &Stage15::stairsEvent,
-                                 &Stage15::liftEvent, &Stage15::botanyEvent})
+                                 &Stage15::liftEvent, &Stage15::botanyEvent, &Stage15::foundryEvent})
         if ((this->*handler)(event))
             return;
 }

@@ -189,6 +189,16 @@ protected:
     // The botany room's kettle, sunflower and oil machine.
     bool waterAndOilArrival(SceneObj* object);
     void catchLadybug();
+    bool foundryArrival(SceneObj* object);
+    // The foundry's lift runs once it has had the oil.
+    void arriveAtFoundryLift(SceneObj* stick);
+    void pickSword(const std::string& id);
+    // The treadmill counts once the rod is pulled and a navy sword or a
+    // katana was cast.
+    void markTreadmillUsed();
+    // A casting's end: the sword of the mould's shape when the furnace is
+    // full, else the treadmill free again; the furnace empty either way.
+    void doKnifeAction();
 
     // Frame events by area; each is true when it knew the event.
     bool firstRoomEvent(const std::string& event);
@@ -196,6 +206,7 @@ protected:
     bool stairsEvent(const std::string& event);
     bool liftEvent(const std::string& event);
     bool botanyEvent(const std::string& event);
+    bool foundryEvent(const std::string& event);
 
     // ---- The stairs of scene 3: stair 1 the ladder, 2 and 3 the stone stairs.
 
