@@ -118,22 +118,8 @@ bool EncryptUtil::writeToFile(const Bytes& data, const std::string& path, bool e
 {
     const std::string bytes = enciphered ? encipherToText(data) : std::string(data.begin(), data.end());
     // Written beside the target and renamed over it, so a failed or cut write
-    // never leaves a half file where the old one was.
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        engine::log("EncryptUtil: cannot write '%s'", path.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(temporary.c_str());
-        engine::log("EncryptUtil: cannot write '%s'", path.c_str());
-    }
-    return ok;
+    // never leaves a half file where the old one was; a failure is logged.
+    return engine::FileUtils::getInstance()->writeDataToFile(bytes, path);
 }
 
 Csv EncryptUtil::loadCsv(const std::string& name, bool fromResources, bool enciphered)
