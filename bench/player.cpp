@@ -1,6 +1,7 @@
 // The headless player's pace: plays every walkthrough (chapter 1) from a
 // fresh save through zarbo-play's own run, several times, and prints each
-// run's simulated and wall seconds and peak resident memory, then simulated
+// run's simulated and wall seconds, the picture files it decoded and its
+// peak resident memory, then simulated
 // seconds per wall second (min / median) and peak RSS (median / max).
 //
 // Each run is a process of its own (forked, not started anew), so it starts
@@ -10,6 +11,8 @@
 // Usage: bench_player [runs]   (10 by default)
 #include "tools/zarbo-play/GamePlayer.h"
 #include "tools/zarbo-play/PlayerOptions.h"
+
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +33,7 @@ struct RunFigures {
     int result = GamePlayer::CANNOT_RUN;
     double simulated = 0;
     double wall = 0;
+    uint64_t decodes = 0;
     long peakKilobytes = 0;
 };
 
@@ -49,6 +53,7 @@ struct RunFigures {
     figures.result = player.run();
     figures.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     figures.simulated = player.getSimulatedSeconds();
+    figures.decodes = engine::TextureCache::getInstance()->getDecodedImages().getDecodeCount();
     const bool sent = ::write(out, &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
     std::fflush(nullptr);
     ::_exit(sent ? 0 : 1);
@@ -113,8 +118,10 @@ int main(int argc, char** argv)
         const double peakMegabytes = static_cast<double>(figures.peakKilobytes) / 1024;
         paces.push_back(pace);
         peaks.push_back(peakMegabytes);
-        std::printf("run %2d: %7.2f simulated s in %5.2f wall s (%6.1f simulated s per wall s), peak RSS %6.1f MB\n", i,
-                    figures.simulated, figures.wall, pace, peakMegabytes);
+        std::printf("run %2d: %7.2f simulated s in %5.2f wall s (%6.1f simulated s per wall s), %3llu files decoded, "
+                    "peak RSS %6.1f MB\n",
+                    i, figures.simulated, figures.wall, pace, static_cast<unsigned long long>(figures.decodes),
+                    peakMegabytes);
     }
     std::printf("player: %d runs; simulated s per wall s min %.1f median %.1f; peak RSS median %.1f MB max %.1f MB\n",
                 runs, *std::min_element(paces.begin(), paces.end()), median(paces), median(peaks),
