@@ -1,8 +1,8 @@
 // The headless player's pace: plays every walkthrough (chapter 1) from a
 // fresh save through zarbo-play's own run, several times, and prints each
 // run's simulated and wall seconds, the picture files it decoded and its
-// peak resident memory, then simulated
-// seconds per wall second (min / median) and peak RSS (median / max).
+// peak resident memory, then simulated seconds per wall second (min /
+// median) and peak RSS (median / max).
 //
 // Each run is a process of its own (forked, not started anew), so it starts
 // from fresh singletons as zarbo-play does and its peak memory is its own.
