@@ -59,9 +59,9 @@ void TexturesMgr::load(const std::vector<std::string>& ids)
     m_queue.clear();
     for (const std::string& id : ids) {
         m_queue.push_back(getDef(id));
-        // The files decode side by side while the queue still asks for one
-        // texture a frame, so every texture arrives on the frame it did
-        // before.
+        // The files decode side by side ahead of their turn; the queue still
+        // asks for one texture at a time, each arriving on the frame after
+        // its request.
         engine::TextureCache::getInstance()->prefetchImage(m_queue.back().ID + ".png", formatOf(m_queue.back()));
     }
     if (m_queue.empty()) {

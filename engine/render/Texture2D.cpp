@@ -52,9 +52,9 @@ uint32_t convertPremultiplied(uint32_t argb, Texture2D::PixelFormat format) {
     return premultipliedPixel(convertPixel(straightColor(argb), format));
 }
 
-// RGBA4444 is the 16-bit format the game's atlases ask for, and big
-// atlases are converted at every load: a premultiplied channel at a given
-// alpha maps straight to its converted value through a table made once.
+// RGBA4444 is the usual 16-bit format of big atlases, which are converted
+// at every load: a premultiplied channel at a given alpha maps straight to
+// its converted value through a table made once.
 class Rgba4444Table {
 public:
     Rgba4444Table() {
