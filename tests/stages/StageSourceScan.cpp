@@ -42,7 +42,7 @@ const std::vector<Rule>& rules()
         return std::regex("\\b(?:" + functions + R"re()\s*\(\s*"([^"]+)")re");
     };
     static const std::vector<Rule> table = {
-        {NameKind::SCENE_OBJECT, call("searchPath|gotoSceneObj|getSceneObj")},
+        {NameKind::SCENE_OBJECT, call("searchPath|gotoSceneObj|getSceneObj|setObj")},
         {NameKind::SCENE_OBJECT, std::regex(R"re(obj\.ID\s*[!=]=\s*"([^"]+)")re")},
         {NameKind::PROP, call("useProp|erasePropWithoutAnyEffect|getProp|hasProp|eraseProp|isPropActive|activeProp|"
                               "createProp|setFrom")},
