@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build and the tests need. Installs only
 # what is missing, so running it again is harmless. Uses sudo when not root.
-# `--fuzz` adds clang with its libFuzzer runtime for the fuzz preset.
+# `--fuzz` adds clang with its libFuzzer and sanitizer runtimes for the fuzz
+# preset, and llvm-symbolizer for readable reports (docs/fuzzing.md).
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,7 @@ packages=(
   fontconfig fonts-dejavu-core fonts-wqy-microhei
 )
 if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-14-dev llvm-14)
 fi
 
 missing=()

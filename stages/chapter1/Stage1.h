@@ -9,6 +9,8 @@ namespace engine {
 class Node;
 } // namespace engine
 
+class GuideUI;
+
 // Stage 1: the pirate ship, the first stage a player meets, with the
 // tutorial guide.
 //
@@ -64,6 +66,12 @@ protected:
 
     // Opens the page of the current guide state.
     void showGuideUI();
+    // On a screen narrower than the scenes, the camera pans so far that
+    // the page's hole is on screen: a page may point at what lies beyond
+    // the hero's part of the scene (the clothes while he knocks at the far
+    // door). The scene is paused under such a page; once it runs again the
+    // camera follows the hero as before.
+    void panToHole(GuideUI* page);
     // A page closed: the guide acts for the player by its state.
     void guideCallback();
     // The first page, once the hero has walked past the entry hatch.

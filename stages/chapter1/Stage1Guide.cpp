@@ -6,7 +6,10 @@
 #include "stage/GameUI.h"
 #include "stage/GuideUI.h"
 
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,11 +44,34 @@ void Stage1::showGuideUI()
     for (const GuidePage& page : kPages) {
         if (page.state != m_guideState)
             continue;
-        if (GuideUI* guide = GuideUI::create(page.file, localString(page.textId), false))
+        if (GuideUI* guide = GuideUI::create(page.file, localString(page.textId), false)) {
             m_sceneNode->addChild(guide, kPageZOrder);
+            panToHole(guide);
+        }
         return;
     }
     engine::log("Stage1: no guide page for state %d", m_guideState);
+}
+
+void Stage1::panToHole(GuideUI* page)
+{
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    engine::Node* hole = page->getStencil();
+    if (width >= DESIGN_WIDTH || hole == nullptr)
+        return;
+    // The stencil stands in the page's own coordinates.
+    const engine::Rect box = hole->getBoundingBox();
+    const float left = page->convertToWorldSpace(engine::Vec2(box.getMinX(), box.getMinY())).x;
+    const float right = page->convertToWorldSpace(engine::Vec2(box.getMaxX(), box.getMinY())).x;
+    float shift = 0;
+    if (right > width)
+        shift = width - right;
+    else if (left < 0)
+        shift = -left;
+    // No further than the camera itself goes: the scenes' edges stay on the
+    // screen's.
+    const float x = std::min(0.0f, std::max(width - DESIGN_WIDTH, m_sceneNode->getPositionX() + shift));
+    m_sceneNode->setPositionX(x);
 }
 
 void Stage1::guideCallback()

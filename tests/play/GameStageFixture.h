@@ -1,15 +1,14 @@
 #pragma once
 
-// Shared by the play tests of the game's own stages: a stage of the game
-// made by the stage factory from the game's packed data and entered as the
-// loading scene leaves it.
+// Shared by the play tests of the game's own stages: a stage made by the
+// stage factory from the game's packed data and entered as the loading
+// scene leaves it.
 
 #include "PlayTestFixture.h"
 
 #include "tests/foundation/FoundationTestFixture.h"
 
-#include "stages/chapter1/Chapter1Stages.h"
-#include "stages/chapter3/Chapter3Stages.h"
+#include "app/StageRegistry.h"
 
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
@@ -44,8 +43,7 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
 {
     // The table is read afresh on the environment's search paths.
     StageMgr::getInstance()->reset();
-    registerChapter1Stages();
-    registerChapter3Stages();
+    registerAllStages();
     if (create)
         StageMgr::getInstance()->registerStageClass(stageId, create);
     const StageCfg cfg = StageMgr::getInstance()->getCFG(stageId);

@@ -88,6 +88,31 @@ TEST_F(PlayHarnessStageTest, OnANarrowScreenAnObjectPastTheEdgeIsRefusedAsOffScr
     EXPECT_TRUE(stage->touchedObjects.empty());
 }
 
+TEST_F(PlayHarnessStageTest, ATapToASideLandsOnTheFloorAsFarAsTheScreenShowsIt)
+{
+    // Floor2 spans x 640 to 1120, the last row of points at 10 % to 90 %
+    // of it; a narrow screen shows the scene up to x 853.
+    const struct {
+        Size frame;
+        PlayCommand::Side side;
+        float x;
+    } cases[] = {
+        {Size(1136, 640), PlayCommand::Side::RIGHT, 1072},
+        {Size(1136, 640), PlayCommand::Side::LEFT, 688},
+        {Size(1024, 768), PlayCommand::Side::RIGHT, 832},
+        {Size(1024, 768), PlayCommand::Side::LEFT, 688},
+    };
+    for (const auto& c : cases) {
+        PlaySettings settings;
+        settings.frameSize = c.frame;
+        startStage(settings);
+        ASSERT_TRUE(harness().tap("Floor2", c.side)) << harness().getFailure();
+        EXPECT_EQ(stage->touchedObjects, (Ids{"Floor2"}));
+        EXPECT_NEAR(stage->touchPos().x, c.x, 0.01) << c.frame.width;
+        EXPECT_NEAR(stage->touchPos().y, 60, 0.01) << c.frame.width;
+    }
+}
+
 TEST_F(PlayHarnessStageTest, ADialogOverTheStageRefusesTheTapAndNamesItsShield)
 {
     ASSERT_TRUE(harness().wait(2));

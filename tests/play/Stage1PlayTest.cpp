@@ -37,7 +37,7 @@ protected:
     // A fresh world with stage 1 entered as the loading scene leaves it.
     void enterStage()
     {
-        startEnvironment(test::gameStageSettings());
+        startEnvironment(test::gameStageSettings(m_frame));
         stage = test::enterGameStage(1);
         ASSERT_NE(stage, nullptr);
     }
@@ -118,6 +118,13 @@ protected:
     }
 
     Stage* stage = nullptr;
+
+protected:
+    // The frame the next enterStage() plays on.
+    void useFrame(const engine::Size& frame) { m_frame = frame; }
+
+private:
+    engine::Size m_frame = engine::Size(1136, 640);
 };
 
 TEST_F(Stage1PlayTest, ACatchBelowDeckOpensOneFailureLayerOneSecondAfterTheFight)
@@ -267,6 +274,39 @@ TEST_F(Stage1PlayTest, TheClothesChangeBackAndForthAndTheStairsUpStayOpen)
     }
     ASSERT_TRUE(play("tap StairsDown\nwait 5\n")) << harness().getFailure();
     EXPECT_EQ(hero()->curSpace, 3);
+}
+
+TEST_F(Stage1PlayTest, OnA4To3ScreenThePageOverTheFarClothesPansTheCameraThereUntilTheSceneRunsAgain)
+{
+    // The hero knocks at the upper door on the far left; the pages that
+    // follow point at the clothes on the far right, past the 853 points a
+    // 4:3 screen shows.
+    useFrame(engine::Size(1024, 768));
+    ASSERT_TRUE(playWalkthroughUpTo("until layer Guide_8")) << harness().getFailure();
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    const auto cameraX = [&] {
+        const StageProbe probe = stage->probe();
+        return probe.heroWorldPosition.x - probe.heroPosition.x;
+    };
+    const float followingTheHero = cameraX();
+    for (const char* page : {"Guide_8", "Guide_9"}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(harness().untilLayer(page, 10)) << harness().getFailure();
+        const std::vector<engine::Node*> holes =
+            NodeQuery::findTouchAreas(engine::Director::getInstance()->getRunningScene(), "Mask");
+        ASSERT_FALSE(holes.empty());
+        const engine::Rect box = holes.front()->getBoundingBox();
+        engine::Node* parent = holes.front()->getParent();
+        EXPECT_GE(parent->convertToWorldSpace(engine::Vec2(box.getMinX(), 0)).x, 0);
+        EXPECT_LE(parent->convertToWorldSpace(engine::Vec2(box.getMaxX(), 0)).x, width);
+        EXPECT_LT(cameraX(), followingTheHero);
+        ASSERT_TRUE(harness().tapNode("Mask")) << harness().getFailure();
+    }
+    // The scene runs again and the camera follows the hero to the clothes.
+    advance(0.1);
+    const StageProbe probe = stage->probe();
+    const float expected = -std::min(std::max(probe.heroPosition.x - width / 2, 0.0f), 1136 - width);
+    EXPECT_NEAR(cameraX(), expected, 0.5);
 }
 
 TEST_F(Stage1PlayTest, AGuidePageSwitchesTheHintButtonOffAndItsCloseSwitchesItOnAgain)

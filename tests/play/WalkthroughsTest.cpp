@@ -1,7 +1,7 @@
-// Every stage's walkthrough played through the real menus on a 16:9 and on
-// a wide frame: it must reach the success layer with no message box, no
-// missing node, timeline, table row or picture frame in the log, and the
-// steps done in their table order.
+// Every stage's walkthrough played through the real menus on four frames, a
+// 16:9, a wide, a 16:10 and a 4:3 one: it must reach the success layer with
+// no message box, no missing node, timeline, table row or picture frame in
+// the log, and the steps done in their table order.
 
 #include "tools/zarbo-play/GamePlayer.h"
 #include "tools/zarbo-play/WalkthroughFiles.h"
@@ -27,11 +27,15 @@ void PrintTo(const WalkthroughRun& run, std::ostream* out)
     *out << run.file.name << " on " << run.width << " x " << run.height;
 }
 
+// Phones at 16:9 and wider than 2:1, tablets at 16:10 and 4:3: in a stage
+// they show 1138, 1387, 1024 and 853 points of the scenes' 1136.
+const std::pair<int, int> kFrames[] = {{1920, 1080}, {2340, 1080}, {1280, 800}, {1024, 768}};
+
 std::vector<WalkthroughRun> everyRun()
 {
     std::vector<WalkthroughRun> runs;
     for (const WalkthroughFile& file : findWalkthroughs(test::sourcePath("assets/walkthroughs")))
-        for (const auto& size : {std::make_pair(1920, 1080), std::make_pair(2340, 1080)})
+        for (const auto& size : kFrames)
             runs.push_back(WalkthroughRun{file, size.first, size.second});
     return runs;
 }

@@ -113,6 +113,8 @@ TEST(StageSourceScanTest, FindsNamesInTheModelAndManagerCalls)
         {"m_stepMgr.isDone(\"USE_ARROW\")", NameKind::STEP, "USE_ARROW"},
         {"newTimelineNode(m_actor->getParent(), kFront, \"ArrowShootOut\");", NameKind::TIMELINE, "ArrowShootOut"},
         {"newTimelineNode(node, \"Smoke\");", NameKind::TIMELINE, "Smoke"},
+        {"showActor(kTreeSpace, m_actor->getLocalZOrder(), 1, \"LeafOnTree\");", NameKind::NODE, "LeafOnTree"},
+        {"showActor(kStoneTopSpace, \"ZarboInClimbStone\");", NameKind::NODE, "ZarboInClimbStone"},
     };
     for (const Case& c : cases) {
         const StageNames names = scanStageSource(c.source);

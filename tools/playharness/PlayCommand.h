@@ -7,8 +7,13 @@
 // One line of a walkthrough script, or one call of the play harness: the
 // same words in both (docs/walkthroughs.md).
 struct PlayCommand {
+    // The longest wait, hold or timeout a script may ask for, in simulated
+    // seconds: a little over a day, so a script can wait out the daily
+    // offers, and far below what the frame count could not hold.
+    static constexpr double MAX_SECONDS = 100000;
+
     enum class Word {
-        TAP,         // tap <objectId>: a scene object of the running stage
+        TAP,         // tap <objectId> [left|right]: a scene object of the running stage
         TAP_WIDGET,  // tapWidget <name>: a widget, the top-most of that name
         TAP_NODE,    // tapNode <name>: any node, the top-most of that name
         SELECT,      // select <propId>: an inventory item in the bar
@@ -20,6 +25,13 @@ struct PlayCommand {
         DRAG,        // drag <node> <dx> <dy>: a straight move from its centre
         TURN,        // turn <node> <radius> <angle> <degrees> [<degrees> ...]
         SEED,        // seed <n>: the engine's random source
+    };
+    // Where a tap lands in the object's box: its centre, or the point on
+    // screen farthest to that side where the stage picks the object.
+    enum class Side {
+        CENTRE,
+        LEFT,
+        RIGHT,
     };
     enum class Condition {
         EVENT,   // until event <name>: a frame event fired
@@ -33,6 +45,8 @@ struct PlayCommand {
     Condition condition = Condition::EVENT;
     // The object, widget, node, prop, event, layer or step named.
     std::string name;
+    // tap.
+    Side side = Side::CENTRE;
     // until scene.
     int scene = 0;
     // wait, hold.

@@ -30,9 +30,9 @@ engine::Director* director() { return engine::Director::getInstance(); }
 
 } // namespace
 
-int PlayHarness::framesIn(double span)
+long long PlayHarness::framesIn(double span)
 {
-    return static_cast<int>(std::lround(span / director()->getAnimationInterval()));
+    return std::llround(span / director()->getAnimationInterval());
 }
 
 PlayHarness::PlayHarness()
@@ -57,11 +57,12 @@ PlayHarness::~PlayHarness()
 
 // ---- the words
 
-bool PlayHarness::tap(const std::string& objectId)
+bool PlayHarness::tap(const std::string& objectId, PlayCommand::Side side)
 {
     PlayCommand command;
     command.word = PlayCommand::Word::TAP;
     command.name = objectId;
+    command.side = side;
     return run(command);
 }
 
@@ -205,7 +206,7 @@ bool PlayHarness::execute(const PlayCommand& command)
 {
     switch (command.word) {
     case PlayCommand::Word::TAP:
-        return doTap(command.name);
+        return doTap(command.name, command.side);
     case PlayCommand::Word::TAP_WIDGET:
         return doTapWidget(command.name);
     case PlayCommand::Word::TAP_NODE:
@@ -294,8 +295,8 @@ bool PlayHarness::waitUntilInputIsTaken()
                 return true;
         return false;
     };
-    const int frames = framesIn(m_defaultTimeout);
-    for (int i = 0; isChanging(); ++i) {
+    const long long frames = framesIn(m_defaultTimeout);
+    for (long long i = 0; isChanging(); ++i) {
         if (i == frames)
             return fail("the scene change did not end within " + formatSeconds(m_defaultTimeout));
         advanceFrame();
@@ -417,8 +418,8 @@ bool PlayHarness::doWait(double span)
 {
     if (!checkWatch(true))
         return false;
-    const int frames = framesIn(span);
-    for (int i = 0; i < frames; ++i) {
+    const long long frames = framesIn(span);
+    for (long long i = 0; i < frames; ++i) {
         advanceFrame();
         if (!checkWatch(false))
             return false;
@@ -443,8 +444,8 @@ bool PlayHarness::doUntil(const PlayCommand& command)
     }
     const double timeout = command.timeout > 0 ? command.timeout : m_defaultTimeout;
     const double start = director()->getElapsedSeconds();
-    const int frames = framesIn(timeout);
-    for (int i = 0;; ++i) {
+    const long long frames = framesIn(timeout);
+    for (long long i = 0;; ++i) {
         if (isMet(command))
             break;
         if (i == frames)

@@ -55,7 +55,10 @@ public:
     // node's box (or, when the stage would pick another object there, at
     // another point of the box where it picks this one). Like a player, it
     // waits while the stage's touch is off, at most the default timeout.
-    bool tap(const std::string& objectId);
+    // With a side, at the point of the box on screen farthest to that side
+    // where the stage picks the object: the floor as far as the screen
+    // shows it, toward what lies beyond.
+    bool tap(const std::string& objectId, PlayCommand::Side side = PlayCommand::Side::CENTRE);
     bool tapWidget(const std::string& name);
     // Any node of that name (the top-most; hidden itself is fine while its
     // parent is on show), at the centre of its box, for what the listener
@@ -122,8 +125,8 @@ public:
 private:
     // An `until` command of the given kind, before its name or scene is set.
     static PlayCommand untilCommand(PlayCommand::Condition condition, double timeout);
-    // Whole frames in a span of simulated seconds.
-    static int framesIn(double span);
+    // Whole frames in a span of simulated seconds, counted in 64 bits.
+    static long long framesIn(double span);
     bool execute(const PlayCommand& command);
     bool fail(const std::string& reason);
     // A message box, or with `dialogsToo` an unexpected dialog, fails the
@@ -142,7 +145,7 @@ private:
     // move to a point of the running scene, and the lift there. Each fails
     // (the finger lifted by a cancel) when the watch does.
     bool checkWatchWhileDown();
-    bool keepDown(int frames);
+    bool keepDown(long long frames);
     bool moveTo(const engine::Vec2& worldPoint);
     bool lift(const engine::Vec2& worldPoint);
     // The widget of that name once input is taken, checked as a tap does;
@@ -156,8 +159,8 @@ private:
     Stage* waitForStageTouch();
     // A point of the object's box where a touch reaches the stage and picks
     // it; "" or the reason why the centre does not do.
-    std::string findPointPicking(Stage* stage, SceneObj* obj, engine::Vec2& point) const;
-    bool doTap(const std::string& objectId);
+    std::string findPointPicking(Stage* stage, SceneObj* obj, PlayCommand::Side side, engine::Vec2& point) const;
+    bool doTap(const std::string& objectId, PlayCommand::Side side);
     bool doTapWidget(const std::string& name);
     bool doTapNode(const std::string& name);
     bool doSelect(const std::string& propId);

@@ -42,8 +42,8 @@ Stage* PlayHarness::waitForStageTouch()
 {
     if (!waitUntilInputIsTaken())
         return nullptr;
-    const int frames = framesIn(m_defaultTimeout);
-    for (int i = 0;; ++i) {
+    const long long frames = framesIn(m_defaultTimeout);
+    for (long long i = 0;; ++i) {
         Stage* stage = findRunningStage();
         if (stage == nullptr) {
             fail("no stage is running\n" + describeState());
@@ -65,7 +65,8 @@ Stage* PlayHarness::waitForStageTouch()
     }
 }
 
-std::string PlayHarness::findPointPicking(Stage* stage, SceneObj* obj, engine::Vec2& chosen) const
+std::string PlayHarness::findPointPicking(Stage* stage, SceneObj* obj, PlayCommand::Side side,
+                                          engine::Vec2& chosen) const
 {
     engine::Node* node = obj->obj.node;
     const engine::EventListener* listener = TouchRoute::findListenerOf(stage);
@@ -88,25 +89,33 @@ std::string PlayHarness::findPointPicking(Stage* stage, SceneObj* obj, engine::V
     const engine::Size size = node->getContentSize();
     chosen = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     const std::string atCentre = whyNot(chosen);
-    if (atCentre.empty())
+    if (atCentre.empty() && side == PlayCommand::Side::CENTRE)
         return "";
-    // Another point of the box, row by row from the bottom, nine a side.
+    // Another point of the box, row by row from the bottom, nine a side:
+    // the first that does, or of those that do the one farthest to the side.
+    bool found = false;
     for (int row = 1; row <= 9; ++row) {
         for (int column = 1; column <= 9; ++column) {
             const engine::Vec2 at =
                 node->convertToWorldSpace(engine::Vec2(size.width * column / 10, size.height * row / 10));
-            if (whyNot(at).empty()) {
+            const bool farther = !found || (side == PlayCommand::Side::LEFT && at.x < chosen.x) ||
+                                 (side == PlayCommand::Side::RIGHT && at.x > chosen.x);
+            if (farther && whyNot(at).empty()) {
                 chosen = at;
-                return "";
+                found = true;
             }
+            if (found && side == PlayCommand::Side::CENTRE)
+                return "";
         }
     }
+    if (found)
+        return "";
     if (atCentre == kOffScreen)
         return kOffScreen;
     return "its centre " + formatPoint(chosen) + " is " + atCentre + ", and no other point of its box does better";
 }
 
-bool PlayHarness::doTap(const std::string& objectId)
+bool PlayHarness::doTap(const std::string& objectId, PlayCommand::Side side)
 {
     Stage* stage = waitForStageTouch();
     if (stage == nullptr)
@@ -123,7 +132,7 @@ bool PlayHarness::doTap(const std::string& objectId)
     if (!NodeQuery::isOnShow(node))
         return fail(what + " is not on show\n" + describeState());
     engine::Vec2 at;
-    const std::string noPoint = findPointPicking(stage, obj, at);
+    const std::string noPoint = findPointPicking(stage, obj, side, at);
     // An object off screen is refused by the tap itself, which names the
     // frame's size.
     if (!noPoint.empty() && noPoint != kOffScreen)

@@ -1,0 +1,219 @@
+// Every dialog over a stage opened on a 4:3 and on a wide frame, as a player
+// opens it: each of its buttons on show must lie on the screen and take a
+// touch at its centre before anything else (the heads-up buttons, a shield)
+// does. A stage's dialogs join the table below once they are built; the rule
+// they follow is in docs/walkthroughs.md.
+
+#include "DialogButtonCheck.h"
+#include "GameStageFixture.h"
+
+#include "tools/playharness/NodeQuery.h"
+#include "tools/playharness/WalkthroughScript.h"
+
+#include "foundation/DataMgr.h"
+#include "foundation/Format.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/InputInjector.h"
+#include "engine/ui/Button.h"
+
+#include <ostream>
+
+namespace {
+
+struct DialogCase {
+    int stage;
+    // The node on show while the dialog is open, usually its root.
+    const char* dialog;
+    // How a player opens it: the stage's walkthrough played up to and with
+    // its first command that begins with these words ("": none of it),
+    // then these lines.
+    const char* through;
+    const char* then;
+    // Run once the stage is entered, before the opening (null: nothing).
+    void (*prepare)() = nullptr;
+};
+
+// With no hint left the hint button opens the hint dialog.
+void spendAllHints() { DataMgr::getInstance()->setHint(0); }
+
+const DialogCase kDialogs[] = {
+    // The dialogs of every stage: the first visit's achievement, the pause
+    // layer, the step's picture, the hint dialog, the success layer.
+    {1, "LayerShowAchievement", "until layer LayerShowAchievement", ""},
+    {2, "LayerStop", "", "wait 2\ntapWidget stop_button\nuntil layer LayerStop"},
+    {2, "LayerTips", "", "wait 2\ntapWidget hint_button\nuntil layer LayerTips"},
+    {2, "LayerTipsBuy", "", "wait 2\ntapWidget hint_button\nuntil layer LayerTipsBuy", spendAllHints},
+    {2, "LayerGameSuccess", "until layer LayerGameSuccess", ""},
+    // Stage 4: the chest's light panel and its paper.
+    {4, "chestUiNode", "until event ChestUiComingEndCallBack", ""},
+    {4, "pPaperToBigNode", "until event PaperToBigEndCallBack", ""},
+    // Stage 5: the organ's picture, the number panel, the coin dialog once
+    // its explanation is closed.
+    {5, "PuzzleLayer", "until layer PuzzleLayer", ""},
+    {5, "pCalculatorNode", "until layer pCalculatorNode", ""},
+    {5, "LayerCoin", "tapWidget ExplainPanel", ""},
+    // Stage 16: the crane's panel.
+    {16, "LayerHookUI", "until layer LayerHookUI", ""},
+    // Stage 21: the tablet and the lift keypad.
+    {21, "LayerTabletUI", "until layer LayerTabletUI", ""},
+    {21, "LayerElevatorPasswordUI", "until layer LayerElevatorPasswordUI", ""},
+};
+
+// The narrowest and the widest screen a stage meets.
+const engine::Size kFrames[] = {engine::Size(1024, 768), engine::Size(2340, 1080)};
+
+struct DialogRun {
+    DialogCase dialog;
+    engine::Size frame;
+};
+
+void PrintTo(const DialogRun& run, std::ostream* out)
+{
+    *out << "stage " << run.dialog.stage << "'s " << run.dialog.dialog << " on " << run.frame.width << " x "
+         << run.frame.height;
+}
+
+std::vector<DialogRun> everyRun()
+{
+    std::vector<DialogRun> runs;
+    for (const DialogCase& dialog : kDialogs)
+        for (const engine::Size& frame : kFrames)
+            runs.push_back(DialogRun{dialog, frame});
+    return runs;
+}
+
+std::string runName(const testing::TestParamInfo<DialogRun>& info)
+{
+    const DialogRun& run = info.param;
+    return format("stage%d_%s_%dx%d", run.dialog.stage, run.dialog.dialog, static_cast<int>(run.frame.width),
+                  static_cast<int>(run.frame.height));
+}
+
+std::string lines(const std::vector<std::string>& texts)
+{
+    std::string text;
+    for (const std::string& line : texts)
+        text += "\n  " + line;
+    return text;
+}
+
+class DialogButtonsTest : public test::PlayTest, public testing::WithParamInterface<DialogRun> {
+protected:
+    void SetUp() override {}
+
+    // The walkthrough's commands up to and with the first that begins with
+    // `through`, then the script lines `then`.
+    bool open(const Stage& stage, const std::string& through, const std::string& then)
+    {
+        if (!through.empty()) {
+            const StageCfg cfg = stage.getCFG();
+            const std::string path =
+                test::sourcePath(format("assets/walkthroughs/stage_%02d_%02d.play", cfg.Chapter, cfg.Stage));
+            const WalkthroughScript walkthrough = WalkthroughScript::load(path);
+            bool reached = false;
+            for (const PlayCommand& command : walkthrough.getCommands()) {
+                if (!harness().run(command))
+                    return false;
+                if ((reached = command.toString().rfind(through, 0) == 0))
+                    break;
+            }
+            if (!reached) {
+                ADD_FAILURE() << path << " has no command '" << through << "'";
+                return false;
+            }
+        }
+        return harness().run(WalkthroughScript::parse(then + "\nwait 1", "open.play"));
+    }
+};
+
+TEST_P(DialogButtonsTest, EveryButtonIsOnScreenAndFirstInLineForATouchAtItsCentre)
+{
+    const DialogRun& run = GetParam();
+    startEnvironment(test::gameStageSettings(run.frame));
+    Stage* stage = test::enterGameStage(run.dialog.stage);
+    ASSERT_NE(stage, nullptr);
+    if (run.dialog.prepare != nullptr)
+        run.dialog.prepare();
+    // The opening and a moment for the dialog's own opening animation.
+    ASSERT_TRUE(open(*stage, run.dialog.through, run.dialog.then)) << harness().getFailure();
+    const std::vector<engine::Node*> found =
+        NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), run.dialog.dialog);
+    ASSERT_FALSE(found.empty()) << run.dialog.dialog << " is not on show\n" << harness().describeState();
+
+    const DialogButtonCheck::Result result = DialogButtonCheck::check(found.front());
+    EXPECT_FALSE(result.buttons.empty()) << "no button of " << run.dialog.dialog << " is on show";
+    EXPECT_TRUE(result.faults.empty()) << lines(result.faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogButtonsTest, testing::ValuesIn(everyRun()), runName);
+
+// The check itself, on a dialog made for it over a 4:3 frame, which shows
+// 853 of the design's 1136 points.
+class DialogButtonCheckTest : public test::PlayTest {
+protected:
+    void SetUp() override
+    {
+        PlaySettings settings;
+        settings.frameSize = engine::Size(1024, 768);
+        start(settings);
+    }
+
+    engine::ui::Button* addButton(engine::Node* parent, const std::string& name, const engine::Vec2& at)
+    {
+        engine::ui::Button* button = engine::ui::Button::create();
+        button->setName(name);
+        button->setContentSize(engine::Size(60, 60));
+        button->setPosition(at);
+        button->setTouchEnabled(true);
+        parent->addChild(button);
+        return button;
+    }
+};
+
+TEST_F(DialogButtonCheckTest, FindsButtonsPastTheScreensEdgeUnderAHeadsUpButtonOrUnderAnotherListener)
+{
+    engine::Node* dialog = openDialog(screen, "FixtureDialog", true);
+    addButton(dialog, "CentreBT", engine::Vec2(400, 300));
+    addButton(dialog, "PastTheEdgeBT", engine::Vec2(900, 300));
+    addButton(dialog, "HalfOutBT", engine::Vec2(840, 300));
+    addButton(dialog, "UnderTheHudBT", engine::Vec2(700, 580));
+    addButton(dialog, "PartlyUnderTheHudBT", engine::Vec2(630, 520));
+    addButton(dialog, "UnderALayerBT", engine::Vec2(200, 100));
+    addButton(dialog, "DisabledBT", engine::Vec2(400, 150))->setEnabled(false);
+    addButton(dialog, "HiddenBT", engine::Vec2(1000, 150))->setVisible(false);
+    // A heads-up button above the dialog, and a layer that takes every
+    // touch in its corner without being a widget.
+    makeWidget(screen, "hint_button", engine::Rect(650, 540, 90, 90), 2147482648);
+    engine::Layer* corner = engine::Layer::create();
+    corner->setName("Corner");
+    corner->setContentSize(engine::Size(300, 200));
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [corner](engine::Touch* touch, engine::Event*) {
+        return engine::Rect(engine::Vec2::ZERO, corner->getContentSize())
+            .containsPoint(corner->convertToNodeSpace(touch->getLocation()));
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, corner);
+    screen->addChild(corner, 2147482648);
+
+    const DialogButtonCheck::Result result = DialogButtonCheck::check(dialog);
+    EXPECT_EQ(result.buttons.size(), 7u);
+    ASSERT_EQ(result.faults.size(), 5u) << lines(result.faults);
+    EXPECT_EQ(result.faults[0], "Screen/FixtureDialog/PastTheEdgeBT (Button) reaches (870.0, 270.0), off the 853 x "
+                                "640 screen");
+    EXPECT_EQ(result.faults[1], "Screen/FixtureDialog/HalfOutBT (Button) reaches (870.0, 330.0), off the 853 x "
+                                "640 screen");
+    EXPECT_EQ(result.faults[2], "Screen/FixtureDialog/UnderTheHudBT (Button) lies under Screen/hint_button (Widget) "
+                                "at (700.0, 580.0)");
+    // Its top right corner only.
+    EXPECT_EQ(result.faults[3], "Screen/FixtureDialog/PartlyUnderTheHudBT (Button) lies under Screen/hint_button "
+                                "(Widget) at (659.0, 549.0)");
+    EXPECT_EQ(result.faults[4], "Screen/FixtureDialog/UnderALayerBT (Button) a touch at its centre (200.0, 100.0) "
+                                "is taken by Screen/Corner (Layer)");
+    // Each touch was cancelled again.
+    EXPECT_FALSE(engine::InputInjector::isTouchDown());
+}
+
+} // namespace
