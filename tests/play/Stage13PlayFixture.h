@@ -6,15 +6,9 @@
 
 #include "GameStageFixture.h"
 
-#include "foundation/UIHelper.h"
-#include "stage/DialogueUI.h"
 #include "stage/SceneObj.h"
 #include "tools/playharness/WalkthroughScript.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/nodes/Label.h"
-
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,45 +46,11 @@ protected:
     bool stepDone(const std::string& name) const { return stage->probe().isStepDone(name); }
     bool heroHas(const std::string& prop) const { return stage->probe().hasItem(prop); }
 
-    // Nodes of that name anywhere in the running scene.
-    static int nodesNamed(const std::string& name)
-    {
-        std::vector<engine::Node*> nodes;
-        UIHelper::getChildren(engine::Director::getInstance()->getRunningScene(), nodes);
-        return static_cast<int>(
-            std::count_if(nodes.begin(), nodes.end(), [&](engine::Node* n) { return n->getName() == name; }));
-    }
-
-    static int timesPlayed(const std::string& file)
-    {
-        const auto& calls = engine::AudioEngine::getCalls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioEngine::Call& call) {
-            return call.operation == engine::AudioEngine::Operation::PLAY && call.file == file;
-        }));
-    }
-
-    int timesFired(const std::string& event)
-    {
-        const std::vector<std::string>& events = harness().getFrameEvents();
-        return static_cast<int>(std::count(events.begin(), events.end(), event));
-    }
-
-    // What the hero's bubble says while it is on show; "" when it is not.
-    std::string bubble() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* dialogue = dynamic_cast<DialogueUI*>(child))
-                return dialogue->getOpacity() > 0 ? dialogue->getText()->getString() : "";
-        return "";
-    }
-
-    // The next words of the hero, waited for at most 5 s from now.
-    std::string nextWords()
-    {
-        for (int frame = 0; frame < 300 && bubble().empty(); ++frame)
-            harness().advanceFrame();
-        return bubble();
-    }
+    static int nodesNamed(const std::string& name) { return test::nodesNamed(name); }
+    static int timesPlayed(const std::string& file) { return test::timesPlayed(file); }
+    int timesFired(const std::string& event) { return test::timesFired(harness(), event); }
+    std::string bubble() const { return test::bubbleText(*stage); }
+    std::string nextWords() { return test::nextWords(harness(), *stage); }
 
     // A chaser on its way: on show and moved by an action of its own.
     bool isRunning(const std::string& chaser) const
