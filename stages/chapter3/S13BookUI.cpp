@@ -2,6 +2,7 @@
 
 #include "stages/chapter3/Stage13.h"
 
+#include "foundation/DialogFile.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
@@ -12,7 +13,6 @@
 #include "engine/events/Touch.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/scenefile/Timeline.h"
-#include "engine/ui/LayoutPass.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -72,13 +72,12 @@ bool S13BookUI::init(Stage13* stage)
 
 bool S13BookUI::createUINode()
 {
-    engine::Node* root = engine::SceneReader::getInstance()->createNode(kFile);
+    engine::Node* root = DialogFile::loadSized(kFile);
     m_bookTimeline = engine::SceneReader::getInstance()->createTimeline(kFile);
     if (root == nullptr || m_bookTimeline == nullptr) {
         engine::log("S13BookUI: %s cannot be loaded", kFile);
         return false;
     }
-    engine::ui::LayoutPass::applyWithSize(root, getContentSize());
     addChild(root);
     root->runAction(m_bookTimeline);
     doUIStartTimeLine();
@@ -104,11 +103,9 @@ void S13BookUI::doTimeEvent(const std::string& event)
 
 void S13BookUI::setCloseBTEvent()
 {
-    auto* close = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(this, kCloseButton));
-    if (close == nullptr) {
-        engine::log("S13BookUI: %s has no button %s", kFile, kCloseButton);
+    auto* close = DialogFile::find<engine::ui::Widget>(this, kCloseButton, kFile);
+    if (close == nullptr)
         return;
-    }
     close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::ENDED)
             return;

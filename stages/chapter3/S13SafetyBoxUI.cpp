@@ -2,6 +2,7 @@
 
 #include "stages/chapter3/Stage13.h"
 
+#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
@@ -11,13 +12,9 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Director.h"
-#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
-#include "engine/scenefile/SceneReader.h"
-#include "engine/scenefile/Timeline.h"
-#include "engine/ui/LayoutPass.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -86,29 +83,20 @@ bool S13SafetyBoxUI::init(Stage13* stage)
 
 bool S13SafetyBoxUI::createUINode()
 {
-    engine::Node* root = engine::SceneReader::getInstance()->createNode(kFile);
-    if (root == nullptr) {
-        engine::log("S13SafetyBoxUI: %s cannot be loaded", kFile);
+    engine::Node* root = DialogFile::load(kFile);
+    if (root == nullptr)
         return false;
-    }
-    engine::ui::LayoutPass::applyToVisibleSize(root);
-    if (engine::Timeline* timeline = UIHelper::createActionTimeline(kFile, "", false))
-        root->runAction(timeline);
     addChild(root);
-    m_dialSwitch = UIHelper::getChild(this, kDial);
-    if (m_dialSwitch == nullptr)
-        engine::log("S13SafetyBoxUI: %s has no dial %s", kFile, kDial);
+    m_dialSwitch = DialogFile::find<engine::Node>(root, kDial, kFile);
     setCloseBTEvent();
     return true;
 }
 
 void S13SafetyBoxUI::setCloseBTEvent()
 {
-    auto* close = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(this, kCloseButton));
-    if (close == nullptr) {
-        engine::log("S13SafetyBoxUI: %s has no button %s", kFile, kCloseButton);
+    auto* close = DialogFile::find<engine::ui::Widget>(this, kCloseButton, kFile);
+    if (close == nullptr)
         return;
-    }
     close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::ENDED || !m_inputEnabled)
             return;
