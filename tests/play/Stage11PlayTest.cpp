@@ -11,7 +11,6 @@
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -30,13 +29,7 @@ std::string upTo(const std::string& last)
 
 class Stage11PlayTest : public test::GameStagePlayTest {
 protected:
-    Stage11PlayTest() : GameStagePlayTest(11) {}
-
-    int timesFired(const std::string& event)
-    {
-        const std::vector<std::string>& events = harness().getFrameEvents();
-        return static_cast<int>(std::count(events.begin(), events.end(), event));
-    }
+    Stage11PlayTest() : GameStagePlayTest(11, "Stage11PlayTest") {}
 
     static engine::Vec2 worldOf(engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 };
