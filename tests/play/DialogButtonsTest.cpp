@@ -54,6 +54,8 @@ const DialogCase kDialogs[] = {
     {5, "PuzzleLayer", "until layer PuzzleLayer", ""},
     {5, "pCalculatorNode", "until layer pCalculatorNode", ""},
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
+    // Stage 14: the keyboard lock, its fingerprints on show.
+    {14, "PasswordLockUI", "until layer PasswordLockUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.
