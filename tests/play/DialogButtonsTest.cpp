@@ -56,6 +56,11 @@ const DialogCase kDialogs[] = {
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
     // Stage 14: the keyboard lock, its fingerprints on show.
     {14, "PasswordLockUI", "until layer PasswordLockUI", ""},
+    // Stage 16: the crane's panel.
+    {16, "LayerHookUI", "until layer LayerHookUI", ""},
+    // Stage 21: the tablet and the lift keypad.
+    {21, "LayerTabletUI", "until layer LayerTabletUI", ""},
+    {21, "LayerElevatorPasswordUI", "until layer LayerElevatorPasswordUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.

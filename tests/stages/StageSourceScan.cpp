@@ -52,7 +52,7 @@ const std::vector<Rule>& rules()
         {NameKind::TIMELINE, std::regex(R"re(\bnewTimelineNode\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName|getCsbNode")},
         {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
-        // The node is the last argument: (space, "Node") or (space, z, scaleX, "Node").
+        // The hero shown at a node: its name is the last argument.
         {NameKind::NODE, std::regex(R"re(\bshowActor\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::STEP, call("doneStep|isStepDone|isDone")},
         {NameKind::FRAME_EVENT, std::regex(R"re(\bevent\s*[!=]=\s*"([^"]+)")re")},

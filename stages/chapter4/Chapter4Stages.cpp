@@ -1,0 +1,9 @@
+#include "stages/chapter4/Chapter4Stages.h"
+
+#include "stage/StageMgr.h"
+#include "stages/chapter4/Stage16.h"
+
+void registerChapter4Stages()
+{
+    StageMgr::getInstance()->registerStageClass(16, &Stage16::create);
+}
