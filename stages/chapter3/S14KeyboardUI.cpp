@@ -2,17 +2,13 @@
 
 #include "stages/chapter3/Stage14.h"
 
+#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/scenefile/SceneReader.h"
-#include "engine/scenefile/Timeline.h"
-#include "engine/ui/LayoutPass.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -63,40 +59,29 @@ bool S14KeyboardUI::init(Stage14* stage, bool fingerprintsVisible)
 
 bool S14KeyboardUI::createUINode(bool fingerprintsVisible)
 {
-    engine::Node* root = engine::SceneReader::getInstance()->createNode(kFile);
-    if (root == nullptr) {
-        engine::log("S14KeyboardUI: %s cannot be loaded", kFile);
+    engine::Node* root = DialogFile::load(kFile);
+    if (root == nullptr)
         return false;
-    }
-    engine::ui::LayoutPass::applyToVisibleSize(root);
-    if (engine::Timeline* timeline = UIHelper::createActionTimeline(kFile, "", false))
-        root->runAction(timeline);
     addChild(root);
 
-    m_text = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(this, kTextName));
-    if (m_text == nullptr)
-        engine::log("S14KeyboardUI: %s has no text %s", kFile, kTextName);
-    if (engine::Node* fingerprint = UIHelper::getChild(this, kFingerprintName))
+    m_text = DialogFile::find<engine::ui::Text>(root, kTextName, kFile);
+    if (engine::Node* fingerprint = DialogFile::find<engine::Node>(root, kFingerprintName, kFile))
         fingerprint->setVisible(fingerprintsVisible);
-    else
-        engine::log("S14KeyboardUI: %s has no %s", kFile, kFingerprintName);
 
     // Keyboard0 to Keyboard9: each key's tag is its digit.
     for (int digit = 0; digit <= 9; ++digit)
-        wireKey(format("Keyboard%d", digit), digit);
-    wireKey("BackBT", BACK_TAG);
-    wireKey("KeyboardX", DELETE_TAG);
-    wireKey("KeyboardOk", CONFIRM_TAG);
+        wireKey(root, format("Keyboard%d", digit), digit);
+    wireKey(root, "BackBT", BACK_TAG);
+    wireKey(root, "KeyboardX", DELETE_TAG);
+    wireKey(root, "KeyboardOk", CONFIRM_TAG);
     return true;
 }
 
-void S14KeyboardUI::wireKey(const std::string& name, int tag)
+void S14KeyboardUI::wireKey(engine::Node* root, const std::string& name, int tag)
 {
-    auto* key = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(this, name));
-    if (key == nullptr) {
-        engine::log("S14KeyboardUI: %s has no button %s", kFile, name.c_str());
+    auto* key = DialogFile::find<engine::ui::Widget>(root, name, kFile);
+    if (key == nullptr)
         return;
-    }
     key->setTag(tag);
     key->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
         if (type == engine::ui::Widget::TouchEventType::ENDED)

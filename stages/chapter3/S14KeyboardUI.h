@@ -3,6 +3,7 @@
 #include "foundation/BaseLayer.h"
 
 namespace engine {
+class Node;
 class Ref;
 namespace ui {
 class Text;
@@ -39,7 +40,7 @@ protected:
 
 private:
     bool createUINode(bool fingerprintsVisible);
-    void wireKey(const std::string& name, int tag);
+    void wireKey(engine::Node* root, const std::string& name, int tag);
     void onKeyReleased(engine::Ref* key);
     void close();
 

@@ -122,33 +122,21 @@ TEST_F(Stage14PlayTest, TheBridgeGuardLetsOnlyTheCartThrough)
     EXPECT_EQ(heroSpace(), 10);
 }
 
-// A door or a pair of stairs that the hero reaches too early or from the
-// wrong side: he says the object's intro at most, and stays.
-TEST_F(Stage14PlayTest, DoorsAndStairsOnlySpeakBeforeTheirStepsOrFromTheOtherSpaces)
-{
-    const struct Case {
-        const char* object;
-        const char* through;  // the walkthrough up to this line
-        const char* then;     // and these lines
-        const char* words;    // the intro's text id, "" for none
-        int space;            // the hero's space afterwards
-        int scene;
-    } cases[] = {
-        {"Vehicle", "until event ScanOverCallBack", "wait 1\n", "VEHICLE_INTRO", 10, 1},
-        {"DoorDown1", "until event ZarboFallFrom2OverCallBack", "", "DOORDOWN1_INTRO", 30, 3},
-        {"DoorDown2", "until event ZarboFallFrom2OverCallBack", "", "DOORDOWN2_INTRO", 30, 3},
-        {"DoorIn3Floor1Left", "until event ZarboFallFrom2OverCallBack", "", "LIFTDOOR_INTRO", 30, 3},
-        {"S3Stairs", "tap SoapProp", "until step PICK_SOAP timeout 5\n", "", 30, 3},
-        // The key board behind the shut wooden door.
-        {"KeyRight", "tap DoorIn3Floor1Left              # up", "wait 1\n", "WOODDOOR_INTRO", 32, 3},
-        {"DoorOutIn3", "until step PICK_KEY", "", "DOOROUT_INTRO", 34, 3},
-        {"DoorIn5Floor1Left", "until scene 5", "", "LIFTCARD_INTRO", 50, 5},
-        {"StairsIn5Right", "until event SwichIn5UpOverCallBack", "", "", 52, 5},
-        {"StairsIn5Left", "until step PICK_DOOR_CARD", "", "", 52, 5},
-        {"Ladder", "until step PICK_WHEEL", "", "LADDER_INTRO", 54, 5},
-        {"StairsIn6", "until event ZarboBeScaredOverCallBack", "", "", 61, 6},
-    };
-    for (const Case& c : cases) {
+// A door that the hero reaches too early, or stairs that he reaches from
+// their top: he says the object's intro at most, and stays where he came.
+struct StopCase {
+    const char* object;
+    const char* through;  // the walkthrough up to this line
+    const char* then;     // and these lines
+    const char* words;    // the intro's text id, "" for none
+    int space;            // the hero's space afterwards
+    int scene;
+};
+
+class Stage14StopTest : public Stage14PlayTest {
+protected:
+    void check(const StopCase& c)
+    {
         enterStage();
         ASSERT_TRUE(play(upTo(c.through) + c.then + "tap " + c.object)) << c.object << ": " << harness().getFailure();
         if (*c.words != '\0') {
@@ -161,6 +149,35 @@ TEST_F(Stage14PlayTest, DoorsAndStairsOnlySpeakBeforeTheirStepsOrFromTheOtherSpa
         EXPECT_TRUE(probe.touchEnabled) << c.object;
         EXPECT_FALSE(probe.locked) << c.object;
     }
+};
+
+TEST_F(Stage14StopTest, DoorsOnlySpeakBeforeTheirSteps)
+{
+    const StopCase cases[] = {
+        {"Vehicle", "until event ScanOverCallBack", "wait 1\n", "VEHICLE_INTRO", 10, 1},
+        {"DoorDown1", "until event ZarboFallFrom2OverCallBack", "", "DOORDOWN1_INTRO", 30, 3},
+        {"DoorDown2", "until event ZarboFallFrom2OverCallBack", "", "DOORDOWN2_INTRO", 30, 3},
+        {"DoorIn3Floor1Left", "until event ZarboFallFrom2OverCallBack", "", "LIFTDOOR_INTRO", 30, 3},
+        // The key board behind the shut wooden door.
+        {"KeyRight", "tap DoorIn3Floor1Left              # up", "wait 1\n", "WOODDOOR_INTRO", 32, 3},
+        {"DoorOutIn3", "until step PICK_KEY", "", "DOOROUT_INTRO", 34, 3},
+        {"DoorIn5Floor1Left", "until scene 5", "", "LIFTCARD_INTRO", 50, 5},
+        {"Ladder", "until step PICK_WHEEL", "", "LADDER_INTRO", 54, 5},
+    };
+    for (const StopCase& c : cases)
+        check(c);
+}
+
+TEST_F(Stage14StopTest, StairsTakeTheHeroOnOnlyFromTheirFoot)
+{
+    const StopCase cases[] = {
+        {"S3Stairs", "tap SoapProp", "until step PICK_SOAP timeout 5\n", "", 30, 3},
+        {"StairsIn5Right", "until event SwichIn5UpOverCallBack", "", "", 52, 5},
+        {"StairsIn5Left", "until step PICK_DOOR_CARD", "", "", 52, 5},
+        {"StairsIn6", "until event ZarboBeScaredOverCallBack", "", "", 61, 6},
+    };
+    for (const StopCase& c : cases)
+        check(c);
 }
 
 TEST_F(Stage14PlayTest, TheKeysAreHeldOneAtATime)
