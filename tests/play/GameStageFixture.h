@@ -93,7 +93,7 @@ inline int nodesNamed(const std::string& name)
         std::count_if(nodes.begin(), nodes.end(), [&](engine::Node* n) { return n->getName() == name; }));
 }
 
-// How often the audio engine was asked to play `file`.
+// Times the sound `file` was started since the run began.
 inline int timesPlayed(const std::string& file)
 {
     const auto& calls = engine::AudioEngine::getCalls();
@@ -102,14 +102,14 @@ inline int timesPlayed(const std::string& file)
     }));
 }
 
-// How often `event` was fired since the harness began.
-inline int timesFired(PlayHarness& harness, const std::string& event)
+// Times the frame event `event` fired since the harness was made.
+inline int timesFired(const PlayHarness& harness, const std::string& event)
 {
     const std::vector<std::string>& events = harness.getFrameEvents();
     return static_cast<int>(std::count(events.begin(), events.end(), event));
 }
 
-// What the stage's speech bubble says while it is on show; "" when it is not.
+// What the hero's bubble says while it is on show; "" when it is not.
 inline std::string bubbleText(const Stage& stage)
 {
     for (engine::Node* child : stage.getChildren())
@@ -118,9 +118,9 @@ inline std::string bubbleText(const Stage& stage)
     return "";
 }
 
-// The next words in the bubble, waited for at most `frames` frames from now
-// (a walk hides the bubble as it starts).
-inline std::string nextWords(PlayHarness& harness, const Stage& stage, int frames)
+// The next words of the hero, waited for at most `frames` frames from now,
+// 5 s unless said (a walk hides the bubble as it starts).
+inline std::string nextWords(PlayHarness& harness, const Stage& stage, int frames = 300)
 {
     for (int frame = 0; frame < frames && bubbleText(stage).empty(); ++frame)
         harness.advanceFrame();

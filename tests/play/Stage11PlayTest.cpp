@@ -9,13 +9,9 @@
 #include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
-#include "stage/DialogueUI.h"
 #include "stage/SceneObj.h"
 #include "tools/playharness/WalkthroughScript.h"
 
-#include "engine/nodes/Label.h"
-
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -23,9 +19,6 @@
 #include <vector>
 
 namespace {
-
-using test::nodesNamed;
-using test::timesPlayed;
 
 constexpr const char* kTapSound = "electricity_tap.mp3";
 constexpr const char* kSwapSound = "electricity_pump.mp3";
@@ -58,10 +51,11 @@ protected:
     engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
     bool stepDone(const std::string& name) const { return stage->probe().isStepDone(name); }
 
+    static int nodesNamed(const std::string& name) { return test::nodesNamed(name); }
+    static int timesPlayed(const std::string& file) { return test::timesPlayed(file); }
     int timesFired(const std::string& event) { return test::timesFired(harness(), event); }
     std::string bubble() const { return test::bubbleText(*stage); }
-    // The next words of the hero, waited for at most 5 s from now.
-    std::string nextWords() { return test::nextWords(harness(), *stage, 300); }
+    std::string nextWords() { return test::nextWords(harness(), *stage); }
 
     static engine::Vec2 worldOf(engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 
