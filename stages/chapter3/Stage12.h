@@ -15,14 +15,14 @@ class Node;
 // spear lie about, a tentacle holds the way to the wreck (scene 2) shut, and
 // a road sign points to the reef (scene 3). By the wreck the ink fish rests
 // on the sand, and a falling barrel breaks a window open into the lower
-// deck, where a net set on the mast catches three shrimps; a shark guards
-// the hold beyond, through which the only other window leads out, and the
-// ink fish's cloud lets the hero pass. On the reef a jellyfish hides
-// whenever the hero comes near; baited with a shrimp in the bottle it is
-// caught, and its light shows the way into the shelter (scene 4) once a
-// good oxygen tank mends the suit. There the hero drills through two rocks
-// and swims into the crack behind them, which wins the stage. Swimming past
-// the shark before the ink kills him: the only failure.
+// deck, where a net set on the mast catches three shrimps. A shark guards
+// the hold beyond, where a good oxygen tank to mend the suit lies; the ink
+// fish's cloud lets the hero pass. On the reef a jellyfish hides whenever
+// the hero comes near; baited with a shrimp in the bottle it is caught, and
+// its light shows the way into the shelter (scene 4) once the suit is
+// mended. There the hero drills through two rocks and swims into the crack
+// behind them, which wins the stage. Swimming past the shark before the ink
+// kills him: the only failure.
 class Stage12 : public Stage {
 public:
     static Stage12* create(const StageCfg& cfg);

@@ -119,6 +119,16 @@ TEST_F(Stage12PlayTest, AtTheSharksPointItselfTheHeroIsSafeAndJustPastItHeIsCaug
     }
 }
 
+TEST_F(Stage12PlayTest, BeforeTheInkTheHeroLeavesTheDeckByTheWindowHeCameIn)
+{
+    // The hatch lies outside: the way to it from the deck goes out through
+    // the broken window, not past the shark.
+    ASSERT_TRUE(play(upTo("until event ShrinkCapturedCallBack") + "tap S2DoorUp\nwait 5")) << harness().getFailure();
+    EXPECT_FALSE(stage->isLock());
+    EXPECT_EQ(stage->probe().heroSpace, 20);
+    EXPECT_LT(hero()->getPositionX(), node("S2DoorUp")->getPositionX());
+}
+
 TEST_F(Stage12PlayTest, AfterTheInkTheHoldIsSwumThroughFreely)
 {
     ASSERT_TRUE(play(upTo("until step USE_INKFISH") + "tap S2Window_2\nwait 5")) << harness().getFailure();
@@ -234,21 +244,22 @@ TEST_F(Stage12PlayTest, TheEmptyBottlePlacedBelowTheJellyfishIsTakenBackAsItWas)
 
 TEST_F(Stage12PlayTest, TheShelterSpeaksOfTheSuitUntilTheOxygenThenOfTheDarkUntilTheLight)
 {
+    const std::vector<std::string> noOxygen = {"tap GoodOxygen", "until step PICK_OXYGEN"};
     const struct {
         const char* what;
         const char* upTo;
-        const char* then;
+        bool oxygen;
         const char* words;
         const char* suit;
     } cases[] = {
-        {"neither", "until scene 3", "", "TID_S_03_02_SHELTER1_MSG", SKIN_SWIM_BROKEN},
-        {"the light only", "until step USE_BOTTLE_JELLY", "", "TID_S_03_02_SHELTER1_MSG", SKIN_SWIM_BROKEN},
-        {"the oxygen only", "until scene 3", "tap GoodOxygen\nuntil step PICK_OXYGEN timeout 10\nwait 1\n",
-         "TID_S_03_02_SHELTER2_MSG", SKIN_SWIM},
+        {"neither", "until scene 3", false, "TID_S_03_02_SHELTER1_MSG", SKIN_SWIM_BROKEN},
+        {"the light only", "until step USE_BOTTLE_JELLY", false, "TID_S_03_02_SHELTER1_MSG", SKIN_SWIM_BROKEN},
+        {"the oxygen only", "until scene 3", true, "TID_S_03_02_SHELTER2_MSG", SKIN_SWIM},
     };
     for (const auto& c : cases) {
         enterStage();
-        ASSERT_TRUE(play(upTo(c.upTo) + "wait 1\n" + c.then + "tap S3ToS4Door"))
+        const std::string lines = c.oxygen ? upTo(c.upTo) : upTo(c.upTo, noOxygen);
+        ASSERT_TRUE(play(lines + "wait 1\ntap S3ToS4Door"))
             << c.what << ": " << harness().getFailure();
         EXPECT_EQ(nextWords(), text(c.words)) << c.what;
         ASSERT_TRUE(play("wait 3")) << c.what << ": " << harness().getFailure();
