@@ -1,0 +1,135 @@
+#pragma once
+
+// Shared by the stage 10 play tests: stage 10 built by the stage factory
+// from the game's packed data and entered in a play environment, with the
+// rail platform's state and a few operations opened up so a test can start
+// where it needs to, and what a player sees and hears read back.
+
+#include "GameStageFixture.h"
+
+#include "stages/chapter2/Stage10.h"
+
+#include "tools/playharness/WalkthroughScript.h"
+
+#include "foundation/TextMgr.h"
+#include "foundation/UIHelper.h"
+#include "stage/Actor.h"
+#include "stage/DialogueUI.h"
+#include "stage/SceneObj.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/nodes/Label.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace test {
+
+class OpenStage10 : public Stage10 {
+public:
+    static engine::Node* create(const StageCfg& cfg)
+    {
+        auto* stage = new OpenStage10();
+        if (!stage->init(cfg)) {
+            delete stage;
+            return nullptr;
+        }
+        stage->autorelease();
+        return stage;
+    }
+
+    using Stage10::activePlatform;
+    using Stage10::mobileEndCallback;
+    using Stage10::setPlatformEnabled;
+    using Stage10::touchABT;
+    using Stage10::touchBLeftBT;
+    using Stage10::touchBRightBT;
+    using Stage10::touchCBT;
+
+    char platformAt() const { return m_platformAt; }
+    char platformTarget() const { return m_platformTarget; }
+    void putPlatform(char at, char target)
+    {
+        m_platformAt = at;
+        m_platformTarget = target;
+    }
+    void setRails(bool toE, bool toH)
+    {
+        m_railDE = toE;
+        m_railGH = toH;
+    }
+    // The hero in `space` of the scene on show, at `x` on its floor.
+    void putHero(int space, float x)
+    {
+        m_actor->curSpace = space;
+        m_actor->setPositionX(x);
+    }
+};
+
+class Stage10PlayTest : public PlayTest {
+protected:
+    void SetUp() override { enterStage(); }
+
+    // A new environment on the game's data with stage 10 entered in it
+    // (touch still off for its first 1.8 s).
+    void enterStage(const engine::Size& frame = engine::Size(1136, 640))
+    {
+        startEnvironment(gameStageSettings(frame));
+        stage = dynamic_cast<OpenStage10*>(enterGameStage(10, &OpenStage10::create));
+        ASSERT_NE(stage, nullptr);
+    }
+
+    bool play(const std::string& script) { return harness().run(WalkthroughScript::parse(script, "Stage10PlayTest")); }
+    bool frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            harness().advanceFrame();
+        return !harness().hasFailed();
+    }
+
+    SceneObj* object(const std::string& id) const { return stage->getModel().getSceneObj(id); }
+    engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
+    Actor* hero() const { return stage->getActor(); }
+    bool isDone(const std::string& step) const { return stage->probe().isStepDone(step); }
+    bool holds(const std::string& prop) const { return stage->getModel().getProp(prop) != nullptr; }
+    int heroSpace() const { return hero()->curSpace; }
+
+    // What the hero's bubble says while it is on show; "" when it is not.
+    std::string bubble() const
+    {
+        for (engine::Node* child : stage->getChildren())
+            if (auto* dialogue = dynamic_cast<DialogueUI*>(child))
+                return dialogue->getOpacity() > 0 ? dialogue->getText()->getString() : "";
+        return "";
+    }
+    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
+
+    static int timesPlayed(const std::string& file)
+    {
+        const auto& calls = engine::AudioEngine::getCalls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioEngine::Call& call) {
+            return call.operation == engine::AudioEngine::Operation::PLAY && call.file == file;
+        }));
+    }
+    // Sounds of that file playing now.
+    static int playing(const std::string& file)
+    {
+        const std::vector<int> ids = engine::AudioEngine::getActiveIds();
+        return static_cast<int>(std::count_if(ids.begin(), ids.end(), [&](int id) {
+            return engine::AudioEngine::getFile(id).find(file) != std::string::npos;
+        }));
+    }
+    int timesFired(const std::string& event)
+    {
+        const std::vector<std::string>& events = harness().getFrameEvents();
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
+
+    static engine::Vec2 worldOf(engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+
+    OpenStage10* stage = nullptr;
+};
+
+} // namespace test
