@@ -127,6 +127,16 @@ protected:
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }
 
+    static testing::AssertionResult hasColour(engine::Node* n, const engine::Color3B& colour)
+    {
+        const engine::Color3B shown = n->getColor();
+        if (shown.r == colour.r && shown.g == colour.g && shown.b == colour.b)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << n->getName() << " shows (" << int(shown.r) << ", " << int(shown.g) << ", "
+                                           << int(shown.b) << "), not (" << int(colour.r) << ", " << int(colour.g)
+                                           << ", " << int(colour.b) << ")";
+    }
+
     static engine::Vec2 worldOf(engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 
     OpenStage10* stage = nullptr;

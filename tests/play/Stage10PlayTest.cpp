@@ -17,12 +17,7 @@ protected:
         return node("Stairs")->getScaleY();
     }
 
-    // The statue with the cane once its timeline has played.
-    engine::Color3B statueColour()
-    {
-        frames(200);
-        return node("Statuewithcane")->getColor();
-    }
+
 };
 
 TEST_F(Stage10ModelTest, TheLaterObjectsStartHiddenOrUntouchable)
@@ -127,11 +122,9 @@ TEST_F(Stage10ModelTest, TheStatueReactsToTheCountsOfItsAnswers)
         stage->hideDialogue();
         stage->questionResult(c.wrong, c.right, c.lastRight);
         EXPECT_EQ(bubble(), *c.said ? text(c.said) : "");
-        const engine::Color3B colour = statueColour();
+        frames(200);
         if (!c.hitsFloor) {
-            EXPECT_EQ(colour.r, c.colour.r);
-            EXPECT_EQ(colour.g, c.colour.g);
-            EXPECT_EQ(colour.b, c.colour.b);
+            EXPECT_TRUE(hasColour(node("Statuewithcane"), c.colour));
         }
         EXPECT_EQ(timesFired("MirrorFallCallBack"), c.hitsFloor ? 1 : 0);
         EXPECT_EQ(object("Statuewithcane")->touchable, !c.hitsFloor);

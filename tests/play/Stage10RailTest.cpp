@@ -133,42 +133,37 @@ TEST_F(Stage10RailTest, TheSwitchOfStationCLeadsToGOrHThenDOrEThenCThenFInTurn)
 
 TEST_F(Stage10RailTest, TheOtherSwitchesTradeAAndBGAndHAndLeaveTheTargetToTheDEOne)
 {
+    // The statue's arm is in the rail room, which plays only while on show.
     stage->chgScene(3);
-    stage->putPlatform('B', 'G');
-    stage->touchBRightBT();
-    EXPECT_EQ(stage->platformTarget(), 'H');
-    EXPECT_FLOAT_EQ(switchRotation("RailSwitchGH"), kSwitchPlaces[1]);
-    // The statue's arm swings with every press.
-    frames(18);
-    EXPECT_LT(node("StatueArm")->getRotation(), -20);
-    stage->touchBRightBT();
-    EXPECT_EQ(stage->platformTarget(), 'G');
-    EXPECT_FLOAT_EQ(switchRotation("RailSwitchGH"), kSwitchPlaces[2]);
-    frames(18);
-    EXPECT_LT(node("StatueArm")->getRotation(), -20);
-    // Neither G nor H: the target stays.
-    stage->putPlatform('B', 'F');
-    stage->touchBRightBT();
-    EXPECT_EQ(stage->platformTarget(), 'F');
-
-    stage->putPlatform('B', 'D');
-    stage->touchABT();
-    EXPECT_EQ(stage->platformTarget(), 'D');
-    EXPECT_FLOAT_EQ(switchRotation("RailSwitchDE"), kSwitchPlaces[1]);
-    stage->touchABT();
-    EXPECT_EQ(stage->platformTarget(), 'D');
-    EXPECT_FLOAT_EQ(switchRotation("RailSwitchDE"), kSwitchPlaces[2]);
-
-    stage->putPlatform('F', 'B');
-    stage->touchCBT();
-    EXPECT_EQ(stage->platformTarget(), 'A');
-    EXPECT_FLOAT_EQ(switchRotation("RailSwitchAB"), kSwitchPlaces[2]);
-    stage->touchCBT();
-    EXPECT_EQ(stage->platformTarget(), 'B');
-    EXPECT_FLOAT_EQ(switchRotation("RailSwitchAB"), kSwitchPlaces[1]);
-    stage->putPlatform('F', 'F');
-    stage->touchCBT();
-    EXPECT_EQ(stage->platformTarget(), 'B');
+    const struct {
+        const char* what;
+        void (*press)(OpenStage10& stage);
+        char from;
+        // The target after each of two presses, and the switch's places.
+        const char* targets;
+        const char* railSwitch;
+        int places[2];
+        bool armSwings;
+    } cases[] = {
+        {"G/H from G", [](OpenStage10& s) { s.touchBRightBT(); }, 'G', "HG", "RailSwitchGH", {1, 2}, true},
+        {"G/H from F", [](OpenStage10& s) { s.touchBRightBT(); }, 'F', "FF", "RailSwitchGH", {1, 2}, true},
+        {"D/E from D", [](OpenStage10& s) { s.touchABT(); }, 'D', "DD", "RailSwitchDE", {1, 2}, false},
+        {"A/B from B", [](OpenStage10& s) { s.touchCBT(); }, 'B', "AB", "RailSwitchAB", {2, 1}, false},
+        {"A/B from F", [](OpenStage10& s) { s.touchCBT(); }, 'F', "BA", "RailSwitchAB", {1, 2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->setRails(false, false);
+        stage->putPlatform('B', c.from);
+        for (int press = 0; press < 2; ++press) {
+            c.press(*stage);
+            EXPECT_EQ(stage->platformTarget(), c.targets[press]) << "press " << press + 1;
+            EXPECT_FLOAT_EQ(switchRotation(c.railSwitch), kSwitchPlaces[c.places[press]]) << "press " << press + 1;
+            frames(18);
+            EXPECT_EQ(node("StatueArm")->getRotation() < -20, c.armSwings) << "press " << press + 1;
+            frames(30);
+        }
+    }
 }
 
 TEST_F(Stage10RailTest, TheStickShowsAtEachStopOnlyOnceFitted)
