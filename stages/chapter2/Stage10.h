@@ -129,6 +129,21 @@ protected:
     // are there; the stick takes touches once it is fitted.
     void setPlatformEnabled(int space);
 
+    // A puzzle dialog made in two phases and added over the stage at the
+    // default z-order: allocated, then set up with the stage and `flags`;
+    // nothing is added when that fails.
+    template <class Dialog, class... Flags>
+    void addDialog(Flags... flags)
+    {
+        auto* dialog = new Dialog();
+        if (!dialog->init(this, flags...)) {
+            delete dialog;
+            return;
+        }
+        dialog->autorelease();
+        addChild(dialog);
+    }
+
     // ---- Helpers (Stage10.cpp).
 
     // The object's touchable flag and its node's visibility.

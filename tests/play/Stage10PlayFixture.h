@@ -41,6 +41,7 @@ public:
     }
 
     using Stage10::activePlatform;
+    using Stage10::addDialog;
     using Stage10::mobileEndCallback;
     using Stage10::setPlatformEnabled;
     using Stage10::touchABT;

@@ -115,6 +115,9 @@ TEST(StageSourceScanTest, FindsNamesInTheModelAndManagerCalls)
         {"newTimelineNode(node, \"Smoke\");", NameKind::TIMELINE, "Smoke"},
         {"showActor(kTreeSpace, m_actor->getLocalZOrder(), 1, \"LeafOnTree\");", NameKind::NODE, "LeafOnTree"},
         {"showActor(kStoneTopSpace, \"ZarboInClimbStone\");", NameKind::NODE, "ZarboInClimbStone"},
+        {"engine::Node* board = findNode(\"Bg\");", NameKind::NODE, "Bg"},
+        {"findWidget(\"MoveBT\")->setVisible(false);", NameKind::NODE, "MoveBT"},
+        {"onRelease(\"RightBT\", [this](engine::ui::Widget* b) { onAnswer(b); });", NameKind::NODE, "RightBT"},
     };
     for (const Case& c : cases) {
         const StageNames names = scanStageSource(c.source);

@@ -51,6 +51,8 @@ const std::vector<Rule>& rules()
         // The row id is the last argument: (parent, z, "Row") or (node, "Row").
         {NameKind::TIMELINE, std::regex(R"re(\bnewTimelineNode\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName|getCsbNode")},
+        // A dialog's own lookups of the nodes and buttons of its scene file.
+        {NameKind::NODE, call("findNode|findWidget|onRelease")},
         {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
         // The hero shown at a node: its name is the last argument.
         {NameKind::NODE, std::regex(R"re(\bshowActor\s*\([^;"]*"([^"]+)"\s*\))re")},
