@@ -11,6 +11,15 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/ui/LayoutPass.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kDegreesPerRadian = 57.29578f;
+
+} // namespace
+
 bool S10PuzzleUI::initPuzzle(Stage10* stage, const std::string& file, const std::string& animation)
 {
     if (!BaseLayer::init())
@@ -109,4 +118,22 @@ engine::Node* S10PuzzleUI::findNode(const std::string& name)
     if (node == nullptr)
         engine::log("S10PuzzleUI: the dialog has no node '%s'", name.c_str());
     return node;
+}
+
+float S10PuzzleUI::angleAround(const engine::Vec2& point, const engine::Vec2& centre)
+{
+    float angle = std::atan2(point.y - centre.y, point.x - centre.x) * kDegreesPerRadian;
+    if (angle < 0)
+        angle += 360;
+    return angle;
+}
+
+float S10PuzzleUI::turnStep(float from, float to)
+{
+    float step = to - from;
+    if (step > 180)
+        step -= 360;
+    else if (step <= -180)
+        step += 360;
+    return std::clamp(step, -MAX_TURN_STEP, MAX_TURN_STEP);
 }

@@ -67,6 +67,16 @@ protected:
     // A node of the dialog's scene file by name; null (logged) when absent.
     engine::Node* findNode(const std::string& name);
 
+    // For dials turned by a finger going round them. The angle of `point`
+    // around `centre`, in degrees from 0 to 360, counter-clockwise from
+    // the positive x axis.
+    static float angleAround(const engine::Vec2& point, const engine::Vec2& centre);
+    // How far a finger went round from the angle `from` to the angle `to`:
+    // the shorter way round, so crossing the 0/360 line is a small step, and
+    // at most MAX_TURN_STEP either way.
+    static float turnStep(float from, float to);
+    static constexpr float MAX_TURN_STEP = 9;
+
     Stage10* m_stage = nullptr;
     // The node built from the dialog's scene file.
     engine::Node* m_rootNode = nullptr;

@@ -24,25 +24,8 @@ namespace {
 // sound's shortest intervals are 100 and 200 ms.
 constexpr const char* kPause = "wait 0.25\n";
 
-class Stage10ButtonDialogsTest : public test::Stage10PlayTest {
+class Stage10ButtonDialogsTest : public test::Stage10DialogTest {
 protected:
-    void SetUp() override
-    {
-        enterStage();
-        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-    }
-
-    // How many dialogs of that class lie over the stage.
-    template <class Dialog>
-    int open() const
-    {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren())
-            if (dynamic_cast<Dialog*>(child) != nullptr)
-                ++count;
-        return count;
-    }
-
     // A press of each widget in turn, a pause after each.
     bool press(const std::vector<std::string>& widgets)
     {

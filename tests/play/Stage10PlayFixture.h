@@ -143,4 +143,26 @@ protected:
     OpenStage10* stage = nullptr;
 };
 
+// For the tests of the stage's dialogs, opened over it as it opens them:
+// the stage entered and its opening over.
+class Stage10DialogTest : public Stage10PlayTest {
+protected:
+    void SetUp() override
+    {
+        enterStage();
+        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+    }
+
+    // How many dialogs of that class lie over the stage.
+    template <class Dialog>
+    int open() const
+    {
+        int count = 0;
+        for (engine::Node* child : stage->getChildren())
+            if (dynamic_cast<Dialog*>(child) != nullptr)
+                ++count;
+        return count;
+    }
+};
+
 } // namespace test
