@@ -96,8 +96,7 @@ void Stage10::catchGameCompleted(bool won)
         return;
     doneStep("PUZZLE_CATCH_GAME");
     setObj("DoorSwitch", false, true);
-    if (SceneObj* door = m_model.getSceneObj("S1ToS2Door"))
-        door->obj.Intro.clear();
+    clearIntro("S1ToS2Door");
     runTimelineAction("Door1Open");
 }
 
@@ -235,4 +234,22 @@ void Stage10::playLoop(unsigned int& id, const std::string& file)
 void Stage10::stopLoop(unsigned int id)
 {
     SoundMgr::getInstance()->stopEffect(id, "");
+}
+
+void Stage10::heroToFront()
+{
+    if (m_actor != nullptr)
+        m_actor->setLocalZOrder(Actor::HERO_Z_ORDER);
+}
+
+void Stage10::enableTeleporter(const std::string& id)
+{
+    if (SceneObj* teleporter = m_model.getSceneObj(id))
+        teleporter->obj.isTPEnable = true;
+}
+
+void Stage10::clearIntro(const std::string& id)
+{
+    if (SceneObj* object = m_model.getSceneObj(id))
+        object->obj.Intro.clear();
 }

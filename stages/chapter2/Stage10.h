@@ -44,6 +44,7 @@ public:
     static constexpr int HALL_SPACE = 11;
     static constexpr int LEDGE_SPACE = 14;
     static constexpr int BONE_SPACE = 15;
+    static constexpr int UPPER_FLOOR_SPACE = 40;
     static constexpr int LIFT_SPACE = 42;
     static constexpr int CRYPT_SPACE = 43;
     static constexpr int ROPE_TOP_SPACE = 41;
@@ -104,6 +105,36 @@ protected:
     void usePropCallback(Prop* prop) override;
     void timelineEventCallback(const std::string& event) override;
 
+    // ---- Arrivals (Stage10Arrivals.cpp).
+
+    // The chain: the pot hanging on it comes off into the inventory.
+    void pickPot();
+    // The chain: the selected pot is hung on it (the large one finishes it).
+    void usePot();
+    void showCatchUI();
+    // Into the garden, the hero just behind its sunshine, its water heard.
+    void toScene2();
+    void showSunUI();
+    // The clockwork, wound only with the spring fitted.
+    void showSpringUI();
+    // A mark pressed and lit; the last of the three slides the roof away.
+    void activeMark(const std::string& timeline, const std::string& step, SceneObj* obj);
+    bool isAllMarkActivated() const;
+    // The hero pushes the statue onto the switch plate, the stairs rise for
+    // good and the arrows show on the wall.
+    void pushStatue();
+    // The switches of the rail room and the stick, pressed by the hero.
+    void arriveAtRailButton(SceneObj* obj);
+    // The doors and the mirror between the scenes.
+    void arriveAtPassage(SceneObj* obj);
+    // The ladders and the bean, walked on straight from where the touch
+    // was made.
+    void arriveAtClimb(SceneObj* obj);
+    // The gear stick: pulled right, left, broken, then it comes off.
+    void pullStick();
+    // A brick: the bone brings both down; then they are taken.
+    void arriveAtBrick();
+
     // In scene 1 and on the hall's floor, the stairs rise while the hero
     // stands strictly between the plate's two marks and sink again when he
     // leaves, until the statue holds the plate down.
@@ -161,6 +192,11 @@ protected:
     // leaves the id as it was.
     void playLoop(unsigned int& id, const std::string& file);
     void stopLoop(unsigned int id);
+    // In front of everything in the scene.
+    void heroToFront();
+    void enableTeleporter(const std::string& id);
+    // The hero says nothing more on arriving at the object.
+    void clearIntro(const std::string& id);
 
     char m_platformAt = 'F';
     char m_platformTarget = 'B';

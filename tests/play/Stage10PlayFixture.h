@@ -41,14 +41,15 @@ public:
     }
 
     using Stage10::activePlatform;
+    using Stage10::giveProp;
     using Stage10::addDialog;
-    using Stage10::mobileEndCallback;
     using Stage10::setPlatformEnabled;
     using Stage10::touchABT;
     using Stage10::touchBLeftBT;
     using Stage10::touchBRightBT;
     using Stage10::touchCBT;
 
+    bool hasTimelineRow(const std::string& id) const { return !m_timelineMgr.getCfg(id).empty; }
     char platformAt() const { return m_platformAt; }
     char platformTarget() const { return m_platformTarget; }
     void putPlatform(char at, char target)

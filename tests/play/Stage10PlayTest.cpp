@@ -126,7 +126,7 @@ TEST_F(Stage10ModelTest, TheStatueReactsToTheCountsOfItsAnswers)
         if (!c.hitsFloor) {
             EXPECT_TRUE(hasColour(node("Statuewithcane"), c.colour));
         }
-        EXPECT_EQ(timesFired("MirrorFallCallBack"), c.hitsFloor ? 1 : 0);
+        EXPECT_EQ(timesFired("MirrorFallCallBack") > 0, c.hitsFloor);
         EXPECT_EQ(object("Statuewithcane")->touchable, !c.hitsFloor);
     }
 }

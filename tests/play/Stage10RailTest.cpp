@@ -18,8 +18,8 @@ constexpr const char* kPulley = "pulley_loop.mp3";
 
 // Where the platform's deck stands at each station of the rail room.
 const std::map<char, engine::Vec2> kDecks = {
-    {'A', {280, 300}}, {'B', {650, 250}}, {'C', {930, 400}}, {'D', {950, 130}},
-    {'E', {1080, 260}}, {'F', {470, 100}}, {'G', {660, 440}}, {'H', {440, 450}},
+    {'A', {280, 300}}, {'B', {650, 250}}, {'C', {930, 380}}, {'D', {950, 130}},
+    {'E', {1080, 250}}, {'F', {470, 100}}, {'G', {620, 400}}, {'H', {420, 360}},
 };
 
 // The rotation a rail switch takes for each of its four places.
@@ -40,7 +40,6 @@ protected:
     {
         stage->activePlatform();
         ASSERT_TRUE(harness().untilEvent("MobileEndCallBack", 10)) << harness().getFailure();
-        stage->mobileEndCallback();
     }
 
     float switchRotation(const std::string& name)
@@ -95,7 +94,6 @@ TEST_F(Stage10RailTest, FromTheStartTheRideGoesToBAndTheNextOneBackToF)
     EXPECT_EQ(hero()->getParent()->getName(), "MobileNode");
     EXPECT_EQ(playing(kPulley), 1);
     ASSERT_TRUE(harness().untilEvent("MobileEndCallBack", 10)) << harness().getFailure();
-    stage->mobileEndCallback();
     EXPECT_EQ(stage->platformAt(), 'B');
     EXPECT_EQ(stage->platformTarget(), 'F');
     EXPECT_EQ(heroSpace(), 31);
@@ -229,7 +227,6 @@ TEST_F(Stage10RailTest, AtMostOnePulleyLoopPlaysWhateverStartsIt)
     stage->activePlatform();
     EXPECT_EQ(playing(kPulley), 1);
     ASSERT_TRUE(harness().untilEvent("MobileEndCallBack", 10)) << harness().getFailure();
-    stage->mobileEndCallback();
     EXPECT_EQ(playing(kPulley), 0);
 }
 

@@ -118,6 +118,11 @@ TEST(StageSourceScanTest, FindsNamesInTheModelAndManagerCalls)
         {"engine::Node* board = findNode(\"Bg\");", NameKind::NODE, "Bg"},
         {"findWidget(\"MoveBT\")->setVisible(false);", NameKind::NODE, "MoveBT"},
         {"onRelease(\"RightBT\", [this](engine::ui::Widget* b) { onAnswer(b); });", NameKind::NODE, "RightBT"},
+        {"setObj(\"BigBean\", false, false);", NameKind::SCENE_OBJECT, "BigBean"},
+        {"enableTeleporter(\"TP21To22\");", NameKind::SCENE_OBJECT, "TP21To22"},
+        {"clearIntro(\"S1ToS4Door\");", NameKind::SCENE_OBJECT, "S1ToS4Door"},
+        {"giveProp(\"Brick\");", NameKind::PROP, "Brick"},
+        {"showNode(\"Sunshine\", true);", NameKind::NODE, "Sunshine"},
     };
     for (const Case& c : cases) {
         const StageNames names = scanStageSource(c.source);
