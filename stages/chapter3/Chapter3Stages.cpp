@@ -2,8 +2,10 @@
 
 #include "stage/StageMgr.h"
 #include "stages/chapter3/Stage11.h"
+#include "stages/chapter3/Stage13.h"
 
 void registerChapter3Stages()
 {
     StageMgr::getInstance()->registerStageClass(11, &Stage11::create);
+    StageMgr::getInstance()->registerStageClass(13, &Stage13::create);
 }

@@ -65,8 +65,14 @@ const DialogCase kDialogs[] = {
     {10, "LayerPassWord", "until layer LayerPassWord", ""},
     {10, "LayerWoodpecker", "until layer LayerWoodpecker", ""},
     {10, "LayerGoblet", "until layer LayerGoblet", ""},
+    // Stage 13: the safe's dial and the flip book.
+    {13, "LayerSafeBox", "until layer LayerSafeBox", ""},
+    {13, "LayerBook", "until layer LayerBook", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
+    // Stage 21: the tablet and the lift keypad.
+    {21, "LayerTabletUI", "until layer LayerTabletUI", ""},
+    {21, "LayerElevatorPasswordUI", "until layer LayerElevatorPasswordUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.

@@ -9,14 +9,9 @@
 #include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
-#include "stage/DialogueUI.h"
 #include "stage/SceneObj.h"
 #include "tools/playharness/WalkthroughScript.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/nodes/Label.h"
-
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -24,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-using engine::AudioEngine;
 
 constexpr const char* kTapSound = "electricity_tap.mp3";
 constexpr const char* kSwapSound = "electricity_pump.mp3";
@@ -58,46 +51,11 @@ protected:
     engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
     bool stepDone(const std::string& name) const { return stage->probe().isStepDone(name); }
 
-    // Nodes of that name anywhere in the running scene.
-    static int nodesNamed(const std::string& name)
-    {
-        std::vector<engine::Node*> nodes;
-        UIHelper::getChildren(engine::Director::getInstance()->getRunningScene(), nodes);
-        return static_cast<int>(
-            std::count_if(nodes.begin(), nodes.end(), [&](engine::Node* n) { return n->getName() == name; }));
-    }
-
-    static int timesPlayed(const std::string& file)
-    {
-        const auto& calls = AudioEngine::getCalls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const AudioEngine::Call& call) {
-            return call.operation == AudioEngine::Operation::PLAY && call.file == file;
-        }));
-    }
-
-    int timesFired(const std::string& event)
-    {
-        const std::vector<std::string>& events = harness().getFrameEvents();
-        return static_cast<int>(std::count(events.begin(), events.end(), event));
-    }
-
-    // What the hero's bubble says while it is on show; "" when it is not.
-    std::string bubble() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* dialogue = dynamic_cast<DialogueUI*>(child))
-                return dialogue->getOpacity() > 0 ? dialogue->getText()->getString() : "";
-        return "";
-    }
-
-    // The next words of the hero, waited for at most 5 s from now (a walk
-    // hides the bubble as it starts).
-    std::string nextWords()
-    {
-        for (int frame = 0; frame < 300 && bubble().empty(); ++frame)
-            harness().advanceFrame();
-        return bubble();
-    }
+    static int nodesNamed(const std::string& name) { return test::nodesNamed(name); }
+    static int timesPlayed(const std::string& file) { return test::timesPlayed(file); }
+    int timesFired(const std::string& event) { return test::timesFired(harness(), event); }
+    std::string bubble() const { return test::bubbleText(*stage); }
+    std::string nextWords() { return test::nextWords(harness(), *stage); }
 
     static engine::Vec2 worldOf(engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 

@@ -1,4 +1,4 @@
-#include "services/DialogFile.h"
+#include "foundation/DialogFile.h"
 
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
@@ -9,15 +9,27 @@
 
 engine::Node* DialogFile::load(const std::string& file)
 {
-    engine::Node* root = engine::SceneReader::getInstance()->createNode(file);
+    engine::Node* root = loadSized(file);
     if (root == nullptr) {
         engine::log("%s cannot be loaded; the dialog is not shown", file.c_str());
         return nullptr;
     }
-    engine::ui::LayoutPass::applyToVisibleSize(root);
+    playOnce(root, file);
+    return root;
+}
+
+engine::Node* DialogFile::loadSized(const std::string& file)
+{
+    engine::Node* root = engine::SceneReader::getInstance()->createNode(file);
+    if (root != nullptr)
+        engine::ui::LayoutPass::applyToVisibleSize(root);
+    return root;
+}
+
+void DialogFile::playOnce(engine::Node* root, const std::string& file)
+{
     if (engine::Timeline* timeline = UIHelper::createActionTimeline(file, "", false))
         root->runAction(timeline);
-    return root;
 }
 
 engine::Sprite* DialogFile::createSprite(const std::string& image)
