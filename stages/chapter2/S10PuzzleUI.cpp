@@ -1,5 +1,6 @@
 #include "stages/chapter2/S10PuzzleUI.h"
 
+#include "foundation/DialogFile.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
@@ -7,9 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/scenefile/Timeline.h"
-#include "engine/ui/LayoutPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,12 +43,14 @@ bool S10PuzzleUI::initPuzzle(Stage10* stage, const std::string& file, const std:
 
 engine::Node* S10PuzzleUI::buildPage(const std::string& file, const std::string& animation)
 {
-    engine::Node* page = engine::SceneReader::getInstance()->createNode(file);
+    m_file = file;
+    if (animation.empty())
+        return DialogFile::load(file);
+    engine::Node* page = DialogFile::loadSized(file);
     if (page == nullptr) {
-        engine::log("S10PuzzleUI: %s cannot be loaded; the dialog stays shut", file.c_str());
+        engine::log("%s cannot be loaded; the dialog is not shown", file.c_str());
         return nullptr;
     }
-    engine::ui::LayoutPass::applyToVisibleSize(page);
     if (engine::Timeline* timeline = UIHelper::createActionTimeline(file, animation, false))
         page->runAction(timeline);
     return page;
@@ -68,10 +69,7 @@ void S10PuzzleUI::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*ev
 
 engine::ui::Widget* S10PuzzleUI::findWidget(const std::string& name)
 {
-    auto* widget = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(this, name));
-    if (widget == nullptr)
-        engine::log("S10PuzzleUI: the dialog has no button '%s'", name.c_str());
-    return widget;
+    return DialogFile::find<engine::ui::Widget>(this, name, m_file);
 }
 
 void S10PuzzleUI::onRelease(engine::ui::Widget* widget, ButtonHandler handler)
@@ -114,10 +112,7 @@ void S10PuzzleUI::play(const std::string& sound)
 
 engine::Node* S10PuzzleUI::findNode(const std::string& name)
 {
-    engine::Node* node = UIHelper::getChild(this, name);
-    if (node == nullptr)
-        engine::log("S10PuzzleUI: the dialog has no node '%s'", name.c_str());
-    return node;
+    return DialogFile::find<engine::Node>(this, name, m_file);
 }
 
 float S10PuzzleUI::angleAround(const engine::Vec2& point, const engine::Vec2& centre)

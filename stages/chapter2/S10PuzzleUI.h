@@ -78,6 +78,7 @@ protected:
     static constexpr float MAX_TURN_STEP = 9;
 
     Stage10* m_stage = nullptr;
-    // The node built from the dialog's scene file.
+    // The node built from the dialog's scene file, and that file.
     engine::Node* m_rootNode = nullptr;
+    std::string m_file;
 };

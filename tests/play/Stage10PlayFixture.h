@@ -14,12 +14,10 @@
 #include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
-#include "stage/DialogueUI.h"
 #include "stage/SceneObj.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
-#include "engine/nodes/Label.h"
 
 #include <algorithm>
 #include <string>
@@ -98,23 +96,9 @@ protected:
     bool holds(const std::string& prop) const { return stage->getModel().getProp(prop) != nullptr; }
     int heroSpace() const { return hero()->curSpace; }
 
-    // What the hero's bubble says while it is on show; "" when it is not.
-    std::string bubble() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* dialogue = dynamic_cast<DialogueUI*>(child))
-                return dialogue->getOpacity() > 0 ? dialogue->getText()->getString() : "";
-        return "";
-    }
+    std::string bubble() const { return bubbleText(*stage); }
     static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
-
-    static int timesPlayed(const std::string& file)
-    {
-        const auto& calls = engine::AudioEngine::getCalls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioEngine::Call& call) {
-            return call.operation == engine::AudioEngine::Operation::PLAY && call.file == file;
-        }));
-    }
+    static int timesPlayed(const std::string& file) { return test::timesPlayed(file); }
     // Sounds of that file playing now.
     static int playing(const std::string& file)
     {
@@ -123,11 +107,7 @@ protected:
             return engine::AudioEngine::getFile(id).find(file) != std::string::npos;
         }));
     }
-    int timesFired(const std::string& event)
-    {
-        const std::vector<std::string>& events = harness().getFrameEvents();
-        return static_cast<int>(std::count(events.begin(), events.end(), event));
-    }
+    int timesFired(const std::string& event) { return test::timesFired(harness(), event); }
 
     static testing::AssertionResult hasColour(engine::Node* n, const engine::Color3B& colour)
     {
