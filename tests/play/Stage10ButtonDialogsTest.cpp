@@ -168,10 +168,10 @@ TEST_F(Stage10ButtonDialogsTest, TheGobletsReportTheWholeTuneAndSoundEveryStrike
 
 TEST_F(Stage10ButtonDialogsTest, TheStatueHearsTheCountsAfterEveryAnswerOnQuestionsOneTwoThree)
 {
-    const engine::Color3B happy(190, 255, 190);
-    const engine::Color3B angry1(255, 170, 120);
-    const engine::Color3B angry2(255, 90, 70);
-    const engine::Color3B plain(255, 255, 255);
+    using test::kStatueAngry1;
+    using test::kStatueAngry2;
+    using test::kStatueHappy;
+    using test::kStatuePlain;
     const struct {
         const char* answers[3];
         // The statue after the first two answers, and what it says last.
@@ -179,9 +179,9 @@ TEST_F(Stage10ButtonDialogsTest, TheStatueHearsTheCountsAfterEveryAnswerOnQuesti
         const char* said;
         bool hitsFloor;
     } cases[] = {
-        {{"ErrorBT", "ErrorBT", "ErrorBT"}, {angry1, angry2}, "TID_S_02_05_STATUE3_MSG", true},
-        {{"RightBT", "RightBT", "RightBT"}, {happy, happy}, "TID_S_02_05_STATUE2_MSG", false},
-        {{"ErrorBT", "RightBT", "RightBT"}, {angry1, happy}, "", false},
+        {{"ErrorBT", "ErrorBT", "ErrorBT"}, {kStatueAngry1, kStatueAngry2}, "TID_S_02_05_STATUE3_MSG", true},
+        {{"RightBT", "RightBT", "RightBT"}, {kStatueHappy, kStatueHappy}, "TID_S_02_05_STATUE2_MSG", false},
+        {{"ErrorBT", "RightBT", "RightBT"}, {kStatueAngry1, kStatueHappy}, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.answers[0]) + ", " + c.answers[1] + ", " + c.answers[2]);
@@ -206,7 +206,7 @@ TEST_F(Stage10ButtonDialogsTest, TheStatueHearsTheCountsAfterEveryAnswerOnQuesti
         EXPECT_EQ(open<S10QuestionUI>(), 0);
         EXPECT_EQ(timesFired("MirrorFallCallBack") > 0, c.hitsFloor);
         if (!c.hitsFloor) {
-            EXPECT_TRUE(hasColour(node("Statuewithcane"), plain));
+            EXPECT_TRUE(hasColour(node("Statuewithcane"), kStatuePlain));
             EXPECT_TRUE(object("Statuewithcane")->touchable);
         }
     }

@@ -25,6 +25,12 @@
 
 namespace test {
 
+// The colours of the statue with the cane once each reaction has played.
+inline const engine::Color3B kStatuePlain(255, 255, 255);
+inline const engine::Color3B kStatueHappy(190, 255, 190);
+inline const engine::Color3B kStatueAngry1(255, 170, 120);
+inline const engine::Color3B kStatueAngry2(255, 90, 70);
+
 class OpenStage10 : public Stage10 {
 public:
     static engine::Node* create(const StageCfg& cfg)

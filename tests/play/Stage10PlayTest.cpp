@@ -89,10 +89,10 @@ TEST_F(Stage10ModelTest, OnceTheStatueIsPushedTheStairsStayAsTheyAre)
 
 TEST_F(Stage10ModelTest, TheStatueReactsToTheCountsOfItsAnswers)
 {
-    const engine::Color3B plain(255, 255, 255);
-    const engine::Color3B happy(190, 255, 190);
-    const engine::Color3B angry1(255, 170, 120);
-    const engine::Color3B angry2(255, 90, 70);
+    using test::kStatueAngry1;
+    using test::kStatueAngry2;
+    using test::kStatueHappy;
+    using test::kStatuePlain;
     const struct {
         int wrong;
         int right;
@@ -102,17 +102,17 @@ TEST_F(Stage10ModelTest, TheStatueReactsToTheCountsOfItsAnswers)
         bool hitsFloor;
     } cases[] = {
         // The colour of the floor's blow is not checked.
-        {3, 0, false, plain, "TID_S_02_05_STATUE3_MSG", true},
-        {0, 3, true, plain, "TID_S_02_05_STATUE2_MSG", false},
-        {1, 2, true, plain, "", false},
-        {2, 1, true, plain, "", false},
-        {2, 1, false, plain, "", false},
-        {1, 0, false, angry1, "", false},
-        {2, 0, false, angry2, "", false},
-        {1, 1, false, angry1, "", false},
-        {0, 1, true, happy, "", false},
-        {0, 2, true, happy, "", false},
-        {1, 1, true, happy, "", false},
+        {3, 0, false, kStatuePlain, "TID_S_02_05_STATUE3_MSG", true},
+        {0, 3, true, kStatuePlain, "TID_S_02_05_STATUE2_MSG", false},
+        {1, 2, true, kStatuePlain, "", false},
+        {2, 1, true, kStatuePlain, "", false},
+        {2, 1, false, kStatuePlain, "", false},
+        {1, 0, false, kStatueAngry1, "", false},
+        {2, 0, false, kStatueAngry2, "", false},
+        {1, 1, false, kStatueAngry1, "", false},
+        {0, 1, true, kStatueHappy, "", false},
+        {0, 2, true, kStatueHappy, "", false},
+        {1, 1, true, kStatueHappy, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.wrong << ", " << c.right << ", " << c.lastRight << ")");
