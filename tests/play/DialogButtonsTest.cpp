@@ -68,6 +68,8 @@ const DialogCase kDialogs[] = {
     // Stage 13: the safe's dial and the flip book.
     {13, "LayerSafeBox", "until layer LayerSafeBox", ""},
     {13, "LayerBook", "until layer LayerBook", ""},
+    // Stage 14: the keyboard lock, its fingerprints on show.
+    {14, "PasswordLockUI", "until layer PasswordLockUI", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
     // Stage 21: the tablet and the lift keypad.

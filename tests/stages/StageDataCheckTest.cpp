@@ -123,6 +123,7 @@ TEST(StageSourceScanTest, FindsNamesInTheModelAndManagerCalls)
         {"clearIntro(\"S1ToS4Door\");", NameKind::SCENE_OBJECT, "S1ToS4Door"},
         {"giveProp(\"Brick\");", NameKind::PROP, "Brick"},
         {"showNode(\"Sunshine\", true);", NameKind::NODE, "Sunshine"},
+        {"DialogFile::find<engine::ui::Widget>(root, \"CloseBT\", kFile);", NameKind::NODE, "CloseBT"},
     };
     for (const Case& c : cases) {
         const StageNames names = scanStageSource(c.source);

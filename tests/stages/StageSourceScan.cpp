@@ -51,9 +51,11 @@ const std::vector<Rule>& rules()
         // The row id is the last argument: (parent, z, "Row") or (node, "Row").
         {NameKind::TIMELINE, std::regex(R"re(\bnewTimelineNode\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName|getCsbNode")},
-        // A dialog's own lookups of the nodes and buttons of its scene file.
+        // Stage 10's and its dialogs' own lookups of their nodes and buttons.
         {NameKind::NODE, call("findNode|findWidget|onRelease|showNode")},
         {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
+        // A dialog's node in its scene file: DialogFile::find<T>(root, "Name", file).
+        {NameKind::NODE, std::regex(R"re(\bfind\s*<[^<>;]*>\s*\([^,()]*,\s*"([^"]+)")re")},
         // The hero shown at a node: its name is the last argument.
         {NameKind::NODE, std::regex(R"re(\bshowActor\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::STEP, call("doneStep|isStepDone|isDone")},
