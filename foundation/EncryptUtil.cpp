@@ -5,7 +5,6 @@
 #include "DataCipherSettings.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Base64.h"
-#include "engine/platform/DurableFile.h"
 #include "engine/platform/FileUtils.h"
 
 #include <json/reader.h>
@@ -140,18 +139,8 @@ bool EncryptUtil::writeToFile(const Bytes& data, const std::string& path, bool e
 {
     const std::string bytes = enciphered ? encipherToText(data) : std::string(data.begin(), data.end());
     // Written beside the target and renamed over it, so a failed or cut write
-    // never leaves a half file where the old one was.
-    // The temporary file is on the disk before the rename, so a power cut
-    // cannot leave an empty document in the old one's place.
-    const std::string temporary = path + ".tmp";
-    const bool ok = engine::writeFileDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(temporary.c_str());
-        engine::log("EncryptUtil: cannot write '%s'", path.c_str());
-        return false;
-    }
-    engine::syncParentFolder(path);
-    return true;
+    // never leaves a half file where the old one was; a failure is logged.
+    return engine::FileUtils::getInstance()->writeDataToFile(bytes, path);
 }
 
 Csv EncryptUtil::loadCsv(const std::string& name, bool fromResources, bool enciphered)

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev
   libjsoncpp-dev libssl-dev openssl
-  libcairo2-dev libpango1.0-dev libfontconfig-dev
+  libcairo2-dev libpng-dev libpango1.0-dev libfontconfig-dev
   fontconfig fonts-dejavu-core fonts-wqy-microhei
 )
 if [ "${1:-}" = "--fuzz" ]; then

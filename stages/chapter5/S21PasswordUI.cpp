@@ -5,7 +5,7 @@
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
-#include "services/DialogFile.h"
+#include "foundation/DialogFile.h"
 
 #include "engine/ui/Text.h"
 

@@ -3,7 +3,7 @@
 
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
-#include "services/DialogFile.h"
+#include "foundation/DialogFile.h"
 
 #include "engine/ui/Text.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/render/CairoContext.h"
+#include "engine/render/Image.h"
 
 #include <cairo.h>
 #include <json/json.h>
@@ -158,11 +159,16 @@ bool AtlasMaker::write(const std::vector<FrameRequest>& frames, const std::strin
     atlas << "  ]\n}\n";
     context.reset();
 
+    // The engine's PNG writer: files made for fast reading, as the game
+    // decodes the atlases at every change of screen.
     std::string texturePath = folder + "/" + atlasName + ".png";
-    cairo_status_t status = cairo_surface_write_to_png(surface, texturePath.c_str());
+    cairo_surface_flush(surface);
+    const std::string png = engine::Image::fromSurface(surface).encodePNG();
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        m_errors.push_back(texturePath + ": cannot write: " + cairo_status_to_string(status));
+    std::ofstream texture(texturePath, std::ios::binary);
+    texture << png;
+    if (png.empty() || !texture) {
+        m_errors.push_back(texturePath + ": cannot write");
         return false;
     }
 

@@ -116,6 +116,7 @@ int GamePlayer::run()
         GameApp app(m_options.resourceDir);
         app.launch();
         result = play();
+        m_simulatedSeconds = simulatedSeconds();
     }
     if (m_watch->hasShotFault() && result == PASSED)
         result = FAILED;
