@@ -7,9 +7,6 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -83,10 +80,7 @@ void S15CalculatorUI::setSureBTEvent()
         }
         SoundMgr::getInstance()->playEffect("tap_icon.mp3");
         m_touchEnabled = false;
-        runAction(engine::Sequence::create(engine::DelayTime::create(kReportDelay), engine::CallFunc::create([this] {
-            m_stage->doSuccessCalculatorUI();
-            removeFromParentAndCleanup(true);
-        })));
+        S15DialogKit::reportLater(this, kReportDelay, [this] { m_stage->doSuccessCalculatorUI(); });
     });
 }
 

@@ -7,9 +7,6 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/events/Touch.h"
 
 #include <cmath>
@@ -98,10 +95,7 @@ void S15ElectircBoxUI::doTouchEnd()
         return;
     m_touchEnabled = false;
     SoundMgr::getInstance()->playEffect("electricity_pump.mp3");
-    runAction(engine::Sequence::create(engine::DelayTime::create(kSuccessDelay), engine::CallFunc::create([this] {
-        m_stage->doSucessElectricBoxUI();
-        removeFromParentAndCleanup(true);
-    })));
+    S15DialogKit::reportLater(this, kSuccessDelay, [this] { m_stage->doSucessElectricBoxUI(); });
 }
 
 float S15ElectircBoxUI::distanceTo(const engine::Node* slider, const char* contact)

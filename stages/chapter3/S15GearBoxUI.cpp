@@ -8,9 +8,6 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/base/StringObject.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/events/Touch.h"
@@ -163,10 +160,7 @@ void S15GearBoxUI::doTouchEnd()
         return;
     m_touchEnabled = false;
     SoundMgr::getInstance()->playEffect("gears_ok.mp3");
-    runAction(engine::Sequence::create(engine::DelayTime::create(kSuccessDelay), engine::CallFunc::create([this] {
-        m_stage->doSuccessGearBox();
-        removeFromParentAndCleanup(true);
-    })));
+    S15DialogKit::reportLater(this, kSuccessDelay, [this] { m_stage->doSuccessGearBox(); });
 }
 
 void S15GearBoxUI::doTouchGearEnd()

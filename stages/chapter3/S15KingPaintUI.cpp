@@ -7,8 +7,6 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Repeat.h"
@@ -85,10 +83,7 @@ void S15KingPaintUI::onTouchBegan(engine::Touch* touch)
     if (!isRight())
         return;
     m_isTouchEnabled = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kSuccessDelay), engine::CallFunc::create([this] {
-        m_stage->doSuceessKingUI();
-        removeFromParentAndCleanup(true);
-    })));
+    S15DialogKit::reportLater(this, kSuccessDelay, [this] { m_stage->doSuceessKingUI(); });
 }
 
 bool S15KingPaintUI::isRight() const

@@ -7,7 +7,6 @@
 #include "foundation/UIHelper.h"
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/events/Touch.h"
@@ -237,10 +236,7 @@ void S15Scene3DoorUI::doTouchEnd()
     m_isSolved = true;
     m_isTouchEnabled = false;
     SoundMgr::getInstance()->playEffect("gears_ok.mp3");
-    runAction(engine::Sequence::create(engine::DelayTime::create(kSuccessDelay), engine::CallFunc::create([this] {
-        m_stage->doScucessScence3DoorUI();
-        removeFromParentAndCleanup(true);
-    })));
+    S15DialogKit::reportLater(this, kSuccessDelay, [this] { m_stage->doScucessScence3DoorUI(); });
 }
 
 namespace {

@@ -8,13 +8,10 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
-#include "engine/events/Touch.h"
-
 namespace {
 
 constexpr const char* kSceneFile = "layer_telescope_magnify.csb";
 constexpr const char* kRingParent = "RoundParent";
-constexpr const char* kTurnSound = "turns_recharged_loop.mp3";
 constexpr int kRings = 2;
 constexpr int kSnap = 5;
 constexpr int kHalfTurn = 180;
@@ -85,53 +82,23 @@ void S15TelescopeUI::setCloseBTEvent()
 void S15TelescopeUI::onEnter()
 {
     BaseLayer::onEnter();
-    S15DialogKit::listenToTouches(this, {[this](engine::Touch* touch) { onTouchBegan(touch); },
-                                         [this](engine::Touch* touch) { onTouchMoved(touch); },
-                                         [this](engine::Touch*) {
-                                             SoundMgr::getInstance()->stopEffect(m_turnSoundId, kTurnSound);
-                                             doTouchEnd();
-                                         }});
+    S15DialogKit::listenToDials(
+        this, kRingParent, m_grip, [this](const engine::Vec2& point) { onTouchBegan(point); },
+        [this] { doTouchEnd(); }, S15DialogKit::TurnSound::STOPPED_AT_THE_END);
 }
 
-engine::Vec2 S15TelescopeUI::getTouchPoint(engine::Touch* touch)
+void S15TelescopeUI::onTouchBegan(const engine::Vec2& point)
 {
-    return S15DialogKit::touchIn(this, kRingParent, touch);
-}
-
-float S15TelescopeUI::getRoundTouchRotat(engine::Touch* touch)
-{
-    return S15DialogKit::touchAngle(m_turningRing->getPosition(), getTouchPoint(touch));
-}
-
-void S15TelescopeUI::onTouchBegan(engine::Touch* touch)
-{
-    const engine::Vec2 point = getTouchPoint(touch);
     for (engine::Node* ring : m_rings)
-        if (S15DialogKit::holds(ring, point)) {
-            m_turningRing = ring;
-            m_grabOffset = getRoundTouchRotat(touch) - ring->getRotation();
+        if (m_grip.grab(ring, point))
             return;
-        }
-}
-
-void S15TelescopeUI::onTouchMoved(engine::Touch* touch)
-{
-    if (m_turningRing == nullptr)
-        return;
-    if (const int id = SoundMgr::getInstance()->playEffect(kTurnSound); id != -1)
-        m_turnSoundId = static_cast<unsigned>(id);
-    m_turningRing->setRotation(getRoundTouchRotat(touch) - m_grabOffset);
 }
 
 void S15TelescopeUI::doTouchEnd()
 {
-    if (m_turningRing == nullptr)
-        return;
     // To the nearest 5 degrees, 3 and 4 rounding up; 358 becomes 360.
-    const int degrees = S15DialogKit::wholeDegrees(m_turningRing->getRotation());
-    const int snapped = (degrees / kSnap + (degrees % kSnap > 2 ? 1 : 0)) * kSnap;
-    m_turningRing->setRotation(static_cast<float>(snapped));
-    m_turningRing = nullptr;
+    if (engine::Node* ring = m_grip.release())
+        ring->setRotation(S15DialogKit::snapped(ring->getRotation(), kSnap, 2));
 }
 
 bool S15TelescopeUI::isAllRight() const

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "stages/chapter3/S15DialogKit.h"
+
 #include "foundation/BaseLayer.h"
 
 #include <vector>
-
-namespace engine {
-class Touch;
-}
 
 class Stage15;
 
@@ -32,17 +30,13 @@ public:
 private:
     void setEyepieceBTEvent();
     void setCloseBTEvent();
-    engine::Vec2 getTouchPoint(engine::Touch* touch);
-    float getRoundTouchRotat(engine::Touch* touch);
-    void onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
+    // A touch starts at `point`, in the space of the rings' parent.
+    void onTouchBegan(const engine::Vec2& point);
     void doTouchEnd();
 
     Stage15* m_stage = nullptr;
     // "Round1" and "Round2", held while the dialog lives.
     std::vector<engine::Node*> m_rings;
-    engine::Node* m_turningRing = nullptr;
-    // The touch's angle less the ring's rotation when the touch began.
-    float m_grabOffset = 0;
-    unsigned m_turnSoundId = 0;
+    // The ring the touch turns.
+    S15DialogKit::DialGrip m_grip;
 };

@@ -206,7 +206,8 @@ void Stage15::checkSceneObj(SceneObj* obj)
 {
     using ArrivalHandler = bool (Stage15::*)(SceneObj*);
     for (ArrivalHandler handler : {&Stage15::firstRoomArrival, &Stage15::hubArrival, &Stage15::stairsRoomArrival,
-                                   &Stage15::botanyRoomArrival, &Stage15::foundryArrival})
+                                   &Stage15::botanyRoomArrival, &Stage15::foundryArrival, &Stage15::plateArrival,
+                                   &Stage15::plateRoomArrival, &Stage15::lastRoomArrival, &Stage15::tankAndDoorArrival})
         if ((this->*handler)(obj))
             return;
 }
@@ -215,7 +216,8 @@ void Stage15::timelineEventCallback(const std::string& event)
 {
     using EventHandler = bool (Stage15::*)(const std::string&);
     for (EventHandler handler : {&Stage15::firstRoomEvent, &Stage15::hubEvent, &Stage15::stairsEvent,
-                                 &Stage15::liftEvent, &Stage15::botanyEvent, &Stage15::foundryEvent})
+                                 &Stage15::liftEvent, &Stage15::botanyEvent, &Stage15::foundryEvent,
+                                 &Stage15::plateEvent, &Stage15::lastRoomEvent})
         if ((this->*handler)(event))
             return;
 }

@@ -23,10 +23,11 @@ class Node;
 // Stage15Plate.cpp). Scene 7, behind the final door, ends the stage (the
 // ending text, then the success layer); the stage has no failure.
 //
-// Arrivals are in the Stage15Arrivals*.cpp files, frame events in
-// Stage15Events.cpp and the rooms' files, props in Stage15Props.cpp, the
-// dialogs' openers and results in Stage15Dialogs.cpp. The dialogs read and
-// write the public fields below.
+// Each room's arrivals and frame events are in its own file (Stage15Hall.cpp
+// for scenes 1 and 2, Stage15LastRoom.cpp for scene 7), the scene moves and
+// machines in Stage15Machines.cpp, props in Stage15Props.cpp, the dialogs'
+// openers and results in Stage15Dialogs.cpp. The dialogs read and write the
+// public fields below.
 class Stage15 : public Stage {
 public:
     // Where the botany lamp stands on its rail in scene 4.
@@ -199,6 +200,22 @@ protected:
     // A casting's end: the sword of the mould's shape when the furnace is
     // full, else the treadmill free again; the furnace empty either way.
     void doKnifeAction();
+    // Scene 6: the plate and the crank, then the rest of the room.
+    bool plateArrival(SceneObj* object);
+    bool plateRoomArrival(SceneObj* object);
+    // A hero on the plate while it flies is in no space a walk starts from.
+    void parkHeroOnPlate();
+    // The plate arrived at the floor (61) or the ledge (65): its ways there
+    // open, and a carried hero stands in that space.
+    void setPlateAt(int space);
+    // The plate leaves 61 or 65: its ways there shut, and a hero on it rides.
+    void setPlateLeaving(int space);
+    // The one-shot puff of "crane.plist" at `pointNode`, just behind `zNode`.
+    void addParticle(const std::string& pointNode, const std::string& zNode);
+    // Scene 7: the organs, the vine and the lift, then the tank and the door.
+    bool lastRoomArrival(SceneObj* object);
+    bool tankAndDoorArrival(SceneObj* object);
+    void climbTheVine(const std::string& timeline);
 
     // Frame events by area; each is true when it knew the event.
     bool firstRoomEvent(const std::string& event);
@@ -207,6 +224,8 @@ protected:
     bool liftEvent(const std::string& event);
     bool botanyEvent(const std::string& event);
     bool foundryEvent(const std::string& event);
+    bool plateEvent(const std::string& event);
+    bool lastRoomEvent(const std::string& event);
 
     // ---- The stairs of scene 3: stair 1 the ladder, 2 and 3 the stone stairs.
 

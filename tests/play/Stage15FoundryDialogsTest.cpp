@@ -25,23 +25,8 @@ using test::Stage15PlayTest;
 
 class Stage15FoundryDialogsTest : public Stage15PlayTest {
 protected:
-    // The dialog of that class a moment after its opener ran.
-    template <class Dialog>
-    Dialog* shownDialog()
-    {
-        EXPECT_TRUE(harness().wait(0.1));
-        return opened<Dialog>();
-    }
-
-    // A finger down on the node's centre, moved up by `dy` design units in
-    // equal moves, one a frame (the frame is as large as the design).
-    engine::Vec2 press(const std::string& nodeName)
-    {
-        m_finger = NodeQuery::worldCentre(UIHelper::getChild(scene, nodeName));
-        engine::InputInjector::touchDown(toFrame(m_finger));
-        harness().advanceFrame();
-        return m_finger;
-    }
+    // The finger down (press) moved up by `dy` design units in equal moves,
+    // one a frame.
     void moveUp(float dy, int moves = 4)
     {
         const engine::Vec2 from = m_finger;
@@ -51,22 +36,12 @@ protected:
             harness().advanceFrame();
         }
     }
-    void lift()
-    {
-        engine::InputInjector::touchUp(toFrame(m_finger));
-        harness().advanceFrame();
-    }
     void slide(const std::string& piece, float dy)
     {
         press(piece);
         moveUp(dy);
         lift();
     }
-    static engine::Vec2 toFrame(const engine::Vec2& designPoint)
-    {
-        return engine::Director::getInstance()->getOpenGLView()->designToFrame(designPoint);
-    }
-
     static float panelY(S15MouldUI* mould, int n) { return part(mould, format("Mould%dPanel", n))->getPositionY(); }
     std::vector<int> storedPositions() const
     {
@@ -95,8 +70,6 @@ protected:
         return nullptr;
     }
 
-private:
-    engine::Vec2 m_finger;
 };
 
 // The file draws every panel at the middle, at y 0; a position is 100 high.

@@ -16,10 +16,12 @@
 #include "stage/GameScene.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
+#include "tools/playharness/NodeQuery.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
 #include "engine/base/StringObject.h"
+#include "engine/events/InputInjector.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Label.h"
 
@@ -136,6 +138,14 @@ protected:
     }
     static engine::Node* part(engine::Node* dialog, const std::string& name) { return UIHelper::getChild(dialog, name); }
 
+    // The dialog of that class a moment after its opener ran.
+    template <class Dialog>
+    Dialog* shownDialog()
+    {
+        EXPECT_TRUE(harness().wait(0.1));
+        return opened<Dialog>();
+    }
+
     // The dialogs of that class over the stage.
     template <class Dialog>
     int dialogs() const
@@ -146,7 +156,27 @@ protected:
         return count;
     }
 
+    // A finger down on the centre of the node's box, one frame; lifted
+    // where it is a frame later (the frame is as large as the design).
+    engine::Vec2 press(const std::string& nodeName)
+    {
+        m_finger = NodeQuery::worldCentre(UIHelper::getChild(scene, nodeName));
+        engine::InputInjector::touchDown(toFrame(m_finger));
+        harness().advanceFrame();
+        return m_finger;
+    }
+    void lift()
+    {
+        engine::InputInjector::touchUp(toFrame(m_finger));
+        harness().advanceFrame();
+    }
+    static engine::Vec2 toFrame(const engine::Vec2& designPoint)
+    {
+        return engine::Director::getInstance()->getOpenGLView()->designToFrame(designPoint);
+    }
+
     OpenStage15* stage = nullptr;
+    engine::Vec2 m_finger;
 };
 
 } // namespace test

@@ -1,10 +1,8 @@
-// Stage 15 through the harness: the kept walkthrough on every frame, the
-// set-up, the crystal at the entry, the ladybug's watch, the keyhole's
-// plate, the scene moves and the dialogs' openers.
+// Stage 15 through the harness: the set-up, the crystal at the entry, the
+// ladybug's watch, the keyhole's plate, the scene moves and the dialogs'
+// openers.
 
 #include "Stage15PlayFixture.h"
-
-#include "tools/zarbo-play/GamePlayer.h"
 
 #include "stages/chapter3/S15CalculatorUI.h"
 #include "stages/chapter3/S15CodeMachineUI.h"
@@ -33,45 +31,6 @@
 namespace {
 
 using test::Stage15PlayTest;
-
-// The script kept with the tests until the stage is whole, through the
-// menus and the map as a player starts the stage, on every frame the
-// walkthroughs test plays.
-class Stage15WalkthroughTest : public testing::TestWithParam<std::pair<int, int>> {};
-
-TEST_P(Stage15WalkthroughTest, TheKeptScriptPlaysCleanlyWithItsStepsInTableOrder)
-{
-    const auto [width, height] = GetParam();
-    PlayerOptions options;
-    options.resourceDir = test::gameResourceDir();
-    options.walkthroughDir = test::sourcePath("tests/play/walkthroughs");
-    options.frameWidth = width;
-    options.frameHeight = height;
-    options.stage = 15;
-    std::vector<GamePlayer::StageReport> reports;
-    GamePlayer player(options);
-    player.setStageReporter([&](const GamePlayer::StageReport& report) { reports.push_back(report); });
-    player.run();
-
-    ASSERT_EQ(reports.size(), 1u);
-    const GamePlayer::StageReport& report = reports[0];
-    EXPECT_TRUE(report.passed) << report.failure;
-    for (const std::string& line : report.log)
-        for (const char* missing : {"not found csb node", "timeline not found", "Stage: no node to play",
-                                    "sprite frame '", "table "})
-            EXPECT_EQ(line.find(missing), std::string::npos) << line;
-    // The steps done so far are the first of the table, in its order.
-    ASSERT_LE(report.stepsDone.size(), report.stepTable.size());
-    EXPECT_TRUE(std::equal(report.stepsDone.begin(), report.stepsDone.end(), report.stepTable.begin()));
-    EXPECT_FALSE(report.stepsDone.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryFrame, Stage15WalkthroughTest,
-                         testing::Values(std::make_pair(1920, 1080), std::make_pair(2340, 1080),
-                                         std::make_pair(1280, 800), std::make_pair(1024, 768)),
-                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
 
 TEST_F(Stage15PlayTest, TheSetUpLeavesTheListedObjectsUntouchableShownOrHidden)
 {
