@@ -32,7 +32,7 @@ class S19PCBUI;
 // The set-up runs when the stage enters the running scene, after the
 // base's (the base's init is kept). Arrivals and touches are in
 // Stage19Arrivals.cpp, the props in Stage19Props.cpp, the frame events in
-// Stage19Events.cpp.
+// Stage19Events.cpp, the dialogs' results in Stage19Results.cpp.
 class Stage19 : public Stage {
 public:
     // One jar of the potion room.
@@ -115,6 +115,16 @@ public:
     // ---- The shot check, every frame in spaces 42 and 43 until the alien
     // is frozen: he shoots when he faces the hero or stands within 100.
     void updateZarboBeShot();
+
+    // ---- The dialogs' results (Stage19Results.cpp).
+
+    void hexagonCompleted();
+    // The board stays on screen, dead, for a second with the stage's touch
+    // off; then lift 1 gets its power and the board goes.
+    void pcbCompleted();
+    void hammerMechanismCompleted();
+    void starComputerCompleted();
+    void doSuccessTransiferOrganUI();
 
 protected:
     Stage19() = default;
