@@ -10,7 +10,7 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/ui/LayoutPass.h"
 
-engine::Node* DialogScene::load(engine::Node* dialog, const std::string& file)
+engine::Node* DialogScene::add(engine::Node* dialog, const std::string& file)
 {
     engine::Node* root = engine::SceneReader::getInstance()->createNode(file);
     if (root == nullptr) {
@@ -18,8 +18,15 @@ engine::Node* DialogScene::load(engine::Node* dialog, const std::string& file)
         return nullptr;
     }
     engine::ui::LayoutPass::applyToVisibleSize(root);
-    replay(root, file);
     dialog->addChild(root);
+    return root;
+}
+
+engine::Node* DialogScene::load(engine::Node* dialog, const std::string& file)
+{
+    engine::Node* root = add(dialog, file);
+    if (root != nullptr)
+        replay(root, file);
     return root;
 }
 

@@ -22,9 +22,10 @@ public:
 
     DialogScene() = delete;
 
-    // The file's root sized to the visible size and laid out, its whole
-    // timeline played once, added to `dialog`; null (logged) when the file
-    // cannot be loaded.
+    // The file's root sized to the visible size and laid out, added to
+    // `dialog`; null (logged) when the file cannot be loaded.
+    static engine::Node* add(engine::Node* dialog, const std::string& file);
+    // The same, with the file's whole timeline played once.
     static engine::Node* load(engine::Node* dialog, const std::string& file);
     // The whole timeline of `file` played on `root` again from its start.
     static engine::Timeline* replay(engine::Node* root, const std::string& file);

@@ -31,7 +31,8 @@ S19HammerMechanismUI::~S19HammerMechanismUI() = default;
 
 bool S19HammerMechanismUI::init(Stage19* stage)
 {
-    if (!BaseLayer::init())
+    // The dialog reports to its stage: without one it has nobody to tell.
+    if (!BaseLayer::init() || stage == nullptr)
         return false;
     if (DialogScene::load(this, kFile) == nullptr)
         return false;

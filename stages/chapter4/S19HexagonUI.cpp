@@ -40,7 +40,8 @@ S19HexagonUI::~S19HexagonUI() = default;
 
 bool S19HexagonUI::init(Stage19* stage)
 {
-    if (!BaseLayer::init())
+    // The dialog reports to its stage: without one it has nobody to tell.
+    if (!BaseLayer::init() || stage == nullptr)
         return false;
     m_stage = stage;
     m_selected = nullptr;

@@ -23,7 +23,8 @@ S19PCBUI::~S19PCBUI() = default;
 
 bool S19PCBUI::init(Stage19* stage)
 {
-    if (!BaseLayer::init())
+    // The dialog reports to its stage: without one it has nobody to tell.
+    if (!BaseLayer::init() || stage == nullptr)
         return false;
     addEventListener();
     m_platesLeft = PLATES;

@@ -1,9 +1,9 @@
 #include "stages/chapter4/S19TelescopeUI.h"
 
-#include "engine/base/Log.h"
+S19TelescopeUI::~S19TelescopeUI() = default;
 
-bool S19TelescopeUI::init(Stage19* /*stage*/)
+bool S19TelescopeUI::init(Stage19* stage)
 {
-    engine::log("S19TelescopeUI: not built yet");
-    return false;
+    m_stage = stage;
+    return initViewer("layer_alien_telescope.csb", CloseSound::BEFORE_CLOSING);
 }

@@ -21,13 +21,14 @@ class S19PCBUI;
 // the circuit board that powers lift 1. Scene 2: the gravity pad that
 // sends the hero up, the folding ladder, the hammer's lock, the charger,
 // the flight on the charged hammer, lift 2 and its float, the powered door.
-// Scene 3: the potion room (three jars mixed from a four-button panel):
-// yellow shrinks the primitive, blue makes him huge
+// Scene 3: the potion room (three jars mixed from a four-button panel,
+// Stage19Potions.cpp): yellow shrinks the primitive, blue makes him huge
 // and knocks switch 3 down, red blows jar 3 and the floor open. Scene 4:
-// an alien patrols the walkway and shoots the hero there (step) until the
-// gravitation gun freezes him; lifts 4 and 5, the transfer organ and its
-// tubes, the star computer's chips, the cages with the iron suits. Scene 5:
-// the flowers, the chomper, lift 6, the chalice and the way out.
+// an alien patrols the walkway and shoots the hero there (checked every
+// frame) until the gravitation gun freezes him; lifts 4 and 5, the
+// transfer organ and its tubes, the star computer's chips, the cages with
+// the iron suits. Scene 5: the flowers, the chomper, lift 6, the chalice
+// and the way out.
 //
 // The set-up runs when the stage enters the running scene, after the
 // base's (the base's init is kept). Arrivals and touches are in
@@ -126,6 +127,20 @@ public:
     void starComputerCompleted();
     void doSuccessTransiferOrganUI();
 
+    // ---- The potion panel's buttons (Stage19Potions.cpp).
+
+    // The marker goes one jar to the right (1, 2, 3, 1) or left.
+    void potionUIRightClick();
+    void potionUILeftClick();
+    // The selected jar's symbol turns on (1, 2, 3, 1) with its timeline.
+    void potionUISymbolClick();
+    // The open taps pour; the mix colours the big jar and every jar that
+    // takes it; yellow in jar 1, blue in jar 2 and red in jar 3 move the
+    // story on. Always true: the panel closes on it.
+    bool potionUIOkClick();
+
+    engine::Node* getPotionMarker() const { return m_potionMarker; }
+
 protected:
     Stage19() = default;
 
@@ -180,6 +195,18 @@ private:
     void enterDoor(const char* opening, const char* door, const std::function<void()>& atTwo,
                    const std::function<void()>& atTwoPointEight);
 
+    // ---- The potion jars (Stage19Potions.cpp).
+    PotionNode* jar(int number) const;
+    // 1 to 3 for the three jars, 0 for none.
+    int jarNumber(const PotionNode* node) const;
+    void selectJar(PotionNode* node);
+    std::string mixColour() const;
+    void pour();
+    void colourBigJar(const std::string& mix);
+    // The bubbles over the big jar for 3 s from now, with their looped sound.
+    void startBubbles();
+    void colourJar(int number, const std::string& mix);
+
     // ---- Frame events by concern (Stage19Events.cpp); each is true when
     // it knows the event.
     bool onAlienEvent(const std::string& event);
@@ -208,4 +235,6 @@ private:
     int m_scene4Lift = NO_SCENE4_LIFT;
     int m_alienStandSide = ALIEN_NOT_STANDING;
     int m_liftLoopSoundId = -1;
+    // The big jar's bubbling, looped while its particles show.
+    int m_bubbleSoundId = -1;
 };

@@ -56,6 +56,15 @@ const DialogCase kDialogs[] = {
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
+    // Stage 19: its locks, boards, panels and viewers.
+    {19, "LayerOctagonal", "until layer LayerOctagonal", ""},
+    {19, "LayerPcb19", "until layer LayerPcb19", ""},
+    {19, "LayerHammerMachanism", "until layer LayerHammerMachanism", ""},
+    {19, "LayerAlienFormula", "until layer LayerAlienFormula", ""},
+    {19, "LayerFormulaBoard", "until layer LayerFormulaBoard", ""},
+    {19, "LayerAlienTelescope", "until layer LayerAlienTelescope", ""},
+    {19, "LayerScence4TransiferOrgan", "until layer LayerScence4TransiferOrgan", ""},
+    {19, "LayerStarComputer", "until layer LayerStarComputer", ""},
 };
 
 // The narrowest and the widest screen a stage meets.

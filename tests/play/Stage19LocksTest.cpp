@@ -25,15 +25,6 @@ protected:
         ASSERT_TRUE(settle()) << harness().getFailure();
     }
 
-    engine::Node* dialogNode(const std::string& name) const { return UIHelper::getChild(stage, name); }
-    template <typename Dialog>
-    Dialog* dialog() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* found = dynamic_cast<Dialog*>(child))
-                return found;
-        return nullptr;
-    }
     static float turned(const engine::Node* node)
     {
         const float angle = std::fmod(node->getRotation(), 360.0f);
@@ -179,16 +170,16 @@ TEST_F(Stage19BoardTest, TenRightPlatesDoNothingBeforeTheGraphiteAndTheNextOpeni
     EXPECT_FALSE(onShow("LayerPcb19"));
     EXPECT_EQ(bubbleText(), text("TID_S_03_01_CIRCUITBOARD_INTRO"));
 
-    S19PCBUI* board = dialog<S19PCBUI>();
+    S19PCBUI* board = firstDialog<S19PCBUI>();
     stage->doneStep("USE_GRAPHITE");
     ASSERT_NO_FATAL_FAILURE(openBoard());
-    EXPECT_EQ(dialog<S19PCBUI>(), board) << "the same board shows again";
+    EXPECT_EQ(firstDialog<S19PCBUI>(), board) << "the same board shows again";
     EXPECT_TRUE(dialogNode("GraphiteInLayer")->isVisible());
     EXPECT_TRUE(stepDone("PUZZLE_PCB"));
     EXPECT_EQ(timesPlayed("electricity_pump.mp3"), 1u);
     EXPECT_FALSE(stage->isTouchEnable());
     ASSERT_TRUE(play("wait 1.1")) << harness().getFailure();
-    EXPECT_EQ(dialog<S19PCBUI>(), nullptr) << "the stage removes the solved board";
+    EXPECT_EQ(firstDialog<S19PCBUI>(), nullptr) << "the stage removes the solved board";
     EXPECT_TRUE(stage->isTouchEnable());
     ASSERT_TRUE(play("until event AlienLift1ActivateEndCallBack timeout 3")) << harness().getFailure();
     EXPECT_TRUE(obj("Lift1")->touchable);
@@ -254,7 +245,7 @@ protected:
     {
         stage->showHammerMechanismUI();
         ASSERT_TRUE(play("until layer LayerHammerMachanism timeout 2\nwait 0.5")) << harness().getFailure();
-        lock = dialog<S19HammerMechanismUI>();
+        lock = firstDialog<S19HammerMechanismUI>();
         ASSERT_NE(lock, nullptr);
     }
     std::vector<int> turns() const

@@ -13,6 +13,7 @@
 #include "tools/playharness/WalkthroughScript.h"
 
 #include "foundation/GameNames.h"
+#include "foundation/UIHelper.h"
 #include "foundation/TextMgr.h"
 #include "stage/Actor.h"
 #include "stage/DialogueUI.h"
@@ -34,7 +35,7 @@ namespace test {
 
 class Stage19PlayTest : public PlayTest {
 protected:
-    static constexpr const char* WALKTHROUGH = "tests/play/walkthroughs/stage_04_04.play";
+    static constexpr const char* WALKTHROUGH = "assets/walkthroughs/stage_04_04.play";
 
     void SetUp() override { startStage(engine::Size(1136, 640)); }
 
@@ -66,6 +67,14 @@ protected:
         return text;
     }
     bool playWalkthroughTo(const std::string& last) { return play(walkthroughTo(last)); }
+    // The walkthrough's lines from the first that begins with `from` up to,
+    // not with, the first after it that begins with `to`.
+    static std::string walkthroughBetween(const std::string& from, const std::string& to)
+    {
+        const std::string all = walkthroughTo("#~");
+        const size_t start = all.find("\n" + from) + 1;
+        return all.substr(start, all.find("\n" + to, start) + 1 - start);
+    }
 
     // Script lines to the failure layer, once the first failure's
     // achievement over it is closed.
@@ -137,6 +146,26 @@ protected:
     bool showsFrame(const std::string& nodeName, const std::string& frameName) const
     {
         return showsFrameOf(dynamic_cast<engine::Sprite*>(node(nodeName)), frameName);
+    }
+
+    // A node of a dialog over the stage (or of the stage), by name.
+    engine::Node* dialogNode(const std::string& name) const { return UIHelper::getChild(stage, name); }
+    // The stage's dialogs of that class.
+    template <typename Dialog>
+    std::vector<Dialog*> dialogs() const
+    {
+        std::vector<Dialog*> found;
+        for (engine::Node* child : stage->getChildren())
+            if (auto* dialog = dynamic_cast<Dialog*>(child))
+                found.push_back(dialog);
+        return found;
+    }
+
+    template <typename Dialog>
+    Dialog* firstDialog() const
+    {
+        const std::vector<Dialog*> found = dialogs<Dialog>();
+        return found.empty() ? nullptr : found.front();
     }
 
     // The bullets the stage layer holds.

@@ -1,52 +1,14 @@
 // Stage 19 played through the harness on the game's packed data: the
-// walkthrough so far on the four frames, the set-up, the robot's door, the
-// shot check of scene 4.
+// set-up, the robot's door, the alien's shot check and bullet, the ways to
+// fail in scenes 4 and 5.
 
 #include "Stage19PlayFixture.h"
-
-#include "tools/zarbo-play/GamePlayer.h"
 
 #include "foundation/UIHelper.h"
 
 namespace {
 
 using test::Stage19PlayTest;
-
-// The script so far, played through the menus as the walkthroughs test
-// plays a whole one: no fault, nothing missing in the log, the steps in
-// their table order.
-TEST(Stage19WalkthroughTest, PlaysOnEveryFrameWithNothingMissingAndTheStepsInOrder)
-{
-    const std::pair<int, int> frames[] = {{1920, 1080}, {2340, 1080}, {1280, 800}, {1024, 768}};
-    for (const auto& [width, height] : frames) {
-        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-        PlayerOptions options;
-        options.resourceDir = test::gameResourceDir();
-        options.walkthroughDir = test::sourcePath("tests/play/walkthroughs");
-        options.frameWidth = width;
-        options.frameHeight = height;
-        options.stage = 19;
-        std::vector<GamePlayer::StageReport> reports;
-        GamePlayer player(options);
-        player.setStageReporter([&](const GamePlayer::StageReport& report) { reports.push_back(report); });
-        player.run();
-        ASSERT_EQ(reports.size(), 1u);
-        const GamePlayer::StageReport& report = reports[0];
-        EXPECT_TRUE(report.passed) << report.failure;
-        for (const std::string& line : report.log)
-            for (const char* fault : {"not found csb node", "Stage: no ", "timeline not found", ": no animation '",
-                                      "scene file '", "missing or empty", "records kept", "sprite frame '",
-                                      "no picture frame"})
-                EXPECT_EQ(line.find(fault), std::string::npos) << line;
-        std::vector<size_t> order;
-        for (const std::string& name : report.stepsDone)
-            order.push_back(std::find(report.stepTable.begin(), report.stepTable.end(), name) -
-                            report.stepTable.begin());
-        EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
-        EXPECT_FALSE(report.stepsDone.empty());
-    }
-}
-
 
 TEST_F(Stage19PlayTest, TheSetUpLeavesItsObjectsUntouchableAndJarTwoAloneShutAndTakingTheMix)
 {
@@ -197,6 +159,31 @@ TEST_F(Stage19PlayTest, TheAliensBulletFliesLevelInSceneFourOnly)
     EXPECT_EQ(stage->probe().heroAnimation, "ZarboBeshot");
 }
 
+// The alien not frozen: riding lift 4 up onto his walkway, the hero is
+// shot; the first failure's achievement, then the failure layer, once.
+TEST_F(Stage19PlayTest, RidingUpToTheWalkwayBeforeTheAlienIsFrozenGetsTheHeroShot)
+{
+    ASSERT_TRUE(playWalkthroughTo("tap AlienLift5")) << harness().getFailure();
+    ASSERT_TRUE(play("until event AlienLift5UpEndCallBack timeout 10\n" +
+                     walkthroughBetween("tap TransiferOrgan", "tap AlienLift4") + "tap AlienLift4\nuntil locked timeout 15\n" +
+                     UNTIL_FAILURE_LAYER))
+        << harness().getFailure();
+    EXPECT_FALSE(stepDone("SHOOT_ALIEN"));
+    EXPECT_EQ(stage->probe().heroSpace, 42);
+    EXPECT_EQ(eventCount("AlienAShootStartCallBack"), 1u);
+    EXPECT_EQ(failureLayers(), 1u);
+}
+
+TEST_F(Stage19PlayTest, WalkingPastTheChomperGetsTheHeroEaten)
+{
+    ASSERT_TRUE(playWalkthroughTo("until event AlienLift6UpEndCallBack")) << harness().getFailure();
+    ASSERT_TRUE(play(std::string("tap Floor55\nuntil event ZarboBeAteCallBack timeout 10\n") + UNTIL_FAILURE_LAYER))
+        << harness().getFailure();
+    EXPECT_FALSE(hero()->isVisible());
+    EXPECT_EQ(eventCount("ChomperEatEndCallBack"), 1u);
+    EXPECT_EQ(failureLayers(), 1u);
+}
+
 TEST_F(Stage19PlayTest, ALiftLoopStillPlayingIsStoppedBeforeTheNextStarts)
 {
     ASSERT_TRUE(settle()) << harness().getFailure();
@@ -209,3 +196,4 @@ TEST_F(Stage19PlayTest, ALiftLoopStillPlayingIsStoppedBeforeTheNextStarts)
 }
 
 } // namespace
+
