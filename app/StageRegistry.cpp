@@ -4,6 +4,7 @@
 #include "stages/chapter2/Chapter2Stages.h"
 #include "stages/chapter3/Chapter3Stages.h"
 #include "stages/chapter4/Chapter4Stages.h"
+#include "stages/chapter5/Chapter5Stages.h"
 
 void registerAllStages()
 {
@@ -13,4 +14,5 @@ void registerAllStages()
     registerChapter2Stages();
     registerChapter3Stages();
     registerChapter4Stages();
+    registerChapter5Stages();
 }

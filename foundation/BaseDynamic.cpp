@@ -82,6 +82,14 @@ int BaseDynamic::intOf(const Json::Value& value, int defaultValue)
     return defaultValue;
 }
 
+int BaseDynamic::saturatedSum(int a, int b)
+{
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
 bool BaseDynamic::boolOf(const Json::Value& value, bool defaultValue)
 {
     if (value.isBool() || value.isNumeric())

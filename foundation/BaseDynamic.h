@@ -40,6 +40,9 @@ protected:
     void writeMember(const std::string& key, const Json::Value& value);
 
     static int intOf(const Json::Value& value, int defaultValue);
+    // a + b, held at the int range: a counter from a save document of any
+    // size never overflows.
+    static int saturatedSum(int a, int b);
     static bool boolOf(const Json::Value& value, bool defaultValue);
 
     // Always an object once init has run.

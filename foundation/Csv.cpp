@@ -21,7 +21,7 @@ enum class State {
 void Csv::parse(const std::string& text)
 {
     m_rows.clear();
-    m_header.clear();
+    m_header = std::make_shared<const std::vector<std::string>>();
     m_errorText.clear();
     m_sourceText = text;
     if (text.empty())
@@ -146,7 +146,8 @@ void Csv::runStateMachine(const std::string& text)
 
 void Csv::setHeader()
 {
-    m_header = m_rows.empty() ? std::vector<std::string>() : m_rows.front().getCells();
+    m_header = std::make_shared<const std::vector<std::string>>(m_rows.empty() ? std::vector<std::string>()
+                                                                               : m_rows.front().getCells());
     for (Row& row : m_rows)
         row.setHeader(m_header);
 }

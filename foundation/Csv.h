@@ -2,6 +2,7 @@
 
 #include "foundation/Row.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ public:
     // An empty text leaves the table empty (no rows, no header, no error).
     void parse(const std::string& text);
 
-    // The header becomes a copy of row 0's cells (empty without rows), and
-    // every row, row 0 included, gets a copy of it.
+    // The header becomes a copy of row 0's cells (empty without rows), which
+    // every row, row 0 included, shares.
     void setHeader();
 
     // Row 0 is the header record. Throws CsvLookupError for an index not
@@ -38,7 +39,7 @@ public:
     // Rows including the header row: readers visit 1 .. getRowCount() - 1.
     size_t getRowCount() const { return m_rows.size(); }
     const std::vector<Row>& getRows() const { return m_rows; }
-    const std::vector<std::string>& getHeader() const { return m_header; }
+    const std::vector<std::string>& getHeader() const { return *m_header; }
     const std::string& getErrorText() const { return m_errorText; }
     const std::string& getSourceText() const { return m_sourceText; }
 
@@ -46,7 +47,8 @@ private:
     void runStateMachine(const std::string& text);
 
     std::vector<Row> m_rows;
-    std::vector<std::string> m_header;
+    // Shared with the rows; never null.
+    std::shared_ptr<const std::vector<std::string>> m_header = std::make_shared<const std::vector<std::string>>();
     std::string m_errorText;
     std::string m_sourceText;
 };

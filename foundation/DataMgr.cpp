@@ -12,6 +12,7 @@
 #include "engine/platform/UserDefault.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -79,7 +80,7 @@ void DataMgr::addHint(int count)
 {
     if (count < 0)
         return;
-    setHint(getHint() + count);
+    setHint(saturatedSum(getHint(), count));
 }
 
 void DataMgr::useHint()
@@ -90,7 +91,9 @@ void DataMgr::useHint()
 
 int DataMgr::getHeart() const
 {
-    return readInt(kHeart, MAX_HEART);
+    // A count outside 0 to 5 is damage; held in range, restoring hearts
+    // takes at most five periods however far off it was.
+    return std::clamp(readInt(kHeart, MAX_HEART), 0, MAX_HEART);
 }
 
 bool DataMgr::isFullHeart() const
@@ -100,7 +103,7 @@ bool DataMgr::isFullHeart() const
 
 void DataMgr::addHeart(int count)
 {
-    writeMember(kHeart, std::min(getHeart() + count, MAX_HEART));
+    writeMember(kHeart, std::min(saturatedSum(getHeart(), count), MAX_HEART));
     announceLater(NOTIFACATION_HEART_CHGED);
 }
 
@@ -126,6 +129,10 @@ void DataMgr::setInfiniteHp(bool on)
 void DataMgr::restoreHeart()
 {
     double lost = lastHeartLostTime();
+    // A damaged time, held in range, is kept so the period runs from there.
+    const double stored = readDouble(kLostHeartTime, 0.0);
+    if (lost != stored)
+        writeMember(kLostHeartTime, lost);
     double elapsed = static_cast<double>(engine::Clock::nowSeconds()) - lost;
     int hearts = getHeart();
     while (elapsed > HEART_RESTORE_SECONDS && hearts != MAX_HEART) {
@@ -139,7 +146,14 @@ void DataMgr::restoreHeart()
 
 double DataMgr::lastHeartLostTime() const
 {
-    return readDouble(kLostHeartTime, 0.0);
+    // A damaged time (not a number, in milliseconds, far ahead of the clock
+    // or before the epoch) is held between the epoch and now: a time to come
+    // would stop the restore until then, and one of any size would overflow
+    // the countdown.
+    const double stored = readDouble(kLostHeartTime, 0.0);
+    if (std::isnan(stored))
+        return 0.0;
+    return std::clamp(stored, 0.0, static_cast<double>(engine::Clock::nowSeconds()));
 }
 
 double DataMgr::heartRestoredLeftTime() const
@@ -159,7 +173,7 @@ int DataMgr::getGameTimes() const
 
 void DataMgr::gameTimesRaiseOne()
 {
-    writeMember(kGameTimes, getGameTimes() + 1);
+    writeMember(kGameTimes, saturatedSum(getGameTimes(), 1));
 }
 
 bool DataMgr::isGetHSLSkin(int skin) const

@@ -60,6 +60,27 @@ bool readWholeFile(const std::string& path, std::string& content)
     return ok;
 }
 
+// The file's text deciphered as the format says; each kind of damage it
+// shows (a cut, text past the end) is logged once, naming the file, since
+// the reader quietly keeps what it can.
+Bytes decipherFile(const std::string& text, const std::string& path)
+{
+    engine::Base64Damage damage;
+    const Bytes ciphertext = engine::base64Decode(text, damage);
+    const auto report = [&path](const std::string& what) {
+        engine::log("EncryptUtil: '%s' is damaged: %s", path.c_str(), what.c_str());
+    };
+    if (damage.cutGroup)
+        report("its Base64 text ends inside a group");
+    if (damage.loneCharacter)
+        report("its Base64 text ends in a lone character, which is dropped");
+    if (damage.textAfterPadding)
+        report("the text after its '=' padding is ignored");
+    if (ciphertext.size() % kBlockSize != 0)
+        report(std::to_string(ciphertext.size() % kBlockSize) + " bytes after its last whole block are dropped");
+    return EncryptUtil::decipher(ciphertext);
+}
+
 bool isRegularFile(const std::string& path)
 {
     struct stat info;
@@ -110,7 +131,7 @@ Bytes EncryptUtil::getFileData(const std::string& path, bool enciphered)
         return Bytes();
     }
     if (enciphered)
-        return decipherText(content);
+        return decipherFile(content, path);
     return Bytes(content.begin(), content.end());
 }
 
@@ -118,22 +139,8 @@ bool EncryptUtil::writeToFile(const Bytes& data, const std::string& path, bool e
 {
     const std::string bytes = enciphered ? encipherToText(data) : std::string(data.begin(), data.end());
     // Written beside the target and renamed over it, so a failed or cut write
-    // never leaves a half file where the old one was.
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        engine::log("EncryptUtil: cannot write '%s'", path.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(temporary.c_str());
-        engine::log("EncryptUtil: cannot write '%s'", path.c_str());
-    }
-    return ok;
+    // never leaves a half file where the old one was; a failure is logged.
+    return engine::FileUtils::getInstance()->writeDataToFile(bytes, path);
 }
 
 Csv EncryptUtil::loadCsv(const std::string& name, bool fromResources, bool enciphered)

@@ -25,11 +25,14 @@ public:
     static bool isFileExistWritablePath(const std::string& name);
 
     // The whole file at `path`, deciphered when `enciphered`; empty (null)
-    // when there is no file. Nothing is logged for a missing file.
+    // when there is no file. Nothing is logged for a missing file; an
+    // enciphered file cut short or with text past its end is read as the
+    // format says and each kind of damage logged once with the path.
     static Bytes getFileData(const std::string& path, bool enciphered);
 
     // Replaces the file at `path` atomically (a temporary file in the same
-    // folder, flushed, renamed over it) with `data`, enciphered when asked.
+    // folder, synced to the disk, renamed over it) with `data`, enciphered
+    // when asked.
     // On failure returns false, logs the path and leaves the old file.
     static bool writeToFile(const Bytes& data, const std::string& path, bool enciphered);
 

@@ -9,10 +9,17 @@ Row::Row(std::vector<std::string> cells)
 {
 }
 
+const std::vector<std::string>& Row::getHeader() const
+{
+    static const std::vector<std::string> none;
+    return m_header ? *m_header : none;
+}
+
 size_t Row::indexOf(const std::string& column) const
 {
-    for (size_t i = 0; i < m_header.size(); ++i) {
-        if (m_header[i] == column) {
+    const std::vector<std::string>& header = getHeader();
+    for (size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == column) {
             if (i >= m_cells.size())
                 break;
             return i;

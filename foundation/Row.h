@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-// One record of a CSV table. It carries its own copy of the table's header,
-// so it answers lookups by column name on its own.
+// One record of a CSV table. It holds the table's header, shared read-only
+// by every row of the table, so it answers lookups by column name on its
+// own, also after the table is gone.
 class Row {
 public:
     Row() = default;
@@ -17,12 +19,13 @@ public:
     const std::string& operator[](const std::string& column) const;
 
     const std::vector<std::string>& getCells() const { return m_cells; }
-    const std::vector<std::string>& getHeader() const { return m_header; }
-    void setHeader(const std::vector<std::string>& header) { m_header = header; }
+    // Empty until the table sets it.
+    const std::vector<std::string>& getHeader() const;
+    void setHeader(std::shared_ptr<const std::vector<std::string>> header) { m_header = std::move(header); }
 
 private:
     size_t indexOf(const std::string& column) const;
 
-    std::vector<std::string> m_header;
+    std::shared_ptr<const std::vector<std::string>> m_header;
     std::vector<std::string> m_cells;
 };

@@ -103,7 +103,7 @@ void StageData::setLastEnteredStage(int stageId)
 
 void StageData::addInStageNums(int stageId)
 {
-    writeMember(kInStageNums, getInStageNums(stageId) + 1);
+    writeMember(kInStageNums, saturatedSum(getInStageNums(stageId), 1));
 }
 
 int StageData::getInStageNums(int /*stageId*/) const
@@ -113,7 +113,7 @@ int StageData::getInStageNums(int /*stageId*/) const
 
 void StageData::addAllFailNums()
 {
-    writeMember(kFailNums, getAllFailNums() + 1);
+    writeMember(kFailNums, saturatedSum(getAllFailNums(), 1));
 }
 
 int StageData::getAllFailNums() const

@@ -7,6 +7,16 @@
 
 #include <exception>
 
+namespace {
+
+// Records end in CR LF; a text broken by LF alone is read as one record.
+bool hasLineFeedEndsOnly(const std::string& text)
+{
+    return text.find('\n') != std::string::npos && text.find('\r') == std::string::npos;
+}
+
+} // namespace
+
 Csv TableReader::load(const std::string& fileName)
 {
     const TableStorage storage = TableCatalog::storageOf(fileName);
@@ -20,6 +30,9 @@ Csv TableReader::load(const std::string& fileName)
     else if (!table.getErrorText().empty())
         engine::log("table %s: %s; %zu records kept", fileName.c_str(), table.getErrorText().c_str(),
                     table.getRowCount());
+    else if (hasLineFeedEndsOnly(table.getSourceText()))
+        engine::log("table %s: its lines end in LF alone, not CR LF, so it is one record and has no rows",
+                    fileName.c_str());
     return table;
 }
 

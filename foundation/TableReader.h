@@ -14,8 +14,9 @@ public:
 
     // The table `fileName` (with ".csv") from the resource search paths,
     // enciphered or plain as TableCatalog says. Logs a name that is not a
-    // table of the game, a missing or empty file and a syntax error (which
-    // keeps the records before it); the result is then empty or cut.
+    // table of the game, a missing or empty file, a syntax error (which
+    // keeps the records before it) and lines ended by LF alone (one record,
+    // no rows); the result is then empty or cut.
     static Csv load(const std::string& fileName);
 
     // Hands rows 1 and up of the table to `handleRow`, in order. When a

@@ -39,6 +39,12 @@ TexturesMgr::TexturesMgr()
     });
 }
 
+engine::Texture2D::PixelFormat TexturesMgr::formatOf(const TextureDef& def)
+{
+    return def.Format == "RGBA4444" ? engine::Texture2D::PixelFormat::RGBA4444
+                                    : engine::Texture2D::PixelFormat::RGBA8888;
+}
+
 TexturesMgr::TextureDef TexturesMgr::getDef(const std::string& id) const
 {
     for (const TextureDef& def : m_table)
@@ -51,8 +57,13 @@ void TexturesMgr::load(const std::vector<std::string>& ids)
 {
     m_savedFormat = engine::Texture2D::getDefaultAlphaPixelFormat();
     m_queue.clear();
-    for (const std::string& id : ids)
+    for (const std::string& id : ids) {
         m_queue.push_back(getDef(id));
+        // The files decode side by side ahead of their turn; the queue still
+        // asks for one texture at a time, each arriving on the frame after
+        // its request.
+        engine::TextureCache::getInstance()->prefetchImage(m_queue.back().ID + ".png", formatOf(m_queue.back()));
+    }
     if (m_queue.empty()) {
         m_busy = false;
         ++m_request; // a load of an earlier list still in flight no longer counts
@@ -70,9 +81,7 @@ void TexturesMgr::startAsync()
     m_elapsed = 0.0f;
     // A copy: the queue may change before this call is over.
     const TextureDef front = m_queue.front();
-    engine::Texture2D::setDefaultAlphaPixelFormat(front.Format == "RGBA4444"
-                                                      ? engine::Texture2D::PixelFormat::RGBA4444
-                                                      : engine::Texture2D::PixelFormat::RGBA8888);
+    engine::Texture2D::setDefaultAlphaPixelFormat(formatOf(front));
     const uint64_t request = ++m_request;
     engine::TextureCache::getInstance()->addImageAsync(front.ID + ".png", [this, request](engine::Texture2D*) {
         if (request == m_request)

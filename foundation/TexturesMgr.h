@@ -16,7 +16,9 @@
 // `load` takes a list of ids and loads them one after the other through the
 // texture cache's asynchronous loading, each at its row's pixel format; the
 // default pixel format of before the list is restored at the end, and then
-// NOTIFICATION_RES_ASYNC_OVER is posted. `step`, called every frame by the
+// NOTIFICATION_RES_ASYNC_OVER is posted. The whole list's files are handed
+// to the texture cache to decode ahead, side by side; the textures still
+// arrive one a frame. `step`, called every frame by the
 // loading screen, restarts a load that has not reported within 10 s and
 // shows a message box saying so.
 class TexturesMgr {
@@ -55,6 +57,7 @@ public:
 private:
     TexturesMgr();
     void finish();
+    static engine::Texture2D::PixelFormat formatOf(const TextureDef& def);
 
     std::vector<TextureDef> m_table;
     std::deque<TextureDef> m_queue;

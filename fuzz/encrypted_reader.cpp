@@ -5,35 +5,16 @@
 #include "foundation/EncryptUtil.h"
 #include "foundation/StringUtil.h"
 
-#include "engine/platform/FileUtils.h"
+#include "fuzz/common/FuzzWorld.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
-
-namespace {
-
-const std::string& writableFolder()
-{
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/zarbo-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made)
-            std::abort();
-        engine::FileUtils::getInstance()->setWritablePath(made);
-        return engine::FileUtils::getInstance()->getWritablePath();
-    }();
-    return folder;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = writableFolder() + "input.dt";
+    const std::string path = fuzz::scratchFolder() + "input.dt";
     const Bytes bytes(data, data + size);
     if (!EncryptUtil::writeToFile(bytes, path, false))
         std::abort();

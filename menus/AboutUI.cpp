@@ -2,7 +2,7 @@
 
 #include "app/__Platform.h"
 #include "foundation/SoundMgr.h"
-#include "menus/DialogFile.h"
+#include "foundation/DialogFile.h"
 
 #include "LinkSettings.h"
 

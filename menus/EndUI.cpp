@@ -2,7 +2,7 @@
 
 #include "app/__Umeng.h"
 #include "foundation/SoundMgr.h"
-#include "menus/DialogFile.h"
+#include "foundation/DialogFile.h"
 
 #include "engine/base/Director.h"
 #include "engine/events/Event.h"

@@ -3,7 +3,7 @@
 #include "foundation/DataMgr.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
-#include "menus/DialogFile.h"
+#include "foundation/DialogFile.h"
 
 #include "engine/base/Director.h"
 #include "engine/events/Event.h"

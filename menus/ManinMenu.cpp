@@ -3,7 +3,7 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/StageData.h"
 #include "foundation/UIHelper.h"
-#include "menus/DialogFile.h"
+#include "foundation/DialogFile.h"
 #include "menus/EndUI.h"
 #include "menus/HolidayGiftUI.h"
 #include "menus/LoadingUI.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/DataMgr.h"
 #include "foundation/SoundMgr.h"
-#include "menus/DialogFile.h"
+#include "foundation/DialogFile.h"
 #include "menus/RaffleUI.h"
 #include "menus/RaffleUIMgr.h"
 #include "services/AdsMgr.h"

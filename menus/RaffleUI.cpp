@@ -3,7 +3,7 @@
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
-#include "menus/DialogFile.h"
+#include "foundation/DialogFile.h"
 #include "menus/RaffleGetUI.h"
 #include "menus/RaffleUIMgr.h"
 #include "services/AdsMgr.h"

@@ -10,6 +10,8 @@
 #include "engine/platform/UserDefault.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -61,23 +63,28 @@ bool RaffleUIMgr::isCanShowRaffleUI() const
     return AdsMgr::getInstance()->isVideoReady();
 }
 
-long long RaffleUIMgr::secondsSinceLastPrize() const
+double RaffleUIMgr::secondsSinceLastPrize() const
 {
     const double stored = engine::UserDefault::getInstance()->getDoubleForKey(KEY_LAST_RAFFLE_TIME, 0.0);
-    return static_cast<long long>(engine::Clock::nowSeconds()) - static_cast<long long>(stored);
+    const double since = static_cast<double>(engine::Clock::nowSeconds()) - std::trunc(stored);
+    if (std::isnan(since))
+        engine::log("%s holds no usable time; the raffle counts as never drawn", KEY_LAST_RAFFLE_TIME);
+    return since;
 }
 
 bool RaffleUIMgr::isCanRaffle() const
 {
-    return secondsSinceLastPrize() > COOL_DOWN_SECONDS;
+    const double since = secondsSinceLastPrize();
+    return std::isnan(since) || since > COOL_DOWN_SECONDS;
 }
 
 int RaffleUIMgr::getLeftTime() const
 {
-    const long long since = secondsSinceLastPrize();
-    if (since > COOL_DOWN_SECONDS)
+    const double since = secondsSinceLastPrize();
+    if (std::isnan(since) || since > COOL_DOWN_SECONDS)
         return 0;
-    return static_cast<int>(COOL_DOWN_SECONDS - since);
+    // A stored time far ahead of the clock waits as long as an int can count.
+    return static_cast<int>(std::min(COOL_DOWN_SECONDS - since, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void RaffleUIMgr::getRaffleReward(bool /*skin*/)

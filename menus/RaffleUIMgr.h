@@ -47,8 +47,10 @@ public:
 private:
     RaffleUIMgr();
 
-    // now - KEY_LAST_RAFFLE_TIME in whole seconds.
-    long long secondsSinceLastPrize() const;
+    // now - KEY_LAST_RAFFLE_TIME in whole seconds, in floating point, so a
+    // damaged stored time of any size cannot overflow; NaN (logged) when
+    // the stored value is not a number.
+    double secondsSinceLastPrize() const;
     const RaffleObj* findFirst(const std::string& id) const;
     // Rows that the random draw may still add to `dealt`.
     bool isDrawable(const RaffleObj& row, const std::vector<const RaffleObj*>& dealt) const;

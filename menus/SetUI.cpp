@@ -5,7 +5,7 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "menus/AboutUI.h"
-#include "menus/DialogFile.h"
+#include "foundation/DialogFile.h"
 #include "menus/ManinMenu.h"
 #include "services/ChannelMgr.h"
 #include "services/StoreLinks.h"

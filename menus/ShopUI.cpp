@@ -4,7 +4,7 @@
 #include "foundation/GameNames.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
-#include "menus/DialogFile.h"
+#include "foundation/DialogFile.h"
 #include "menus/RaffleUI.h"
 #include "menus/RaffleUIMgr.h"
 #include "services/AdsMgr.h"

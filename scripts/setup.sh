@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build and the tests need. Installs only
 # what is missing, so running it again is harmless. Uses sudo when not root.
-# `--fuzz` adds clang with its libFuzzer runtime for the fuzz preset.
+# `--fuzz` adds clang with its libFuzzer and sanitizer runtimes for the fuzz
+# preset, and llvm-symbolizer for readable reports (docs/fuzzing.md).
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev
   libjsoncpp-dev libssl-dev openssl
-  libcairo2-dev libpango1.0-dev libfontconfig-dev
+  libcairo2-dev libpng-dev libpango1.0-dev libfontconfig-dev
   fontconfig fonts-dejavu-core fonts-wqy-microhei
 )
 if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-14-dev llvm-14)
 fi
 
 missing=()

@@ -1,6 +1,6 @@
 #include "services/ContinueUI.h"
 
-#include "services/DialogFile.h"
+#include "foundation/DialogFile.h"
 #include "services/StoreLinks.h"
 
 #include "app/__Platform.h"

@@ -1,6 +1,6 @@
 #include "services/DownOfficialVersionUI.h"
 
-#include "services/DialogFile.h"
+#include "foundation/DialogFile.h"
 #include "services/UmengConfigMgr.h"
 
 #include "foundation/SoundMgr.h"

@@ -1,7 +1,7 @@
 #include "services/RateUI.h"
 
 #include "services/ChannelMgr.h"
-#include "services/DialogFile.h"
+#include "foundation/DialogFile.h"
 #include "services/OfferSchedule.h"
 #include "services/StoreLinks.h"
 #include "services/UmengConfigMgr.h"

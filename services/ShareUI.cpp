@@ -1,7 +1,7 @@
 #include "services/ShareUI.h"
 
 #include "services/ChannelMgr.h"
-#include "services/DialogFile.h"
+#include "foundation/DialogFile.h"
 #include "services/OfferSchedule.h"
 
 #include "app/__Share.h"

@@ -13,7 +13,7 @@ std::string StoreLinks::appRatingLink()
 
 std::string StoreLinks::developerPage()
 {
-    return MAKER_DEVELOPER_PAGE_URL;
+    return std::string("https://") + STORE_WEB_HOST + "/store/apps/dev?id=" + MAKER_DEVELOPER_ID;
 }
 
 std::string StoreLinks::socialPage()

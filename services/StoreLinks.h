@@ -10,7 +10,8 @@ public:
 
     // This app's page in the store app (rating).
     static std::string appRatingLink();
-    // The maker's developer page on the store's web site (its other games).
+    // The maker's developer page on the store's web site (its other games):
+    // https://<store web host>/store/apps/dev?id=<developer id>.
     static std::string developerPage();
     // The maker's social page.
     static std::string socialPage();

@@ -137,11 +137,18 @@ void SuccessLayer::doScreenshot()
         engine::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height),
                                       engine::Texture2D::PixelFormat::RGBA8888,
                                       engine::RenderTexture::DepthStencilFormat::DEPTH24_STENCIL8);
+    // The thumbnail's texture, cached under the file's path, is made from
+    // the picture in memory; the file is written for sharing. Without a
+    // picture, the photo of an earlier success must not fly in.
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + PHOTO_FILE;
     if (photo != nullptr) {
         photo->beginWithClear(0, 0, 0, 0);
         stage->visit();
         photo->end();
         photo->saveToFile(PHOTO_FILE, true);
+        engine::TextureCache::getInstance()->addImage(photo->newImage(), path);
+    } else {
+        engine::TextureCache::getInstance()->removeTextureForKey(path);
     }
 
     engine::LayerColor* flash =
@@ -162,11 +169,14 @@ void SuccessLayer::doScreenshot()
 void SuccessLayer::createScreenshot()
 {
     engine::Node* frame = UIHelper::getChild(m_root, "ScreenTag");
+    // The texture doScreenshot made, or the file when the cache has let go
+    // of it.
     const std::string path = engine::FileUtils::getInstance()->getWritablePath() + PHOTO_FILE;
-    // A photo of an earlier success in this run would come from the cache.
-    engine::TextureCache::getInstance()->removeTextureForKey(path);
-    engine::Sprite* photo =
-        frame != nullptr && frame->getParent() != nullptr ? engine::Sprite::create(path) : nullptr;
+    engine::Sprite* photo = nullptr;
+    if (frame != nullptr && frame->getParent() != nullptr) {
+        engine::Texture2D* made = engine::TextureCache::getInstance()->getTextureForKey(path);
+        photo = made != nullptr ? engine::Sprite::createWithTexture(made) : engine::Sprite::create(path);
+    }
     if (photo == nullptr) {
         // No thumbnail and no fly-in; the panel comes at its time all the same.
         engine::log("%s: no photo from '%s'%s", SCENE_FILE, path.c_str(), frame == nullptr ? " (no ScreenTag)" : "");

@@ -54,6 +54,9 @@ public:
     void dispatchEvent(Event* event);
 
     size_t getListenerCount() const { return m_listeners.size(); }
+    // Every registered listener, in the order they were added, wherever its
+    // node is; cheaper than the call order when the order does not matter.
+    const RefVector<EventListener>& getListeners() const { return m_listeners; }
     // The registered listeners of `type` in the order an event would reach
     // them now, retained so that callbacks may remove any of them. The play
     // harness reads it to tell who a touch would reach.

@@ -1,6 +1,9 @@
 #include "engine/nodes/FontLibrary.h"
 
 #include "engine/base/Log.h"
+// Every program that draws text links this file: the leak suppression for
+// fontconfig is defined here.
+#include "engine/base/LeakSuppressions.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -67,11 +70,3 @@ std::string FontLibrary::familyForFontName(const std::string& fontName) {
 }
 
 } // namespace engine
-
-// fontconfig keeps the values of its patterns behind offset-encoded
-// pointers, which LeakSanitizer cannot follow, so the patterns that pango
-// caches for the program's lifetime look lost. Sanitizer builds are told so
-// here, where the font library is linked in.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif

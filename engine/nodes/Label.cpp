@@ -1,5 +1,6 @@
 #include "engine/nodes/Label.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/nodes/FontLibrary.h"
 #include "engine/render/Renderer.h"
 
@@ -94,7 +95,9 @@ void Label::relayout() {
     pango_layout_set_font_description(m_layout, font);
     pango_font_description_free(font);
 
-    pango_layout_set_text(m_layout, m_text.c_str(), static_cast<int>(m_text.size()));
+    // pango refuses text that is not UTF-8; the label keeps its own string.
+    const std::string shown = validUtf8(m_text);
+    pango_layout_set_text(m_layout, shown.c_str(), static_cast<int>(shown.size()));
     pango_layout_set_wrap(m_layout, PANGO_WRAP_WORD_CHAR);
     // A word broken because it does not fit gets no hyphen.
     PangoAttrList* attributes = pango_attr_list_new();

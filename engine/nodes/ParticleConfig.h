@@ -18,6 +18,10 @@ enum class ParticlePositionType {
 // key is optional and falls back to the default below. Format reference:
 // docs/particle-files.md.
 struct ParticleConfig {
+    // Most particles a system keeps alive, whatever a file or a caller asks:
+    // each one costs memory and a draw every frame.
+    static constexpr int MAX_PARTICLES = 10000;
+
     float duration = -1;         // seconds of emission; -1 emits until stopped
     int totalParticles = 50;     // most particles alive at once
     float emissionRate = -1;     // particles per second; -1: totalParticles / life
@@ -41,8 +45,9 @@ struct ParticleConfig {
     bool autoRemoveOnFinish = false;
 
     // Reads `json` into `config`, starting from the defaults. A syntax error
-    // fails (false, with the message in `error`); a key with a bad value logs
-    // a line naming `source` and keeps its default.
+    // fails (false, with the message in `error`); a key with a value of the
+    // wrong kind or out of its range logs a line naming `source` and keeps
+    // its default.
     static bool parse(const std::string& json, const std::string& source, ParticleConfig& config, std::string& error);
 };
 

@@ -54,7 +54,7 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config) {
     if (!Node::init()) return false;
     m_config = config;
     m_config.life = std::max(0.0f, m_config.life);
-    m_config.totalParticles = std::max(0, m_config.totalParticles);
+    m_config.totalParticles = std::clamp(m_config.totalParticles, 0, ParticleConfig::MAX_PARTICLES);
     if (m_config.emissionRate < 0)
         m_config.emissionRate = m_config.life > 0 ? m_config.totalParticles / m_config.life : 0;
     m_particles.reserve(static_cast<size_t>(m_config.totalParticles));
@@ -62,7 +62,7 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config) {
 }
 
 void ParticleSystem::setTotalParticles(int total) {
-    m_config.totalParticles = std::max(0, total);
+    m_config.totalParticles = std::clamp(total, 0, ParticleConfig::MAX_PARTICLES);
     if (m_particles.size() > static_cast<size_t>(m_config.totalParticles))
         m_particles.resize(static_cast<size_t>(m_config.totalParticles));
 }

@@ -40,7 +40,7 @@ public:
     const Vec2& getGravity() const { return m_config.gravity; }
     void setGravity(const Vec2& gravity) { m_config.gravity = gravity; }
     int getTotalParticles() const { return m_config.totalParticles; }
-    // Drops particles above the new limit.
+    // Drops particles above the new limit; at most MAX_PARTICLES.
     void setTotalParticles(int total);
     const ParticleConfig& getConfig() const { return m_config; }
 

@@ -57,16 +57,24 @@ std::string base64Encode(const std::string& bytes)
 
 std::vector<unsigned char> base64Decode(const std::string& text)
 {
+    Base64Damage ignored;
+    return base64Decode(text, ignored);
+}
+
+std::vector<unsigned char> base64Decode(const std::string& text, Base64Damage& damage)
+{
+    damage = Base64Damage();
     std::vector<unsigned char> out;
     out.reserve(text.size() / 4 * 3);
     uint32_t bits = 0;
     int bitCount = 0;
-    for (unsigned char c : text) {
-        if (c == '=')
-            break;
-        int value = sextetOf(c);
+    size_t characters = 0;
+    size_t at = 0;
+    for (; at < text.size() && text[at] != '='; ++at) {
+        int value = sextetOf(static_cast<unsigned char>(text[at]));
         if (value < 0)
             continue;
+        ++characters;
         bits = (bits << 6) | uint32_t(value);
         bitCount += 6;
         if (bitCount >= 8) {
@@ -74,6 +82,12 @@ std::vector<unsigned char> base64Decode(const std::string& text)
             out.push_back(static_cast<unsigned char>((bits >> bitCount) & 0xFF));
         }
     }
+    const bool padded = at < text.size();
+    for (; at < text.size(); ++at)
+        if (sextetOf(static_cast<unsigned char>(text[at])) >= 0)
+            damage.textAfterPadding = true;
+    damage.loneCharacter = characters % 4 == 1;
+    damage.cutGroup = !padded && characters % 4 >= 2;
     return out;
 }
 

@@ -1,9 +1,13 @@
 #include "engine/platform/FileUtils.h"
 
+#include "engine/platform/DurableFile.h"
+
 #include "engine/base/Log.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -86,6 +90,13 @@ void FileUtils::reset()
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
 {
     m_searchPaths = paths;
+    forgetAnswers();
+}
+
+void FileUtils::forgetAnswers()
+{
+    std::lock_guard<std::mutex> lock(m_answersMutex);
+    m_answers.clear();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const
@@ -96,6 +107,15 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
     const bool dotRelative = filename.rfind("./", 0) == 0 || filename.rfind("../", 0) == 0;
     if (absolute || dotRelative)
         return isRegularFile(filename) ? filename : "";
+    std::lock_guard<std::mutex> lock(m_answersMutex);
+    auto known = m_answers.find(filename);
+    if (known == m_answers.end())
+        known = m_answers.emplace(filename, searchFor(filename)).first;
+    return known->second;
+}
+
+std::string FileUtils::searchFor(const std::string& filename) const
+{
     for (const std::string& dir : m_searchPaths) {
         std::string candidate = withTrailingSlash(dir) + filename;
         if (isRegularFile(candidate))
@@ -114,6 +134,22 @@ void FileUtils::setWritablePath(const std::string& path)
     m_writablePath = withTrailingSlash(path);
     if (!makeDirectories(m_writablePath))
         log("FileUtils: cannot create writable path '%s'", m_writablePath.c_str());
+    forgetAnswers();
+}
+
+bool FileUtils::writeDataToFile(const std::string& data, const std::string& path)
+{
+    forgetAnswers();
+    const std::string temporary = path + ".tmp";
+    // On the disk before the rename, so a power cut leaves the old file or
+    // the new one, never an empty one.
+    if (writeFileDurably(temporary, data) && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        syncParentFolder(path);
+        return true;
+    }
+    log("FileUtils: cannot write '%s': %s", path.c_str(), std::strerror(errno));
+    std::remove(temporary.c_str());
+    return false;
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const

@@ -1,6 +1,7 @@
 #include "engine/platform/UserDefault.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueFile.h"
 
@@ -9,7 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
+#include <filesystem>
+#include <signal.h>
 #include <unistd.h>
 
 namespace engine {
@@ -34,34 +36,35 @@ ReadStatus readWholeFile(const std::string& path, std::string& out)
     return failed ? ReadStatus::Failed : ReadStatus::Read;
 }
 
-std::string folderOf(const std::string& path)
+// "UserDefault.kv.<pid>.tmp" that the process <pid> no longer finishes: it
+// was cut off mid-flush. A live process's own file (another process sharing
+// the folder) is left to it.
+bool isStaleTemporaryFile(const std::string& fileName)
 {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
-}
-
-// Writes `contents` to `path` and forces it to the disk before returning, so
-// a later rename never exposes a half-written file.
-bool writeDurably(const std::string& path, const std::string& contents)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
+    const std::string prefix = std::string(kFileName) + ".";
+    const std::string suffix = ".tmp";
+    if (fileName.size() <= prefix.size() + suffix.size() || fileName.compare(0, prefix.size(), prefix) != 0 ||
+        fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    return ok;
+    const std::string digits = fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+        return false;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
 }
 
-// The rename is only durable once the folder entry is on disk as well.
-void syncFolder(const std::string& folder)
+// Removes the temporary files that flushes cut off by a crash left behind.
+void removeStaleTemporaryFiles(const std::string& folder)
 {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    std::error_code error;
+    size_t removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && isStaleTemporaryFile(entry.path().filename().string()) &&
+            ::unlink(entry.path().c_str()) == 0)
+            ++removed;
+    }
+    if (removed > 0)
+        log("UserDefault: removed %zu temporary files of flushes that never finished", removed);
 }
 
 } // namespace
@@ -95,6 +98,7 @@ void UserDefault::load()
     m_loaded = true;
     m_filePath = getFilePath();
     m_values.clear();
+    removeStaleTemporaryFiles(FileUtils::getInstance()->getWritablePath());
 
     std::string text;
     ReadStatus status = readWholeFile(m_filePath, text);
@@ -110,7 +114,7 @@ void UserDefault::load()
     // Keep the damaged file for inspection; the next flush replaces the
     // original with what could be read.
     std::string keptCopy = m_filePath + ".damaged";
-    bool kept = writeDurably(keptCopy, text);
+    bool kept = writeFileDurably(keptCopy, text);
     log("UserDefault: '%s' is damaged at line %d (%s); kept %zu entries, defaults for the rest%s",
         m_filePath.c_str(), result.firstBadLine, result.problem.c_str(), m_values.size(),
         kept ? "; copy saved as .damaged" : "");
@@ -194,7 +198,7 @@ bool UserDefault::flush()
     // One temporary name per process: processes sharing a writable folder
     // never write into each other's half-finished file.
     std::string tempPath = m_filePath + "." + std::to_string(::getpid()) + ".tmp";
-    if (!writeDurably(tempPath, KeyValueFile::write(m_values))) {
+    if (!writeFileDurably(tempPath, KeyValueFile::write(m_values))) {
         log("UserDefault: cannot write '%s' (%s); the stored file is unchanged", tempPath.c_str(),
             std::strerror(errno));
         ::unlink(tempPath.c_str());
@@ -206,7 +210,7 @@ bool UserDefault::flush()
         ::unlink(tempPath.c_str());
         return false;
     }
-    syncFolder(folderOf(m_filePath));
+    syncParentFolder(m_filePath);
     return true;
 }
 

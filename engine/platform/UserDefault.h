@@ -10,8 +10,9 @@ namespace engine {
 // use; a damaged or unreadable file logs one line and gives defaults for what
 // could not be read (the damaged file is kept beside it as
 // "UserDefault.kv.damaged"). A flush writes a temporary file
-// ("UserDefault.kv.<pid>.tmp"), syncs it and renames it over the old one, so a crash mid-write leaves the last flushed
-// file whole.
+// ("UserDefault.kv.<pid>.tmp"), syncs it and renames it over the old one, so
+// a crash mid-write leaves the last flushed file whole; the first read
+// removes such files whose process is gone.
 //
 // Values are kept as text; a getter whose stored text does not read as its
 // type returns the default.

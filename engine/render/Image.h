@@ -26,7 +26,13 @@ public:
     Color4B pixel(int x, int y) const;
     void setPixel(int x, int y, const Color4B& color);
 
-    // Writes a PNG; with `withAlpha` false the alpha channel is dropped.
+    // The bytes of a PNG file of the picture; with `withAlpha` false the
+    // alpha channel is dropped (the picture as drawn over black). Written
+    // for fast reading rather than small size: no row filters and a fast
+    // zlib level, which decode about three times faster. "" (and a log
+    // line) for an empty image.
+    std::string encodePNG(bool withAlpha = true) const;
+    // Writes encodePNG's bytes to the file at `path` through FileUtils.
     bool savePNG(const std::string& path, bool withAlpha = true) const;
     // Replaces the picture with the PNG at `path` (a file path, not resolved
     // on the search paths); on failure logs and leaves the image empty.

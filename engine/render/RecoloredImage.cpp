@@ -1,5 +1,6 @@
 #include "engine/render/RecoloredImage.h"
 
+#include "engine/render/PixelMath.h"
 #include "engine/render/Texture2D.h"
 
 #include <cmath>
@@ -7,19 +8,6 @@
 namespace engine {
 
 namespace {
-
-// Straight colour of a premultiplied ARGB32 pixel, and back.
-Color4B unpack(uint32_t argb) {
-    uint32_t a = argb >> 24;
-    auto unscale = [a](uint32_t c) { return static_cast<uint8_t>(a == 0 ? 0 : (c * 255 + a / 2) / a); };
-    return Color4B(unscale(argb >> 16 & 0xff), unscale(argb >> 8 & 0xff), unscale(argb & 0xff),
-                   static_cast<uint8_t>(a));
-}
-
-uint32_t pack(const Color4B& c) {
-    auto scale = [&c](uint32_t v) { return (v * c.a + 127) / 255; };
-    return static_cast<uint32_t>(c.a) << 24 | scale(c.r) << 16 | scale(c.g) << 8 | scale(c.b);
-}
 
 template <typename PixelFunction>
 void forEachPixel(cairo_surface_t* surface, PixelFunction function) {
@@ -76,7 +64,7 @@ cairo_surface_t* RecoloredImage::get(Texture2D* texture, const Rect& region, con
         cairo_destroy(cr);
         if (shift) {
             HSLShift s = *shift;
-            forEachPixel(m_surface, [&s](uint32_t argb) { return argb >> 24 == 0 ? argb : pack(s.apply(unpack(argb))); });
+            forEachPixel(m_surface, [&s](uint32_t argb) { return argb >> 24 == 0 ? argb : premultipliedPixel(s.apply(straightColor(argb))); });
         }
         tintSurface(m_surface, tint);
         texture->retain();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/CairoContext.h"
 #include "engine/render/Image.h"
 
 #include <cairo.h>
@@ -23,6 +24,12 @@ class Node;
 // A node's displayed opacity is its own opacity times its parent's displayed
 // opacity when the parent cascades opacity; the colour is
 // Node::getDisplayedColor().
+//
+// A node whose drawing puts cairo's context into its error state does not
+// blank the rest of the picture: the error is logged (once per kind in a
+// run) and a fresh context draws on. Inside a node that draws its own
+// children the context is only replaced once that node is done, as it holds
+// the context (its clip or group) meanwhile.
 class Renderer {
 public:
     // `root` and its visible descendants drawn over `clear`.
@@ -35,7 +42,7 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // For nodes that draw themselves (labels, particles).
-    cairo_t* cairo() { return m_cr; }
+    cairo_t* cairo() { return m_context.get(); }
     // Makes cairo draw in the node space that `toWorld` maps to the world;
     // false (and the transform left alone) when it is not invertible.
     bool setTransform(const AffineTransform& toWorld);
@@ -55,7 +62,8 @@ public:
     // sampling.
     void drawImage(cairo_surface_t* source, const Rect& sourceRect, const Size& size, bool flipX, bool flipY,
                    float opacity, bool smooth);
-    // What a sprite without its picture shows: a crossed box with `label`.
+    // What a sprite without its picture shows: a crossed box with `label`
+    // (bytes that are not UTF-8 show as U+FFFD).
     void drawPlaceholder(const Size& size, const std::string& label, float opacity);
 
     // The renderer that Node::visit() draws with: the one of the render
@@ -67,9 +75,14 @@ public:
 
 private:
     void visitWithTransform(Node* node, const AffineTransform& toWorld, float opacity);
+    // Draws the node itself in its own space.
+    void drawNode(Node* node, const AffineTransform& toWorld, float opacity);
 
-    cairo_t* m_cr = nullptr;
+    CairoContext m_context;
     int m_height = 0;
+    // Nodes whose drawing is under way: more than one while a node that
+    // draws its own children draws them.
+    int m_drawing = 0;
 };
 
 } // namespace engine

@@ -29,6 +29,19 @@ public:
 
     // Null (and a log line) for an empty image.
     static Texture2D* createWithImage(const Image& image, PixelFormat format = PixelFormat::AUTO);
+    // A texture that draws `surface` as it is, shared with the caller (who
+    // keeps its own reference and must not change the pixels): a surface
+    // that convertSurface made for `format` (not AUTO). Null (and a log line)
+    // for an empty or failed surface.
+    static Texture2D* createWithSurface(cairo_surface_t* surface, PixelFormat format);
+    // A cairo image surface (a decoded PNG, say) at the precision of
+    // `format` (not AUTO), as an ARGB32 surface: a new reference to the
+    // surface itself when it is ARGB32 and the format RGBA8888, else a
+    // converted copy; the caller owns it. Safe on any thread.
+    static cairo_surface_t* convertSurface(cairo_surface_t* surface, PixelFormat format);
+    // What AUTO stands for now: the default format (RGBA8888 when that is
+    // AUTO too); other formats stand for themselves.
+    static PixelFormat resolvePixelFormat(PixelFormat format);
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
@@ -60,7 +73,7 @@ protected:
     ~Texture2D() override;
 
 private:
-    bool initWithImage(const Image& image, PixelFormat format);
+    bool initWithSurface(cairo_surface_t* surface, PixelFormat format);
 
     cairo_surface_t* m_surface = nullptr;
     int m_width = 0;

@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ TextureCache* TextureCache::getInstance() {
     static TextureCache* cache = new TextureCache();
     return cache;
 }
+
+TextureCache::TextureCache()
+    : m_decoded(DECODED_IMAGE_BUDGET, std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DECODE_THREADS)) {}
 
 std::string TextureCache::keyFor(const std::string& path) const {
     return FileUtils::getInstance()->fullPathForFilename(path);
@@ -26,10 +30,18 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     if (Texture2D* cached = m_textures.at(fullPath)) return cached;
-    Image image;
-    if (!image.loadPNG(fullPath)) return nullptr;
-    Texture2D* texture = Texture2D::createWithImage(image);
-    m_textures.insert(fullPath, texture);
+    return loadTexture(fullPath, Texture2D::resolvePixelFormat(Texture2D::PixelFormat::AUTO));
+}
+
+Texture2D* TextureCache::loadTexture(const std::string& fullPath, Texture2D::PixelFormat format) {
+    std::string error;
+    DecodedImageCache::Surface surface = m_decoded.get(fullPath, format, error);
+    if (!surface) {
+        log("Image: cannot read '%s': %s", fullPath.c_str(), error.c_str());
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::createWithSurface(surface.get(), format);
+    if (texture) m_textures.insert(fullPath, texture);
     return texture;
 }
 
@@ -44,15 +56,9 @@ void TextureCache::addImageAsync(const std::string& path, Callback callback) {
     load->id = m_nextAsyncId++;
     load->requested = path;
     load->fullPath = keyFor(path);
-    load->format = Texture2D::getDefaultAlphaPixelFormat();
+    load->format = Texture2D::resolvePixelFormat(Texture2D::getDefaultAlphaPixelFormat());
     load->callback = std::move(callback);
-    if (!load->fullPath.empty() && !m_textures.at(load->fullPath)) {
-        load->decoded = std::async(std::launch::async, [file = load->fullPath]() {
-            std::string error;
-            Image image = Image::decodePNG(file, error);
-            return std::make_pair(std::move(image), error);
-        });
-    }
+    if (!load->fullPath.empty() && !m_textures.at(load->fullPath)) m_decoded.prefetch(load->fullPath, load->format);
     uint64_t id = load->id;
     m_pending.push_back(std::move(load));
     Director::getInstance()->getScheduler()->performFunctionInMainThread([this, id]() { finishAsync(id); });
@@ -67,17 +73,18 @@ void TextureCache::finishAsync(uint64_t id) {
     Texture2D* texture = nullptr;
     if (load->fullPath.empty()) {
         log("TextureCache: image '%s' not found", load->requested.c_str());
-    } else if ((texture = m_textures.at(load->fullPath)) == nullptr && load->decoded.valid()) {
-        auto [image, error] = load->decoded.get();
-        if (!error.empty()) {
-            log("Image: cannot read '%s': %s", load->fullPath.c_str(), error.c_str());
-        } else if ((texture = Texture2D::createWithImage(image, load->format)) != nullptr) {
-            m_textures.insert(load->fullPath, texture);
-        }
+    } else if ((texture = m_textures.at(load->fullPath)) == nullptr) {
+        texture = loadTexture(load->fullPath, load->format);
     }
     // The callback may start the next load or unbind everything: the entry
     // is already off the list.
     if (load->callback) load->callback(texture);
+}
+
+void TextureCache::prefetchImage(const std::string& path, Texture2D::PixelFormat format) {
+    std::string fullPath = keyFor(path);
+    if (!fullPath.empty() && !m_textures.at(fullPath))
+        m_decoded.prefetch(fullPath, Texture2D::resolvePixelFormat(format));
 }
 
 void TextureCache::unbindImageAsync(const std::string& path) {
@@ -123,6 +130,7 @@ void TextureCache::removeAllTextures() { m_textures.clear(); }
 void TextureCache::reset() {
     unbindAllImageAsync();
     removeAllTextures();
+    m_decoded.clear();
     Texture2D::resetDefaults();
 }
 

@@ -1,41 +1,29 @@
 #include "stages/chapter4/DialogScene.h"
 
-#include "foundation/UIHelper.h"
+#include "foundation/DialogFile.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/scenefile/SceneReader.h"
-#include "engine/scenefile/Timeline.h"
-#include "engine/ui/LayoutPass.h"
 
 engine::Node* DialogScene::add(engine::Node* dialog, const std::string& file)
 {
-    engine::Node* root = engine::SceneReader::getInstance()->createNode(file);
+    engine::Node* root = DialogFile::loadSized(file);
     if (root == nullptr) {
-        engine::log("dialog: %s cannot be loaded; the dialog stays shut", file.c_str());
+        engine::log("%s cannot be loaded; the dialog is not shown", file.c_str());
         return nullptr;
     }
-    engine::ui::LayoutPass::applyToVisibleSize(root);
     dialog->addChild(root);
     return root;
 }
 
 engine::Node* DialogScene::load(engine::Node* dialog, const std::string& file)
 {
-    engine::Node* root = add(dialog, file);
+    engine::Node* root = DialogFile::load(file);
     if (root != nullptr)
-        replay(root, file);
+        dialog->addChild(root);
     return root;
-}
-
-engine::Timeline* DialogScene::replay(engine::Node* root, const std::string& file)
-{
-    engine::Timeline* timeline = UIHelper::createActionTimeline(file, "", false);
-    if (timeline != nullptr)
-        root->runAction(timeline);
-    return timeline;
 }
 
 void DialogScene::swallowTouches(engine::Node* dialog, const TouchBegan& began)
@@ -50,10 +38,7 @@ void DialogScene::swallowTouches(engine::Node* dialog, const TouchBegan& began)
 
 engine::Node* DialogScene::getChild(engine::Node* root, const std::string& name, const std::string& file)
 {
-    engine::Node* node = UIHelper::getChild(root, name);
-    if (node == nullptr)
-        engine::log("dialog: %s has no node '%s'", file.c_str(), name.c_str());
-    return node;
+    return DialogFile::find<engine::Node>(root, name, file);
 }
 
 void DialogScene::onRelease(engine::Node* widget, const std::function<void()>& released)

@@ -8,14 +8,14 @@
 namespace engine {
 class Event;
 class Node;
-class Timeline;
 class Touch;
 } // namespace engine
 
-// What the puzzle dialogs of chapter 4's last stages share: their one scene
-// file loaded over them, a listener that keeps every touch from the stage
-// below, their nodes found by name and their buttons acting on release.
-// Each logs what its scene file lacks.
+// What the puzzle dialogs of chapter 4's last stages share beside the
+// scene-file helpers of DialogFile: their one scene file added over them, a
+// listener that keeps every touch from the stage below, their nodes found
+// by name and their buttons acting on release. Each logs what its scene
+// file lacks.
 class DialogScene {
 public:
     using TouchBegan = std::function<bool(engine::Touch*, engine::Event*)>;
@@ -27,8 +27,6 @@ public:
     static engine::Node* add(engine::Node* dialog, const std::string& file);
     // The same, with the file's whole timeline played once.
     static engine::Node* load(engine::Node* dialog, const std::string& file);
-    // The whole timeline of `file` played on `root` again from its start.
-    static engine::Timeline* replay(engine::Node* root, const std::string& file);
     // A one-by-one listener on `dialog` that swallows every touch; `began`
     // sees each touch first (none: the touch is only taken).
     static void swallowTouches(engine::Node* dialog, const TouchBegan& began = nullptr);

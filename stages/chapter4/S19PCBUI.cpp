@@ -3,6 +3,7 @@
 #include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage19.h"
 
+#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 
@@ -62,7 +63,7 @@ void S19PCBUI::showAction()
     setVisible(true);
     if (m_sceneNode != nullptr) {
         m_sceneNode->stopAllActions();
-        DialogScene::replay(m_sceneNode, kFile);
+        DialogFile::playOnce(m_sceneNode, kFile);
     }
     if (engine::Node* graphite = DialogScene::getChild(this, "GraphiteInLayer", kFile))
         graphite->setVisible(isGraphiteUsed());

@@ -4,24 +4,15 @@
 #include "engine/render/Texture2D.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <sys/wait.h>
 
 using namespace engine;
 
 namespace {
 
-// Runs the atlas tool built beside the tests; stderr is kept for checks.
+// Runs the atlas tool built beside the tests.
 class AtlasMakerTest : public RenderTest {
 protected:
-    int runTool(const std::string& arguments) {
-        const char* binary = std::getenv("ZARBO_BINARY_DIR");
-        std::string command = std::string(binary ? binary : ".") + "/tools/atlas-maker/atlas-maker " + arguments +
-                              " 2>" + assetPath("stderr.txt") + " >/dev/null";
-        int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string toolErrors() const { return m_assets.readFile("stderr.txt"); }
+    int runTool(const std::string& arguments) const { return RenderTest::runTool("atlas-maker/atlas-maker", arguments); }
 };
 
 TEST_F(AtlasMakerTest, EveryListedFrameExistsWithItsSizeAndOwnColour) {
@@ -69,6 +60,23 @@ TEST_F(AtlasMakerTest, EveryListedFrameExistsWithItsSizeAndOwnColour) {
                 << cases[i].name << " and " << cases[j].name << " look alike";
         }
     }
+}
+
+TEST_F(AtlasMakerTest, NamesThatAreNotUtf8OrBreakAcrossLinesLeaveEveryFrameDrawn) {
+    // A byte that is no UTF-8, and a long Chinese name that breaks into lines.
+    writeText("odd.frames", "caf\xe9.png\n"
+                            "\xe9\x92\xa5\xe5\x8c\x99\xe5\x92\x8c\xe9\x97\xa8\xe7\x9a\x84\xe5\x9b\xbe.png 40x40\n"
+                            "after.png\n");
+    ASSERT_EQ(runTool(assetPath("odd.frames") + " " + assetPath("out")), 0) << toolErrors();
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("out/odd.plist"));
+    SpriteFrame* after = SpriteFrameCache::getInstance()->getSpriteFrameByName("after.png");
+    ASSERT_NE(after, nullptr);
+    Image atlas = after->getTexture()->getImage();
+    EXPECT_EQ(atlas.pixel(static_cast<int>(after->getRect().getMinX()) + 2,
+                          static_cast<int>(after->getRect().getMinY()) + 2)
+                  .a,
+              255)
+        << "the frame after the odd names is drawn";
 }
 
 TEST_F(AtlasMakerTest, BadLinesAreReportedAndSkipped) {

@@ -69,4 +69,23 @@ TEST(Base64, DecodeToleratesDamagedText)
         EXPECT_EQ(decodeToString(c.encoded), c.plain) << c.encoded;
 }
 
+TEST(Base64, DecodeTellsWhatDamageItPassedOver)
+{
+    struct Case {
+        const char* text;
+        bool cutGroup, loneCharacter, textAfterPadding;
+    } cases[] = {
+        {"QUJD", false, false, false},     {"QQ==\r\n", false, false, false}, {"QUI=", false, false, false},
+        {"QUI", true, false, false},       {"QQ", true, false, false},         {"QUJDR", false, true, false},
+        {"QUJDR===", false, true, false},  {"QQ==QUJD", false, false, true},    {"QQ== = \n", false, false, false},
+    };
+    for (const Case& c : cases) {
+        engine::Base64Damage damage;
+        engine::base64Decode(c.text, damage);
+        EXPECT_EQ(damage.cutGroup, c.cutGroup) << c.text;
+        EXPECT_EQ(damage.loneCharacter, c.loneCharacter) << c.text;
+        EXPECT_EQ(damage.textAfterPadding, c.textAfterPadding) << c.text;
+    }
+}
+
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -85,6 +87,51 @@ TEST_F(FileUtilsTest, WritablePathEndsInSeparatorAndIsCreated)
 
     files()->setWritablePath(wanted + "/");
     EXPECT_EQ(files()->getWritablePath(), wanted + "/");
+}
+
+TEST_F(FileUtilsTest, AnswersAreRememberedUntilThePathsChangeOrAFileIsWrittenThroughIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> forget;
+    } cases[] = {
+        {"the search paths set", [this] { files()->setSearchPaths(files()->getSearchPaths()); }},
+        {"the writable path set", [this] { files()->setWritablePath(files()->getWritablePath()); }},
+        {"a file written through it", [this] { files()->writeDataToFile("x", m_second.path() + "/elsewhere"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files()->setSearchPaths({m_first.path(), m_second.path()});
+        const std::string name = std::string("late-") + std::to_string(&c - cases) + ".txt";
+        EXPECT_EQ(files()->fullPathForFilename(name), "");
+        EXPECT_EQ(files()->fullPathForFilename("only-second.txt"), m_second.path() + "/only-second.txt");
+        // Files that appear behind its back are not seen until then.
+        m_first.writeFile(name, "late");
+        m_first.writeFile("only-second.txt", "now in the first too");
+        EXPECT_EQ(files()->fullPathForFilename(name), "");
+        EXPECT_EQ(files()->fullPathForFilename("only-second.txt"), m_second.path() + "/only-second.txt");
+        c.forget();
+        EXPECT_EQ(files()->fullPathForFilename(name), m_first.path() + "/" + name);
+        EXPECT_EQ(files()->fullPathForFilename("only-second.txt"), m_first.path() + "/only-second.txt");
+        std::filesystem::remove(m_first.path() + "/only-second.txt");
+        files()->setSearchPaths({});
+    }
+}
+
+TEST_F(FileUtilsTest, AFileIsWrittenWholeOrTheOldOneStays)
+{
+    const std::string path = m_first.path() + "/saved.bin";
+    ASSERT_TRUE(files()->writeDataToFile(std::string("\0one", 4), path));
+    EXPECT_EQ(m_first.readFile("saved.bin"), std::string("\0one", 4));
+    ASSERT_TRUE(files()->writeDataToFile("two", path));
+    EXPECT_EQ(m_first.readFile("saved.bin"), "two");
+
+    // The temporary file cannot be made: a folder stands in its place.
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_FALSE(files()->writeDataToFile("three", path));
+    EXPECT_EQ(m_first.readFile("saved.bin"), "two");
+    EXPECT_FALSE(files()->writeDataToFile("four", m_first.path() + "/no/such/folder/file"));
+    EXPECT_EQ(engine::Log::count("cannot write"), 2u);
 }
 
 } // namespace

@@ -86,6 +86,42 @@ TEST_F(ParticleSystemTest, BadFilesLogAndGiveNullOrDefaults) {
         EXPECT_TRUE(Log::contains(std::string("odd.plist: ") + key)) << key;
 }
 
+TEST_F(ParticleSystemTest, ValuesOutOfRangeLogAndKeepTheirDefaults) {
+    struct Case {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"totalParticles", "3000000000"}, {"totalParticles", "2000000000"}, {"totalParticles", "50000000"},
+        {"totalParticles", "2.5"},        {"life", "1e300"},                {"speed", "-1e39"},
+        {"duration", "-2"},               {"startSize", "-4"},              {"gravity", "[0, 1e300]"},
+        {"endColor", "[1, 1, 2, 0]"},
+    };
+    const ParticleConfig defaults;
+    for (const Case& c : cases) {
+        Log::clear();
+        m_dir.writeFile("huge.plist", std::string("{\"") + c.key + "\": " + c.value + "}");
+        ParticleSystem* system = ParticleSystem::create("huge.plist");
+        ASSERT_NE(system, nullptr) << c.key << " " << c.value;
+        const ParticleConfig& read = system->getConfig();
+        EXPECT_EQ(read.totalParticles, defaults.totalParticles) << c.value;
+        EXPECT_EQ(read.life, defaults.life) << c.value;
+        EXPECT_EQ(read.speed, defaults.speed) << c.value;
+        EXPECT_EQ(read.duration, defaults.duration) << c.value;
+        EXPECT_EQ(read.startSize, defaults.startSize) << c.value;
+        EXPECT_EQ(read.gravity, defaults.gravity) << c.value;
+        EXPECT_EQ(read.endColor.b, defaults.endColor.b) << c.value;
+        EXPECT_TRUE(Log::contains(std::string("huge.plist: \"") + c.key + "\" should be")) << c.key << " " << c.value;
+    }
+
+    // A count set in code is capped as well.
+    ParticleConfig config = stillConfig();
+    config.totalParticles = 50000000;
+    ParticleSystem* system = ParticleSystem::createWithConfig(config);
+    EXPECT_EQ(system->getTotalParticles(), ParticleConfig::MAX_PARTICLES);
+    system->setTotalParticles(2000000000);
+    EXPECT_EQ(system->getTotalParticles(), ParticleConfig::MAX_PARTICLES);
+}
+
 TEST_F(ParticleSystemTest, EmitsAtItsRateUpToTheTotal) {
     ParticleConfig config = stillConfig();
     config.emissionRate = 10;

@@ -5,8 +5,10 @@
 #include "engine/render/Image.h"
 #include "tests/engine/TempDir.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
 
 // The engine fixture plus a fresh asset folder on the search paths and a
 // writable folder inside it.
@@ -30,6 +32,17 @@ protected:
         ASSERT_TRUE(image.savePNG(assetPath(name))) << name;
     }
     void writeText(const std::string& name, const std::string& text) const { m_assets.writeFile(name, text); }
+    // Runs a tool built beside the tests (`tool` under the build's tools/
+    // folder, e.g. "atlas-maker/atlas-maker"); its stderr is kept for
+    // toolErrors(). Returns the exit code, -1 when it did not exit.
+    int runTool(const std::string& tool, const std::string& arguments) const {
+        const char* binary = std::getenv("ZARBO_BINARY_DIR");
+        std::string command = std::string(binary ? binary : ".") + "/tools/" + tool + " " + arguments + " 2>" +
+                              assetPath("stderr.txt") + " >/dev/null";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string toolErrors() const { return m_assets.readFile("stderr.txt"); }
 
     test::TempDir m_assets;
 };

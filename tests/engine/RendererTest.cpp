@@ -21,6 +21,22 @@ const Color4B kBlack(0, 0, 0, 255);
 // The pixel that holds world point (x + 0.5, y + 0.5): world y grows upwards.
 Color4B at(const Image& image, int x, int y) { return image.pixel(x, image.height() - 1 - y); }
 
+// Draws text that is not UTF-8 straight through cairo, which leaves the
+// context in its error state.
+class BrokenTextNode : public Node {
+public:
+    static BrokenTextNode* create() {
+        auto* node = new BrokenTextNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void draw(Renderer& renderer, const AffineTransform&, float) override {
+        cairo_move_to(renderer.cairo(), 0, 0);
+        cairo_show_text(renderer.cairo(), "\xff");
+    }
+};
+
 class RendererTest : public RenderTest {
 protected:
     void SetUp() override {
@@ -172,6 +188,37 @@ TEST_F(RendererTest, MissingPictureShowsALabelledPlaceholderAndLogsOnce) {
     s->setSpriteFrame("no_frame.png");
     EXPECT_EQ(s->getMissingName(), "no_frame.png");
     EXPECT_EQ(Log::lines().size(), 2u);
+}
+
+TEST_F(RendererTest, APlaceholderNamedInBrokenUtf8LeavesTheRestOfTheFrameDrawn) {
+    Node* root = Node::create();
+    Sprite* missing = Sprite::create();
+    missing->setTexture("caf\xe9_\xff\xfe.png");
+    missing->setAnchorPoint(Vec2::ZERO);
+    root->addChild(missing);
+    Sprite* after = sprite("red", 80, 0);
+    after->setAnchorPoint(Vec2::ZERO);
+    root->addChild(after);
+    for (int frame = 0; frame < 2; ++frame) {
+        Image image = Renderer::render(root, 100, 64, kBlack);
+        EXPECT_TRUE(sameColor(at(image, 0, 32), Color4B(255, 0, 255, 255), 1)) << "placeholder outlined";
+        EXPECT_TRUE(sameColor(at(image, 90, 5), kRed, 1)) << "the sprite after it is drawn, frame " << frame;
+    }
+}
+
+TEST_F(RendererTest, ANodeThatLeavesCairoInErrorIsLoggedOnceAndTheRestIsDrawn) {
+    Log::clear();
+    Node* root = Node::create();
+    BrokenTextNode* broken = BrokenTextNode::create();
+    broken->setName("Broken");
+    root->addChild(broken);
+    Sprite* after = sprite("red", 0, 0);
+    after->setAnchorPoint(Vec2::ZERO);
+    root->addChild(after);
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_TRUE(sameColor(at(Renderer::render(root, 20, 10, kBlack), 5, 5), kRed, 1)) << "frame " << frame;
+    EXPECT_EQ(Log::count("left cairo in error"), 1u);
+    EXPECT_TRUE(Log::contains("'Broken'"));
 }
 
 TEST_F(RendererTest, CreateFromMissingFileOrFrameGivesNull) {

@@ -157,6 +157,29 @@ TEST_F(TextureCacheTest, PixelFormatsKeepTheirPrecision) {
     EXPECT_EQ(Texture2D::createWithImage(Image(1, 1))->getPixelFormat(), F::RGB565);
 }
 
+TEST_F(TextureCacheTest, ATextureOfAFileHasThePixelsOfOneMadeFromItsPictureAtEveryFormat) {
+    // Every alpha with a spread of colours, as a PNG file.
+    Image spread(256, 256);
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c)
+            spread.setPixel(c, a, Color4B(static_cast<uint8_t>(c), static_cast<uint8_t>(255 - c),
+                                          static_cast<uint8_t>(c * 7), static_cast<uint8_t>(a)));
+    writePNG("spread.png", spread);
+    Image decoded;
+    ASSERT_TRUE(decoded.loadPNG(assetPath("spread.png")));
+
+    using F = Texture2D::PixelFormat;
+    for (F format : {F::RGBA8888, F::RGBA4444, F::RGB565, F::RGB5A1, F::RGB888, F::A8, F::I8, F::AI88}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        cache()->removeAllTextures();
+        Texture2D::setDefaultAlphaPixelFormat(format);
+        Texture2D* loaded = cache()->addImage("spread.png");
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->getPixelFormat(), format);
+        EXPECT_EQ(loaded->getImage().pixels(), Texture2D::createWithImage(decoded, format)->getImage().pixels());
+    }
+}
+
 TEST_F(TextureCacheTest, RemoveAllTexturesKeepsTexturesInUseAlive) {
     Texture2D* texture = cache()->addImage("red.png");
     texture->retain();

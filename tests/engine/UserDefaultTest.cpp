@@ -172,6 +172,25 @@ TEST_F(UserDefaultTest, InterruptedFlushLeavesTheLastFlushedFileReadable)
     EXPECT_EQ(store()->getStringForKey("progress"), "stage 4");
 }
 
+TEST_F(UserDefaultTest, TheFirstReadRemovesTemporaryFilesOfFlushesThatNeverFinished)
+{
+    // Left by a process that is gone (no pid reaches 999999999) and by this
+    // one's pid; process 1 is alive and may still rename its own.
+    const std::string stale = "UserDefault.kv.999999999.tmp";
+    m_dir.writeFile(stale, "kv 1\na=1");
+    m_dir.writeFile(tempName(), "kv 1\na=2");
+    const char* const kept[] = {"UserDefault.kv.1.tmp", "UserDefault.kv.tmp", "UserDefault.kv.x1.tmp", "other.tmp"};
+    for (const char* name : kept)
+        m_dir.writeFile(name, "kv 1\n");
+
+    EXPECT_EQ(store()->getIntegerForKey("a", 7), 7);
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "/" + stale));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "/" + tempName()));
+    for (const char* name : kept)
+        EXPECT_TRUE(std::filesystem::exists(m_dir.path() + "/" + name)) << name;
+    EXPECT_EQ(engine::Log::count("removed 2 temporary files"), 1u);
+}
+
 TEST_F(UserDefaultTest, FailedFlushKeepsThePreviousFile)
 {
     store()->setStringForKey("progress", "stage 3");

@@ -164,3 +164,26 @@ TEST(Csv, ReparseClearsTheEarlierError)
     EXPECT_TRUE(csv.getErrorText().empty());
     EXPECT_EQ(csv.getRowCount(), 1u);
 }
+
+TEST(Csv, RowsShareOneHeaderThatOutlivesTheTable)
+{
+    // A wide table of many rows: a header copy per row grew with the square
+    // of the text.
+    std::string text;
+    for (int column = 0; column < 400; ++column)
+        text += (column ? ",C" : "C") + std::to_string(column);
+    text += "\r\n";
+    for (int row = 0; row < 400; ++row)
+        text += std::string(399, ',') + "x\r\n";
+    Row kept;
+    {
+        Csv csv;
+        csv.parse(text);
+        ASSERT_EQ(csv.getRowCount(), 401u);
+        for (const Row& row : csv.getRows())
+            ASSERT_EQ(&row.getHeader(), &csv.getHeader());
+        kept = csv[400];
+    }
+    EXPECT_EQ(kept["C399"], "x");
+    EXPECT_EQ(kept["C0"], "");
+}

@@ -194,6 +194,39 @@ TEST_F(DataMgrTest, RestoringHeartsMovesTheRestorePeriodOnPerHeart)
     EXPECT_EQ(data->getHeart(), 5);
 }
 
+TEST_F(DataMgrTest, AStoredLossTimeOutOfRangeIsHeldBetweenTheEpochAndNow)
+{
+    const struct {
+        const char* what;
+        double stored;
+        int heartsAtOnce;
+    } cases[] = {
+        {"in the year 2286", 1e10, 2},
+        {"in milliseconds", 1.8e12, 2},
+        {"far in the future", 1e300, 2},
+        {"far before the epoch", -1e300, 5},
+    };
+    for (const auto& c : cases) {
+        DataMgr::reset();
+        const double now = static_cast<double>(engine::Clock::nowSeconds());
+        char document[96];
+        std::snprintf(document, sizeof document, R"({"heart": 2, "lost_heart_time": %.17g})", c.stored);
+        putDocument("user_data.dt", document);
+        DataMgr* data = DataMgr::getInstance();
+        EXPECT_EQ(data->getHeart(), c.heartsAtOnce) << c.what;
+        EXPECT_LE(data->lastHeartLostTime(), now) << c.what;
+        EXPECT_GE(data->lastHeartLostTime(), 0) << c.what;
+        EXPECT_LE(std::fabs(data->heartRestoredLeftTime()), now + 1800) << c.what;
+        if (c.heartsAtOnce < 5) {
+            EXPECT_EQ(data->lastHeartLostTime(), now) << c.what;
+            // A time to come no longer stops the hearts: one is back a period later.
+            engine::Clock::advance(1801);
+            data->restoreHeart();
+            EXPECT_EQ(data->getHeart(), 3) << c.what;
+        }
+    }
+}
+
 TEST_F(DataMgrTest, InfiniteHeartsFillTheCountAndKeepTheTimeInTheKeyValueStore)
 {
     putDocument("user_data.dt", "{\"heart\": 1, \"lost_heart_time\": " +
@@ -208,6 +241,27 @@ TEST_F(DataMgrTest, InfiniteHeartsFillTheCountAndKeepTheTimeInTheKeyValueStore)
     data->setInfiniteHp(false);
     EXPECT_FALSE(data->isInfiniteHp());
     EXPECT_EQ(data->getHeart(), 5);
+}
+
+TEST_F(DataMgrTest, CountersAtTheEndsOfTheIntRangeStayThere)
+{
+    putDocument("user_data.dt", R"({"hint": 2147483647, "game_times": 2147483647, "heart": 2147483647})");
+    DataMgr* data = DataMgr::getInstance();
+    EXPECT_EQ(data->getHeart(), 5);
+    data->gameTimesRaiseOne();
+    EXPECT_EQ(data->getGameTimes(), 2147483647);
+    for (int more : {1, 2147483647}) {
+        data->addHint(more);
+        EXPECT_EQ(data->getHint(), 2147483647) << more;
+    }
+    data->addHeart(2147483647);
+    EXPECT_EQ(data->getHeart(), 5);
+
+    // A count far below zero comes back to full within five periods.
+    DataMgr::reset();
+    putDocument("user_data.dt", R"({"heart": -2147483648, "lost_heart_time": 0})");
+    EXPECT_EQ(DataMgr::getInstance()->getHeart(), 5);
+    EXPECT_EQ(documentOnDisk("user_data.dt")["heart"].asInt(), 5);
 }
 
 TEST_F(DataMgrTest, MembersOfTheWrongTypeReadAsDefaults)

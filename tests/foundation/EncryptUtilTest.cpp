@@ -95,6 +95,40 @@ TEST_F(EncryptUtilTest, Base64QuirksOfTheReader)
     }
 }
 
+TEST_F(EncryptUtilTest, ADamagedFileReadsAsTheFormatSaysAndEachDamageIsLoggedOnceWithItsName)
+{
+    // 32 bytes: two blocks, 44 characters ending in one '='.
+    const std::string whole = EncryptUtil::encipherToText(bytesOf("ID,Name\r\n1,first\r\n2,second\r\n3,t"));
+    ASSERT_EQ(whole.size(), 44u);
+    const std::string blockCut = "14 bytes after its last whole block are dropped";
+    struct Case {
+        const char* what;
+        std::string file;
+        size_t bytes;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"whole", whole, 32, {}},
+        {"broken into lines", whole.substr(0, 20) + "\r\n" + whole.substr(20) + "\n", 32, {}},
+        {"cut inside a block", whole.substr(0, 40), 16, {blockCut}},
+        {"cut inside a Base64 group", whole.substr(0, 42), 16,
+         {"ends inside a group", "15 bytes after its last whole block are dropped"}},
+        {"a lone last character", whole.substr(0, 41), 16, {"ends in a lone character", blockCut}},
+        {"text after the '='", whole + "QUJD", 32, {"the text after its '=' padding is ignored"}},
+    };
+    const std::string path = writableDir() + "table.dt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::writeFile(path, c.file);
+        engine::Log::clear();
+        EXPECT_EQ(EncryptUtil::getFileData(path, true).size(), c.bytes);
+        EXPECT_EQ(engine::Log::lines().size(), c.logged.size());
+        EXPECT_EQ(engine::Log::count("EncryptUtil: '" + path + "' is damaged: "), c.logged.size());
+        for (const std::string& line : c.logged)
+            EXPECT_TRUE(engine::Log::contains(line)) << line;
+    }
+}
+
 TEST_F(EncryptUtilTest, RoundTripsAndZeroBytesCutTheText)
 {
     struct Case {

@@ -23,6 +23,16 @@ TEST_F(StageDataTest, FreshInstallOpensStageOneOnly)
     EXPECT_FALSE(EncryptUtil::isFileExistWritablePath("stage.dt"));
 }
 
+TEST_F(StageDataTest, CountersAtTheTopOfTheIntRangeStayThere)
+{
+    putDocument("stage.dt", R"({"in_stage_nums": 2147483647, "fail_nums": 2147483647})");
+    StageData* stages = StageData::getInstance();
+    stages->addInStageNums(3);
+    stages->addAllFailNums();
+    EXPECT_EQ(stages->getInStageNums(3), 2147483647);
+    EXPECT_EQ(stages->getAllFailNums(), 2147483647);
+}
+
 TEST_F(StageDataTest, EverySetterRewritesTheFileWhichReadsBackAfterARestart)
 {
     struct Case {

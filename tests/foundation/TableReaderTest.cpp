@@ -76,6 +76,7 @@ TEST_F(TableReaderTest, AMissingLookupLogsAndKeepsTheRowsBeforeIt)
 TEST_F(TableReaderTest, ProblemsWithTheWholeTableAreLogged)
 {
     putTable("channel.csv", "ID,Name\r\n1,a\r\n\r\n2,b\r\n", true); // an empty line cuts the table
+    putTable("Sound.csv", "ID,Name\n1,a\n2,b\n", false);
     struct Case {
         const char* table;
         size_t rows;
@@ -84,6 +85,7 @@ TEST_F(TableReaderTest, ProblemsWithTheWholeTableAreLogged)
     const Case cases[] = {
         {"channel.csv", 1, std::string("table channel.csv: ") + Csv::ERROR_EMPTY_LINE + "; 2 records kept"},
         {"Texts.csv", 0, "table Texts.csv: missing or empty"},
+        {"Sound.csv", 0, "table Sound.csv: its lines end in LF alone, not CR LF, so it is one record and has no rows"},
         {"Unheard.csv", 0, "table Unheard.csv: not a table of the game"},
     };
     for (const Case& c : cases) {

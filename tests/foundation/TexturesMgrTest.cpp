@@ -9,7 +9,10 @@
 
 #include "tests/foundation/ManagerTestFixture.h"
 
+#include <chrono>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -160,4 +163,48 @@ TEST_F(TexturesMgrTest, ANewListReplacesOneInFlight)
     EXPECT_NE(texture("plain"), nullptr);
     // The report of the replaced load is not taken for the new list's.
     EXPECT_FALSE(hasFrame("atlas_frame.png"));
+}
+
+TEST_F(TexturesMgrTest, AListDecodesAheadYetDeliversOneTextureAFrameInItsOrder)
+{
+    test::writeFile(resourceRoot() + "/res/common/shouting.png", "not a picture");
+    const engine::DecodedImageCache& decoded = engine::TextureCache::getInstance()->getDecodedImages();
+    const uint64_t decodesBefore = decoded.getDecodeCount();
+    const std::vector<std::string> list{"atlas", "missing", "shouting", "plain"};
+    m_textures->load(list);
+
+    // Every file of the list is decoded before a single frame has run.
+    for (int wait = 0; wait < 500 && decoded.getDecodeCount() < decodesBefore + 3; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(decoded.getDecodeCount(), decodesBefore + 3) << "the missing file has nothing to decode";
+    EXPECT_EQ(texture("atlas"), nullptr);
+
+    // Still one texture a frame, in the list's order: the missing and the
+    // damaged file take their frames and log one line each.
+    std::map<std::string, int> arrivedOnFrame;
+    for (int frame = 1; frame <= 6 && m_finished == 0; ++frame) {
+        engine::Director::getInstance()->tick();
+        m_textures->step(1.0f / 60);
+        for (const char* name : {"atlas", "plain"})
+            if (texture(name) != nullptr)
+                arrivedOnFrame.emplace(name, frame);
+        if (m_finished)
+            arrivedOnFrame.emplace("the list's end", frame);
+    }
+    EXPECT_EQ(arrivedOnFrame, (std::map<std::string, int>{{"atlas", 1}, {"plain", 4}, {"the list's end", 4}}));
+    EXPECT_EQ(engine::Log::count("image '.png' not found"), 1u);
+    EXPECT_EQ(engine::Log::count("shouting.png': "), 1u);
+    EXPECT_EQ(texture("atlas")->getPixelFormat(), PixelFormat::RGBA4444);
+
+    // After the loading screen's purge the same list comes from the decoded
+    // pictures; only the damaged file, never kept, is read again.
+    const uint64_t decodesOfTheFirstList = decoded.getDecodeCount();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    m_finished = 0;
+    m_textures->load(list);
+    runUntilFinished();
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_NE(texture("atlas"), nullptr);
+    EXPECT_NE(texture("plain"), nullptr);
+    EXPECT_EQ(decoded.getDecodeCount(), decodesOfTheFirstList + 1);
 }

@@ -39,6 +39,8 @@ TEST_F(RaffleUIMgrTest, TheCoolDownAllowsARaffleOnlyMoreThan600sAfterTheLastPriz
         {"a day ago", true, 86400, true, 0},
         {"half a second ago: the fraction is dropped", true, 0.5, false, 599},
         {"the clock set back 100 s before the prize", true, -100, false, 700},
+        {"a damaged time far in the future", true, -1e300, false, 2147483647},
+        {"a damaged time far in the past", true, 1e300, true, 0},
     };
     for (const Case& c : cases) {
         engine::UserDefault::getInstance()->reset();
@@ -47,6 +49,14 @@ TEST_F(RaffleUIMgrTest, TheCoolDownAllowsARaffleOnlyMoreThan600sAfterTheLastPriz
         EXPECT_EQ(raffle()->isCanRaffle(), c.canRaffle) << c.what;
         EXPECT_EQ(raffle()->getLeftTime(), c.leftTime) << c.what;
     }
+}
+
+TEST_F(RaffleUIMgrTest, AStoredTimeThatIsNotANumberCountsAsNeverDrawn)
+{
+    engine::UserDefault::getInstance()->setStringForKey(RaffleUIMgr::KEY_LAST_RAFFLE_TIME, "nan");
+    EXPECT_TRUE(raffle()->isCanRaffle());
+    EXPECT_EQ(raffle()->getLeftTime(), 0);
+    EXPECT_TRUE(engine::Log::contains("KEY_LAST_RAFFLE_TIME holds no usable time"));
 }
 
 TEST_F(RaffleUIMgrTest, TakingAPrizeStoresNowAndKeepsItAcrossARestart)

@@ -1,9 +1,6 @@
-#include "foundation/Format.h"
 #include "menus/AboutUI.h"
 #include "menus/EndUI.h"
 #include "menus/SetUI.h"
-
-#include "LinkSettings.h"
 
 #include "engine/ui/Text.h"
 
@@ -130,10 +127,11 @@ TEST_F(SetUITest, LinkButtonsOpenTheirSettingsAndLockTheDialogForOneAndAHalfSeco
         std::string link;
     };
     const Case cases[] = {
-        {engine::LanguageType::OTHER, "MoreGameBT", MAKER_DEVELOPER_PAGE_URL},
-        {engine::LanguageType::CHINESE, "WeiBoBT", MAKER_WEIBO_PAGE_URL},
-        {engine::LanguageType::OTHER, "FacebookBT", MAKER_FACEBOOK_PAGE_URL},
-        {engine::LanguageType::OTHER, "EvaluateBT", format(STORE_APP_LINK_FORMAT, "com.zarbo.test")},
+        // The links of the default link settings.
+        {engine::LanguageType::OTHER, "MoreGameBT", "https://store.zarbo.example/store/apps/dev?id=Zarbo+Games"},
+        {engine::LanguageType::CHINESE, "WeiBoBT", "https://weibo.zarbo.example/zarbogames"},
+        {engine::LanguageType::OTHER, "FacebookBT", "https://facebook.zarbo.example/zarbogames"},
+        {engine::LanguageType::OTHER, "EvaluateBT", "market://details?id=com.zarbo.test"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);

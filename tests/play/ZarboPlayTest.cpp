@@ -145,14 +145,41 @@ TEST(GamePlayerTest, AStageIsReachedThroughTheMapAndItsComicOnceItIsOpen)
     PlayerOptions options = runOptions(walkthroughs.path());
     options.shotsDir = shots.path();
     options.stage = 1;
-    ASSERT_EQ(GamePlayer(options).run(), GamePlayer::PASSED);
-    for (const char* picture : {"05_SelectScene.png", "06_ComicScene.png", "09_stage_01_01_success.png"})
+    // The script ends before the success layer, so the stage fails.
+    ASSERT_EQ(GamePlayer(options).run(), GamePlayer::FAILED);
+    for (const char* picture : {"05_SelectScene.png", "06_ComicScene.png"})
         EXPECT_TRUE(fs::exists(shots.path() + "/" + picture)) << picture;
 
     // Stage 2 of a fresh save is locked: its script cannot be reached.
     Folder locked;
     locked.write("stage_01_02.play", "wait 1\n");
     EXPECT_EQ(GamePlayer(runOptions(locked.path())).run(), GamePlayer::FAILED);
+}
+
+TEST(GamePlayerTest, AScriptThatEndsBeforeTheSuccessLayerFailsAlsoWhenItIsTheOnlyOne)
+{
+    const struct {
+        const char* file;
+        const char* script;
+        int stage;
+    } cases[] = {
+        {"stage_01_01.play", "", 1},
+        {"stage_01_01.play", "# nothing but a comment\n\n", 1},
+        // Waiting on the last stage, which loads an empty scene as long as
+        // its class is not built.
+        {"stage_05_05.play", "wait 1\n", 25},
+    };
+    for (const auto& c : cases) {
+        Folder walkthroughs;
+        walkthroughs.write(c.file, c.script);
+        PlayerOptions options = runOptions(walkthroughs.path());
+        options.stage = c.stage;
+        bool reported = false;
+        GamePlayer player(options);
+        player.setStageReporter([&](const GamePlayer::StageReport& report) { reported = !report.successShown; });
+        EXPECT_EQ(player.run(), GamePlayer::FAILED) << c.file << ": '" << c.script << "'";
+        EXPECT_TRUE(reported) << c.file;
+    }
 }
 
 TEST(GamePlayerTest, TheFirstStagesWalkthroughPlaysThroughOnTheDefaultScreen)
@@ -188,12 +215,13 @@ TEST(GamePlayerTest, AFreshSavePlaysEveryScriptEachStageOpenedByTheOneBeforeOrAf
     }
 }
 
-TEST(GamePlayerTest, AMissingResourceFolderStopsTheRunAtOnce)
+TEST(GamePlayerTest, AMissingResourceOrWalkthroughFolderStopsTheRunAtOnce)
 {
     Folder walkthroughs;
     PlayerOptions options = runOptions(walkthroughs.path());
     options.resourceDir = walkthroughs.path() + "/no-resources";
     EXPECT_EQ(GamePlayer(options).run(), GamePlayer::CANNOT_RUN);
+    EXPECT_EQ(GamePlayer(runOptions(walkthroughs.path() + "/no-walkthroughs")).run(), GamePlayer::CANNOT_RUN);
 }
 
 } // namespace

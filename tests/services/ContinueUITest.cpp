@@ -1,13 +1,15 @@
 #include "services/ContinueUI.h"
 
-#include "LinkSettings.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include "tests/services/OffersTestFixture.h"
 
 namespace {
+
+// The links of the default link settings.
+const char* const kDeveloperPage = "https://store.zarbo.example/store/apps/dev?id=Zarbo+Games";
+const char* const kSocialPage = "https://social.zarbo.example/zarbo-games";
 
 class ContinueUITest : public test::OffersTest {
 protected:
@@ -49,8 +51,8 @@ TEST_F(ContinueUITest, EachLinkButtonOpensItsLinkEveryTimeAndLeavesThePanelOpen)
     ASSERT_NE(panel, nullptr);
     const std::pair<const char*, std::string> buttons[] = {
         {"RateBT", "market://details?id=com.zarbo.test"},
-        {"MoreGameBT", MAKER_DEVELOPER_PAGE_URL},
-        {"GuanzhuOkBT", MAKER_SOCIAL_PAGE_URL},
+        {"MoreGameBT", kDeveloperPage},
+        {"GuanzhuOkBT", kSocialPage},
     };
     std::vector<std::string> expected;
     for (const auto& [name, link] : buttons) {

@@ -1,7 +1,5 @@
 #include "services/RateUI.h"
 
-#include "LinkSettings.h"
-
 #include "engine/base/Clock.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
@@ -12,6 +10,8 @@ namespace {
 
 constexpr int64_t kStart = 1767225600;  // the fixture's simulated time
 constexpr int kDialogZOrder = UIHelper::TOP_Z_ORDER;
+// The maker's developer page of the default link settings.
+const char* const kDeveloperPage = "https://store.zarbo.example/store/apps/dev?id=Zarbo+Games";
 
 class RateUITest : public test::OffersTest {
 protected:
@@ -146,10 +146,10 @@ TEST_F(RateUITest, EachWayOutClosesAndOnlyTheStoreLinksDisarm)
     };
     const Case cases[] = {
         {"TID_RATE_HAPPY", "TID_RATE_RATE", {appRatingLink()}, false},
-        {"TID_RATE_HAPPY", "TID_RATE_CHG_PLAY", {MAKER_DEVELOPER_PAGE_URL}, false},
+        {"TID_RATE_HAPPY", "TID_RATE_CHG_PLAY", {kDeveloperPage}, false},
         {"TID_RATE_HAPPY", "TID_RATE_LATER", {}, true},
         {"TID_RATE_UNHAPPY", "TID_RATE_FEEDBACK", {appRatingLink()}, false},
-        {"TID_RATE_UNHAPPY", "TID_RATE_CHG_PLAY", {MAKER_DEVELOPER_PAGE_URL}, false},
+        {"TID_RATE_UNHAPPY", "TID_RATE_CHG_PLAY", {kDeveloperPage}, false},
         {"TID_RATE_UNHAPPY", "TID_RATE_NO_THANKS", {}, true},
         {"", RateUI::CLOSE_BUTTON, {}, true},
     };

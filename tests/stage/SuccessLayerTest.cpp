@@ -13,6 +13,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Text.h"
 
 #include <filesystem>
@@ -102,22 +103,36 @@ TEST_F(SuccessLayerTest, TheNextStageOpensAtOnceAndThePhotoFliesInBeforeThePanel
     EXPECT_EQ(panelOf(layer)->getOpacity(), 255);
 }
 
-TEST_F(SuccessLayerTest, APhotoThatCannotBeReadFliesNothingInAndThePanelKeepsItsTime)
+TEST_F(SuccessLayerTest, ThePhotoFliesInFromMemoryAndFromAFileOnlyOnceTheCacheLetGo)
 {
-    TestStage* entered = enterStageWithTouch();
-    SuccessLayer* layer = succeed(entered);
-    director()->runFor(0.35);
-    std::ofstream(photoPath(), std::ios::trunc) << "not a picture";
-    engine::AudioEngine::clearCalls();
-    director()->runFor(1.5);
-    EXPECT_EQ(layer->getPhoto(), nullptr);
-    EXPECT_EQ(timesPlayed("finished_level.mp3"), 0u);
-    director()->runFor(0.5);
-    EXPECT_EQ(timesPlayed("finished_level.mp3"), 1u);
-    director()->runFor(0.3);
-    EXPECT_EQ(panelOf(layer)->getOpacity(), 255);
-    tapWidget(layer, "ButtonContinue");
-    EXPECT_NE(runningLayer<LoadingUI>(), nullptr);
+    struct Case {
+        const char* what;
+        bool cacheLetsGo;
+        bool fliesIn;
+    } cases[] = {
+        {"the file damaged after the photo: the picture in memory", false, true},
+        {"the file damaged and the cached photo dropped: nothing to read", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestStage* entered = enterStageWithTouch();
+        SuccessLayer* layer = succeed(entered);
+        director()->runFor(0.35);
+        std::ofstream(photoPath(), std::ios::trunc) << "not a picture";
+        if (c.cacheLetsGo)
+            engine::TextureCache::getInstance()->removeAllTextures();
+        engine::AudioEngine::clearCalls();
+        director()->runFor(1.5);
+        EXPECT_EQ(layer->getPhoto() != nullptr, c.fliesIn);
+        // The panel keeps its time either way.
+        EXPECT_EQ(timesPlayed("finished_level.mp3"), 0u);
+        director()->runFor(0.5);
+        EXPECT_EQ(timesPlayed("finished_level.mp3"), 1u);
+        director()->runFor(0.3);
+        EXPECT_EQ(panelOf(layer)->getOpacity(), 255);
+        tapWidget(layer, "ButtonContinue");
+        EXPECT_NE(runningLayer<LoadingUI>(), nullptr);
+    }
 }
 
 TEST_F(SuccessLayerTest, ContinueReplaysTheStageAndMenuOrTheBackKeyOpenTheMap)

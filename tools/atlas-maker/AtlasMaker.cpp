@@ -1,11 +1,16 @@
 #include "tools/atlas-maker/AtlasMaker.h"
 
+#include "engine/base/Utf8.h"
+#include "engine/render/CairoContext.h"
+#include "engine/render/Image.h"
+
 #include <cairo.h>
 #include <json/json.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <numeric>
 #include <sstream>
 
@@ -30,16 +35,31 @@ Rgb colourFor(size_t index) {
     return {c.r + m, c.g + m, c.b + m};
 }
 
+// Where each character of `text` (valid UTF-8) begins, and its end.
+std::vector<size_t> characterStarts(const std::string& text) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    starts.push_back(text.size());
+    return starts;
+}
+
 // The name in 1 to 4 lines, whichever gives the largest type that fits.
+// Lines break between characters, so each is valid UTF-8 for cairo.
 void drawLabel(cairo_t* cr, const std::string& name, double x, double y, double width, double height) {
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 10);
+    const std::vector<size_t> starts = characterStarts(name);
+    const size_t characters = starts.size() - 1;
     double bestSize = 0;
     std::vector<std::string> bestLines;
-    for (size_t count = 1; count <= std::min<size_t>(4, name.size()); ++count) {
+    for (size_t count = 1; count <= std::min<size_t>(4, characters); ++count) {
         std::vector<std::string> lines;
-        size_t per = (name.size() + count - 1) / count;
-        for (size_t start = 0; start < name.size(); start += per) lines.push_back(name.substr(start, per));
+        size_t per = (characters + count - 1) / count;
+        for (size_t first = 0; first < characters; first += per) {
+            size_t last = std::min(first + per, characters);
+            lines.push_back(name.substr(starts[first], starts[last] - starts[first]));
+        }
         double widest = 0;
         for (const std::string& line : lines) {
             cairo_text_extents_t extents;
@@ -109,7 +129,7 @@ bool AtlasMaker::write(const std::vector<FrameRequest>& frames, const std::strin
     std::vector<Placed> placed = pack(frames, width, height);
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
+    auto context = std::make_unique<engine::CairoContext>(surface);
     // One frame per line keeps the file easy to read and to compare.
     std::ostringstream atlas;
     atlas << "{\n  \"type\": \"atlas\",\n  \"version\": 1,\n  \"texture\": "
@@ -119,6 +139,7 @@ bool AtlasMaker::write(const std::vector<FrameRequest>& frames, const std::strin
         const FrameRequest& frame = frames[i];
         const Placed& at = placed[i];
         Rgb colour = colourFor(i);
+        cairo_t* cr = context->get();
         cairo_rectangle(cr, at.x, at.y, frame.width, frame.height);
         cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
         cairo_fill(cr);
@@ -126,19 +147,28 @@ bool AtlasMaker::write(const std::vector<FrameRequest>& frames, const std::strin
         cairo_set_source_rgb(cr, colour.r * 0.5, colour.g * 0.5, colour.b * 0.5);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        drawLabel(cr, frame.name, at.x, at.y, frame.width, frame.height);
+        drawLabel(cr, engine::validUtf8(frame.name), at.x, at.y, frame.width, frame.height);
+        // A frame that left cairo in error fails the run, and the frames
+        // after it are still drawn.
+        const std::string error = context->recover();
+        if (!error.empty()) m_errors.push_back(atlasName + ": drawing '" + frame.name + "': " + error);
 
         atlas << "    {\"name\": " << Json::valueToQuotedString(frame.name.c_str()) << ", \"rect\": [" << at.x << ", "
               << at.y << ", " << frame.width << ", " << frame.height << "]}" << (i + 1 < frames.size() ? ",\n" : "\n");
     }
     atlas << "  ]\n}\n";
-    cairo_destroy(cr);
+    context.reset();
 
+    // The engine's PNG writer: files made for fast reading, as the game
+    // decodes the atlases at every change of screen.
     std::string texturePath = folder + "/" + atlasName + ".png";
-    cairo_status_t status = cairo_surface_write_to_png(surface, texturePath.c_str());
+    cairo_surface_flush(surface);
+    const std::string png = engine::Image::fromSurface(surface).encodePNG();
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        m_errors.push_back(texturePath + ": cannot write: " + cairo_status_to_string(status));
+    std::ofstream texture(texturePath, std::ios::binary);
+    texture << png;
+    if (png.empty() || !texture) {
+        m_errors.push_back(texturePath + ": cannot write");
         return false;
     }
 
@@ -149,5 +179,5 @@ bool AtlasMaker::write(const std::vector<FrameRequest>& frames, const std::strin
         m_errors.push_back(atlasPath + ": cannot write");
         return false;
     }
-    return true;
+    return m_errors.empty();
 }

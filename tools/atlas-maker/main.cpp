@@ -8,6 +8,9 @@
 #include "tools/atlas-maker/AtlasMaker.h"
 #include "tools/atlas-maker/FrameList.h"
 
+// cairo's text keeps fontconfig patterns for the program's lifetime.
+#include "engine/base/LeakSuppressions.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -63,9 +66,3 @@ int main(int argc, char** argv) {
     std::printf("%s: %zu frames\n", (folder / (listPath.stem().string() + ".plist")).c_str(), frames.size());
     return problems.empty() ? 0 : 1;
 }
-
-// cairo's text keeps fontconfig patterns for the program's lifetime behind
-// pointers LeakSanitizer cannot follow; sanitizer builds are told so.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif

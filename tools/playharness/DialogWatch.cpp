@@ -13,16 +13,20 @@
 
 namespace {
 
-// Nodes that hold a listener of their own or have one below them.
+// Nodes that hold a touch or key listener of their own or have one below
+// them. Listeners of nodes outside the running scene add only nodes outside
+// it too, which the watch never asks about.
 std::unordered_set<const engine::Node*> nodesWithListeners()
 {
     std::unordered_set<const engine::Node*> holders;
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (auto type : {engine::EventListener::Type::TOUCH_ONE_BY_ONE, engine::EventListener::Type::KEYBOARD})
-        for (engine::EventListener* listener : dispatcher->listenersInCallOrder(type))
-            for (const engine::Node* n = listener->getAssociatedNode(); n && holders.insert(n).second;
-                 n = n->getParent()) {
-            }
+    for (const engine::EventListener* listener : dispatcher->getListeners()) {
+        if (listener->getType() != engine::EventListener::Type::TOUCH_ONE_BY_ONE &&
+            listener->getType() != engine::EventListener::Type::KEYBOARD)
+            continue;
+        for (const engine::Node* n = listener->getAssociatedNode(); n && holders.insert(n).second; n = n->getParent()) {
+        }
+    }
     return holders;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/playharness/PlayCommand.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -8,7 +9,12 @@ namespace {
 std::string number(double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
+    for (int digits = 6; digits < 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value)
+            return text;
+    }
+    std::snprintf(text, sizeof text, "%.17g", value);
     return text;
 }
 

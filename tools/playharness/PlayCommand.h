@@ -7,6 +7,11 @@
 // One line of a walkthrough script, or one call of the play harness: the
 // same words in both (docs/walkthroughs.md).
 struct PlayCommand {
+    // The longest wait, hold or timeout a script may ask for, in simulated
+    // seconds: a little over a day, so a script can wait out the daily
+    // offers, and far below what the frame count could not hold.
+    static constexpr double MAX_SECONDS = 100000;
+
     enum class Word {
         TAP,         // tap <objectId> [left|right]: a scene object of the running stage
         TAP_WIDGET,  // tapWidget <name>: a widget, the top-most of that name

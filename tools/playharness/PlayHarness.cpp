@@ -30,9 +30,9 @@ engine::Director* director() { return engine::Director::getInstance(); }
 
 } // namespace
 
-int PlayHarness::framesIn(double span)
+long long PlayHarness::framesIn(double span)
 {
-    return static_cast<int>(std::lround(span / director()->getAnimationInterval()));
+    return std::llround(span / director()->getAnimationInterval());
 }
 
 PlayHarness::PlayHarness()
@@ -295,8 +295,8 @@ bool PlayHarness::waitUntilInputIsTaken()
                 return true;
         return false;
     };
-    const int frames = framesIn(m_defaultTimeout);
-    for (int i = 0; isChanging(); ++i) {
+    const long long frames = framesIn(m_defaultTimeout);
+    for (long long i = 0; isChanging(); ++i) {
         if (i == frames)
             return fail("the scene change did not end within " + formatSeconds(m_defaultTimeout));
         advanceFrame();
@@ -418,8 +418,8 @@ bool PlayHarness::doWait(double span)
 {
     if (!checkWatch(true))
         return false;
-    const int frames = framesIn(span);
-    for (int i = 0; i < frames; ++i) {
+    const long long frames = framesIn(span);
+    for (long long i = 0; i < frames; ++i) {
         advanceFrame();
         if (!checkWatch(false))
             return false;
@@ -444,8 +444,8 @@ bool PlayHarness::doUntil(const PlayCommand& command)
     }
     const double timeout = command.timeout > 0 ? command.timeout : m_defaultTimeout;
     const double start = director()->getElapsedSeconds();
-    const int frames = framesIn(timeout);
-    for (int i = 0;; ++i) {
+    const long long frames = framesIn(timeout);
+    for (long long i = 0;; ++i) {
         if (isMet(command))
             break;
         if (i == frames)

@@ -125,8 +125,8 @@ public:
 private:
     // An `until` command of the given kind, before its name or scene is set.
     static PlayCommand untilCommand(PlayCommand::Condition condition, double timeout);
-    // Whole frames in a span of simulated seconds.
-    static int framesIn(double span);
+    // Whole frames in a span of simulated seconds, counted in 64 bits.
+    static long long framesIn(double span);
     bool execute(const PlayCommand& command);
     bool fail(const std::string& reason);
     // A message box, or with `dialogsToo` an unexpected dialog, fails the
@@ -145,7 +145,7 @@ private:
     // move to a point of the running scene, and the lift there. Each fails
     // (the finger lifted by a cancel) when the watch does.
     bool checkWatchWhileDown();
-    bool keepDown(int frames);
+    bool keepDown(long long frames);
     bool moveTo(const engine::Vec2& worldPoint);
     bool lift(const engine::Vec2& worldPoint);
     // The widget of that name once input is taken, checked as a tap does;

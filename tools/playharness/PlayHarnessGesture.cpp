@@ -157,9 +157,9 @@ bool PlayHarness::checkWatchWhileDown()
     return false;
 }
 
-bool PlayHarness::keepDown(int frames)
+bool PlayHarness::keepDown(long long frames)
 {
-    for (int i = 0; i < frames; ++i) {
+    for (long long i = 0; i < frames; ++i) {
         advanceFrame();
         if (!checkWatchWhileDown())
             return false;

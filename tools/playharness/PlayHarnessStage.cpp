@@ -42,8 +42,8 @@ Stage* PlayHarness::waitForStageTouch()
 {
     if (!waitUntilInputIsTaken())
         return nullptr;
-    const int frames = framesIn(m_defaultTimeout);
-    for (int i = 0;; ++i) {
+    const long long frames = framesIn(m_defaultTimeout);
+    for (long long i = 0;; ++i) {
         Stage* stage = findRunningStage();
         if (stage == nullptr) {
             fail("no stage is running\n" + describeState());

@@ -33,6 +33,18 @@ bool readNumber(const std::string& text, double& value)
     return errno == 0 && *end == '\0' && std::isfinite(value);
 }
 
+// A number of seconds up to the cap, above 0 or, when `zeroAllowed`, from 0.
+bool readSeconds(const std::string& text, double& value, bool zeroAllowed)
+{
+    return readNumber(text, value) && (zeroAllowed ? value >= 0 : value > 0) && value <= PlayCommand::MAX_SECONDS;
+}
+
+const std::string& maxSecondsText()
+{
+    static const std::string text = std::to_string(static_cast<long>(PlayCommand::MAX_SECONDS));
+    return text;
+}
+
 // "tap, tapWidget, ... or seed".
 std::string wordList()
 {
@@ -166,8 +178,8 @@ void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
         if (!expectArguments(1, "a number of seconds"))
             return;
         command.word = PlayCommand::Word::WAIT;
-        if (!readNumber(words[1], command.seconds) || command.seconds < 0) {
-            addError(lineNumber, "'" + words[1] + "' is not a number of seconds (0 or more)");
+        if (!readSeconds(words[1], command.seconds, true)) {
+            addError(lineNumber, "'" + words[1] + "' is not a number of seconds (0 to " + maxSecondsText() + ")");
             return;
         }
     } else if (word == "until") {
@@ -175,8 +187,9 @@ void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
         // A trailing "timeout <seconds>" belongs to every condition.
         if (words.size() >= 3 && words[words.size() - 2] == "timeout") {
             const std::string& seconds = words.back();
-            if (!readNumber(seconds, command.timeout) || command.timeout <= 0) {
-                addError(lineNumber, "timeout '" + seconds + "' is not a number of seconds above 0");
+            if (!readSeconds(seconds, command.timeout, false)) {
+                addError(lineNumber,
+                         "timeout '" + seconds + "' is not a number of seconds above 0 and up to " + maxSecondsText());
                 return;
             }
             words.resize(words.size() - 2);
@@ -266,8 +279,8 @@ bool WalkthroughScript::parseGesture(const std::vector<std::string>& words, Play
             addError(lineNumber, "'hold' takes a widget name and a number of seconds");
             return false;
         }
-        if (!readNumber(words[2], command.seconds) || command.seconds <= 0) {
-            addError(lineNumber, "'" + words[2] + "' is not a number of seconds above 0");
+        if (!readSeconds(words[2], command.seconds, false)) {
+            addError(lineNumber, "'" + words[2] + "' is not a number of seconds above 0 and up to " + maxSecondsText());
             return false;
         }
         return true;

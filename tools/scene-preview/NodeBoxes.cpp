@@ -1,6 +1,9 @@
 #include "NodeBoxes.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/nodes/Node.h"
+#include "engine/render/CairoContext.h"
 
 #include <cairo.h>
 
@@ -17,8 +20,9 @@ struct Palette {
 // One colour per depth, so nested boxes tell apart.
 const Palette kColours[] = {{0.95, 0.2, 0.2}, {0.2, 0.75, 0.2}, {0.25, 0.45, 1.0}, {0.95, 0.7, 0.1}, {0.8, 0.3, 0.9}};
 
-void drawNode(cairo_t* cr, int imageHeight, Node* node, int depth) {
+void drawNode(CairoContext& context, int imageHeight, Node* node, int depth) {
     if (!node->isVisible()) return;
+    cairo_t* cr = context.get();
     const AffineTransform toWorld = node->getNodeToWorldTransform();
     const Size size = node->getContentSize();
     // World y grows upwards; image rows go down.
@@ -26,6 +30,8 @@ void drawNode(cairo_t* cr, int imageHeight, Node* node, int depth) {
         Vec2 world = toWorld.apply(Vec2(x, y));
         return Vec2(world.x, static_cast<float>(imageHeight) - world.y);
     };
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 10);
     const Palette& colour = kColours[depth % (sizeof(kColours) / sizeof(kColours[0]))];
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, 0.9);
     cairo_set_line_width(cr, 1.0);
@@ -49,9 +55,11 @@ void drawNode(cairo_t* cr, int imageHeight, Node* node, int depth) {
     }
     if (!node->getName().empty()) {
         cairo_move_to(cr, label.x + 2, label.y + 11);
-        cairo_show_text(cr, node->getName().c_str());
+        cairo_show_text(cr, validUtf8(node->getName()).c_str());
     }
-    for (Node* child : node->getChildren()) drawNode(cr, imageHeight, child, depth + 1);
+    const std::string error = context.recover();
+    if (!error.empty()) log("scene-preview: the box of '%s' left cairo in error (%s)", node->getName().c_str(), error.c_str());
+    for (Node* child : node->getChildren()) drawNode(context, imageHeight, child, depth + 1);
 }
 
 } // namespace
@@ -59,11 +67,10 @@ void drawNode(cairo_t* cr, int imageHeight, Node* node, int depth) {
 void drawNodeBoxes(Image& image, Node* root) {
     if (image.empty() || !root) return;
     cairo_surface_t* surface = image.createSurface();
-    cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 10);
-    drawNode(cr, image.height(), root, 0);
-    cairo_destroy(cr);
+    {
+        CairoContext context(surface);
+        drawNode(context, image.height(), root, 0);
+    }
     cairo_surface_flush(surface);
     image = Image::fromSurface(surface);
     cairo_surface_destroy(surface);

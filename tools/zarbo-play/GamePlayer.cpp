@@ -63,6 +63,11 @@ ComicScene* runningComic()
     return dynamic_cast<ComicScene*>(scene->getChildren().at(0));
 }
 
+bool isSuccessLayerShown()
+{
+    return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), kSuccessLayer).empty();
+}
+
 bool isSuccessPanelShown()
 {
     const auto panels = NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), kSuccessPanel);
@@ -79,6 +84,10 @@ int GamePlayer::run()
     if (!std::filesystem::is_directory(m_options.resourceDir)) {
         std::fprintf(stderr, "zarbo-play: no resource folder %s (build the target zarbo_resources)\n",
                      m_options.resourceDir.c_str());
+        return CANNOT_RUN;
+    }
+    if (!std::filesystem::is_directory(m_options.walkthroughDir)) {
+        std::fprintf(stderr, "zarbo-play: no walkthrough folder %s\n", m_options.walkthroughDir.c_str());
         return CANNOT_RUN;
     }
     PlaySettings settings;
@@ -107,6 +116,7 @@ int GamePlayer::run()
         GameApp app(m_options.resourceDir);
         app.launch();
         result = play();
+        m_simulatedSeconds = simulatedSeconds();
     }
     if (m_watch->hasShotFault() && result == PASSED)
         result = FAILED;
@@ -270,6 +280,10 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
 
     if (!playScript(file, script, firstLogLine))
         return false;
+    // A script that plays without a fault has not yet finished its stage.
+    if (!isSuccessLayerShown())
+        return fail("the script ended, but the stage's success layer " + std::string(kSuccessLayer) +
+                    " is not on show\n" + m_harness->describeState());
     m_watch->shoot(file.name + "_success");
     if (last)
         return true;
@@ -285,8 +299,7 @@ bool GamePlayer::playScript(const WalkthroughFile& file, const WalkthroughScript
         report.script = file.name;
         report.passed = passed;
         report.failure = m_harness->getFailure();
-        report.successShown =
-            !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), kSuccessLayer).empty();
+        report.successShown = isSuccessLayerShown();
         if (const Stage* stage = PlayHarness::findRunningStage())
             for (const StageProbe::StepState& step : stage->probe().steps)
                 report.stepTable.push_back(step.name);

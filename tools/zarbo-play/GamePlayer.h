@@ -48,6 +48,8 @@ public:
     // Called once for every stage played, when its script has ended.
     void setStageReporter(std::function<void(const StageReport&)> reporter) { m_reporter = std::move(reporter); }
     int run();
+    // The simulated seconds the last run covered, from start-up to its end.
+    double getSimulatedSeconds() const { return m_simulatedSeconds; }
 
 private:
     struct Progress {
@@ -98,4 +100,5 @@ private:
     std::string m_failure;
     std::function<void(const StageReport&)> m_reporter;
     std::chrono::steady_clock::time_point m_wallStart;
+    double m_simulatedSeconds = 0;
 };

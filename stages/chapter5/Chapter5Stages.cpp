@@ -1,0 +1,9 @@
+#include "stages/chapter5/Chapter5Stages.h"
+
+#include "stage/StageMgr.h"
+#include "stages/chapter5/Stage21.h"
+
+void registerChapter5Stages()
+{
+    StageMgr::getInstance()->registerStageClass(21, &Stage21::create);
+}

@@ -1,0 +1,153 @@
+// Stage 21's tablet and lift keypad played through the harness: what the
+// keys enter, what confirming does with the number, the press effect of the
+// three named buttons, and that neither dialog lets a touch through to the
+// stage.
+
+#include "Stage21PlayFixture.h"
+
+#include "foundation/UIHelper.h"
+
+#include "engine/events/InputInjector.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+#include <vector>
+
+namespace {
+
+class Stage21DialogsTest : public test::Stage21PlayTest {
+protected:
+    // The keypad as the hero finds it at the top of the lift.
+    void openKeypad()
+    {
+        ASSERT_TRUE(playWalkthroughThrough(KEYPAD)) << harness().getFailure();
+    }
+    // The keypad opened at once over the yard: its keys work the same
+    // wherever it opens.
+    void openKeypadAtTheStart()
+    {
+        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+        stage->showPasswordUI();
+        ASSERT_TRUE(harness().untilLayer(KEYPAD, 1)) << harness().getFailure();
+    }
+    void openTablet()
+    {
+        ASSERT_TRUE(playWalkthroughThrough(TABLET)) << harness().getFailure();
+    }
+
+    std::string keypadText() const
+    {
+        auto* text = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "KeyboardText"));
+        return text != nullptr ? text->getString() : "(no keypad)";
+    }
+    engine::ui::Widget* widget(const std::string& name) const
+    {
+        return dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(stage, name));
+    }
+    static engine::Vec2 framePoint(const engine::Node* node)
+    {
+        return engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(node));
+    }
+    bool toldTheStage() const { return stepDone("INPUT_PASSWORD"); }
+};
+
+// Each press a while after the one before, so that every key sound the
+// keypad plays is heard (the sound table spaces "tap_icon.mp3" by 100 ms).
+TEST_F(Stage21DialogsTest, TheKeysEnterUpToThreeDigitsAndOnlyTheLiftsNumberIsTold)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> presses;
+        // What the keypad shows afterwards; null when it has closed.
+        const char* shown;
+        bool told;
+        size_t keySounds;
+        // The press effect's sound: the three named buttons have it, the
+        // digit keys do not.
+        size_t clicks;
+        size_t closeSounds;
+    };
+    const Case cases[] = {
+        {"4, 1, 2 confirmed", {"Keyboard4", "Keyboard1", "Keyboard2", "SureBT"}, nullptr, true, 4, 1, 0},
+        {"a leading 0 adds no digit", {"Keyboard0", "Keyboard4", "Keyboard1", "Keyboard2"}, "412", false, 4, 0, 0},
+        {"0 alone stays 0", {"Keyboard0"}, "0", false, 1, 0, 0},
+        {"a fourth digit is ignored silently", {"Keyboard4", "Keyboard1", "Keyboard2", "Keyboard3"}, "412", false, 3,
+         0, 0},
+        {"a wrong number closes silently", {"Keyboard4", "Keyboard1", "SureBT"}, nullptr, false, 3, 1, 0},
+        {"cancel shows 0 and the next digits start afresh",
+         {"Keyboard4", "Keyboard1", "CancelBT", "Keyboard2", "Keyboard8"}, "28", false, 5, 1, 0},
+        {"back closes", {"Keyboard4", "BackBT"}, nullptr, false, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(startStage(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(openKeypadAtTheStart());
+        EXPECT_EQ(keypadText(), "0");
+        engine::AudioEngine::clearCalls();
+        for (const char* press : c.presses)
+            ASSERT_TRUE(harness().tapWidget(press) && harness().wait(0.2)) << harness().getFailure();
+        EXPECT_EQ(onShow(KEYPAD), c.shown != nullptr);
+        if (c.shown != nullptr) {
+            EXPECT_EQ(keypadText(), c.shown);
+        }
+        EXPECT_EQ(toldTheStage(), c.told);
+        EXPECT_EQ(timesPlayed("tap_icon.mp3"), c.keySounds);
+        EXPECT_EQ(timesPlayed("click.mp3"), c.clicks);
+        EXPECT_EQ(timesPlayed("ui_close.mp3"), c.closeSounds);
+    }
+}
+
+TEST_F(Stage21DialogsTest, TheRightNumberTellsTheStageOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(openKeypad());
+    ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget Keyboard1\ntapWidget Keyboard2\ntapWidget SureBT\nwait 3"))
+        << harness().getFailure();
+    EXPECT_TRUE(stepDone("INPUT_PASSWORD"));
+    EXPECT_TRUE(stepDone("GET_PASSWORD"));
+    EXPECT_FALSE(obj("PasswordBox")->touchable);
+    EXPECT_EQ(eventCount("LeftUpIn1VoerCallBack"), 1u);
+    // The battery in the yard has a new line.
+    EXPECT_EQ(obj("Battery")->obj.Intro, text("TID_S_05_01_CELL1_MSG"));
+}
+
+TEST_F(Stage21DialogsTest, APressDraggedOffConfirmConfirmsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(openKeypadAtTheStart());
+    // Down on confirm, then off the keypad onto the shade below it.
+    ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget Keyboard1\ntapWidget Keyboard2\ndrag SureBT 0 -150"))
+        << harness().getFailure();
+    EXPECT_EQ(widget("SureBT")->getOpacity(), 255);
+    EXPECT_TRUE(onShow(KEYPAD));
+    EXPECT_EQ(keypadText(), "412");
+    EXPECT_FALSE(toldTheStage());
+
+    // The number is still there to confirm.
+    ASSERT_TRUE(play("tapWidget SureBT")) << harness().getFailure();
+    EXPECT_TRUE(toldTheStage());
+}
+
+TEST_F(Stage21DialogsTest, TheTabletShowsTheLiftsNumberKeepsTouchesFromTheStageAndClosesWithItsSound)
+{
+    ASSERT_NO_FATAL_FAILURE(openTablet());
+    auto* clue = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "PasswordText"));
+    ASSERT_NE(clue, nullptr);
+    EXPECT_EQ(clue->getString(), text("TID_S_05_01_WORD_MSG"));
+    EXPECT_NE(clue->getString().find("4 1 2"), std::string::npos);
+    EXPECT_TRUE(stepDone("GET_PASSWORD"));
+
+    // A touch on the Hulk beside the tablet stays in the dialog.
+    ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
+    const engine::Vec2 hero = stage->probe().heroWorldPosition;
+    engine::InputInjector::tap(framePoint(obj("HulkIn1")->obj.node));
+    ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
+    EXPECT_EQ(stage->probe().heroWorldPosition, hero);
+    EXPECT_TRUE(onShow(TABLET));
+
+    engine::AudioEngine::clearCalls();
+    ASSERT_TRUE(play("tapWidget CloseBT")) << harness().getFailure();
+    EXPECT_FALSE(onShow(TABLET));
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("click.mp3"), 0u);
+}
+
+} // namespace
