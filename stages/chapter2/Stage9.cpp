@@ -1,5 +1,6 @@
 #include "stages/chapter2/Stage9.h"
 
+#include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
 
@@ -140,6 +141,11 @@ void Stage9::setHeroVisible(bool visible)
 void Stage9::say(const std::string& textId)
 {
     showDialogueWithTID(textId, true);
+}
+
+bool Stage9::isDialogOpen(const std::string& name)
+{
+    return UIHelper::getChild(this, name) != nullptr;
 }
 
 void Stage9::removeParticle(RetainedPtr<engine::ParticleSystem>& particle)

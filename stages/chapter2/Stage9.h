@@ -63,7 +63,8 @@ public:
     // The door the new clock setting opens, seen from the stage.
     void doClockSuccessCallBack();
 
-    // The tile board's result.
+    // The tile board of the box and its result.
+    void show2048UI();
     void doSuccess2048CallBack(bool won);
 
     // A planet stands on free orbit k (2 to 6); false for any other k.
@@ -178,6 +179,23 @@ protected:
     RetainedPtr<engine::ParticleSystem> m_basketFire;
 
     // ---- Helpers (Stage9.cpp).
+    // A node of that name (a dialog the stage named) lies anywhere below it.
+    bool isDialogOpen(const std::string& name);
+    // A new dialog of class T over the stage, named `name` unless empty;
+    // none when its init fails.
+    template <typename T>
+    void openDialog(const std::string& name)
+    {
+        auto* dialog = new T();
+        if (!dialog->init(this)) {
+            delete dialog;
+            return;
+        }
+        dialog->autorelease();
+        if (!name.empty())
+            dialog->setName(name);
+        addChild(dialog);
+    }
     void setObj(const std::string& id, bool touchable, bool shown);
     // Touchable or not; its node shown either way.
     void enableObj(const std::string& id) { setObj(id, true, true); }

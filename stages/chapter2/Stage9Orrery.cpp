@@ -3,6 +3,10 @@
 
 #include "stages/chapter2/Stage9.h"
 
+#include "stages/chapter2/S92048UI.h"
+#include "stages/chapter2/Stage9ClockUI.h"
+#include "stages/chapter2/Stage9PlanetUI.h"
+
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/TextMgr.h"
@@ -44,6 +48,8 @@ constexpr float kMoonWallDelay = 1;
 constexpr float kMoonDoorDelay = 1;
 constexpr float kSunDoorDelay = 0.8f;
 constexpr float kFireBasketDelay = 1;
+// The clock dialog goes by this name while it is open.
+constexpr const char* kClockName = "pClockeUI";
 constexpr const char* kBasketFireFile = "stage_02_04_05_fire.plist";
 
 std::string planetNodeName(int orbit)
@@ -76,7 +82,9 @@ bool Stage9::isOrbitTaken(int orbit) const
 
 void Stage9::doOpenClockUI()
 {
-    // The clock dialog comes next.
+    if (isDialogOpen(kClockName) || (isStepDone("ADJUST_MOON") && isStepDone("ADJUST_SUN")))
+        return;
+    openDialog<Stage9ClockUI>(kClockName);
 }
 
 void Stage9::doClockSuccessCallBack()
@@ -119,6 +127,11 @@ void Stage9::doMoonDoorOpenEnd()
 
 // ---- The box and the fire basket.
 
+void Stage9::show2048UI()
+{
+    openDialog<S92048UI>("");
+}
+
 void Stage9::doSuccess2048CallBack(bool won)
 {
     if (!won) {
@@ -158,6 +171,16 @@ void Stage9::doStonePropUse()
 
 bool Stage9::orreryArrival(const std::string& id)
 {
+    if (id == "BoxJigsaw") {
+        if (!isStepDone("COMPLETE_GAME"))
+            show2048UI();
+        return true;
+    }
+    if (id == "Console") {
+        if (!isStepDone("INTALL_BALL"))
+            openDialog<Stage9PlanetUI>("");
+        return true;
+    }
     if (id == "Box") {
         if (!isStepDone("COMPLETE_GAME"))
             return true;
