@@ -67,15 +67,7 @@ bool S92048UI::init(Stage9* stage)
 
 void S92048UI::setCloseBTEvent()
 {
-    auto* close = DialogFile::find<engine::ui::Widget>(this, "CloseBT", SCENE_FILE);
-    if (close == nullptr)
-        return;
-    close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED || !m_touchEnabled)
-            return;
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-    });
+    closeOnButton(this, SCENE_FILE, [this] { return m_touchEnabled; });
 }
 
 engine::Vec2 S92048UI::getGirdPos(int x, int y)

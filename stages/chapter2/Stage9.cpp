@@ -78,6 +78,7 @@ void Stage9::initScene6()
     m_rightMoving = false;
     m_leftBalls = 0;
     m_rightBalls = 0;
+    setOrganTouch(m_model.getSceneObj("ButtonDown"), m_model.getSceneObj("ButtonUp"), false);
 }
 
 void Stage9::onEnter()
@@ -101,6 +102,8 @@ void Stage9::step(float /*dt*/)
 {
     if (m_curScene == 5)
         updatePlanetObj();
+    else if (m_curScene == 6)
+        updateLiftTouch();
 }
 
 void Stage9::setObj(const std::string& id, bool touchable, bool shown)

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Node;
+struct Color3B;
 } // namespace engine
 
 // Stage 9: the sun and moon temple, the fourth stage of chapter 2.
@@ -66,6 +67,9 @@ public:
     // The tile board of the box and its result.
     void show2048UI();
     void doSuccess2048CallBack(bool won);
+
+    // The moon dialog's success: the first ball rolls 1 s later.
+    void doMoonUISuccess();
 
     // A planet stands on free orbit k (2 to 6); false for any other k.
     bool isOrbitTaken(int orbit) const;
@@ -142,6 +146,41 @@ protected:
     bool isPlanetAllAngleRight() const;
     void doSunDoorOpenEnd();
     void doMoonDoorOpenEnd();
+
+    // ---- Scene 6: the lifts, the organ and the balls (Stage9Lifts.cpp).
+    // Arrivals and events of the lift hall; true when handled.
+    bool liftArrival(SceneObj* object);
+    bool liftEvent(const std::string& event);
+    // In a cabin touch is off while it travels and while the hero leaves it.
+    void updateLiftTouch();
+    // The hero presses a button.
+    void pressButton();
+    // One command to a lift: its chain, then one stop toward `target`.
+    void doElevatorAction(ElevatorState current, ElevatorState target, bool left);
+    // New targets from the ball counts, then a command to each lift.
+    void doElevatorChgPost();
+    // The command of a rebalancing: a travelling lift only plays its chain.
+    void commandLift(bool left);
+    void setTeleproterEnable(bool on, bool entries, bool exits);
+    // Only a lift at rest at stop 1 or 3 can be boarded or left.
+    void setScene6Teleporter();
+    void setTeleporter(const std::string& id, bool on);
+    void zraboToElevator(bool left, int space);
+    // The hero into `parent` (the hall for none) at `position`, in `space`.
+    void chgZarboParent(engine::Node* parent, int space, int z, const engine::Vec2& position);
+    // `active` touchable and lit, `inactive` dark; the switch set to the left
+    // when `toLeft`.
+    void setOrganTouch(SceneObj* active, SceneObj* inactive, bool toLeft);
+    void doOrganEnd();
+    void setNodeColor(const std::string& name, const engine::Color3B& color);
+    void newBallTimeLine(const std::string& timeline, bool unused);
+    void doBallRunEndActions(bool last, bool left, int ball);
+    void doNextAction(bool boom);
+    void doRunBallTimeLine(bool unused);
+    void doBoomBallTimeLine();
+    void setElevatorBallVisible(bool left, int ball, bool visible);
+    // Scene `in` on show in place of `out`; the hero and the scene numbers stay.
+    void S9chgScene(int out, int in);
 
     bool m_orbitTaken[LAST_FREE_ORBIT - FIRST_FREE_ORBIT + 1] = {};
     // 0 gave up, 1 little, 2 middle, 3 big.

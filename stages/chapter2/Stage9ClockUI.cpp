@@ -157,13 +157,5 @@ void Stage9ClockUI::checkIsRight(engine::Sprite* hour, engine::Sprite* minute)
 
 void Stage9ClockUI::setCloseBTEvent()
 {
-    auto* close = DialogFile::find<engine::ui::Widget>(this, "CloseBT", SCENE_FILE);
-    if (close == nullptr)
-        return;
-    close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED || !m_touchEnabled)
-            return;
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-    });
+    closeOnButton(this, SCENE_FILE, [this] { return m_touchEnabled; });
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "foundation/DialogFile.h"
+#include "foundation/SoundMgr.h"
+
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/ui/Widget.h"
+
+#include <functional>
 
 // The touch listener of stage 9's dialogs that take touches themselves: one
 // by one, swallowing every touch, at the dialog's scene-graph priority, and
@@ -23,4 +29,20 @@ engine::EventListenerTouchOneByOne* listenToTouches(Dialog* dialog)
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dialog);
     return listener;
+}
+
+// The dialog's "CloseBT" of its scene file `file`: at the end of a touch,
+// while `mayClose` holds, it plays "ui_close.mp3" and removes the dialog,
+// telling nobody.
+inline void closeOnButton(engine::Node* dialog, const char* file, std::function<bool()> mayClose)
+{
+    auto* close = DialogFile::find<engine::ui::Widget>(dialog, "CloseBT", file);
+    if (close == nullptr)
+        return;
+    close->addTouchEventListener([dialog, mayClose](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED || !mayClose())
+            return;
+        SoundMgr::getInstance()->playEffect("ui_close.mp3");
+        dialog->removeFromParentAndCleanup(true);
+    });
 }

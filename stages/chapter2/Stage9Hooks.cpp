@@ -79,8 +79,10 @@ void Stage9::checkSceneObj(SceneObj* object)
         if (isStepDone("ADJUST_SUN"))
             chgScene(5);
     } else if (isOneOf(id, {"DoorMoon2", "DoorMoon3", "DoorMoon4"})) {
-        if (isStepDone("ADJUST_MOON"))
+        if (isStepDone("ADJUST_MOON")) {
             chgScene(6);
+            setScene6Teleporter();
+        }
     } else if (isOneOf(id, {"DoorMiddle2", "DoorMiddle3", "DoorMiddle4"})) {
         if (isStepDone("PUSH_BUTTON_3"))
             doSuccess();
@@ -102,8 +104,8 @@ void Stage9::checkSceneObj(SceneObj* object)
             toScene2();
         else
             toScene4();
-    } else {
-        orreryArrival(id);
+    } else if (!orreryArrival(id)) {
+        liftArrival(object);
     }
 }
 
@@ -141,7 +143,7 @@ void Stage9::usePropCallback(Prop* prop)
 
 void Stage9::timelineEventCallback(const std::string& event)
 {
-    if (wakeUpEvent(event) || orreryEvent(event))
+    if (wakeUpEvent(event) || orreryEvent(event) || liftEvent(event))
         return;
     if (event == "StoneUpEndCallBack") {
         enableObj("ToRight");

@@ -38,15 +38,6 @@ struct DialogCase {
 // With no hint left the hint button opens the hint dialog.
 void spendAllHints() { DataMgr::getInstance()->setHint(0); }
 
-// Stage 9's rooms: scene 2 with its clock, scene 5 (through scene 2, as its
-// sun door leads there) with the console and the box.
-void showStage9Room() { PlayHarness::findRunningStage()->chgScene(2); }
-void showStage9Orrery()
-{
-    showStage9Room();
-    PlayHarness::findRunningStage()->chgScene(5);
-}
-
 const DialogCase kDialogs[] = {
     // The dialogs of every stage: the first visit's achievement, the pause
     // layer, the step's picture, the hint dialog, the success layer.
@@ -63,10 +54,12 @@ const DialogCase kDialogs[] = {
     {5, "PuzzleLayer", "until layer PuzzleLayer", ""},
     {5, "pCalculatorNode", "until layer pCalculatorNode", ""},
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
-    // Stage 9: the clock, the orrery's panel and the box's tile board.
-    {9, "LayerClockUI", "", "wait 2\ntap Organ2\nuntil layer LayerClockUI timeout 10", showStage9Room},
-    {9, "LayerPlanetUI", "", "wait 2\ntap Console\nuntil layer LayerPlanetUI timeout 10", showStage9Orrery},
-    {9, "LayerJigsawUI", "", "wait 2\ntap BoxJigsaw\nuntil layer LayerJigsawUI timeout 10", showStage9Orrery},
+    // Stage 9: the clock, the box's tile board, the orrery's panel and the
+    // orrery stop.
+    {9, "LayerClockUI", "until layer LayerClockUI", ""},
+    {9, "LayerJigsawUI", "until layer LayerJigsawUI", ""},
+    {9, "LayerPlanetUI", "until layer LayerPlanetUI", ""},
+    {9, "LayerMoonUI", "until layer LayerMoonUI", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
     // Stage 21: the tablet and the lift keypad.

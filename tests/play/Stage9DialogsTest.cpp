@@ -1,6 +1,5 @@
 // Stage 9's dialogs through the harness: the clock, the orrery's panel and
-// the box's tile board, opened as a player opens them; and the walk on from
-// the clock to the moon in the wall.
+// the box's tile board, opened as a player opens them.
 
 #include "Stage9PlayFixture.h"
 
@@ -68,10 +67,6 @@ protected:
         return nullptr;
     }
     S92048UI* board() const { return dialog<S92048UI>(); }
-    bool onShow(const std::string& name) const
-    {
-        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
-    }
     engine::Sprite* hand(const char* name) const
     {
         return dynamic_cast<engine::Sprite*>(UIHelper::getChild(stage, name));
@@ -446,30 +441,18 @@ TEST_F(Stage9BoardTest, TheCloseButtonEndsARunningGameUntold)
     EXPECT_FALSE(stepDone("COMPLETE_GAME"));
 }
 
-TEST_F(Stage9DialogsTest, TheWalkToTheMoonPlaysCleanlyOnEveryFrame)
-{
-    const engine::Size frames[] = {{1920, 1080}, {2340, 1080}, {1280, 800}, {1024, 768}};
-    for (const engine::Size& frame : frames) {
-        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
-        startStage(frame);
-        ASSERT_TRUE(playWalkthroughThrough("stage_02_04_clock")) << harness().getFailure();
-        ASSERT_TRUE(playWalkthroughThrough("stage_02_04_moon")) << harness().getFailure();
-        EXPECT_TRUE(inBar("MoonProp"));
-        EXPECT_EQ(missingLines(), std::vector<std::string>());
-        EXPECT_TRUE(stepsInTableOrder());
-        EXPECT_TRUE(stepDone("INTALL_BALL"));
-        // The all-right check of the last release closed the panel.
-        EXPECT_FALSE(onShow("LayerPlanetUI"));
-    }
-}
-
+// Not a check but the maker of the walkthrough's swipe list: it plays the
+// walkthrough up to the sun door into the orrery room, seeds, opens the
+// board and wins it with the corner rule (down, else left, else right, else
+// up), trying seeds from 1 until one wins, and prints the seed and each
+// swipe as script lines. Run it with --gtest_also_run_disabled_tests when
+// the game's draws have changed, and put its lines in place of the old.
 TEST_F(Stage9DialogsTest, DISABLED_PrintsASwipeListThatWinsTheBoardAfterTheWalkthroughsSeed)
 {
     const engine::Vec2 swipes[] = {{0, -100}, {-100, 0}, {100, 0}, {0, 100}};
     for (unsigned seed = 1; seed <= 40; ++seed) {
         startStage(engine::Size(1136, 640));
-        ASSERT_TRUE(playWalkthroughThrough("stage_02_04_clock")) << harness().getFailure();
-        ASSERT_TRUE(playWalkthroughThrough("stage_02_04_moon", "DoorSun2")) << harness().getFailure();
+        ASSERT_TRUE(playWalkthroughThrough("DoorSun2")) << harness().getFailure();
         ASSERT_TRUE(play(format("until scene 5 timeout 15\nseed %u\ntap BoxJigsaw\nuntil layer LayerJigsawUI timeout 10", seed)))
             << harness().getFailure();
         std::string lines;

@@ -1,9 +1,8 @@
 #pragma once
 
 // Shared by the stage 9 play tests: stage 9 made by the stage factory from
-// the game's packed data and entered in a play environment, its partial
-// walkthroughs played up to where a test starts, and what the player sees
-// read back.
+// the game's packed data and entered in a play environment, the walkthrough
+// played up to where a test starts, and what the player sees read back.
 
 #include "GameStageFixture.h"
 
@@ -54,6 +53,35 @@ public:
     int planetState(Planet planet) const { return m_planetState[planet]; }
     int litCount() const { return m_litCount; }
     int curScene() const { return m_curScene; }
+    // The lifts: their stops and balls as the stage holds them.
+    ElevatorState liftStop(bool left) const { return left ? m_leftStop : m_rightStop; }
+    void setBalls(int left, int right)
+    {
+        m_leftBalls = left;
+        m_rightBalls = right;
+    }
+    // Both lifts at rest at these stops, their cabins there.
+    void placeLifts(ElevatorState left, ElevatorState right)
+    {
+        m_leftStop = left;
+        m_rightStop = right;
+        if (engine::Node* cabin = m_model.getCsbNode("Left"))
+            cabin->setPositionY(LEFT_FLOOR[left - 1] - LEFT_IN);
+        if (engine::Node* cabin = m_model.getCsbNode("Right"))
+            cabin->setPositionY(RIGHT_FLOOR[right - 1] - RIGHT_IN);
+        setScene6Teleporter();
+    }
+    void rebalance() { doElevatorChgPost(); }
+    // The arrival hook at that object, as if the hero had just reached it.
+    void arriveAt(const std::string& id) { checkSceneObj(m_model.getSceneObj(id)); }
+    bool hasTimeline(const std::string& id) const { return !m_timelineMgr.getCfg(id).empty; }
+
+    // Where the cabins stand at stops 1 to 3 in the hall, and where the hero
+    // stands in each lift node.
+    static constexpr float LEFT_FLOOR[3] = {280, 205, 130};
+    static constexpr float RIGHT_FLOOR[3] = {430, 355, 280};
+    static constexpr float LEFT_IN = 86;
+    static constexpr float RIGHT_IN = 427;
     void markDone(const std::string& step) { doneStep(step); }
     // Through scene 2, as the rooms are entered, to scene n.
     void enterScene(int n)
@@ -80,27 +108,25 @@ protected:
 
     bool play(const std::string& lines) { return harness().run(WalkthroughScript::parse(lines, "Stage9PlayTest")); }
 
-    // The partial walkthrough tests/play/walkthroughs/`script`.play from
-    // where the last of these calls left it to its first command naming
-    // `name` (included), or to its end when `name` is empty.
-    bool playWalkthroughThrough(const std::string& script, const std::string& name = "")
+    // The walkthrough's commands from where the last of these calls left it
+    // (its start on a new stage) to its first command naming `name`, that
+    // one included.
+    bool playWalkthroughThrough(const std::string& name)
     {
-        const WalkthroughScript walkthrough =
-            WalkthroughScript::load(sourcePath("tests/play/walkthroughs/" + script + ".play"));
+        const WalkthroughScript walkthrough = WalkthroughScript::load(sourcePath("assets/walkthroughs/stage_02_04.play"));
         EXPECT_TRUE(walkthrough.isValid());
         const std::vector<PlayCommand>& commands = walkthrough.getCommands();
         for (; m_walkthroughAt < commands.size(); ++m_walkthroughAt) {
             const PlayCommand& command = commands[m_walkthroughAt];
             if (!harness().run(command))
                 return false;
-            if (!name.empty() && command.name == name) {
+            if (command.name == name) {
                 ++m_walkthroughAt;
                 return true;
             }
         }
-        m_walkthroughAt = 0;
-        EXPECT_TRUE(name.empty()) << "the walkthrough has no command naming " << name;
-        return name.empty();
+        ADD_FAILURE() << "the walkthrough has no command naming " << name << " from there on";
+        return false;
     }
 
     // Frames pass until `condition` holds, for at most `seconds`.
@@ -116,6 +142,11 @@ protected:
     SceneObj* obj(const std::string& id) const { return stage->getModel().getSceneObj(id); }
     engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
     bool nodeShown(const std::string& name) const { return node(name) != nullptr && node(name)->isVisible(); }
+    // A node of that name is on show in the running scene.
+    static bool onShow(const std::string& name)
+    {
+        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
+    }
     bool inBar(const std::string& id) const { return stage->getModel().getProp(id) != nullptr; }
     std::string bubbleText() const
     {
@@ -144,35 +175,6 @@ protected:
         engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
                                                                     engine::StringObject::create(name));
     }
-    // Lines of the game's log that tell of something the data lacks (the
-    // sound files have no stand-ins here, and are no data fault).
-    std::vector<std::string> missingLines()
-    {
-        static const char* const kFragments[] = {"not found", "no node to play", "no parent for the timeline",
-                                                  "missing or empty", "records kept", "no picture frame",
-                                                  ": no animation '"};
-        std::vector<std::string> missing;
-        for (const std::string& line : environment().getLogLines())
-            for (const char* fragment : kFragments)
-                if (line.find(fragment) != std::string::npos && line.find("sound file") == std::string::npos)
-                    missing.push_back(line);
-        return missing;
-    }
-    // Whether the steps done so far came in the order of the step table.
-    bool stepsInTableOrder()
-    {
-        const std::vector<Step>& table = stage->getStepMgr().getSteps();
-        size_t last = 0;
-        for (const std::string& name : harness().getStepsDone())
-            for (size_t i = 0; i < table.size(); ++i)
-                if (table[i].Name == name) {
-                    if (i < last)
-                        return false;
-                    last = i;
-                }
-        return true;
-    }
-
     TestableStage9* stage = nullptr;
 
 private:

@@ -10,23 +10,9 @@ namespace {
 class Stage9Test : public test::Stage9PlayTest {
 protected:
     // The clock walkthrough up to the glass set into the stone.
-    void setGlassIntoStone() { ASSERT_TRUE(playWalkthroughThrough("stage_02_04_clock", "StoneUpEndCallBack")) << harness().getFailure(); }
-    void pushTreeOver() { ASSERT_TRUE(playWalkthroughThrough("stage_02_04_clock", "PUSH_DOWN_TREE")) << harness().getFailure(); }
+    void setGlassIntoStone() { ASSERT_TRUE(playWalkthroughThrough("StoneUpEndCallBack")) << harness().getFailure(); }
+    void pushTreeOver() { ASSERT_TRUE(playWalkthroughThrough("PUSH_DOWN_TREE")) << harness().getFailure(); }
 };
-
-TEST_F(Stage9Test, TheWalkToTheClockPlaysCleanlyOnEveryFrame)
-{
-    const engine::Size frames[] = {{1920, 1080}, {2340, 1080}, {1280, 800}, {1024, 768}};
-    for (const engine::Size& frame : frames) {
-        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
-        startStage(frame);
-        ASSERT_TRUE(playWalkthroughThrough("stage_02_04_clock")) << harness().getFailure();
-        EXPECT_TRUE(obj("Organ3")->touchable);
-        EXPECT_EQ(missingLines(), std::vector<std::string>());
-        EXPECT_TRUE(stepsInTableOrder());
-        EXPECT_TRUE(stepDone("KEY_HOLE"));
-    }
-}
 
 TEST_F(Stage9Test, TwoUntappedRoundsEndInAStruggleAndAfterTheNextTapThreeMoreDo)
 {
@@ -83,7 +69,7 @@ TEST_F(Stage9Test, TheGlassLightsTheBeamOnTheTurnThatBringsItToTenDegreesWithThe
 
 TEST_F(Stage9Test, TheBeamBurnsTheCobwebAndOpensTheWayOn)
 {
-    ASSERT_TRUE(playWalkthroughThrough("stage_02_04_clock", "FireEndCallBack")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughThrough("FireEndCallBack")) << harness().getFailure();
     EXPECT_FALSE(obj("Cobweb")->touchable);
     EXPECT_EQ(obj("Cobweb")->obj.Intro, "");
     EXPECT_TRUE(obj("TP10To11")->obj.isTPEnable);
@@ -107,7 +93,7 @@ TEST_F(Stage9Test, TheHolesTakeTheHeroBetweenTheClearingAndTheLedge)
 
 TEST_F(Stage9Test, TheWayOnLeadsToSceneThreeFirstAndThenBackWhereTheHeroCameFrom)
 {
-    ASSERT_TRUE(playWalkthroughThrough("stage_02_04_clock", "FireEndCallBack")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughThrough("FireEndCallBack")) << harness().getFailure();
     ASSERT_TRUE(play("tap Scene1ToNext\nuntil scene 3 timeout 15")) << harness().getFailure();
     ASSERT_TRUE(play("tap ThirdToFirst\nuntil scene 1 timeout 15\ntap Scene1ToNext\nuntil scene 3 timeout 15"))
         << harness().getFailure();
