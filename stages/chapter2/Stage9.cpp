@@ -106,15 +106,6 @@ void Stage9::step(float /*dt*/)
         updateLiftTouch();
 }
 
-void Stage9::setObj(const std::string& id, bool touchable, bool shown)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = touchable;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(shown);
-    }
-}
-
 void Stage9::setNodeVisible(const std::string& name, bool visible)
 {
     if (engine::Node* node = m_model.getCsbNode(name))

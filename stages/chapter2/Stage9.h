@@ -235,7 +235,6 @@ protected:
             dialog->setName(name);
         addChild(dialog);
     }
-    void setObj(const std::string& id, bool touchable, bool shown);
     // Touchable or not; its node shown either way.
     void enableObj(const std::string& id) { setObj(id, true, true); }
     void disableObj(const std::string& id) { setObj(id, false, true); }

@@ -122,7 +122,7 @@ TEST_F(Stage9DialogsTest, TheClockGivesTheResultOfTheSettingAndTheStateTheStageH
             EXPECT_EQ(stage->getClockState(), c.state);
             continue;
         }
-        EXPECT_EQ(timesPlayed("lock_open_2.mp3"), 1u);
+        EXPECT_EQ(timesPlayed("lock_open_2.mp3"), 1);
         // The stage hears of it once the clock is gone, a second later.
         ASSERT_TRUE(harness().wait(0.9));
         EXPECT_TRUE(onShow("LayerClockUI"));
@@ -154,7 +154,7 @@ TEST_F(Stage9DialogsTest, TheSwitchTogglesTheActiveHandWithItsPictures)
     ASSERT_TRUE(harness().tapNode("ChgSprite")) << harness().getFailure();
     EXPECT_TRUE(shows(hand("ClockHour"), "stage_02_04_02_clock_05.png"));
     EXPECT_TRUE(shows(hand("ClockMinute"), "stage_02_04_02_clock_01.png"));
-    EXPECT_EQ(timesPlayed("sail_switch.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("sail_switch.mp3"), 1);
     ASSERT_TRUE(harness().turn("ClockHour", 60, -90, {30})) << harness().getFailure();
     EXPECT_NEAR(hand("ClockHour")->getRotation(), -30, 0.01);
     ASSERT_TRUE(harness().turn("ClockMinute", 80, 90, {-90})) << harness().getFailure();
@@ -170,7 +170,7 @@ TEST_F(Stage9DialogsTest, TheCloseButtonClosesUntoldUntilASettingIsFound)
     ASSERT_TRUE(harness().untilLayer("LayerClockUI", 1)) << harness().getFailure();
     ASSERT_TRUE(harness().tapWidget("CloseBT")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerClockUI"));
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
 
     stage->doOpenClockUI();
     ASSERT_TRUE(harness().untilLayer("LayerClockUI", 1)) << harness().getFailure();
@@ -178,7 +178,7 @@ TEST_F(Stage9DialogsTest, TheCloseButtonClosesUntoldUntilASettingIsFound)
     ASSERT_TRUE(harness().tapNode("ClockFace")) << harness().getFailure();
     ASSERT_TRUE(harness().tapWidget("CloseBT")) << harness().getFailure();
     EXPECT_TRUE(onShow("LayerClockUI"));
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
     ASSERT_TRUE(harness().wait(1.1));
     EXPECT_EQ(stage->getClockState(), 2);
 }
@@ -247,7 +247,7 @@ TEST_F(Stage9PanelTest, AtItsLimitsAPlanetStaysWithoutASound)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.button);
         node("PlanetMoveRound1")->setRotation(c.from);
-        const size_t sounds = timesPlayed("counter_moves_add.mp3");
+        const int sounds = timesPlayed("counter_moves_add.mp3");
         ASSERT_TRUE(hold(c.button, 1)) << harness().getFailure();
         EXPECT_FLOAT_EQ(rotationOf(1), c.to);
         EXPECT_EQ(timesPlayed("counter_moves_add.mp3"), sounds + (c.sound ? 1 : 0));
@@ -262,11 +262,11 @@ TEST_F(Stage9PanelTest, AFreeOrbitTurnsNothingThoughItsButtonsStillSound)
     const float before = rotationOf(2);
     // Past the sound's minimum interval since the orbit button's.
     ASSERT_TRUE(harness().wait(0.2));
-    const size_t taps = timesPlayed("tap_icon.mp3");
+    const int taps = timesPlayed("tap_icon.mp3");
     ASSERT_TRUE(hold("UpBT", 20)) << harness().getFailure();
     EXPECT_FLOAT_EQ(rotationOf(2), before);
     EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps + 1);
-    EXPECT_EQ(timesPlayed("counter_moves_add.mp3"), 0u);
+    EXPECT_EQ(timesPlayed("counter_moves_add.mp3"), 0);
 }
 
 TEST_F(Stage9PanelTest, LeavingThePanelHidesTheSelectedOrbitsMark)
@@ -347,7 +347,7 @@ TEST_F(Stage9BoardTest, ASwipeMergesEqualTilesOnceAndSlidesTheRestToItsEdge)
         const int merged = static_cast<int>(std::count_if(c.line.begin(), c.line.end(), [](int v) { return v != 0; })) -
                            static_cast<int>(std::count_if(c.lineAfter.begin(), c.lineAfter.end(), [](int v) { return v != 0; }));
         EXPECT_EQ(board->tileCount(), before - merged + (changed ? 1 : 0));
-        EXPECT_GT(timesPlayed("pop_up_off_move.mp3"), 0u);
+        EXPECT_GT(timesPlayed("pop_up_off_move.mp3"), 0);
         board->removeFromParentAndCleanup(true);
     }
 }
@@ -360,7 +360,7 @@ TEST_F(Stage9BoardTest, ShortSwipesSwipesFromBesideTheBoardAndSwipesWhileTilesSl
     ASSERT_TRUE(swipe(-15, 0)) << harness().getFailure();
     ASSERT_TRUE(harness().drag("BoardIcon", engine::Vec2(100, 0))) << harness().getFailure();
     EXPECT_EQ(board->rows(), start);
-    EXPECT_EQ(timesPlayed("pop_up_off_move.mp3"), 0u);
+    EXPECT_EQ(timesPlayed("pop_up_off_move.mp3"), 0);
 
     // A second swipe ending while the first one's tiles still slide.
     const engine::Vec2 centre = board->convertToWorldSpace(engine::Vec2::ZERO) +
@@ -377,7 +377,7 @@ TEST_F(Stage9BoardTest, ShortSwipesSwipesFromBesideTheBoardAndSwipesWhileTilesSl
     EXPECT_NE(slid, start);
     swipeNow(engine::Vec2(0, 100));
     EXPECT_EQ(board->rows(), slid);
-    EXPECT_EQ(timesPlayed("pop_up_off_move.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("pop_up_off_move.mp3"), 1);
 }
 
 TEST_F(Stage9BoardTest, ASwipeThatChangesNothingSoundsAndBringsNoTile)
@@ -386,7 +386,7 @@ TEST_F(Stage9BoardTest, ASwipeThatChangesNothingSoundsAndBringsNoTile)
     ASSERT_TRUE(harness().wait(0.5));
     ASSERT_TRUE(swipe(-100, 0)) << harness().getFailure();
     EXPECT_EQ(board->tileCount(), 2);
-    EXPECT_EQ(timesPlayed("pop_up_off_move.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("pop_up_off_move.mp3"), 1);
 }
 
 TEST_F(Stage9BoardTest, ALostBoardTellsTheStageTwoSecondsLaterAndTheBoxOffersANewGame)
@@ -396,7 +396,7 @@ TEST_F(Stage9BoardTest, ALostBoardTellsTheStageTwoSecondsLaterAndTheBoxOffersANe
     // The lose test runs as the last new tile has grown in (0.4 s).
     ASSERT_TRUE(harness().wait(0.5));
     ASSERT_TRUE(swipe(-100, 0)) << harness().getFailure();
-    EXPECT_EQ(timesPlayed("pop_up_off_move.mp3"), 0u);
+    EXPECT_EQ(timesPlayed("pop_up_off_move.mp3"), 0);
     // Told 2 s after the lose test: 2.4 s after the board was laid.
     ASSERT_TRUE(harness().wait(1.55));
     EXPECT_TRUE(onShow("LayerJigsawUI"));
@@ -421,7 +421,7 @@ TEST_F(Stage9BoardTest, The256WinReportsOnceThoughTheNewTilesLoseTestFires)
     ASSERT_TRUE(swipe(-100, 0)) << harness().getFailure();
     EXPECT_EQ(board->valueAt(0, 0), 256);
     EXPECT_NE(board->valueAt(3, 0), 0);
-    EXPECT_EQ(timesPlayed("str_2048_completed.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("str_2048_completed.mp3"), 1);
     ASSERT_TRUE(harness().wait(1.9));
     EXPECT_FALSE(stepDone("COMPLETE_GAME"));
     ASSERT_TRUE(harness().wait(0.2));
@@ -429,7 +429,7 @@ TEST_F(Stage9BoardTest, The256WinReportsOnceThoughTheNewTilesLoseTestFires)
     EXPECT_FALSE(onShow("LayerJigsawUI"));
     ASSERT_TRUE(harness().wait(1));
     EXPECT_NE(bubbleText(), text("TID_S_02_04_2048_MSG"));
-    EXPECT_EQ(timesPlayed("torus_frame_retract_lid_open.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("torus_frame_retract_lid_open.mp3"), 1);
 }
 
 TEST_F(Stage9BoardTest, TheCloseButtonEndsARunningGameUntold)

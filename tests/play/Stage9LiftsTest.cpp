@@ -164,7 +164,7 @@ TEST_F(Stage9LiftsTest, BeforeTheBallsRunOnlyTheOrgansToggleActs)
     EXPECT_EQ(bubbleText(), text("TID_S_02_04_SWICH_MSG"));
     EXPECT_TRUE(obj("ButtonDown")->touchable);
     EXPECT_FALSE(obj("ButtonUp")->touchable);
-    EXPECT_EQ(timesPlayed("button_press.mp3"), 0u);
+    EXPECT_EQ(timesPlayed("button_press.mp3"), 0);
     // The toggle flips the switch at any time.
     ASSERT_TRUE(play("tap OrganButton\nwait 2")) << harness().getFailure();
     EXPECT_TRUE(obj("ButtonUp")->touchable);
@@ -172,7 +172,7 @@ TEST_F(Stage9LiftsTest, BeforeTheBallsRunOnlyTheOrgansToggleActs)
     EXPECT_FALSE(nodeShown("ButtonAllLeft"));
     ASSERT_TRUE(play("tap ButtonUp\nwait 2")) << harness().getFailure();
     EXPECT_TRUE(obj("ButtonUp")->touchable);
-    EXPECT_EQ(timesPlayed("button_press.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("button_press.mp3"), 1);
 }
 
 TEST_F(Stage9LiftsTest, TheBallsFillTheOrgansLiftBurstAtThreeAndTwoFlipsLeaveTheOrgan)
@@ -215,7 +215,7 @@ TEST_F(Stage9LiftsTest, TheLightButtonOpensTheRoofAndTheMiddleDoorsOnce)
     EXPECT_TRUE(stage->isTouchEnable());
     stage->arriveAt("ButtonLight");
     EXPECT_FALSE(harness().untilEvent("RoofOpenOverCallBack", 3));
-    EXPECT_EQ(timesPlayed("light_up.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("light_up.mp3"), 1);
 }
 
 TEST_F(Stage9LiftsTest, EveryTimelineTheStageNamesByNumberHasItsRow)
@@ -286,14 +286,14 @@ TEST_F(Stage9MoonTest, AHoldAtTheRightAngleMustLastLongerThanThreeSeconds)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle << " for " << c.seconds << " s");
         orbit()->setRotation(c.angle);
-        const size_t errors = timesPlayed("error.mp3");
-        const size_t lights = timesPlayed("light.mp3");
+        const int errors = timesPlayed("error.mp3");
+        const int lights = timesPlayed("light.mp3");
         ASSERT_TRUE(harness().hold("StopBT", c.seconds)) << harness().getFailure();
         EXPECT_EQ(timesPlayed("light.mp3") > lights, c.lit);
         EXPECT_EQ(stepDone("BALL_IN_LINE"), c.solves);
         EXPECT_EQ(timesPlayed("error.mp3"), errors + (c.solves ? 0 : 1));
         if (c.solves) {
-            EXPECT_EQ(timesPlayed("new_process.mp3"), 1u);
+            EXPECT_EQ(timesPlayed("new_process.mp3"), 1);
             ASSERT_TRUE(harness().wait(1.1));
             EXPECT_FALSE(onShow("LayerMoonUI"));
             return;
@@ -316,7 +316,7 @@ TEST_F(Stage9MoonTest, ACancelledTouchCountsAsARelease)
     engine::InputInjector::touchCancel();
     harness().advanceFrame();
     EXPECT_FALSE(lightLooping());
-    EXPECT_EQ(timesPlayed("error.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("error.mp3"), 1);
 }
 
 TEST_F(Stage9MoonTest, ClosedWhileTheStopButtonIsHeldTheLightLoopStops)

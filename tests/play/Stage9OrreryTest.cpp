@@ -162,7 +162,7 @@ TEST_F(Stage9OrreryTest, TheLightsComeOnInOrderFromPlanetOne)
     harness().advanceFrame();
     EXPECT_FALSE(lit(3));
     // Planet 2 lights itself and planet 3 behind it, 0.2 s apart.
-    const size_t sounds = timesPlayed("gorg_move.mp3");
+    const int sounds = timesPlayed("gorg_move.mp3");
     turnPlanet(2, kTargets[1]);
     stage->doPlanetLight(2);
     EXPECT_EQ(stage->litCount(), 3);
@@ -245,7 +245,7 @@ TEST_F(Stage9OrreryTest, AWonBoardOpensTheBoxAndALostOneCanBePlayedAgain)
     EXPECT_FALSE(obj("BoxJigsaw")->touchable);
     EXPECT_FALSE(nodeShown("BoxJigsaw"));
     EXPECT_FALSE(nodeShown("BoxUp"));
-    EXPECT_EQ(timesPlayed("torus_frame_retract_lid_open.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("torus_frame_retract_lid_open.mp3"), 1);
     ASSERT_TRUE(play("tap Box")) << harness().getFailure();
     ASSERT_TRUE(harness().untilStep("OPEN_CHEST", 5)) << harness().getFailure();
     for (const char* prop : {"VenusProp", "EarthProp", "StoneProp"})

@@ -148,28 +148,12 @@ protected:
         return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
     }
     bool inBar(const std::string& id) const { return stage->getModel().getProp(id) != nullptr; }
-    std::string bubbleText() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* bubble = dynamic_cast<DialogueUI*>(child))
-                return bubble->getText()->getString();
-        return "";
-    }
+    std::string bubbleText() const { return test::bubbleText(*stage); }
     static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
 
-    size_t eventCount(const std::string& name)
-    {
-        const std::vector<std::string>& events = harness().getFrameEvents();
-        return static_cast<size_t>(std::count(events.begin(), events.end(), name));
-    }
-    static size_t timesPlayed(const std::string& file)
-    {
-        const auto& calls = engine::AudioEngine::getCalls();
-        return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioEngine::Call& call) {
-            return call.operation == engine::AudioEngine::Operation::PLAY && call.file == file;
-        }));
-    }
+    int eventCount(const std::string& name) { return timesFired(harness(), name); }
+    static int timesPlayed(const std::string& file) { return test::timesPlayed(file); }
     static void postEvent(const std::string& name)
     {
         engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,

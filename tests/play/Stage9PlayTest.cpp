@@ -22,11 +22,11 @@ TEST_F(Stage9Test, TwoUntappedRoundsEndInAStruggleAndAfterTheNextTapThreeMoreDo)
                      "wait 4"))
         << harness().getFailure();
     // Struggling he plays no round, and touch is on for the next tap.
-    EXPECT_EQ(eventCount("ZarboCondoleLittleTouchBeginCallBack"), 2u);
+    EXPECT_EQ(eventCount("ZarboCondoleLittleTouchBeginCallBack"), 2);
     EXPECT_TRUE(stage->isTouchEnable());
     ASSERT_TRUE(play("tap ReversZarboBody\nwait 8")) << harness().getFailure();
-    EXPECT_EQ(eventCount("ZarboCondoleLittleTouchEndCallBack"), 5u);
-    EXPECT_EQ(eventCount("ZarboCondoleMiddleTouchBeginCallBack"), 0u);
+    EXPECT_EQ(eventCount("ZarboCondoleLittleTouchEndCallBack"), 5);
+    EXPECT_EQ(eventCount("ZarboCondoleMiddleTouchBeginCallBack"), 0);
     // The tap never walks him: he lies hidden where he started.
     EXPECT_EQ(heroSpace(), 100);
     EXPECT_FALSE(stage->getActor()->isVisible());
