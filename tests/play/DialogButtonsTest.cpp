@@ -54,6 +54,12 @@ const DialogCase kDialogs[] = {
     {5, "PuzzleLayer", "until layer PuzzleLayer", ""},
     {5, "pCalculatorNode", "until layer pCalculatorNode", ""},
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
+    // Stage 9: the clock, the box's tile board, the orrery's panel and the
+    // orrery stop.
+    {9, "LayerClockUI", "until layer LayerClockUI", ""},
+    {9, "LayerJigsawUI", "until layer LayerJigsawUI", ""},
+    {9, "LayerPlanetUI", "until layer LayerPlanetUI", ""},
+    {9, "LayerMoonUI", "until layer LayerMoonUI", ""},
     // Stage 10: every puzzle dialog, as its walkthrough opens it.
     {10, "LayerPuzzle25", "until layer LayerPuzzle25", ""},
     {10, "LayerWaterDistribution", "until layer LayerWaterDistribution", ""},
