@@ -1,0 +1,39 @@
+// Stage 22: the frame events of the stage's timelines and the hero's
+// animations, in the order the names are compared.
+
+#include "stages/chapter5/Stage22.h"
+
+#include "foundation/GameNames.h"
+#include "stage/Actor.h"
+#include "stage/Prop.h"
+
+void Stage22::timelineEventCallback(const std::string& event)
+{
+    if (endLiftRide(event))
+        return;
+    if (event == "ZarboPullBedEndCallBack") {
+        const engine::Node* bars = m_model.getCsbNode("ZarboCellNode");
+        const int behindBars = bars != nullptr ? bars->getLocalZOrder() - 1 : Actor::HERO_Z_ORDER;
+        showActor(SPACE_CELL, behindBars, FACE_RIGHT, "MoveBedZarboNode");
+        setObj("InHole", true, true);
+    } else if (event == "FightCallBack") {
+        showFailedUI();
+    } else if (event == "HulkCellOpenOverCallBack") {
+        runTimelineAction("HulkHit");
+        engine::Node* hulk = m_model.getCsbNode("HulkNode");
+        const engine::Node* floor = m_model.getCsbNode("UpGround");
+        if (hulk != nullptr && floor != nullptr)
+            hulk->setLocalZOrder(floor->getLocalZOrder() + 1);
+    } else if (event == "HulkHitOverCallBack") {
+        setObj("HulkIn1", true, true);
+    } else if (event == "CaptainCellOpenOverCallBack") {
+        doneStep("SAVE_CHAPTAIN");
+        setObj("CaptainIn1", true, true);
+    } else if (event == "ZarboSpeakOverCallBack") {
+        // The captain's thanks: the card of the cell switches.
+        runTimelineAction("CaptainGive");
+        actorBinding(ANIM_ZARBO_TOUCH, true);
+        if (Prop* card = m_propMgr.createProp("SwichCard"))
+            m_model.pushBackProp(card);
+    }
+}
