@@ -1,5 +1,7 @@
 #include "stages/chapter5/Stage22.h"
 
+#include "stages/chapter5/S22SaveCaptainUI.h"
+
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
 #include "stage/Actor.h"
@@ -213,7 +215,11 @@ void Stage22::doCompleteSaveCaptain()
     runTimelineAction("CaptainCell");
 }
 
-void Stage22::showSaveCaptainUI() {}
+void Stage22::showSaveCaptainUI()
+{
+    if (S22SaveCaptainUI* game = S22SaveCaptainUI::create(this))
+        addChild(game);
+}
 
 void Stage22::showSene3ControlUI() {}
 

@@ -101,6 +101,17 @@ protected:
     // The end of a ride; false when `event` ends none.
     bool endLiftRide(const std::string& event);
 
+    // ---- The cells of scene 2 (Stage22Cells.cpp).
+
+    // A switch reached: its two transfers, unless cell 5's card is in hand.
+    void doTouchScene2CellSwitch(SceneObj* switchObj, int n);
+    // Whoever stands in cell `from` is beamed to cell `to`.
+    void doScene2CellTransfer(int from, int to);
+    // The beam's particles at the three places of a cell.
+    void doCellParticle(const std::string& particleFile, int cell);
+    // The freed prisoners leave for scene 3.
+    void doPeoplesRunInScene3();
+
     // Spaces of the scene-object table that the stage's rules name.
     static constexpr int SPACE_LIFT1_BELOW = 11;
     static constexpr int SPACE_LIFT1_ABOVE = 12;
@@ -142,4 +153,6 @@ private:
     void arriveAtBedPost();
     void arriveAtHole();
     void arriveAtCaptain();
+    void arriveAtCell5Reader();
+    void arriveAtDoorTo3();
 };

@@ -3,9 +3,13 @@
 
 #include "stages/chapter5/Stage22.h"
 
+#include "foundation/Format.h"
 #include "foundation/GameNames.h"
+#include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
+
+#include <utility>
 
 namespace {
 
@@ -34,6 +38,25 @@ void Stage22::checkSceneObj(SceneObj* object)
         // With the card selected the base has used it here instead.
         if (!m_model.isPropActive("CaptainCard"))
             say("TID_S_05_02_HULKCELL_MSG");
+    } else if (obj.ID.rfind("Swich", 0) == 0) {
+        for (int n = 1; n <= 5; ++n)
+            if (obj.ID == format("Swich%d", n)) {
+                setObj(obj.ID, false, true);
+                doTouchScene2CellSwitch(object, n);
+            }
+    } else if (obj.ID == "CellLock") {
+        if (m_stepMgr.isDone("ACTIVATE_TRANSTER_GATE"))
+            say("TID_S_05_02_STAR_MSG");
+    } else if (obj.ID == "Cell5UseCard") {
+        arriveAtCell5Reader();
+    } else if (obj.ID == "Door2To3") {
+        arriveAtDoorTo3();
+    } else if (obj.ID == "Door3To2") {
+        chgScene(2);
+    } else if (obj.ID == "Scene2To1") {
+        chgScene(1);
+    } else if (obj.ID == "1To2") {
+        chgScene(2);
     }
 }
 
@@ -69,4 +92,43 @@ void Stage22::arriveAtCaptain()
     doneStep("GET_CHAPTAIN_KEY");
     setSpeakDirection("CaptainIn1Node");
     actorBinding(ANIM_ZARBO_SPEAK, true);
+}
+
+void Stage22::arriveAtCell5Reader()
+{
+    if (m_model.isPropActive("Cell5Card") && isCanPeopAllInCell5()) {
+        SoundMgr::getInstance()->playEffect("open_chain_door.mp3");
+        actorBinding(ANIM_ZARBO_TOUCH, true);
+        m_model.eraseProp("Cell5Card");
+        // The switches stay in sight and work no more.
+        setScene2SwitchEnabled(false, true);
+        setObj("Cell5UseCard", false, false);
+        runTimelineAction("Cell5");
+        for (const char* id : {"CyclopiaPanelIn2", "PipePanelIn2", "PrimitiveEPanelIn2"})
+            setObj(id, true, true);
+    } else if (isCanPeopAllInCell5()) {
+        say("TID_S_03_01_TOOLDOOR_INTRO");
+    } else {
+        say("TID_S_05_02_CELLCARD_MSG");
+    }
+}
+
+void Stage22::arriveAtDoorTo3()
+{
+    if (!m_stepMgr.isDone("OPEN_TOSCENE3_DOOR")) {
+        say("TID_S_05_02_CELLOUT_MSG");
+        setObj("Door2To3", false, true);
+        actorBinding(ANIM_ZARBO_TOUCH, true);
+        runTimelineAction("Door2To3Open");
+        return;
+    }
+    // The freed prisoners are on their way through it.
+    if (m_peopleRunning)
+        return;
+    chgScene(3);
+    if (std::exchange(m_peopleWaitInScene3, false)) {
+        runTimelineAction("RightAppear");
+        runTimelineAction("LeftAppear");
+        runTimelineAction("OtherAppear");
+    }
 }

@@ -35,5 +35,23 @@ void Stage22::timelineEventCallback(const std::string& event)
         actorBinding(ANIM_ZARBO_TOUCH, true);
         if (Prop* card = m_propMgr.createProp("SwichCard"))
             m_model.pushBackProp(card);
+    } else if (event == "KeyOpenOverCallBack") {
+        doneStep("ACTIVATE_TRANSTER_GATE");
+        setObj("Cell5Card", true, true);
+    } else if (event == "SwichOpenOverCallBack") {
+        setScene2SwitchEnabled(true, true);
+    } else if (event == "Cell5DisappearOverCallBack") {
+        // Whichever of cell 5 and the door opens last lets them run.
+        doneStep("OPEN_CELL5");
+        if (m_stepMgr.isDone("OPEN_TOSCENE3_DOOR"))
+            doPeoplesRunInScene3();
+    } else if (event == "Door2To3OpenOverCallBack") {
+        doneStep("OPEN_TOSCENE3_DOOR");
+        setObj("Door2To3", true, true);
+        if (m_stepMgr.isDone("OPEN_CELL5"))
+            doPeoplesRunInScene3();
+    } else if (event == "RunIn3OverCallBack") {
+        m_peopleRunning = false;
+        m_peopleWaitInScene3 = true;
     }
 }

@@ -203,6 +203,14 @@ TEST_F(Stage22Test, ALiftRidesFromTheStopTheHeroReachesItFromAndBothObjectsKeepT
          "Scene1ElevatorNode", 12, "LeftLiftIn1DownOverCallBack", 11, -1, 0.8333},
         {"scene 1, up", "until event LeftLiftIn1DownOverCallBack", "", "ElevatorIn1", "Scene1ElevatorNode", 11,
          "LeftLiftIn1UpOverCallBack", 12, -1, 0.8333},
+        {"scene 2's left lift, up", "until scene 2", "", "ElevatorLeft", "Scene2LElevatorNode", 21,
+         "LeftLiftUpOverCallBack", 22, 1, 0},
+        {"scene 2's left lift, down", "until step GET_OPEN_CELL5_CARD", "", "ElevatorLeft", "Scene2LElevatorNode", 22,
+         "LeftLiftDwonOverCallBack", 21, 1, 0},
+        {"scene 2's right lift, up", "tap Ground20 right", "wait 6", "ElevatorRight", "Scene2RElevatorNode", 24,
+         "RightLiftUpOverCallBack", 25, 1, 0},
+        {"scene 2's right lift, down", "until event RightLiftUpOverCallBack", "", "ElevatorRight",
+         "Scene2RElevatorNode", 25, "RightLiftDwonOverCallBack", 24, 1, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -225,6 +233,26 @@ TEST_F(Stage22Test, ALiftRidesFromTheStopTheHeroReachesItFromAndBothObjectsKeepT
         EXPECT_EQ(obj(row.touched)->obj.Space, row.to);
         EXPECT_EQ(obj(row.stop)->obj.Space, row.to);
     }
+}
+
+// The captain's first talk ends with the switch card; every later one
+// with a refusal and no second card.
+TEST_F(Stage22Test, TheCaptainGivesTheSwitchCardOnceAndRefusesAfterwards)
+{
+    ASSERT_TRUE(playWalkthroughThrough("until step GET_CHAPTAIN_KEY")) << harness().getFailure();
+    const auto cards = [this] {
+        const auto& items = stage->probe().inventory;
+        return std::count_if(items.begin(), items.end(), [](const StageProbe::Item& item) { return item.id == "SwichCard"; });
+    };
+    EXPECT_EQ(cards(), 1);
+    EXPECT_EQ(hero()->getScaleX(), hero()->getPositionX() < positionOfNode("CaptainIn1Node").x ? -1 : 1);
+    for (int talk = 2; talk <= 3; ++talk) {
+        SCOPED_TRACE(talk);
+        ASSERT_TRUE(play("tap CaptainIn1\nwait 2.5")) << harness().getFailure();
+        EXPECT_TRUE(saysOneOf(kRefusals)) << bubbleText();
+        EXPECT_EQ(cards(), 1);
+    }
+    EXPECT_EQ(eventCount("ZarboSpeakOverCallBack"), 1u);
 }
 
 // A stop reached from a space that is neither of its lift's: nothing.
