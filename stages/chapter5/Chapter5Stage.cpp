@@ -2,7 +2,6 @@
 
 #include "foundation/Format.h"
 #include "stage/Actor.h"
-#include "stage/SceneObj.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -34,16 +33,6 @@ engine::Vec2 Chapter5Stage::positionIn(const engine::Node* node, const engine::N
     const engine::Node* parent = node->getParent();
     const engine::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
     return target != nullptr ? target->convertToNodeSpace(world) : world;
-}
-
-void Chapter5Stage::setObj(const std::string& id, bool touchable, bool shown)
-{
-    SceneObj* object = m_model.getSceneObj(id);
-    if (object == nullptr)
-        return;
-    object->touchable = touchable;
-    if (object->obj.node != nullptr)
-        object->obj.node->setVisible(shown);
 }
 
 void Chapter5Stage::hideHero()

@@ -31,8 +31,6 @@ protected:
     // Where a node stands in the space of `target` (world space without one).
     static engine::Vec2 positionIn(const engine::Node* node, const engine::Node* target);
 
-    // Touchable or not, its node shown or hidden; nothing when absent.
-    void setObj(const std::string& id, bool touchable, bool shown);
     // The hero out of sight while a timeline plays him; one of its frame
     // events shows him again.
     void hideHero();

@@ -54,6 +54,11 @@ const DialogCase kDialogs[] = {
     {5, "PuzzleLayer", "until layer PuzzleLayer", ""},
     {5, "pCalculatorNode", "until layer pCalculatorNode", ""},
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
+    // Stage 13: the safe's dial and the flip book.
+    {13, "LayerSafeBox", "until layer LayerSafeBox", ""},
+    {13, "LayerBook", "until layer LayerBook", ""},
+    // Stage 14: the keyboard lock, its fingerprints on show.
+    {14, "PasswordLockUI", "until layer PasswordLockUI", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
     // Stage 21: the tablet and the lift keypad.

@@ -10,10 +10,14 @@
 
 #include "app/StageRegistry.h"
 
+#include "foundation/UIHelper.h"
+#include "stage/DialogueUI.h"
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/SpriteFrameCache.h"
 
@@ -78,6 +82,49 @@ inline std::string walkthroughUpTo(const std::string& script, const std::string&
             break;
     }
     return text;
+}
+
+// Nodes of that name anywhere in the running scene.
+inline int nodesNamed(const std::string& name)
+{
+    std::vector<engine::Node*> nodes;
+    UIHelper::getChildren(engine::Director::getInstance()->getRunningScene(), nodes);
+    return static_cast<int>(
+        std::count_if(nodes.begin(), nodes.end(), [&](engine::Node* n) { return n->getName() == name; }));
+}
+
+// Times the sound `file` was started since the run began.
+inline int timesPlayed(const std::string& file)
+{
+    const auto& calls = engine::AudioEngine::getCalls();
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioEngine::Call& call) {
+        return call.operation == engine::AudioEngine::Operation::PLAY && call.file == file;
+    }));
+}
+
+// Times the frame event `event` fired since the harness was made.
+inline int timesFired(const PlayHarness& harness, const std::string& event)
+{
+    const std::vector<std::string>& events = harness.getFrameEvents();
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+}
+
+// What the hero's bubble says while it is on show; "" when it is not.
+inline std::string bubbleText(const Stage& stage)
+{
+    for (engine::Node* child : stage.getChildren())
+        if (auto* dialogue = dynamic_cast<DialogueUI*>(child))
+            return dialogue->getOpacity() > 0 ? dialogue->getText()->getString() : "";
+    return "";
+}
+
+// The next words of the hero, waited for at most `frames` frames from now,
+// 5 s unless said (a walk hides the bubble as it starts).
+inline std::string nextWords(PlayHarness& harness, const Stage& stage, int frames = 300)
+{
+    for (int frame = 0; frame < frames && bubbleText(stage).empty(); ++frame)
+        harness.advanceFrame();
+    return bubbleText(stage);
 }
 
 } // namespace test

@@ -4,19 +4,13 @@
 // excavator's three runs, the flood and the lifts after the gate, and the
 // circuit dialog.
 
-#include "GameStageFixture.h"
+#include "GameStagePlayFixture.h"
 
 #include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
-#include "stage/DialogueUI.h"
 #include "stage/SceneObj.h"
-#include "tools/playharness/WalkthroughScript.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/nodes/Label.h"
-
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -24,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-using engine::AudioEngine;
 
 constexpr const char* kTapSound = "electricity_tap.mp3";
 constexpr const char* kSwapSound = "electricity_pump.mp3";
@@ -35,73 +27,11 @@ std::string upTo(const std::string& last)
     return test::walkthroughUpTo("stage_03_01", last);
 }
 
-// A death of the hero: a fresh save shows the first death's achievement
-// before the failure layer.
-const char* const kToTheFailureLayer = "until layer LayerShowAchievement timeout 10\n"
-                                       "tapWidget CloseBT\n"
-                                       "until layer LayerGameFail timeout 5\n";
-
-class Stage11PlayTest : public test::PlayTest {
+class Stage11PlayTest : public test::GameStagePlayTest {
 protected:
-    void SetUp() override { enterStage(); }
-
-    void enterStage()
-    {
-        startEnvironment(test::gameStageSettings());
-        stage = test::enterGameStage(11);
-        ASSERT_NE(stage, nullptr);
-    }
-
-    bool play(const std::string& script) { return harness().run(WalkthroughScript::parse(script, "Stage11PlayTest")); }
-
-    SceneObj* object(const std::string& id) const { return stage->getModel().getSceneObj(id); }
-    engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
-    bool stepDone(const std::string& name) const { return stage->probe().isStepDone(name); }
-
-    // Nodes of that name anywhere in the running scene.
-    static int nodesNamed(const std::string& name)
-    {
-        std::vector<engine::Node*> nodes;
-        UIHelper::getChildren(engine::Director::getInstance()->getRunningScene(), nodes);
-        return static_cast<int>(
-            std::count_if(nodes.begin(), nodes.end(), [&](engine::Node* n) { return n->getName() == name; }));
-    }
-
-    static int timesPlayed(const std::string& file)
-    {
-        const auto& calls = AudioEngine::getCalls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const AudioEngine::Call& call) {
-            return call.operation == AudioEngine::Operation::PLAY && call.file == file;
-        }));
-    }
-
-    int timesFired(const std::string& event)
-    {
-        const std::vector<std::string>& events = harness().getFrameEvents();
-        return static_cast<int>(std::count(events.begin(), events.end(), event));
-    }
-
-    // What the hero's bubble says while it is on show; "" when it is not.
-    std::string bubble() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* dialogue = dynamic_cast<DialogueUI*>(child))
-                return dialogue->getOpacity() > 0 ? dialogue->getText()->getString() : "";
-        return "";
-    }
-
-    // The next words of the hero, waited for at most 5 s from now (a walk
-    // hides the bubble as it starts).
-    std::string nextWords()
-    {
-        for (int frame = 0; frame < 300 && bubble().empty(); ++frame)
-            harness().advanceFrame();
-        return bubble();
-    }
+    Stage11PlayTest() : GameStagePlayTest(11, "Stage11PlayTest") {}
 
     static engine::Vec2 worldOf(engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
-
-    Stage* stage = nullptr;
 };
 
 TEST_F(Stage11PlayTest, TheHeroWalksBehindTheLightAndTheCaseContentsWaterAndMaskWaitUntilSwitchedOn)
@@ -154,7 +84,7 @@ TEST_F(Stage11PlayTest, TheWireDoesNothingBeforeTheLadderAndKillsAHeroWithoutGlo
         EXPECT_FALSE(stage->isTouchEnable()) << c.what;
         EXPECT_EQ(stage->probe().heroAnimation, "ZarboElectricDead") << c.what;
         EXPECT_EQ(nodesNamed("LayerGameFail"), 0) << c.what;
-        ASSERT_TRUE(play(std::string("until event ZarboElectricDeadOverCallBack timeout 5\n") + kToTheFailureLayer +
+        ASSERT_TRUE(play(std::string("until event ZarboElectricDeadOverCallBack timeout 5\n") + TO_THE_FAILURE_LAYER +
                          "wait 2"))
             << c.what << ": " << harness().getFailure();
         EXPECT_EQ(nodesNamed("LayerGameFail"), 1) << c.what;

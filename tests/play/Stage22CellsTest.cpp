@@ -73,12 +73,12 @@ TEST_F(Stage22CellsTest, EachSwitchBeamsTheCellsAsTheyWereAtThePress)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.press);
-        ASSERT_NO_FATAL_FAILURE(startStage());
+        ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_TRUE(playWalkthroughThrough("until event RightLiftUpOverCallBack")) << harness().getFailure();
         ASSERT_EQ(cells(), (std::array<int, 3>{2, 3, 5}));
         // Shut, to see the first transfer open it again.
-        obj(format("Swich%d", row.firstFrom))->touchable = false;
-        const size_t shots = timesPlayed(kBeamSound);
+        object(format("Swich%d", row.firstFrom))->touchable = false;
+        const int shots = timesPlayed(kBeamSound);
         ASSERT_TRUE(harness().tap(row.press)) << harness().getFailure();
         while (timesPlayed(kBeamSound) == shots && !harness().hasFailed())
             ASSERT_TRUE(harness().wait(1.0 / 60)) << harness().getFailure();
@@ -86,29 +86,29 @@ TEST_F(Stage22CellsTest, EachSwitchBeamsTheCellsAsTheyWereAtThePress)
         EXPECT_EQ(stage->probe().heroAnimation, ANIM_ZARBO_TOUCH);
         EXPECT_EQ(timesPlayed(kBeamSound), shots + 2);
         EXPECT_EQ(beams(), placesOf({row.firstFrom, row.secondFrom}));
-        EXPECT_FALSE(obj(row.press)->touchable);
+        EXPECT_FALSE(object(row.press)->touchable);
         waitFrames(0.62);
         EXPECT_EQ(timesPlayed(kBeamSound), shots + 4);
         EXPECT_EQ(beams(), placesOf({row.firstFrom, row.secondFrom, row.firstTo, row.secondTo}));
         EXPECT_EQ(cells(), row.cells);
         waitFrames(pressed + 1.15 - now());
-        EXPECT_FALSE(obj(format("Swich%d", row.firstFrom))->touchable);
-        EXPECT_FALSE(obj(row.press)->touchable);
+        EXPECT_FALSE(object(format("Swich%d", row.firstFrom))->touchable);
+        EXPECT_FALSE(object(row.press)->touchable);
         waitFrames(0.1);
-        EXPECT_TRUE(obj(format("Swich%d", row.firstFrom))->touchable);
-        EXPECT_TRUE(obj(format("Swich%d", row.secondFrom))->touchable);
+        EXPECT_TRUE(object(format("Swich%d", row.firstFrom))->touchable);
+        EXPECT_TRUE(object(format("Swich%d", row.secondFrom))->touchable);
     }
 }
 
 TEST_F(Stage22CellsTest, WithCell5sCardInHandASwitchMovesNobodyAndStaysTouchable)
 {
     ASSERT_TRUE(playWalkthroughThrough("until event RightLiftUpOverCallBack")) << harness().getFailure();
-    const size_t shots = timesPlayed(kBeamSound);
+    const int shots = timesPlayed(kBeamSound);
     ASSERT_TRUE(play("select Cell5Card\ntap Swich1\nwait 2")) << harness().getFailure();
-    EXPECT_EQ(bubbleText(), text("TID_S_05_02_CELLCARD_MSG"));
+    EXPECT_EQ(lastWords(), text("TID_S_05_02_CELLCARD_MSG"));
     EXPECT_EQ(timesPlayed(kBeamSound), shots);
     EXPECT_EQ(cells(), (std::array<int, 3>{2, 3, 5}));
-    EXPECT_TRUE(obj("Swich1")->touchable);
+    EXPECT_TRUE(object("Swich1")->touchable);
 }
 
 // Cell 5's reader opens the cell only with its card in hand and all three
@@ -128,14 +128,14 @@ TEST_F(Stage22CellsTest, TheReaderOpensCell5OnlyWithItsCardAndAllThreeInside)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        ASSERT_NO_FATAL_FAILURE(startStage());
+        ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_TRUE(row.afterTheSwitches ? playWalkthroughBefore("select Cell5Card")
                                          : playWalkthroughThrough("until event RightLiftUpOverCallBack"))
             << harness().getFailure();
         ASSERT_TRUE(play(std::string(row.lines) + "\nwait 3")) << harness().getFailure();
-        EXPECT_EQ(bubbleText(), text(row.says));
+        EXPECT_EQ(lastWords(), text(row.says));
         EXPECT_FALSE(stepDone("OPEN_CELL5"));
-        EXPECT_TRUE(obj("Cell5UseCard")->touchable);
+        EXPECT_TRUE(object("Cell5UseCard")->touchable);
         EXPECT_NE(stage->getModel().getProp("Cell5Card"), nullptr);
     }
 }
@@ -144,15 +144,15 @@ TEST_F(Stage22CellsTest, TheOpenedCellFreesThePrisonersAndStopsTheSwitches)
 {
     ASSERT_TRUE(playWalkthroughThrough("until step OPEN_CELL5")) << harness().getFailure();
     EXPECT_EQ(stage->getModel().getProp("Cell5Card"), nullptr);
-    EXPECT_FALSE(obj("Cell5UseCard")->obj.node->isVisible());
+    EXPECT_FALSE(object("Cell5UseCard")->obj.node->isVisible());
     for (int n = 1; n <= 5; ++n) {
-        EXPECT_FALSE(obj(format("Swich%d", n))->touchable) << n;
-        EXPECT_TRUE(obj(format("Swich%d", n))->obj.node->isVisible()) << n;
+        EXPECT_FALSE(object(format("Swich%d", n))->touchable) << n;
+        EXPECT_TRUE(object(format("Swich%d", n))->obj.node->isVisible()) << n;
     }
     for (const char* prisoner : {"CyclopiaPanelIn2", "PipePanelIn2", "PrimitiveEPanelIn2"})
-        EXPECT_TRUE(obj(prisoner)->touchable) << prisoner;
+        EXPECT_TRUE(object(prisoner)->touchable) << prisoner;
     // Cell 5 first, the door not yet: nobody runs.
-    EXPECT_EQ(timesPlayed("pirate_laugh.mp3"), 0u);
+    EXPECT_EQ(timesPlayed("pirate_laugh.mp3"), 0);
 }
 
 // Whichever of cell 5 and the door opens last starts the run, once; while
@@ -171,19 +171,19 @@ TEST_F(Stage22CellsTest, TheRunStartsOnceWhicheverOpensLastAndTheDoorWaitsForIts
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        ASSERT_NO_FATAL_FAILURE(startStage());
+        ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_TRUE(playWalkthroughBefore("select Cell5Card")) << harness().getFailure();
         ASSERT_TRUE(play(row.lines)) << harness().getFailure();
-        EXPECT_EQ(timesPlayed("pirate_laugh.mp3"), 1u);
-        EXPECT_EQ(bubbleText(), text("TID_S_05_02_CELLOUT_MSG"));
+        EXPECT_EQ(timesPlayed("pirate_laugh.mp3"), 1);
+        EXPECT_EQ(lastWords(), text("TID_S_05_02_CELLOUT_MSG"));
         EXPECT_FALSE(node("PipeNode")->isVisible());
-        EXPECT_FALSE(obj("PipePanelIn2")->touchable);
+        EXPECT_FALSE(object("PipePanelIn2")->touchable);
         // The door while they run.
         ASSERT_TRUE(play("tap Door2To3\nwait 0.5")) << harness().getFailure();
         EXPECT_EQ(stage->probe().curScene, 2);
         ASSERT_TRUE(play("until event RunIn3OverCallBack timeout 5\nwait 1")) << harness().getFailure();
-        EXPECT_EQ(eventCount("RunIn3OverCallBack"), 1u);
-        EXPECT_EQ(timesPlayed("pirate_laugh.mp3"), 1u);
+        EXPECT_EQ(timesFired("RunIn3OverCallBack"), 1);
+        EXPECT_EQ(timesPlayed("pirate_laugh.mp3"), 1);
         ASSERT_TRUE(play("tap Door2To3\nuntil scene 3 timeout 5\nwait 1")) << harness().getFailure();
         for (const char* friendNode : {"Scene3PrimitiveNode", "Scene3CyclopiaNode", "Scene3PipeNode"})
             EXPECT_TRUE(node(friendNode)->isVisible()) << friendNode;

@@ -1,18 +1,25 @@
 #pragma once
 
 // Shared by the stage 22 play tests: stage 22 entered in a play
-// environment, its walkthrough played up to where a test starts, what the
-// player sees read back (GameStagePlayFixture.h).
+// environment (GameStagePlayFixture.h), its walkthrough played up to where
+// a test starts, and what the player sees of the hero read back.
 
 #include "GameStagePlayFixture.h"
 
-#include "stages/chapter5/Stage22.h"
+#include "tools/playharness/NodeQuery.h"
 
 #include "foundation/Format.h"
+#include "foundation/TextMgr.h"
+#include "stage/Actor.h"
+#include "stage/DialogueUI.h"
 #include "stage/FailLayer.h"
 
+#include "engine/nodes/Label.h"
+
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -20,23 +27,29 @@ class Stage22PlayTest : public GameStagePlayTest {
 protected:
     static constexpr const char* WALKTHROUGH = "tests/play/walkthroughs/stage_05_02.play";
 
-    void SetUp() override { startStage(); }
+    Stage22PlayTest() : GameStagePlayTest(22, "Stage22PlayTest") {}
 
-    // A new environment on the game's data with stage 22 entered in it.
-    void startStage(const engine::Size& frame = engine::Size(1136, 640))
+    // A new environment with the stage entered, its walkthrough from its
+    // start again.
+    void SetUp() override
     {
-        enterStage(22, WALKTHROUGH, frame);
-        stage = dynamic_cast<Stage22*>(gameStage());
-        ASSERT_NE(stage, nullptr);
+        GameStagePlayTest::SetUp();
+        m_walkthroughAt = 0;
     }
 
     // The walkthrough's commands from where the last of these calls left
-    // it (its start on a new stage) through the next whose line begins with
-    // `start`, that one included or not.
+    // it through the next whose line begins with `start`, that one included
+    // or not.
     bool playWalkthroughThrough(const std::string& start) { return playWalkthroughTo(start, true); }
     bool playWalkthroughBefore(const std::string& start) { return playWalkthroughTo(start, false); }
 
+    int heroSpace() const { return stage->probe().heroSpace; }
     Actor* hero() const { return stage->getActor(); }
+    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
+    static bool onShow(const std::string& name)
+    {
+        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
+    }
     // Where the hero stands, in the space of the node `space`.
     engine::Vec2 heroIn(const engine::Node* space) const
     {
@@ -48,28 +61,51 @@ protected:
         const engine::Node* found = node(name);
         return hero()->getParent()->convertToNodeSpace(found->getParent()->convertToWorldSpace(found->getPosition()));
     }
-    // Whether the bubble holds one of the three lines of `family`.
-    bool saysOneOf(const char* family) const
+    // What the hero said last; it stays once the bubble has faded.
+    std::string lastWords() const
+    {
+        for (engine::Node* child : stage->getChildren())
+            if (auto* bubble = dynamic_cast<DialogueUI*>(child))
+                return bubble->getText()->getString();
+        return "";
+    }
+    // Whether he said last one of the three lines of `family`.
+    bool saidOneOf(const char* family) const
     {
         std::set<std::string> lines;
         for (int n = 1; n <= 3; ++n)
             lines.insert(text(format(family, n)));
-        return lines.count(bubbleText()) == 1;
+        return lines.count(lastWords()) == 1;
     }
-    size_t failLayers() const
+    int failLayers() const
     {
-        return static_cast<size_t>(std::count_if(stage->getChildren().begin(), stage->getChildren().end(),
-                                                 [](engine::Node* child) { return dynamic_cast<FailLayer*>(child); }));
+        return static_cast<int>(std::count_if(stage->getChildren().begin(), stage->getChildren().end(),
+                                              [](engine::Node* child) { return dynamic_cast<FailLayer*>(child); }));
     }
-
-    Stage22* stage = nullptr;
 
 private:
     bool playWalkthroughTo(const std::string& start, bool including)
     {
-        return playWalkthrough([&](const PlayCommand& command) { return command.toString().rfind(start, 0) == 0; },
-                               including);
+        const WalkthroughScript script = WalkthroughScript::load(sourcePath(WALKTHROUGH));
+        EXPECT_TRUE(script.isValid());
+        const std::vector<PlayCommand>& commands = script.getCommands();
+        for (; m_walkthroughAt < commands.size(); ++m_walkthroughAt) {
+            const PlayCommand& command = commands[m_walkthroughAt];
+            const bool reached = command.toString().rfind(start, 0) == 0;
+            if (reached && !including)
+                return true;
+            if (!harness().run(command))
+                return false;
+            if (reached) {
+                ++m_walkthroughAt;
+                return true;
+            }
+        }
+        ADD_FAILURE() << WALKTHROUGH << " has no command '" << start << "' from there on";
+        return false;
     }
+
+    size_t m_walkthroughAt = 0;
 };
 
 } // namespace test

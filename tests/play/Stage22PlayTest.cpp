@@ -62,7 +62,7 @@ TEST_F(Stage22Test, ThePatrolSeesTheHeroItFacesAtAnyDistanceAndFromBehindOnlyNea
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        ASSERT_NO_FATAL_FAILURE(startStage());
+        ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_TRUE(playWalkthroughThrough("until step DRILLING_HOLE")) << harness().getFailure();
         ASSERT_TRUE(play("wait 0.65")) << harness().getFailure();
         ASSERT_EQ(heroSpace(), 13);
@@ -109,7 +109,7 @@ TEST_F(Stage22Test, SeenByThePatrolTheHeroIsCaughtAndTheFightEndsInOneFailureLay
     ASSERT_TRUE(play("until layer LayerShowAchievement timeout 2\nwait 2.5\ntapWidget CloseBT\n"
                      "until layer LayerGameFail timeout 2\nwait 2\n"))
         << harness().getFailure();
-    EXPECT_EQ(failLayers(), 1u);
+    EXPECT_EQ(failLayers(), 1);
 }
 
 // Before the bed has been pulled a touch on it walks the hero to where he
@@ -127,14 +127,14 @@ TEST_F(Stage22Test, TheBedTouchedWalksToWhereItIsPulledUntilItHasBeen)
     EXPECT_EQ(heroSpace(), 14);
     EXPECT_EQ(hero()->getScaleX(), -1);
     EXPECT_EQ(hero()->getLocalZOrder(), node("ZarboCellNode")->getLocalZOrder() - 1);
-    EXPECT_FALSE(obj("ZarboBed")->touchable);
-    EXPECT_TRUE(obj("InHole")->touchable);
+    EXPECT_FALSE(object("ZarboBed")->touchable);
+    EXPECT_TRUE(object("InHole")->touchable);
 
-    obj("ZarboBed")->touchable = true;
+    object("ZarboBed")->touchable = true;
     ASSERT_TRUE(play("tap ZarboBed\nwait 3")) << harness().getFailure();
     EXPECT_GT(stage->probe().heroPosition.x, positionOfNode("MoveBedZarboNode").x + 50);
-    EXPECT_EQ(bubbleText(), text("TID_S_05_02_BED_MSG"));
-    EXPECT_EQ(eventCount("ZarboPullBedEndCallBack"), 1u);
+    EXPECT_EQ(lastWords(), text("TID_S_05_02_BED_MSG"));
+    EXPECT_EQ(timesFired("ZarboPullBedEndCallBack"), 1);
 }
 
 TEST_F(Stage22Test, TheHoleBringsTheHeroOutOnTheUpperFloorWithTouchOnAfter0_6s)
@@ -143,8 +143,8 @@ TEST_F(Stage22Test, TheHoleBringsTheHeroOutOnTheUpperFloorWithTouchOnAfter0_6s)
     ASSERT_TRUE(harness().untilStep("DRILLING_HOLE", 5)) << harness().getFailure();
     EXPECT_FALSE(hero()->isVisible());
     EXPECT_FALSE(stage->isTouchEnable());
-    EXPECT_FALSE(obj("Space_14")->touchable);
-    EXPECT_FALSE(obj("Space_14")->obj.node->isVisible());
+    EXPECT_FALSE(object("Space_14")->touchable);
+    EXPECT_FALSE(object("Space_14")->obj.node->isVisible());
     EXPECT_NEAR(framesUntil([this] { return hero()->isVisible(); }, 1), 0.6, 1.5 * kFrame);
     EXPECT_EQ(heroSpace(), 13);
     EXPECT_TRUE(stage->isTouchEnable());
@@ -159,25 +159,25 @@ TEST_F(Stage22Test, TheGuardsCardFreesTheHulkWhoRefusesEveryVisitAfterwards)
 {
     ASSERT_TRUE(playWalkthroughBefore("select CaptainCard")) << harness().getFailure();
     ASSERT_TRUE(play("tap HulkLock\nwait 1.5")) << harness().getFailure();
-    EXPECT_EQ(bubbleText(), text("TID_S_05_02_HULKCELL_MSG"));
+    EXPECT_EQ(lastWords(), text("TID_S_05_02_HULKCELL_MSG"));
     EXPECT_FALSE(stepDone("SAVE_HULK"));
     EXPECT_TRUE(stage->getModel().getProp("CaptainCard") != nullptr);
 
     ASSERT_TRUE(playWalkthroughThrough("until step SAVE_HULK")) << harness().getFailure();
     EXPECT_EQ(stage->getModel().getProp("CaptainCard"), nullptr);
-    EXPECT_FALSE(obj("HulkLock")->touchable);
-    EXPECT_FALSE(obj("HulkIn1")->touchable);
+    EXPECT_FALSE(object("HulkLock")->touchable);
+    EXPECT_FALSE(object("HulkIn1")->touchable);
     ASSERT_TRUE(harness().untilEvent("HulkCellOpenOverCallBack", 3)) << harness().getFailure();
     EXPECT_EQ(node("HulkNode")->getLocalZOrder(), node("UpGround")->getLocalZOrder() + 1);
     ASSERT_TRUE(harness().untilEvent("HulkHitOverCallBack", 3)) << harness().getFailure();
-    EXPECT_TRUE(obj("HulkIn1")->touchable);
+    EXPECT_TRUE(object("HulkIn1")->touchable);
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE(visit);
-        const size_t lines = timesPlayed("pop_text.mp3");
+        const int lines = timesPlayed("pop_text.mp3");
         ASSERT_TRUE(play("tap HulkIn1\nwait 2.5")) << harness().getFailure();
-        EXPECT_TRUE(saysOneOf(kRefusals)) << bubbleText();
+        EXPECT_TRUE(saidOneOf(kRefusals)) << lastWords();
         EXPECT_GT(timesPlayed("pop_text.mp3"), lines);
-        EXPECT_TRUE(obj("HulkIn1")->touchable);
+        EXPECT_TRUE(object("HulkIn1")->touchable);
     }
 }
 
@@ -214,10 +214,10 @@ TEST_F(Stage22Test, ALiftRidesFromTheStopTheHeroReachesItFromAndBothObjectsKeepT
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        ASSERT_NO_FATAL_FAILURE(startStage());
+        ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_TRUE(playWalkthroughThrough(row.through)) << harness().getFailure();
         ASSERT_TRUE(play(row.before)) << harness().getFailure();
-        const size_t presses = timesPlayed("button_press.mp3");
+        const int presses = timesPlayed("button_press.mp3");
         ASSERT_TRUE(harness().tap(row.touched)) << harness().getFailure();
         framesUntil([&] { return timesPlayed("button_press.mp3") > presses; }, 10);
         EXPECT_EQ(heroSpace(), row.from);
@@ -230,8 +230,8 @@ TEST_F(Stage22Test, ALiftRidesFromTheStopTheHeroReachesItFromAndBothObjectsKeepT
         EXPECT_EQ(hero()->getScaleX(), row.facing);
         EXPECT_TRUE(stage->isTouchEnable());
         EXPECT_EQ(stage->probe().heroPosition, positionOfNode(row.stop));
-        EXPECT_EQ(obj(row.touched)->obj.Space, row.to);
-        EXPECT_EQ(obj(row.stop)->obj.Space, row.to);
+        EXPECT_EQ(object(row.touched)->obj.Space, row.to);
+        EXPECT_EQ(object(row.stop)->obj.Space, row.to);
     }
 }
 
@@ -249,24 +249,24 @@ TEST_F(Stage22Test, TheCaptainGivesTheSwitchCardOnceAndRefusesAfterwards)
     for (int talk = 2; talk <= 3; ++talk) {
         SCOPED_TRACE(talk);
         ASSERT_TRUE(play("tap CaptainIn1\nwait 2.5")) << harness().getFailure();
-        EXPECT_TRUE(saysOneOf(kRefusals)) << bubbleText();
+        EXPECT_TRUE(saidOneOf(kRefusals)) << lastWords();
         EXPECT_EQ(cards(), 1);
     }
-    EXPECT_EQ(eventCount("ZarboSpeakOverCallBack"), 1u);
+    EXPECT_EQ(timesFired("ZarboSpeakOverCallBack"), 1);
 }
 
 // A stop reached from a space that is neither of its lift's: nothing.
 TEST_F(Stage22Test, ALiftStopReachedFromAnotherSpaceDoesNothing)
 {
     ASSERT_TRUE(playWalkthroughThrough("until event HulkHitOverCallBack")) << harness().getFailure();
-    obj("Scene1ElevatorNode")->obj.Space = 13;
-    const size_t presses = timesPlayed("button_press.mp3");
+    object("Scene1ElevatorNode")->obj.Space = 13;
+    const int presses = timesPlayed("button_press.mp3");
     ASSERT_TRUE(play("tap ElevatorIn1\nwait 6")) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 13);
     EXPECT_EQ(timesPlayed("button_press.mp3"), presses);
     EXPECT_TRUE(hero()->isVisible());
     EXPECT_TRUE(stage->isTouchEnable());
-    EXPECT_EQ(eventCount("LeftLiftIn1DownOverCallBack"), 0u);
+    EXPECT_EQ(timesFired("LeftLiftIn1DownOverCallBack"), 0);
 }
 
 } // namespace

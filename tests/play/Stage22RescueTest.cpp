@@ -184,7 +184,7 @@ TEST_F(Stage22RescueTest, APaddleMovingRightSpinsTheBallLeftOfItsPlainBounceAndV
         fingerUp(row.from);
         if (row.step != 0)
             fingerDown(row.from);
-        const size_t bounces = timesPlayed("ball_sound.mp3");
+        const int bounces = timesPlayed("ball_sound.mp3");
         float x = row.from;
         // The top border, then the paddle.
         for (int frame = 0; frame < 200 && timesPlayed("ball_sound.mp3") < bounces + 2; ++frame) {
@@ -220,7 +220,7 @@ TEST_F(Stage22RescueTest, AFlungPaddleSendsTheBallOffNoFlatterThan20Degrees)
         fingerTo(flung ? 141 : 241);
         if (!flung)
             fingerUp(241);
-        const size_t bounces = timesPlayed("ball_sound.mp3");
+        const int bounces = timesPlayed("ball_sound.mp3");
         ASSERT_TRUE(framesUntil([&] { return timesPlayed("ball_sound.mp3") > bounces; }, 120));
         for (int frame = 1; frame <= 120 && timesPlayed("ball_sound.mp3") < bounces + 2; ++frame) {
             if (flung && frame == landing - 1)
@@ -265,8 +265,8 @@ TEST_F(Stage22RescueTest, TheSkullAndTheBottomLoseTheTryAndAFreshFieldStands0_8s
         if (!row.skullInTheWay) {
             ASSERT_TRUE(play("drag Skids 200 0")) << harness().getFailure();
         }
-        const size_t sounds = timesPlayed(row.sound);
-        const size_t bounces = timesPlayed("ball_sound.mp3");
+        const int sounds = timesPlayed(row.sound);
+        const int bounces = timesPlayed("ball_sound.mp3");
         ASSERT_TRUE(framesUntil(
             [&] { return timesPlayed(row.sound) > sounds + (row.skullInTheWay ? 0 : 1); }, 240));
         EXPECT_EQ(timesPlayed("ball_sound.mp3"), bounces + (row.skullInTheWay ? 0 : 2));
@@ -293,15 +293,15 @@ TEST_F(Stage22RescueTest, TheTargetTouchedTogetherWithABorderWinsAndTellsTheStag
 {
     // Its lower edge on the top border's.
     standStill("RightBoom", engine::Vec2(271, 419));
-    const size_t bounces = timesPlayed("ball_sound.mp3");
+    const int bounces = timesPlayed("ball_sound.mp3");
     ASSERT_TRUE(play("tapNode Skids\nuntil event CaptainCellOpenOverCallBack timeout 5\nwait 2")) << harness().getFailure();
-    EXPECT_EQ(timesPlayed("password_right.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("password_right.mp3"), 1);
     EXPECT_EQ(timesPlayed("ball_sound.mp3"), bounces);
     EXPECT_FALSE(onShow(kGame));
-    EXPECT_EQ(eventCount("CaptainCellOpenOverCallBack"), 1u);
+    EXPECT_EQ(timesFired("CaptainCellOpenOverCallBack"), 1);
     EXPECT_TRUE(stepDone("SAVE_CHAPTAIN"));
-    EXPECT_FALSE(obj("CaptainCellSwich")->touchable);
-    EXPECT_TRUE(obj("CaptainIn1")->touchable);
+    EXPECT_FALSE(object("CaptainCellSwich")->touchable);
+    EXPECT_TRUE(object("CaptainIn1")->touchable);
 }
 
 TEST_F(Stage22RescueTest, CloseClosesOnThePressAndTellsTheStageNothing)
@@ -311,11 +311,11 @@ TEST_F(Stage22RescueTest, CloseClosesOnThePressAndTellsTheStageNothing)
     engine::InputInjector::touchDown(at);
     harness().advanceFrame();
     EXPECT_FALSE(onShow(kGame));
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
     engine::InputInjector::touchUp(at);
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
     EXPECT_FALSE(stepDone("SAVE_CHAPTAIN"));
-    EXPECT_EQ(eventCount("CaptainCellOpenOverCallBack"), 0u);
+    EXPECT_EQ(timesFired("CaptainCellOpenOverCallBack"), 0);
     // Reached again, the switch opens a new game.
     ASSERT_TRUE(play("tap CaptainCellSwich\nuntil layer LayerGameIn1UI timeout 5")) << harness().getFailure();
 }

@@ -115,6 +115,7 @@ TEST(StageSourceScanTest, FindsNamesInTheModelAndManagerCalls)
         {"newTimelineNode(node, \"Smoke\");", NameKind::TIMELINE, "Smoke"},
         {"showActor(kTreeSpace, m_actor->getLocalZOrder(), 1, \"LeafOnTree\");", NameKind::NODE, "LeafOnTree"},
         {"showActor(kStoneTopSpace, \"ZarboInClimbStone\");", NameKind::NODE, "ZarboInClimbStone"},
+        {"DialogFile::find<engine::ui::Widget>(root, \"CloseBT\", kFile);", NameKind::NODE, "CloseBT"},
     };
     for (const Case& c : cases) {
         const StageNames names = scanStageSource(c.source);

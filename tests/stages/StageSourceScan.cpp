@@ -42,7 +42,7 @@ const std::vector<Rule>& rules()
         return std::regex("\\b(?:" + functions + R"re()\s*\(\s*"([^"]+)")re");
     };
     static const std::vector<Rule> table = {
-        {NameKind::SCENE_OBJECT, call("searchPath|gotoSceneObj|getSceneObj")},
+        {NameKind::SCENE_OBJECT, call("searchPath|gotoSceneObj|getSceneObj|setObj")},
         {NameKind::SCENE_OBJECT, std::regex(R"re(obj\.ID\s*[!=]=\s*"([^"]+)")re")},
         {NameKind::PROP, call("useProp|erasePropWithoutAnyEffect|getProp|hasProp|eraseProp|isPropActive|activeProp|"
                               "createProp|setFrom")},
@@ -52,6 +52,8 @@ const std::vector<Rule>& rules()
         {NameKind::TIMELINE, std::regex(R"re(\bnewTimelineNode\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName|getCsbNode")},
         {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
+        // A dialog's node in its scene file: DialogFile::find<T>(root, "Name", file).
+        {NameKind::NODE, std::regex(R"re(\bfind\s*<[^<>;]*>\s*\([^,()]*,\s*"([^"]+)")re")},
         // The hero shown at a node: its name is the last argument.
         {NameKind::NODE, std::regex(R"re(\bshowActor\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::STEP, call("doneStep|isStepDone|isDone")},

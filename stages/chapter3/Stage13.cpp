@@ -1,0 +1,151 @@
+// Stage 13: set-up, the doors between the shop's floors, the hero's hidden
+// actions, the safe's result and the two dialogs.
+
+#include "stages/chapter3/Stage13.h"
+
+#include "stages/chapter3/S13BookUI.h"
+#include "stages/chapter3/S13SafetyBoxUI.h"
+
+#include "stage/Actor.h"
+#include "stage/SceneObj.h"
+
+namespace {
+
+constexpr const char* kWalkIntoDoor = "ZarboWalkSide";
+constexpr const char* kStanding = "ZarboBreathing";
+
+} // namespace
+
+Stage13* Stage13::create(const StageCfg& cfg)
+{
+    auto* stage = new Stage13();
+    if (!stage->init(cfg)) {
+        delete stage;
+        return nullptr;
+    }
+    stage->autorelease();
+    return stage;
+}
+
+bool Stage13::init(const StageCfg& cfg)
+{
+    if (!Stage::init(cfg))
+        return false;
+    initScene1();
+    initScene2();
+    readMarkers();
+    return true;
+}
+
+void Stage13::initScene1()
+{
+    m_peopleState = WOMAN_COOKING;
+    m_rodDuckCount = 0;
+    m_riceTaken = false;
+    m_butcherAbusing = false;
+    m_nextInDoor = NextInDoor::DOOR_DOWN;
+    m_specialUse = UseSpecialProp::NONE;
+    runTimelineAction("ButcherBreathe");
+    runTimelineAction("WomanCooking");
+    runTimelineAction("DogBreathe");
+    runTimelineAction("Flag");
+    // Behind the curtain until it opens.
+    setObjTouch("Rod", false);
+    setObjTouch("Duck", false);
+}
+
+void Stage13::initScene2()
+{
+    m_candyThrows = 0;
+    m_bookPage = 1;
+    m_cabinetTouchSpace = 0;
+    runTimelineAction("Reading");
+    runTimelineAction("ParrotLookAround");
+    setObjTouch("GreekBoyBreathe", false);
+    // In the safe until it opens.
+    setObjTouch("Key", false);
+}
+
+void Stage13::inDoor(NextInDoor door)
+{
+    m_nextInDoor = door;
+    m_isTouchEnable = false;
+    actorBinding(kWalkIntoDoor, true);
+}
+
+void Stage13::outDoor()
+{
+    if (m_actor == nullptr)
+        return;
+    const bool downwards = m_nextInDoor == NextInDoor::DOOR_UP;
+    if (engine::Node* exit = m_model.getCsbNode(downwards ? "TP10To11" : "TP11To10"))
+        m_actor->setPosition(exit->getPosition());
+    actorBinding(kStanding, true);
+    actorRestoreNormalPose();
+    m_actor->lastSpace = m_actor->curSpace;
+    m_actor->curSpace = downwards ? SPACE_DOWNSTAIRS : SPACE_UPSTAIRS;
+    m_isTouchEnable = true;
+}
+
+void Stage13::doActorAction(const std::string& id, bool asNewNode)
+{
+    m_isTouchEnable = false;
+    if (m_actor == nullptr)
+        return;
+    m_actor->setVisible(false);
+    if (asNewNode)
+        newTimelineNode(m_actor->getParent(), m_actor->getLocalZOrder(), id);
+    else
+        runTimelineAction(id);
+}
+
+void Stage13::reshowActor(int space, float scaleX, const std::string& nodeName)
+{
+    showActor(space, TOP_Z, scaleX, nodeName);
+}
+
+void Stage13::doSatetyBoxSuccess()
+{
+    doneStep("FLIP_BOOK");
+    doneStep("OPEN_SAFETYBOX");
+    setObjTouch("Safetybox", false);
+    runTimelineAction("SafetyBoxOpen");
+}
+
+void Stage13::showBookUI()
+{
+    if (S13BookUI* book = S13BookUI::create(this))
+        addChild(book);
+}
+
+void Stage13::showSafetyBoxUI()
+{
+    if (S13SafetyBoxUI* safe = S13SafetyBoxUI::create(this))
+        addChild(safe);
+}
+
+void Stage13::setObjTouch(const std::string& id, bool touchable)
+{
+    SceneObj* object = m_model.getSceneObj(id);
+    if (object == nullptr)
+        return;
+    object->touchable = touchable;
+    if (object->obj.node != nullptr)
+        object->obj.node->setVisible(true);
+}
+
+void Stage13::setNodeShown(const std::string& name, bool shown)
+{
+    if (engine::Node* node = m_model.getCsbNode(name))
+        node->setVisible(shown);
+}
+
+int Stage13::heroSpace() const
+{
+    return m_actor != nullptr ? m_actor->curSpace : -1;
+}
+
+float Stage13::heroX() const
+{
+    return m_actor != nullptr ? m_actor->getPositionX() : 0;
+}
