@@ -1,5 +1,6 @@
 #include "stages/chapter5/Stage22.h"
 
+#include "stages/chapter5/S22ControlUI.h"
 #include "stages/chapter5/S22SaveCaptainUI.h"
 
 #include "foundation/Format.h"
@@ -221,9 +222,8 @@ void Stage22::showSaveCaptainUI()
         addChild(game);
 }
 
-void Stage22::showSene3ControlUI() {}
-
-void Stage22::doContorlBoxAction(const std::vector<int>& /*commands*/, bool /*run*/)
+void Stage22::showSene3ControlUI()
 {
-    setObj("Control", true, true);
+    if (S22ControlUI* controller = S22ControlUI::create(this))
+        addChild(controller);
 }

@@ -112,6 +112,21 @@ protected:
     // The freed prisoners leave for scene 3.
     void doPeoplesRunInScene3();
 
+    // ---- The crane (Stage22Crane.cpp).
+
+    // The codes of a program: each command's from the state the ones
+    // before it leave; boarding allowed for one that ends out at the
+    // upwards or left position without turning toward adown.
+    void addBoxActions(const std::vector<int>& commands);
+    // The next code after its wait, or the end of the program: the box
+    // hovers when raised, and out at the upwards or left position with the
+    // hero inside the stage is won.
+    void doBoxAction();
+    // The crane's end events; false when `event` is none of them.
+    bool endBoxAction(const std::string& event);
+    // The box stands down at the left position.
+    bool isBoxDownAtLeft() const;
+
     // Spaces of the scene-object table that the stage's rules name.
     static constexpr int SPACE_LIFT1_BELOW = 11;
     static constexpr int SPACE_LIFT1_ABOVE = 12;
@@ -155,4 +170,14 @@ private:
     void arriveAtCaptain();
     void arriveAtCell5Reader();
     void arriveAtDoorTo3();
+    void pullWallSwitch(const std::string& id);
+    void arriveAtControl();
+    void arriveAtIronBox();
+    void arriveAtBoxStart();
+    // With the box down at the left: the friends take their places.
+    void knockOnIronBox();
+    // A bubble over the object's node, fading out.
+    void sayAtObject(const std::string& id, const std::string& textId, bool flipped);
+    // What a crane code does once its wait is over.
+    void playBoxCode(int code);
 };

@@ -57,6 +57,24 @@ void Stage22::checkSceneObj(SceneObj* object)
         chgScene(1);
     } else if (obj.ID == "1To2") {
         chgScene(2);
+    } else if (obj.ID == "LeftSwich" || obj.ID == "RightSwich") {
+        pullWallSwitch(obj.ID);
+    } else if (obj.ID == "PullLeftSwichPrimitiveIn3") {
+        sayAtObject(obj.ID, "TID_S_05_02_PRIMITIVEIN3_MSG", true);
+    } else if (obj.ID == "CyclopiaPanelIn3") {
+        sayAtObject(obj.ID, "TID_S_05_02_CYCLOPLAIN3_MSG", false);
+    } else if (obj.ID == "Control") {
+        arriveAtControl();
+    } else if (obj.ID == "IronBox") {
+        arriveAtIronBox();
+    } else if (obj.ID == "ZarboInBoxStartNode") {
+        arriveAtBoxStart();
+    } else if (obj.ID == "ZarboInBoxEndNode") {
+        // Inside the box: only the crane's program can end the stage now.
+        if (m_stepMgr.isDone("SUCCESS")) {
+            m_isTouchEnable = false;
+            hideHero();
+        }
     }
 }
 
@@ -130,5 +148,87 @@ void Stage22::arriveAtDoorTo3()
         runTimelineAction("RightAppear");
         runTimelineAction("LeftAppear");
         runTimelineAction("OtherAppear");
+    }
+}
+
+void Stage22::pullWallSwitch(const std::string& id)
+{
+    if (!m_stepMgr.isDone("OPEN_CELL5")) {
+        say("TID_S_05_02_SWICH_MSG");
+        return;
+    }
+    setObj(id, false, true);
+    // Each switch's timeline bears its name.
+    runTimelineAction(id);
+}
+
+void Stage22::sayAtObject(const std::string& id, const std::string& textId, bool flipped)
+{
+    const SceneObj* speaker = m_model.getSceneObj(id);
+    if (speaker == nullptr || speaker->obj.node == nullptr)
+        return;
+    // The bubble is the stage's child: over the node wherever the camera
+    // stands.
+    showDialogue(textId, positionIn(speaker->obj.node, this), flipped, true);
+}
+
+void Stage22::arriveAtControl()
+{
+    if (!m_stepMgr.isDone("UNLOCK_SCENE3_SWITCH")) {
+        say("TID_S_05_02_IRONLOCK_MSG");
+    } else if (m_boxBusy) {
+        say("TID_S_05_02_CANNOTCONTROL_MSG");
+    } else {
+        // Touchable again once the controller closes.
+        setObj("Control", false, true);
+        actorBinding(ANIM_ZARBO_TOUCH, true);
+        showSene3ControlUI();
+    }
+}
+
+void Stage22::arriveAtIronBox()
+{
+    const bool knocked = m_stepMgr.isDone("CLICK_BOX");
+    if (!isBoxDownAtLeft())
+        say("TID_S_05_02_ENDBOX_MSG3");
+    else if (!knocked && m_boxDownAtLeft && m_boxBusy)
+        say("TID_S_05_02_CANNOTCONTROL_MSG");
+    else if (!knocked && m_boxDownAtLeft)
+        knockOnIronBox();
+    else
+        say("TID_S_05_02_ENDBOX_MSG1");
+}
+
+void Stage22::knockOnIronBox()
+{
+    m_actor->setScaleX(FACE_RIGHT);
+    say("TID_S_05_02_ENDWORD_MSG");
+    doneStep("COMPLETE_OPERATE_PLATE");
+    doneStep("CLICK_BOX");
+    actorBinding(ANIM_ZARBO_KNOCK, true);
+    runTimelineAction("OtherRunIn");
+    runTimelineAction("LeftIn");
+    runTimelineAction("RightIn");
+    // The captain and the Hulk have left scene 1 for the box.
+    for (const char* figure : {"CaptainIn1Node", "HulkNodeIn1"})
+        if (engine::Node* gone = m_model.getCsbNode(figure))
+            gone->setVisible(false);
+    setObj("CaptainIn1", false, false);
+    setObj("HulkIn1", false, false);
+    setObj("PullLeftSwichPrimitiveIn3", false, true);
+    setObj("CyclopiaPanelIn3", false, true);
+}
+
+void Stage22::arriveAtBoxStart()
+{
+    m_actor->setScaleX(FACE_RIGHT);
+    if (m_boxDownAtLeft && m_boxEntryAllowed) {
+        m_isTouchEnable = false;
+        doneStep("SUCCESS");
+        // In behind the box's front.
+        setZarboZorderWithTarget("IronBoxNode");
+        searchPath("ZarboInBoxEndNode");
+    } else {
+        say(isBoxDownAtLeft() ? "TID_S_05_02_ENDBOX_MSG2" : "TID_S_05_02_ENDBOX_MSG4");
     }
 }

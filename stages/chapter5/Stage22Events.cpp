@@ -9,7 +9,7 @@
 
 void Stage22::timelineEventCallback(const std::string& event)
 {
-    if (endLiftRide(event))
+    if (endLiftRide(event) || endBoxAction(event))
         return;
     if (event == "ZarboPullBedEndCallBack") {
         const engine::Node* bars = m_model.getCsbNode("ZarboCellNode");
@@ -53,5 +53,16 @@ void Stage22::timelineEventCallback(const std::string& event)
     } else if (event == "RunIn3OverCallBack") {
         m_peopleRunning = false;
         m_peopleWaitInScene3 = true;
+    } else if (event == "LeftSwichOpenOverCallBack") {
+        // The second switch opened unlocks the crane's controller.
+        m_leftSwitchOpen = true;
+        setObj("PullLeftSwichPrimitiveIn3", true, true);
+        if (m_rightSwitchOpen)
+            doneStep("UNLOCK_SCENE3_SWITCH");
+    } else if (event == "RightSwichOpenOverCallBack") {
+        m_rightSwitchOpen = true;
+        setObj("CyclopiaPanelIn3", true, true);
+        if (m_leftSwitchOpen)
+            doneStep("UNLOCK_SCENE3_SWITCH");
     }
 }

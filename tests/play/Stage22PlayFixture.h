@@ -25,7 +25,7 @@ namespace test {
 
 class Stage22PlayTest : public GameStagePlayTest {
 protected:
-    static constexpr const char* WALKTHROUGH = "tests/play/walkthroughs/stage_05_02.play";
+    static constexpr const char* WALKTHROUGH = "assets/walkthroughs/stage_05_02.play";
 
     Stage22PlayTest() : GameStagePlayTest(22, "Stage22PlayTest") {}
 
@@ -35,6 +35,15 @@ protected:
     {
         GameStagePlayTest::SetUp();
         m_walkthroughAt = 0;
+    }
+
+    // The same on another frame.
+    void startStage(const engine::Size& frame)
+    {
+        startEnvironment(gameStageSettings(frame));
+        stage = enterGameStage(22);
+        m_walkthroughAt = 0;
+        ASSERT_NE(stage, nullptr);
     }
 
     // The walkthrough's commands from where the last of these calls left
