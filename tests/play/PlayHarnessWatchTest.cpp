@@ -196,7 +196,7 @@ TEST_F(PlayHarnessWatchTest, AScriptFailsAtItsLineAndAFaultyScriptPlaysNothing)
     EXPECT_FALSE(fresh.run(faulty));
     EXPECT_EQ(fresh.getFailure(), "faulty.play: the script has faults and was not played:\n"
                                   "  faulty.play:2: unknown word 'wiat' (expected tap, tapWidget, tapNode, select, "
-                                  "back, tilt, wait, until, hold, drag, turn, seed or dismiss)\n"
+                                  "back, tilt, wait, until, hold, drag, turn or seed)\n"
                                   "  faulty.play:3: 'tap' takes one object id and maybe a side (left or right)\n"
                                   "  faulty.play:4: 'a' is not a number\n"
                                   "  faulty.play:5: 'hold' takes a widget name and a number of seconds");

@@ -58,26 +58,6 @@ TEST_F(PlayHarnessWidgetTest, OfTwoWidgetsOfOneNameTheTopMostIsTapped)
     EXPECT_TRUE(harness().finish()) << harness().getFailure();
 }
 
-TEST_F(PlayHarnessWidgetTest, DismissClosesTheDialogOnlyWhenItIsOnShow)
-{
-    ui::Widget* screenClose = makeWidget(screen, "CloseBT", Rect(100, 100, 80, 80));
-    std::vector<std::string> clicked;
-    screenClose->addClickEventListener([&](Ref*) { clicked.push_back("screen"); });
-    harness();
-    // None on show: nothing is tapped, not even a close button elsewhere.
-    ASSERT_TRUE(harness().dismiss("LayerPrize")) << harness().getFailure();
-    EXPECT_TRUE(clicked.empty());
-
-    Node* dialog = openDialog(screen, "LayerPrize", true);
-    makeWidget(dialog, "CloseBT", Rect(900, 500, 80, 80))->addClickEventListener([&](Ref*) {
-        clicked.push_back("dialog");
-    });
-    ASSERT_TRUE(harness().dismiss("LayerPrize")) << harness().getFailure();
-    EXPECT_EQ(clicked, (std::vector<std::string>{"dialog"}));
-    // The dialog was the script's business.
-    EXPECT_TRUE(harness().finish()) << harness().getFailure();
-}
-
 TEST_F(PlayHarnessWidgetTest, AShieldOfADialogOnTopRefusesTheTapBeforeAnythingIsTouched)
 {
     makeWidget(screen, "StartBT", Rect(500, 300, 100, 60));

@@ -42,7 +42,6 @@ TEST(WalkthroughScriptTest, EveryWordReadsBackAsWritten)
         {"turn Dial 60 -45 90 -180 0 720", "turn Dial 60 -45 90 -180 0 720"},
         {"seed 0", "seed 0"},
         {"seed 4294967295", "seed 4294967295"},
-        {"dismiss LayerShowAchievement", "dismiss LayerShowAchievement"},
     };
     for (const auto& c : cases) {
         const WalkthroughScript script = WalkthroughScript::parse(c.line, "t.play");
@@ -91,7 +90,7 @@ TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
         const char* fault;
     } cases[] = {
         {"tapp Door", "unknown word 'tapp' (expected tap, tapWidget, tapNode, select, back, tilt, wait, "
-                      "until, hold, drag, turn, seed or dismiss)"},
+                      "until, hold, drag, turn or seed)"},
         {"tapwidget OkBT", "unknown word 'tapwidget' (did you mean 'tapWidget'?)"},
         {"tap", "'tap' takes one object id and maybe a side (left or right)"},
         {"tap Door Window", "'Window' is not a side of the object (left or right)"},
@@ -136,7 +135,6 @@ TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
         {"seed -1", "'-1' is not a seed (a whole number from 0 to 4294967295)"},
         {"seed 4294967296", "'4294967296' is not a seed (a whole number from 0 to 4294967295)"},
         {"seed 7.5", "'7.5' is not a seed (a whole number from 0 to 4294967295)"},
-        {"dismiss", "'dismiss' takes one node name"},
     };
     std::string text = "wait 1\n";
     for (const auto& c : cases)

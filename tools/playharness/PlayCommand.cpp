@@ -76,8 +76,6 @@ std::string PlayCommand::toString() const
     }
     case Word::SEED:
         return "seed " + std::to_string(seed);
-    case Word::DISMISS:
-        return "dismiss " + name;
     }
     return "?";
 }

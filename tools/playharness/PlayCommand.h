@@ -25,7 +25,6 @@ struct PlayCommand {
         DRAG,        // drag <node> <dx> <dy>: a straight move from its centre
         TURN,        // turn <node> <radius> <angle> <degrees> [<degrees> ...]
         SEED,        // seed <n>: the engine's random source
-        DISMISS,     // dismiss <layer>: its close button, when it is on show
     };
     // Where a tap lands in the object's box: its centre, or the point on
     // screen farthest to that side where the stage picks the object.

@@ -82,14 +82,6 @@ bool PlayHarness::tapWidget(const std::string& name)
     return run(command);
 }
 
-bool PlayHarness::dismiss(const std::string& layerName)
-{
-    PlayCommand command;
-    command.word = PlayCommand::Word::DISMISS;
-    command.name = layerName;
-    return run(command);
-}
-
 bool PlayHarness::tapNode(const std::string& name)
 {
     PlayCommand command;
@@ -219,8 +211,6 @@ bool PlayHarness::execute(const PlayCommand& command)
         return doTapWidget(command.name);
     case PlayCommand::Word::TAP_NODE:
         return doTapNode(command.name);
-    case PlayCommand::Word::DISMISS:
-        return doDismiss(command.name);
     case PlayCommand::Word::SELECT:
         return doSelect(command.name);
     case PlayCommand::Word::BACK:
@@ -368,13 +358,6 @@ bool PlayHarness::doTapWidget(const std::string& name)
     std::string what;
     engine::ui::Widget* widget = findWidgetToTouch(name, what);
     return widget != nullptr && tapAt(NodeQuery::worldCentre(widget), TouchRoute::findListenerOf(widget), what);
-}
-
-bool PlayHarness::doDismiss(const std::string& layerName)
-{
-    if (NodeQuery::findOnShow(director()->getRunningScene(), layerName).empty())
-        return checkWatch(true);
-    return doTapWidget(DISMISS_BUTTON);
 }
 
 engine::Node* PlayHarness::findNodeToTouch(const std::string& name, engine::EventListener*& listener, std::string& what)

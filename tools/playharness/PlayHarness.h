@@ -45,8 +45,6 @@ public:
     static constexpr int DRAG_MOVES = 6;
     // How far a turn goes round in one frame's move.
     static constexpr double TURN_DEGREES_A_MOVE = 3;
-    // The close button that dismiss taps.
-    static constexpr const char* DISMISS_BUTTON = "CloseBT";
 
     PlayHarness();
     ~PlayHarness();
@@ -62,10 +60,6 @@ public:
     // shows it, toward what lies beyond.
     bool tap(const std::string& objectId, PlayCommand::Side side = PlayCommand::Side::CENTRE);
     bool tapWidget(const std::string& name);
-    // When a node of that name is on show, taps the widget DISMISS_BUTTON
-    // as tapWidget does; nothing when none is: a dialog that a save may or
-    // may not bring, such as an achievement earned on the way.
-    bool dismiss(const std::string& layerName);
     // Any node of that name (the top-most; hidden itself is fine while its
     // parent is on show), at the centre of its box, for what the listener
     // of the node or of its nearest ancestor with one tests by box: a guide
@@ -168,7 +162,6 @@ private:
     std::string findPointPicking(Stage* stage, SceneObj* obj, PlayCommand::Side side, engine::Vec2& point) const;
     bool doTap(const std::string& objectId, PlayCommand::Side side);
     bool doTapWidget(const std::string& name);
-    bool doDismiss(const std::string& layerName);
     bool doTapNode(const std::string& name);
     bool doSelect(const std::string& propId);
     bool doBack();

@@ -9,8 +9,8 @@
 
 namespace {
 
-const char* const kWords[] = {"tap",  "tapWidget", "tapNode", "select", "back", "tilt",   "wait",
-                              "until", "hold",     "drag",    "turn",   "seed", "dismiss"};
+const char* const kWords[] = {"tap",   "tapWidget", "tapNode", "select", "back", "tilt",
+                              "wait",  "until",     "hold",    "drag",   "turn", "seed"};
 const char* const kConditions = "event, layer, step, locked or scene";
 
 std::vector<std::string> splitWords(const std::string& text)
@@ -158,11 +158,6 @@ void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
                        : word == "select"    ? PlayCommand::Word::SELECT
                        : word == "tapWidget" ? PlayCommand::Word::TAP_WIDGET
                                              : PlayCommand::Word::TAP_NODE;
-        command.name = words[1];
-    } else if (word == "dismiss") {
-        if (!expectArguments(1, "one node name"))
-            return;
-        command.word = PlayCommand::Word::DISMISS;
         command.name = words[1];
     } else if (word == "back") {
         if (!expectArguments(0, "nothing"))
