@@ -134,7 +134,8 @@ bool Stage23::sceneObjTouchBegan(SceneObj* object)
 
 void Stage23::checkSceneObj(SceneObj* object)
 {
-    arriveInBuilding(object);
+    if (!arriveInBuilding(object) && !arriveInHulkScene(object))
+        arriveInPortalScene(object);
 }
 
 void Stage23::getPropCallback(Prop* prop)
@@ -148,15 +149,15 @@ void Stage23::getPropCallback(Prop* prop)
 
 void Stage23::usePropCallback(Prop* prop)
 {
-    useInBuilding(prop->def.ID);
+    if (!useInBuilding(prop->def.ID) && !useInHulkScene(prop->def.ID))
+        useInPortalScene(prop->def.ID);
 }
 
 void Stage23::timelineEventCallback(const std::string& event)
 {
-    eventInBuilding(event);
+    if (!eventInBuilding(event) && !eventInHulkScene(event))
+        eventInPortalScene(event);
 }
-
-void Stage23::step(float /*dt*/) {}
 
 void Stage23::showInputPasswordUI(int door)
 {
@@ -234,6 +235,12 @@ void Stage23::setIntro(const std::string& id, const std::string& textId)
 {
     if (SceneObj* object = m_model.getSceneObj(id))
         object->setIntroWithTID(textId);
+}
+
+void Stage23::clearIntro(const std::string& id)
+{
+    if (SceneObj* object = m_model.getSceneObj(id))
+        object->obj.Intro.clear();
 }
 
 void Stage23::runDelayed(float seconds, std::function<void()> then)

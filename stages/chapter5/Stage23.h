@@ -100,6 +100,12 @@ private:
     bool arriveInBuilding(SceneObj* object);
     bool useInBuilding(const std::string& propId);
     bool eventInBuilding(const std::string& event);
+    bool arriveInHulkScene(SceneObj* object);
+    bool useInHulkScene(const std::string& propId);
+    bool eventInHulkScene(const std::string& event);
+    bool arriveInPortalScene(SceneObj* object);
+    bool useInPortalScene(const std::string& propId);
+    bool eventInPortalScene(const std::string& event);
     // Scene 1's arrivals with more than one line (Stage23Building.cpp).
     void arriveAtChargerBoard();
     // The prop `empty` on the board for a while, then `full` in the bar.
@@ -110,6 +116,23 @@ private:
     // A closed door's teleporter: its text, while its flag is off.
     void arriveAtTeleporter(SceneObj* object, const std::string& textId);
 
+    // Scene 2's (Stage23Hulk.cpp).
+    void arriveAtCarOfScene2();
+    void hulkAnswers();
+    // Whether the patrol at `patrol`, facing by `patrolScaleX`, sees the hero
+    // at `hero` (both in the patrol's parent's space).
+    bool patrolSees(const engine::Vec2& patrol, float patrolScaleX, const engine::Vec2& hero) const;
+    // The patrol runs from `from` at the hero at `to` and fights him.
+    void patrolCatches(engine::Node* patrol, const engine::Vec2& from, const engine::Vec2& to);
+
+    // Scene 3's (Stage23Light.cpp).
+    void arriveAtLight();
+    void arriveAtSuccess();
+    // Out of a portal at the named node, on to the post of his new hall.
+    void flyIn(const std::string& nodeName, const std::string& postId);
+
+    // The hero talks: one talk more, facing left, "ZarboSpeak" playing.
+    void talk();
     void enableTeleporter(const std::string& id);
     bool isTeleporterOn(const std::string& id) const;
     void showNode(const std::string& name, bool shown);
@@ -119,5 +142,7 @@ private:
     // The localised text in the hero's bubble, fading out.
     void say(const std::string& textId);
     void setIntro(const std::string& id, const std::string& textId);
+    // No more words on arrival at that object.
+    void clearIntro(const std::string& id);
     void runDelayed(float seconds, std::function<void()> then);
 };

@@ -115,8 +115,7 @@ void Stage23::arriveAtRightStairOfFloor3()
         return;
     doneStep("USE_STAIRIN1_PROP");
     m_model.eraseProp("StairOnRubbish");
-    if (SceneObj* stair = m_model.getSceneObj("StairsFloor3Right"))
-        stair->obj.Intro.clear();
+    clearIntro("StairsFloor3Right");
     // The laid stair stands outside the panel's bounds: it shows once the
     // panel no longer clips it.
     if (auto* panel = dynamic_cast<engine::ui::Layout*>(UIHelper::getChild(this, "StairPanel")))

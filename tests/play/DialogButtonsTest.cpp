@@ -75,6 +75,8 @@ const DialogCase kDialogs[] = {
     // Stage 21: the tablet and the lift keypad.
     {21, "LayerTabletUI", "until layer LayerTabletUI", ""},
     {21, "LayerElevatorPasswordUI", "until layer LayerElevatorPasswordUI", ""},
+    // Stage 23: the code lock of doors 3 and 4.
+    {23, "LayerPasswordUI", "until layer LayerPasswordUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.

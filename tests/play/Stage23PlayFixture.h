@@ -59,14 +59,14 @@ protected:
     }
 
     // The walkthrough's lines up to and with the first that begins with
-    // `last`, leaving out those that begin with any of `dropped`. It is kept
-    // with the tests until it plays the stage to its end.
+    // `last`, leaving out those that begin with any of `dropped`.
     static std::string upTo(const std::string& last, const std::vector<std::string>& dropped = {})
     {
-        return walkthroughUpTo("../../tests/play/walkthroughs/stage_05_03", last, dropped);
+        return walkthroughUpTo("stage_05_03", last, dropped);
     }
-    // The whole walkthrough.
+    // The whole walkthrough, and its part up to scene 2.
     static std::string walkthrough() { return upTo("(the end)"); }
+    static std::string toScene2() { return upTo("until scene 2"); }
 
     bool onShow(const std::string& id) const { return object(id)->obj.node->isVisible(); }
     bool inInventory(const std::string& propId) const { return stage->getModel().getProp(propId) != nullptr; }

@@ -158,7 +158,7 @@ TEST_F(Stage23PlayTest, TheWalkthroughReachesScene2OnEveryFrame)
                                       engine::Size(1024, 768)}) {
         SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
         ASSERT_NO_FATAL_FAILURE(enterStage23(frame));
-        ASSERT_TRUE(play(walkthrough())) << harness().getFailure();
+        ASSERT_TRUE(play(toScene2())) << harness().getFailure();
         EXPECT_TRUE(stepDone("TO_SCENE2"));
         EXPECT_EQ(stage->probe().curScene, 2);
         for (const std::string& line : environment().getLogLines()) {
@@ -171,7 +171,7 @@ TEST_F(Stage23PlayTest, TheWalkthroughReachesScene2OnEveryFrame)
 
 TEST_F(Stage23PlayTest, FromTheLedgeNothingBeyondTheShutOutletCanBeTouched)
 {
-    ASSERT_TRUE(play(walkthrough() + "wait 1")) << harness().getFailure();
+    ASSERT_TRUE(play(toScene2() + "wait 1")) << harness().getFailure();
     stage->showActor(21, "TalkHulkRightPost");
     const engine::Vec2 hero = heroAt();
     ASSERT_TRUE(play("tap 2To3\nwait 2")) << harness().getFailure();
