@@ -128,8 +128,8 @@ private:
     // Scene 3's (Stage23Light.cpp).
     void arriveAtLight();
     void arriveAtSuccess();
-    // Out of a portal at the named node, on to the post of his new hall.
-    void flyIn(const std::string& nodeName, const std::string& postId);
+    // Out of a portal at the named node of hall `space`, on to its post.
+    void flyIn(int space, const std::string& nodeName, const std::string& postId);
 
     // The hero talks: one talk more, facing left, "ZarboSpeak" playing.
     void talk();

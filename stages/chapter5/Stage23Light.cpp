@@ -99,10 +99,10 @@ bool Stage23::eventInPortalScene(const std::string& event)
             runTimelineAction("ZarboInUp");
     } else if (event == "ZarboFlyInOverCallBack") {
         if (space == SPACE_BELOW) {
-            flyIn("DownInNode", "Space30DownPost");
+            flyIn(space, "DownInNode", "Space30DownPost");
         } else if (space == SPACE_ABOVE) {
             doneStep("GOTO_UPSTAIRS");
-            flyIn("UpInNode", "Space31DownPost");
+            flyIn(space, "UpInNode", "Space31DownPost");
         }
     } else if (event == "PullIn3OverCallBack") {
         doneStep("MOVE_TRANSMITTER");
@@ -115,8 +115,8 @@ bool Stage23::eventInPortalScene(const std::string& event)
     return true;
 }
 
-void Stage23::flyIn(const std::string& nodeName, const std::string& postId)
+void Stage23::flyIn(int space, const std::string& nodeName, const std::string& postId)
 {
-    reshowHero(m_actor->curSpace, FACE_LEFT, nodeName);
+    reshowHero(space, FACE_LEFT, nodeName);
     searchPath(postId);
 }

@@ -43,6 +43,21 @@ TEST_F(Stage23PlayTest, TheSecondTalkWaitsForThePliersAndTheWheels)
     EXPECT_EQ(timesFired("HulkYesOverCallBack"), 3);
 }
 
+TEST_F(Stage23PlayTest, TheHerosRefusalsComeInTurnsOfOneInThree)
+{
+    ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+    int times[4] = {0, 0, 0, 0};
+    for (int call = 0; call < 300; ++call) {
+        stage23->showDialogWithPeople(false);
+        for (int n = 1; n <= 3; ++n)
+            if (bubble() == text(format("TID_S_05_01_ZARBOFALLWORD%d_MSG", n)))
+                ++times[n];
+    }
+    EXPECT_EQ(times[1] + times[2] + times[3], 300);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_NEAR(times[n], 100, 30) << n;
+}
+
 TEST_F(Stage23PlayTest, TheSecondCarSaysWhatItStillNeeds)
 {
     struct Case {
