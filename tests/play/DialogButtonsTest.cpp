@@ -112,6 +112,8 @@ const DialogCase kDialogs[] = {
     // Stage 22: the rescue game and the crane's controller.
     {22, "LayerGameIn1UI", "until layer LayerGameIn1UI", ""},
     {22, "LayerControlUI", "until layer LayerControlUI", ""},
+    // Stage 23: the code lock of doors 3 and 4.
+    {23, "LayerPasswordUI", "until layer LayerPasswordUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.
