@@ -20,8 +20,9 @@
 // and 42) and the gate, which ends the stage.
 //
 // The touch hook, the per-frame watch and the deaths are in
-// Stage24Watch.cpp, the lifts and the robot in Stage24Lifts.cpp, the
-// frame events in Stage24Events.cpp.
+// Stage24Watch.cpp, the lifts and the robot in Stage24Lifts.cpp, the other
+// arrivals in Stage24Arrivals.cpp, the prop hooks and the frame events in
+// Stage24Events.cpp.
 class Stage24 : public Stage {
 public:
     static Stage24* create(const StageCfg& cfg);
@@ -49,6 +50,12 @@ public:
     // A ride's end: the lift's objects at stop `space` and the hero shown
     // there, at `z` facing by `scaleX`, touch on.
     void elevatorEndAction(int space, int scaleX, int z);
+
+    // The dialogs, each new at every opening. The password picture marks
+    // its step first.
+    void showTipsUI();
+    void showScene4PasswordUI();
+    void doInputPasswordUI();
 
     // The disc tower is solved: its door opens.
     void doCompleteOpenScene4DoorUI();
@@ -146,7 +153,32 @@ private:
     // The hero's z-order: one step behind the named node.
     void putHeroBehind(const std::string& nodeName);
 
+    // ---- Stage24Arrivals.cpp: the other arrivals.
+
+    void arriveInScene3Or4(const std::string& id);
+    // Without what he wants: the hero turns to the person and says the line.
+    void refuse(const std::string& textId);
+    void arriveAtGiveBreadPost();
+    void arriveAtGiveTicketPost();
+    void arriveAtWashCarGiveZarboPost();
+    void arriveAtCabinet();
+    void arriveAtGiveHatCardPost();
+    void raiseMiddleTable();
+    void shootMiddleTable();
+    void leaveThroughTheGate();
+
+    // ---- Stage24Events.cpp: the frame events of the trades and of scenes 3
+    // and 4; the first returns whether it knew the name.
+
+    bool tradeEvent(const std::string& event);
+    // The cloth or the hat waiting in the wardrobe put on.
+    void dressInTheWardrobe();
+    void scene3Or4Event(const std::string& event);
+
     // ---- Shared helpers.
+
+    // A new item of the prop table in the inventory.
+    void giveProp(const std::string& id);
 
     void say(const std::string& textId);
     void faceRight();
