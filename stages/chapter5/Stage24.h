@@ -53,6 +53,8 @@ public:
 
     // The dialogs, each new at every opening. The password picture marks
     // its step first.
+    void doOpenScene4DoorGameUI();
+    void doScene4Floor1LeftGame();
     void showTipsUI();
     void showScene4PasswordUI();
     void doInputPasswordUI();

@@ -4,6 +4,8 @@
 #include "stages/chapter5/Stage24.h"
 
 #include "stages/chapter5/S24InputPasswordUI.h"
+#include "stages/chapter5/S24Scene3To4GameUI.h"
+#include "stages/chapter5/S24Scene4GameUI.h"
 #include "stages/chapter5/S24Scene4PasswordUI.h"
 #include "stages/chapter5/S24TipsUI.h"
 
@@ -64,7 +66,9 @@ void Stage24::checkSceneObj(SceneObj* object)
 
 void Stage24::arriveInScene3Or4(const std::string& id)
 {
-    if (id == "DoorIn3To4") {
+    if (id == "Test") {
+        doOpenScene4DoorGameUI();
+    } else if (id == "DoorIn3To4") {
         if (isDone("OPEN_TO_SCENE4_DOOR")) {
             chgScene(4);
             say("TID_S_05_04_STROY_MSG");
@@ -74,6 +78,11 @@ void Stage24::arriveInScene3Or4(const std::string& id)
     } else if (id == "PaperIn4") {
         doneStep("SHOW_PAPER_UI");
         showTipsUI();
+    } else if (id == "Floor1LeftBox") {
+        if (m_floor1LeftGameDone)
+            showScene4PasswordUI();
+        else
+            doScene4Floor1LeftGame();
     } else if (id == "Floor2LeftBox") {
         if (m_floor2LeftBoxOpen)
             doInputPasswordUI();
@@ -209,6 +218,18 @@ void Stage24::leaveThroughTheGate()
 void Stage24::giveProp(const std::string& id)
 {
     m_model.pushBackProp(m_propMgr.createProp(id));
+}
+
+void Stage24::doOpenScene4DoorGameUI()
+{
+    if (S24Scene3To4GameUI* tower = S24Scene3To4GameUI::create(this))
+        addChild(tower);
+}
+
+void Stage24::doScene4Floor1LeftGame()
+{
+    if (S24Scene4GameUI* game = S24Scene4GameUI::create(this))
+        addChild(game);
 }
 
 void Stage24::showTipsUI()

@@ -93,6 +93,13 @@ const DialogCase kDialogs[] = {
     // Stage 22: the rescue game and the crane's controller.
     {22, "LayerGameIn1UI", "until layer LayerGameIn1UI", ""},
     {22, "LayerControlUI", "until layer LayerControlUI", ""},
+    // Stage 24: the disc tower, the falling-symbol game, the clue pictures
+    // and the code lock.
+    {24, "TowerPanel", "tap Test", "until layer TowerPanel timeout 10"},
+    {24, "GamePanel", "tap Floor1LeftBox", "until layer GamePanel timeout 10"},
+    {24, "Layer050404PaperUI", "until layer Layer050404PaperUI", ""},
+    {24, "Layer050404PasswordUI", "until layer Layer050404PasswordUI", ""},
+    {24, "Layer050404InputPasswordUI", "until layer Layer050404InputPasswordUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.
