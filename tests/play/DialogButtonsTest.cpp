@@ -114,6 +114,13 @@ const DialogCase kDialogs[] = {
     {22, "LayerControlUI", "until layer LayerControlUI", ""},
     // Stage 23: the code lock of doors 3 and 4.
     {23, "LayerPasswordUI", "until layer LayerPasswordUI", ""},
+    // Stage 24: the disc tower, the falling-symbol game, the clue pictures
+    // and the code lock.
+    {24, "TowerPanel", "tap Test", "until layer TowerPanel timeout 10"},
+    {24, "GamePanel", "tap Floor1LeftBox", "until layer GamePanel timeout 10"},
+    {24, "Layer050404PaperUI", "until layer Layer050404PaperUI", ""},
+    {24, "Layer050404PasswordUI", "until layer Layer050404PasswordUI", ""},
+    {24, "Layer050404InputPasswordUI", "until layer Layer050404InputPasswordUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.
