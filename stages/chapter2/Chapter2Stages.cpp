@@ -2,8 +2,10 @@
 
 #include "stage/StageMgr.h"
 #include "stages/chapter2/Stage6.h"
+#include "stages/chapter2/Stage7.h"
 
 void registerChapter2Stages()
 {
     StageMgr::getInstance()->registerStageClass(6, &Stage6::create);
+    StageMgr::getInstance()->registerStageClass(7, &Stage7::create);
 }
