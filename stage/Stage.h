@@ -165,6 +165,9 @@ public:
     engine::MoveTo* createMoveTo(const engine::Vec2& from, const engine::Vec2& to, float secondsPerUnit) const;
     void mergeObj(int a, int b);
     void setSceneObjTouchBySpace(int space, bool touchable);
+    // The object of that id: its touch switched and its node shown or
+    // hidden; nothing when the model has no such object.
+    void setObj(const std::string& id, bool touchable, bool shown);
     void setSceneObjAniBySpace(int space, const std::string& aniName);
 
     // ---- Props.

@@ -291,6 +291,16 @@ void Stage::setSceneObjTouchBySpace(int space, bool touchable)
     }
 }
 
+void Stage::setObj(const std::string& id, bool touchable, bool shown)
+{
+    SceneObj* object = m_model.getSceneObj(id);
+    if (object == nullptr)
+        return;
+    object->touchable = touchable;
+    if (object->obj.node != nullptr)
+        object->obj.node->setVisible(shown);
+}
+
 void Stage::setSceneObjAniBySpace(int space, const std::string& aniName)
 {
     for (SceneObj* object : m_model.getSceneObjs())

@@ -1,6 +1,7 @@
 #include "stages/chapter2/Chapter2Stages.h"
 
 #include "stage/StageMgr.h"
+#include "stages/chapter2/Stage10.h"
 #include "stages/chapter2/Stage6.h"
 #include "stages/chapter2/Stage7.h"
 
@@ -8,4 +9,5 @@ void registerChapter2Stages()
 {
     StageMgr::getInstance()->registerStageClass(6, &Stage6::create);
     StageMgr::getInstance()->registerStageClass(7, &Stage7::create);
+    StageMgr::getInstance()->registerStageClass(10, &Stage10::create);
 }

@@ -75,7 +75,7 @@ void Stage7::initScene1()
     setPropsVisible(false, false);
     for (const char* id : {"Nubies", "GoodsSickle", "GoodsCrown", "GoodsHelmet", "GoodsHead2", "SkullHead", "CoffinIn",
                            "Dial"})
-        switchObj(id, false);
+        setObj(id, false, true);
     engine::Device::setAccelerometerEnabled(true);
     auto* tilt = engine::EventListenerAcceleration::create(
         [this](engine::Acceleration* acceleration, engine::Event* event) { onAcceleration(acceleration, event); });
@@ -91,8 +91,8 @@ void Stage7::initScene2()
     m_downCount = 0;
     m_ladderSpace = SPACE_LADDER_FOOT;
     for (const char* id : {"Meat", "Gold", "Egg", "Diamonds", "Bone"})
-        hideObj(id);
-    switchObj("JossDoor", false);
+        setObj(id, false, false);
+    setObj("JossDoor", false, true);
 }
 
 void Stage7::step(float /*dt*/)
@@ -176,27 +176,7 @@ void Stage7::onAcceleration(engine::Acceleration* acceleration, engine::Event* /
     runTimelineAction("MaskDrop");
 }
 
-void Stage7::switchObj(const std::string& id, bool on)
-{
-    setObj(id, on, true);
-}
-
-void Stage7::hideObj(const std::string& id)
-{
-    setObj(id, false, false);
-}
-
-void Stage7::setObj(const std::string& id, bool touchable, bool visible)
-{
-    SceneObj* object = m_model.getSceneObj(id);
-    if (object == nullptr)
-        return;
-    object->touchable = touchable;
-    if (object->obj.node != nullptr)
-        object->obj.node->setVisible(visible);
-}
-
-void Stage7::setNodeVisible(const std::string& name, bool visible)
+void Stage7::showNode(const std::string& name, bool visible)
 {
     if (engine::Node* node = m_model.getCsbNode(name))
         node->setVisible(visible);

@@ -128,11 +128,9 @@ private:
     void startFirstGhost();
 
     // Small helpers (Stage7.cpp).
-    // Switched on: touchable and shown; off: not touchable, still shown.
-    void switchObj(const std::string& id, bool on);
-    void hideObj(const std::string& id);
-    void setObj(const std::string& id, bool touchable, bool visible);
-    void setNodeVisible(const std::string& name, bool visible);
+    // The objects are switched on, off but shown, or hidden with the base's
+    // setObj (touchable, shown).
+    void showNode(const std::string& name, bool visible);
     void setObjIntro(const std::string& id, const std::string& textId);
     int heroSpace() const;
     // The hero's previous space := his space; his space := `space`.

@@ -97,7 +97,7 @@ void Stage7::setPropNotInstall(int k)
         return;
     m_installed[k - 1] = false;
     // Its node is the scene-file node of the same name: shown with it.
-    switchObj(format("Prop%d", k), true);
+    setObj(format("Prop%d", k), true, true);
 }
 
 bool Stage7::pickUpGood(Prop* prop)

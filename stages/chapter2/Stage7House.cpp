@@ -68,8 +68,8 @@ bool Stage7::arriveInHouse(SceneObj* obj)
     } else if (obj->obj.ID == "CoffinOut") {
         if (m_maskAtTouch) {
             actorBinding(ANIM_ZARBO_TOUCH, true);
-            switchObj("CoffinOut", false);
-            setNodeVisible("CoffinOpenNode", true);
+            setObj("CoffinOut", false, true);
+            showNode("CoffinOpenNode", true);
             m_coffinOpened = true;
             runTimelineAction("CoffinOpen");
         }
@@ -77,7 +77,7 @@ bool Stage7::arriveInHouse(SceneObj* obj)
         if (!m_stepMgr.isDone("ANSWER_PUZZLE"))
             showQusetionUI();
     } else if (obj->obj.ID == "Dial") {
-        switchObj("Dial", false);
+        setObj("Dial", false, true);
         actorBinding(ANIM_ZARBO_ROTATION, true);
         runTimelineAction("DialNode");
         runTimelineAction("ToSence2DoorOpen");
@@ -123,7 +123,7 @@ bool Stage7::usePropInHouse(Prop* prop)
     if (prop->def.ID == "GoodsHead") {
         SoundMgr::getInstance()->playEffect("az_skull.mp3");
         doneStep("HEAD_ON");
-        setNodeVisible("GoodsHeadDown", true);
+        showNode("GoodsHeadDown", true);
         runTimelineAction("GoodsHeadDown");
         runTimelineAction("WallHead");
         runTimelineAction("Door2Close");
@@ -131,9 +131,9 @@ bool Stage7::usePropInHouse(Prop* prop)
         setObjIntro("CoffinIn", "TID_S_02_02_HEAD2_MSG");
     } else if (prop->def.ID == "SkullHead") {
         SoundMgr::getInstance()->playEffect("az_skull2.mp3");
-        setNodeVisible("SkullHead0", true);
+        showNode("SkullHead0", true);
         runTimelineAction("Door2Open");
-        switchObj("CoffinIn", false);
+        setObj("CoffinIn", false, true);
     } else {
         return false;
     }
@@ -147,29 +147,29 @@ bool Stage7::houseTimelineEvent(const std::string& event)
     } else if (event == "PropDisplayEndCallBack") {
         setPropsVisible(true, true);
     } else if (event == "MaskDropEndCallBack") {
-        switchObj("Nubies", true);
+        setObj("Nubies", true, true);
     } else if (event == "GoodSickleWallEndCallBack") {
-        switchObj("GoodsSickle", true);
+        setObj("GoodsSickle", true, true);
     } else if (event == "WallHeadOpenEndCALLBack") {
-        switchObj("SkullHead", true);
+        setObj("SkullHead", true, true);
         runTimelineAction("GoodsCrownNode");
     } else if (event == "CrownDownEndCallBack") {
-        switchObj("GoodsCrown", true);
+        setObj("GoodsCrown", true, true);
     } else if (event == "CoffinOpenEndCallBack") {
-        switchObj("CoffinIn", true);
+        setObj("CoffinIn", true, true);
     } else if (event == "GoodHeadDownOverCallBack") {
-        switchObj("GoodsHead2", true);
+        setObj("GoodsHead2", true, true);
     } else if (event == "StatueUpEndCallBack") {
-        switchObj("GoodsHelmet", true);
+        setObj("GoodsHelmet", true, true);
     } else if (event == "Door2OpenEndCallBack") {
         doneStep("USE_SKULLHEAD");
         setObjIntro("Door_3_2", "");
     } else if (event == "DialWallOpenEndCallBack") {
-        switchObj("Dial", true);
+        setObj("Dial", true, true);
     } else if (event == "ToScene2DoorOpenEndCallBack") {
         actorRestoreNormalPose();
         doneStep("ROTAT_TURNTABLE");
-        switchObj("DoorToSecond", true);
+        setObj("DoorToSecond", true, true);
         setObjIntro("DoorToSecond", "");
     } else if (event == "JossDoorCloseEndCallBack") {
         // Ghost A closes the joss door behind him too: only the hero's own
@@ -187,15 +187,15 @@ bool Stage7::houseTimelineEvent(const std::string& event)
 void Stage7::updateVisible()
 {
     const int space = heroSpace();
-    setNodeVisible("MaskLayer_1", m_wearMask);
+    showNode("MaskLayer_1", m_wearMask);
     const bool orderShown = m_wearMask && space == SPACE_DISPLAY_ROOM;
-    setNodeVisible("GoodsOrderRight", orderShown);
-    setNodeVisible("GoodsOrderWrong", !orderShown);
+    showNode("GoodsOrderRight", orderShown);
+    showNode("GoodsOrderWrong", !orderShown);
     if (m_wearMask && space == SPACE_COFFIN_ROOM)
-        setNodeVisible("CoffinOpenNode", true);
+        showNode("CoffinOpenNode", true);
     else if (!m_coffinOpened)
-        setNodeVisible("CoffinOpenNode", false);
-    setNodeVisible("Room3Wall", m_wearMask && space == SPACE_MASK_ROOM && !m_wallOpened);
+        showNode("CoffinOpenNode", false);
+    showNode("Room3Wall", m_wearMask && space == SPACE_MASK_ROOM && !m_wallOpened);
 }
 
 void Stage7::walkIntoDoor(int door)
@@ -256,7 +256,7 @@ void Stage7::enterJossRoom()
         if (m_actor != nullptr)
             m_actor->setLocalZOrder(key->getLocalZOrder() + 1);
     m_isTouchEnable = true;
-    switchObj("Anubis", false);
+    setObj("Anubis", false, true);
     doGoToJossRom();
 }
 
@@ -267,7 +267,7 @@ void Stage7::doGoToJossRom()
     m_actor->setScaleX(1);
     m_actor->setVisible(true);
     m_isTouchEnable = true;
-    setNodeVisible("JossRoom", true);
-    setNodeVisible("KeyNode", true);
+    showNode("JossRoom", true);
+    showNode("KeyNode", true);
     runTimelineAction("KeyFloat");
 }

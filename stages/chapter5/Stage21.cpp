@@ -216,16 +216,6 @@ void Stage21::completeScene2Password()
     runTimelineAction("LeftUpIn1");
 }
 
-void Stage21::setObj(const std::string& id, bool touchable, bool shown)
-{
-    SceneObj* object = m_model.getSceneObj(id);
-    if (object == nullptr)
-        return;
-    object->touchable = touchable;
-    if (object->obj.node != nullptr)
-        object->obj.node->setVisible(shown);
-}
-
 void Stage21::enableTeleporter(const std::string& id)
 {
     if (SceneObj* teleporter = m_model.getSceneObj(id))

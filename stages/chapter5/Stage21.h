@@ -128,8 +128,6 @@ protected:
 private:
     // The grail seen from the ledge of scene 3, once.
     void seeGrailFromLedge();
-    // Touchable or not, its node shown or hidden.
-    void setObj(const std::string& id, bool touchable, bool shown);
     void enableTeleporter(const std::string& id);
     // The speech with speaker `speaker`, facing the node `nodeName`.
     void talkTo(Speaker speaker, const std::string& nodeName);

@@ -54,9 +54,22 @@ const DialogCase kDialogs[] = {
     {5, "PuzzleLayer", "until layer PuzzleLayer", ""},
     {5, "pCalculatorNode", "until layer pCalculatorNode", ""},
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
+    // Stage 10: every puzzle dialog, as its walkthrough opens it.
+    {10, "LayerPuzzle25", "until layer LayerPuzzle25", ""},
+    {10, "LayerWaterDistribution", "until layer LayerWaterDistribution", ""},
+    {10, "LayerWallPainting", "until layer LayerWallPainting", ""},
+    {10, "LayerStatueQuestion1", "until layer LayerStatueQuestion1", ""},
+    {10, "LayerSunCircle", "until layer LayerSunCircle", ""},
+    {10, "LayerLeftRight", "until layer LayerLeftRight", ""},
+    {10, "LayerCode", "until layer LayerCode", ""},
+    {10, "LayerPassWord", "until layer LayerPassWord", ""},
+    {10, "LayerWoodpecker", "until layer LayerWoodpecker", ""},
+    {10, "LayerGoblet", "until layer LayerGoblet", ""},
     // Stage 13: the safe's dial and the flip book.
     {13, "LayerSafeBox", "until layer LayerSafeBox", ""},
     {13, "LayerBook", "until layer LayerBook", ""},
+    // Stage 14: the keyboard lock, its fingerprints on show.
+    {14, "PasswordLockUI", "until layer PasswordLockUI", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
     // Stage 21: the tablet and the lift keypad.

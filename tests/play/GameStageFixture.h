@@ -125,11 +125,11 @@ inline std::string bubbleText(const Stage& stage)
     return "";
 }
 
-// The next words of the hero, waited for at most 5 s from now (a walk hides
-// the bubble as it starts).
-inline std::string nextWords(PlayHarness& harness, const Stage& stage)
+// The next words of the hero, waited for at most `frames` frames from now,
+// 5 s unless said (a walk hides the bubble as it starts).
+inline std::string nextWords(PlayHarness& harness, const Stage& stage, int frames = 300)
 {
-    for (int frame = 0; frame < 300 && bubbleText(stage).empty(); ++frame)
+    for (int frame = 0; frame < frames && bubbleText(stage).empty(); ++frame)
         harness.advanceFrame();
     return bubbleText(stage);
 }

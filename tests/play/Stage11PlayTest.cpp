@@ -4,13 +4,12 @@
 // excavator's three runs, the flood and the lifts after the gate, and the
 // circuit dialog.
 
-#include "GameStageFixture.h"
+#include "GameStagePlayFixture.h"
 
 #include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
-#include "tools/playharness/WalkthroughScript.h"
 
 #include <array>
 #include <cmath>
@@ -28,38 +27,11 @@ std::string upTo(const std::string& last)
     return test::walkthroughUpTo("stage_03_01", last);
 }
 
-// A death of the hero: a fresh save shows the first death's achievement
-// before the failure layer.
-const char* const kToTheFailureLayer = "until layer LayerShowAchievement timeout 10\n"
-                                       "tapWidget CloseBT\n"
-                                       "until layer LayerGameFail timeout 5\n";
-
-class Stage11PlayTest : public test::PlayTest {
+class Stage11PlayTest : public test::GameStagePlayTest {
 protected:
-    void SetUp() override { enterStage(); }
-
-    void enterStage()
-    {
-        startEnvironment(test::gameStageSettings());
-        stage = test::enterGameStage(11);
-        ASSERT_NE(stage, nullptr);
-    }
-
-    bool play(const std::string& script) { return harness().run(WalkthroughScript::parse(script, "Stage11PlayTest")); }
-
-    SceneObj* object(const std::string& id) const { return stage->getModel().getSceneObj(id); }
-    engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
-    bool stepDone(const std::string& name) const { return stage->probe().isStepDone(name); }
-
-    static int nodesNamed(const std::string& name) { return test::nodesNamed(name); }
-    static int timesPlayed(const std::string& file) { return test::timesPlayed(file); }
-    int timesFired(const std::string& event) { return test::timesFired(harness(), event); }
-    std::string bubble() const { return test::bubbleText(*stage); }
-    std::string nextWords() { return test::nextWords(harness(), *stage); }
+    Stage11PlayTest() : GameStagePlayTest(11, "Stage11PlayTest") {}
 
     static engine::Vec2 worldOf(engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
-
-    Stage* stage = nullptr;
 };
 
 TEST_F(Stage11PlayTest, TheHeroWalksBehindTheLightAndTheCaseContentsWaterAndMaskWaitUntilSwitchedOn)
@@ -112,7 +84,7 @@ TEST_F(Stage11PlayTest, TheWireDoesNothingBeforeTheLadderAndKillsAHeroWithoutGlo
         EXPECT_FALSE(stage->isTouchEnable()) << c.what;
         EXPECT_EQ(stage->probe().heroAnimation, "ZarboElectricDead") << c.what;
         EXPECT_EQ(nodesNamed("LayerGameFail"), 0) << c.what;
-        ASSERT_TRUE(play(std::string("until event ZarboElectricDeadOverCallBack timeout 5\n") + kToTheFailureLayer +
+        ASSERT_TRUE(play(std::string("until event ZarboElectricDeadOverCallBack timeout 5\n") + TO_THE_FAILURE_LAYER +
                          "wait 2"))
             << c.what << ": " << harness().getFailure();
         EXPECT_EQ(nodesNamed("LayerGameFail"), 1) << c.what;

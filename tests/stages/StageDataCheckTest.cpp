@@ -115,6 +115,14 @@ TEST(StageSourceScanTest, FindsNamesInTheModelAndManagerCalls)
         {"newTimelineNode(node, \"Smoke\");", NameKind::TIMELINE, "Smoke"},
         {"showActor(kTreeSpace, m_actor->getLocalZOrder(), 1, \"LeafOnTree\");", NameKind::NODE, "LeafOnTree"},
         {"showActor(kStoneTopSpace, \"ZarboInClimbStone\");", NameKind::NODE, "ZarboInClimbStone"},
+        {"engine::Node* board = findNode(\"Bg\");", NameKind::NODE, "Bg"},
+        {"findWidget(\"MoveBT\")->setVisible(false);", NameKind::NODE, "MoveBT"},
+        {"onRelease(\"RightBT\", [this](engine::ui::Widget* b) { onAnswer(b); });", NameKind::NODE, "RightBT"},
+        {"setObj(\"BigBean\", false, false);", NameKind::SCENE_OBJECT, "BigBean"},
+        {"enableTeleporter(\"TP21To22\");", NameKind::SCENE_OBJECT, "TP21To22"},
+        {"clearIntro(\"S1ToS4Door\");", NameKind::SCENE_OBJECT, "S1ToS4Door"},
+        {"giveProp(\"Brick\");", NameKind::PROP, "Brick"},
+        {"showNode(\"Sunshine\", true);", NameKind::NODE, "Sunshine"},
         {"DialogFile::find<engine::ui::Widget>(root, \"CloseBT\", kFile);", NameKind::NODE, "CloseBT"},
     };
     for (const Case& c : cases) {

@@ -42,15 +42,17 @@ const std::vector<Rule>& rules()
         return std::regex("\\b(?:" + functions + R"re()\s*\(\s*"([^"]+)")re");
     };
     static const std::vector<Rule> table = {
-        {NameKind::SCENE_OBJECT, call("searchPath|gotoSceneObj|getSceneObj")},
+        {NameKind::SCENE_OBJECT, call("searchPath|gotoSceneObj|getSceneObj|setObj|enableTeleporter|clearIntro")},
         {NameKind::SCENE_OBJECT, std::regex(R"re(obj\.ID\s*[!=]=\s*"([^"]+)")re")},
         {NameKind::PROP, call("useProp|erasePropWithoutAnyEffect|getProp|hasProp|eraseProp|isPropActive|activeProp|"
-                              "createProp|setFrom")},
+                              "createProp|setFrom|giveProp")},
         {NameKind::PROP, std::regex(R"re(def\.ID\s*[!=]=\s*"([^"]+)")re")},
         {NameKind::TIMELINE, call("runTimelineAction|newActorTimelineNode|actorBinding|setActorNormalPose")},
         // The row id is the last argument: (parent, z, "Row") or (node, "Row").
         {NameKind::TIMELINE, std::regex(R"re(\bnewTimelineNode\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName|getCsbNode")},
+        // Stage 10's and its dialogs' own lookups of their nodes and buttons.
+        {NameKind::NODE, call("findNode|findWidget|onRelease|showNode")},
         {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
         // A dialog's node in its scene file: DialogFile::find<T>(root, "Name", file).
         {NameKind::NODE, std::regex(R"re(\bfind\s*<[^<>;]*>\s*\([^,()]*,\s*"([^"]+)")re")},

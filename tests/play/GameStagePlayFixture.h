@@ -1,0 +1,58 @@
+#pragma once
+
+// Shared by the play tests of one of the game's own stages: the stage
+// entered afresh in a new play environment on the game's data, script lines
+// played as a walkthrough plays them, and what the player sees read back
+// through the helpers of GameStageFixture.h.
+
+#include "GameStageFixture.h"
+
+#include "stage/SceneObj.h"
+#include "tools/playharness/WalkthroughScript.h"
+
+#include <string>
+
+namespace test {
+
+class GameStagePlayTest : public PlayTest {
+protected:
+    // A death of the hero: a fresh save shows the first death's achievement
+    // before the failure layer.
+    static constexpr const char* TO_THE_FAILURE_LAYER = "until layer LayerShowAchievement timeout 10\n"
+                                                        "tapWidget CloseBT\n"
+                                                        "until layer LayerGameFail timeout 5\n";
+
+    // `scriptName` names the lines a test plays in its failure messages.
+    GameStagePlayTest(int stageId, const char* scriptName) : m_stageId(stageId), m_scriptName(scriptName) {}
+
+    void SetUp() override { enterStage(); }
+
+    // A new environment with the stage entered in it, as the loading scene
+    // leaves it (touch still off for its first 1.8 s).
+    void enterStage()
+    {
+        startEnvironment(gameStageSettings());
+        stage = enterGameStage(m_stageId);
+        ASSERT_NE(stage, nullptr);
+    }
+
+    bool play(const std::string& lines) { return harness().run(WalkthroughScript::parse(lines, m_scriptName)); }
+
+    SceneObj* object(const std::string& id) const { return stage->getModel().getSceneObj(id); }
+    engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
+    bool stepDone(const std::string& name) const { return stage->probe().isStepDone(name); }
+
+    static int nodesNamed(const std::string& name) { return test::nodesNamed(name); }
+    static int timesPlayed(const std::string& file) { return test::timesPlayed(file); }
+    int timesFired(const std::string& event) { return test::timesFired(harness(), event); }
+    std::string bubble() const { return test::bubbleText(*stage); }
+    std::string nextWords() { return test::nextWords(harness(), *stage); }
+
+    Stage* stage = nullptr;
+
+private:
+    int m_stageId;
+    const char* m_scriptName;
+};
+
+} // namespace test
