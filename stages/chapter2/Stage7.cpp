@@ -97,10 +97,13 @@ void Stage7::initScene2()
 
 void Stage7::step(float /*dt*/)
 {
-    if (m_curScene != 1)
-        return;
-    updateVisible();
-    updateInstallProp();
+    if (m_curScene == 1) {
+        updateVisible();
+        updateInstallProp();
+    } else if (m_curScene == 2) {
+        updateScene2Visible();
+        updateBridge();
+    }
 }
 
 bool Stage7::sceneObjTouchBegan(SceneObj* obj)
@@ -124,22 +127,26 @@ bool Stage7::sceneObjTouchBegan(SceneObj* obj)
 
 void Stage7::checkSceneObj(SceneObj* obj)
 {
-    arriveInHouse(obj);
+    if (!arriveInHouse(obj))
+        arriveInHall(obj);
 }
 
 void Stage7::getPropCallback(Prop* prop)
 {
-    getPropInHouse(prop);
+    if (!getPropInHouse(prop))
+        getGhostGood(prop);
 }
 
 void Stage7::usePropCallback(Prop* prop)
 {
-    usePropInHouse(prop);
+    if (!usePropInHouse(prop))
+        useGhostGood(prop);
 }
 
 void Stage7::timelineEventCallback(const std::string& event)
 {
-    houseTimelineEvent(event);
+    if (!houseTimelineEvent(event) && !hallTimelineEvent(event))
+        ghostTimelineEvent(event);
 }
 
 void Stage7::completedDialogueCallback()

@@ -64,6 +64,9 @@ public:
     void showQusetionUI();
     // The quiz's last answer was right: the statue rises.
     void doCompleteQusetion();
+    // The painting was put back together: with the mask on when it was
+    // opened, the ladder comes down; without it, only the hero's hint.
+    void doCompletedPuzzle(bool withMask);
 
 protected:
     Stage7() = default;
@@ -121,11 +124,41 @@ private:
     // One more of the crown and the second head found.
     void countCrownOrHead2();
 
-    // Stage7Ghosts.cpp: the ghosts of scene 2.
+    // Stage7Hall.cpp: scene 2, the hall of the balance.
+    // Each answers true when the id (or event) is one of scene 2's.
+    bool arriveInHall(SceneObj* obj);
+    bool hallTimelineEvent(const std::string& event);
+    // Per frame: what the mask shows in scene 2.
+    void updateScene2Visible();
+    void updateScene2PeopleVisible();
+    // Per frame: the hero on the open bridge falls; the bridge's
+    // teleporters are off while it is open.
+    void updateBridge();
+    // The fall: the hero's place taken by his falling picture.
+    void fallFromBridge();
+    // A teleporter of scene 2 switched on or off.
+    void enableTeleporter(const std::string& id, bool enabled);
+    // The hero sent straight to a point of the other floor, in `space`.
+    void sendHeroUpOrDown(const std::string& teleporter, const std::string& path, int space);
+
+    // Stage7Ghosts.cpp: the ghosts of scene 2, their goods and the balance.
     // The ghosts' good selected in the inventory, GOODS_NONE for none.
     GoodsType selectedGhostGood() const;
     // Ghost A's first walk, at the first entry into scene 2.
     void startFirstGhost();
+    // A ghost's good handed over or used at the balance; false for other props.
+    bool getGhostGood(Prop* prop);
+    bool useGhostGood(Prop* prop);
+    // The ghosts' and the balance's frame events; false for others.
+    bool ghostTimelineEvent(const std::string& event);
+    // A good drops on the balance: it leaves the left.
+    void runGoodsAction(const std::string& goodsTimeline);
+    // Ghost n is next: it walks, or after the switch it goes down.
+    void runNextPeopleAction(const std::string& walk, const std::string& down, GoodsType n);
+    // The next ghost goes down, at most five in all.
+    void runNextDownAction(const std::string& down);
+    // A ghost's timeline played as a new node beside "ActionNode".
+    void playBesideGhosts(const std::string& timeline);
 
     // Small helpers (Stage7.cpp).
     // The objects are switched on, off but shown, or hidden with the base's
