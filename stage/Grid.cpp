@@ -47,3 +47,20 @@ void Grid::swapPlaces(Grid& other)
     pos = node->getPosition();
     other.pos = other.node->getPosition();
 }
+
+Grid* Grid::touchedAt(const std::vector<Grid*>& grids, const engine::Node* parent, const engine::Vec2& worldPoint)
+{
+    const engine::Vec2 point = parent->convertToNodeSpace(worldPoint);
+    for (Grid* grid : grids)
+        if (grid->node != nullptr && grid->node->getBoundingBox().containsPoint(point))
+            return grid;
+    return nullptr;
+}
+
+bool Grid::allInPlace(const std::vector<Grid*>& grids)
+{
+    for (const Grid* grid : grids)
+        if (!grid->isInPlace())
+            return false;
+    return true;
+}

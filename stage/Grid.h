@@ -2,6 +2,8 @@
 
 #include "engine/base/Geometry.h"
 
+#include <vector>
+
 namespace engine {
 class Node;
 }
@@ -30,4 +32,10 @@ struct Grid {
     void putDown();
     // The two tiles exchange their cells and the places of their nodes.
     void swapPlaces(Grid& other);
+
+    // The first of `grids` whose node's box holds the touch at `worldPoint`,
+    // the nodes being children of `parent`; null for none.
+    static Grid* touchedAt(const std::vector<Grid*>& grids, const engine::Node* parent, const engine::Vec2& worldPoint);
+    // Every one of `grids` in its home cell: the picture is whole.
+    static bool allInPlace(const std::vector<Grid*>& grids);
 };

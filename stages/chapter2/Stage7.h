@@ -24,10 +24,12 @@ struct Acceleration;
 //
 // Scene 2 is the hall of the balance (spaces 20 to 25), where five ghosts
 // seen only through the mask walk in turn and drop their goods on the
-// balance (Stage7Ghosts.cpp). Good A on the balance opens
-// the joss door, which leads back into the joss room and to the key that
-// ends the stage; any other good opens the bridge under the hero, who falls:
-// the only way to lose.
+// balance (Stage7Ghosts.cpp); the painting (Stage7Puzzle) brings down the
+// ladder, stairs only the mask shows lead on to a switch that sends the
+// ghosts down, leaving their goods (Stage7Hall.cpp). Good A on the balance
+// opens the joss door, which leads back into the joss room and to the key
+// that ends the stage; any other good opens the bridge under the hero, who
+// falls: the only way to lose.
 //
 // Every touch takes the mask off; whether it was on when the object was
 // touched is what the arrival looks at.
@@ -125,6 +127,8 @@ private:
     void countCrownOrHead2();
 
     // Stage7Hall.cpp: scene 2, the hall of the balance.
+    // The door of scene 2 back into the house.
+    static constexpr int DOOR_BACK_TO_HOUSE = 10;
     // Each answers true when the id (or event) is one of scene 2's.
     bool arriveInHall(SceneObj* obj);
     bool hallTimelineEvent(const std::string& event);
@@ -134,6 +138,8 @@ private:
     // Per frame: the hero on the open bridge falls; the bridge's
     // teleporters are off while it is open.
     void updateBridge();
+    // The painting opened, with the mask as it was at the touch.
+    void showPuzzleUI();
     // The fall: the hero's place taken by his falling picture.
     void fallFromBridge();
     // A teleporter of scene 2 switched on or off.

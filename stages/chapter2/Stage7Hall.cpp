@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kDoorToFirst = 10;
 // In front of everything in its scene.
 constexpr int kFrontZ = 2147482647;
 // The hero stands on the bridge this long before he drops through it.
@@ -37,11 +36,10 @@ bool Stage7::arriveInHall(SceneObj* obj)
 {
     const std::string& id = obj->obj.ID;
     if (id == "ToScene1Door") {
-        walkIntoDoor(kDoorToFirst);
+        walkIntoDoor(DOOR_BACK_TO_HOUSE);
     } else if (id == "Painting") {
         if (!m_stepMgr.isDone("PUZZLE"))
-            if (Stage7Puzzle* puzzle = Stage7Puzzle::create(this, m_maskAtTouch))
-                addChild(puzzle);
+            showPuzzleUI();
     } else if (id == "Ladder") {
         if (m_ladderSpace == SPACE_LADDER_FLOOR || m_ladderSpace == SPACE_LADDER_FOOT)
             gotoSceneObj("TP21To22");
@@ -109,6 +107,12 @@ bool Stage7::hallTimelineEvent(const std::string& event)
         return false;
     }
     return true;
+}
+
+void Stage7::showPuzzleUI()
+{
+    if (Stage7Puzzle* puzzle = Stage7Puzzle::create(this, m_maskAtTouch))
+        addChild(puzzle);
 }
 
 void Stage7::doCompletedPuzzle(bool withMask)

@@ -27,7 +27,6 @@ const struct {
 };
 constexpr int kDoorToSecond = 2;
 constexpr int kDoorOfCoffinRoom = 8;
-constexpr int kDoorToFirst = 10;
 
 // Where each door of the house lets the hero out.
 const struct {
@@ -218,7 +217,7 @@ void Stage7::doActorOutDoor()
         }
         return;
     }
-    if (m_doorNumber == kDoorToFirst) {
+    if (m_doorNumber == DOOR_BACK_TO_HOUSE) {
         chgScene(1);
         return;
     }

@@ -123,10 +123,7 @@ void Stage7Puzzle::randGrid()
 
 bool Stage7Puzzle::isRight() const
 {
-    for (const Grid* grid : m_grids)
-        if (!grid->isInPlace())
-            return false;
-    return true;
+    return Grid::allInPlace(m_grids);
 }
 
 bool Stage7Puzzle::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
@@ -136,13 +133,7 @@ bool Stage7Puzzle::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     engine::Node* pieces = UIHelper::getChild(m_rootNode, kPiecesParent);
     if (pieces == nullptr)
         return true;
-    const engine::Vec2 point = pieces->convertToNodeSpace(touch->getLocation());
-    Grid* touched = nullptr;
-    for (Grid* grid : m_grids)
-        if (grid->node != nullptr && grid->node->getBoundingBox().containsPoint(point)) {
-            touched = grid;
-            break;
-        }
+    Grid* touched = Grid::touchedAt(m_grids, pieces, touch->getLocation());
     if (touched == nullptr)
         return true;
 

@@ -118,10 +118,7 @@ void S11CircuitUI::onEnter()
 
 bool S11CircuitUI::isRight() const
 {
-    for (const Grid* grid : m_grids)
-        if (!grid->isInPlace())
-            return false;
-    return true;
+    return Grid::allInPlace(m_grids);
 }
 
 bool S11CircuitUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
@@ -131,13 +128,7 @@ bool S11CircuitUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     engine::Node* pieces = UIHelper::getChild(m_rootNode, kPiecesParent);
     if (pieces == nullptr)
         return true;
-    const engine::Vec2 point = pieces->convertToNodeSpace(touch->getLocation());
-    Grid* touched = nullptr;
-    for (Grid* grid : m_grids)
-        if (grid->node != nullptr && grid->node->getBoundingBox().containsPoint(point)) {
-            touched = grid;
-            break;
-        }
+    Grid* touched = Grid::touchedAt(m_grids, pieces, touch->getLocation());
     if (touched == nullptr)
         return true;
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -23,12 +24,12 @@ using test::Stage7PlayTest;
 // A folder of its own for one script, removed with it.
 class ScriptFolder {
 public:
-    ScriptFolder(const std::string& source, const std::string& name)
+    ScriptFolder(const std::string& script, const std::string& name)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "zarbo-stage7-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
             m_path = pattern;
-        std::filesystem::copy_file(source, m_path + "/" + name);
+        std::ofstream(m_path + "/" + name) << script;
     }
     ~ScriptFolder()
     {
@@ -43,7 +44,8 @@ private:
 
 TEST(Stage7SceneOneWalkthroughTest, ReachesTheHallOfTheBalanceCleanlyOnEveryFrameWithItsStepsInTableOrder)
 {
-    const ScriptFolder scripts(test::sourcePath(Stage7PlayTest::SCENE1_WALKTHROUGH), "stage_02_02.play");
+    // The walkthrough as far as the door into the hall of the balance.
+    const ScriptFolder scripts(Stage7PlayTest::upTo("until step GOTO_SCENE_2"), "stage_02_02.play");
     for (const auto& frame : {std::make_pair(1920, 1080), std::make_pair(2340, 1080), std::make_pair(1280, 800),
                               std::make_pair(1024, 768)}) {
         SCOPED_TRACE(std::to_string(frame.first) + " x " + std::to_string(frame.second));

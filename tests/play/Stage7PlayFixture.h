@@ -22,6 +22,7 @@
 #include "engine/events/InputInjector.h"
 #include "engine/nodes/Label.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,23 @@ namespace test {
 
 class Stage7PlayTest : public PlayTest {
 public:
-    // The walkthrough of scene 1, until the hall of the balance is entered.
-    static constexpr const char* SCENE1_WALKTHROUGH = "tests/play/walkthroughs/stage_02_02_scene1.play";
-
     // The walkthrough's lines up to and including the first that begins
     // with `last`, without those beginning with any of `dropped`.
     static std::string upTo(const std::string& last, const std::vector<std::string>& dropped = {})
     {
-        return scriptUpTo(sourcePath(SCENE1_WALKTHROUGH), last, dropped);
+        return walkthroughUpTo("stage_02_02", last, dropped);
+    }
+    // Scene 1 played through, and a moment in the hall of the balance.
+    static std::string inTheHall() { return upTo("until step GOTO_SCENE_2") + "wait 1\n"; }
+    // The walkthrough's swaps that put the painting home after its seed.
+    static std::string paintingSwaps()
+    {
+        std::string swaps;
+        std::istringstream lines(upTo("until step PUZZLE"));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("tapNode Puzzle", 0) == 0)
+                swaps += line + "\n";
+        return swaps;
     }
 
 protected:
