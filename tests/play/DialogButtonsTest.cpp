@@ -93,6 +93,9 @@ const DialogCase kDialogs[] = {
     // Stage 21: the tablet and the lift keypad.
     {21, "LayerTabletUI", "until layer LayerTabletUI", ""},
     {21, "LayerElevatorPasswordUI", "until layer LayerElevatorPasswordUI", ""},
+    // Stage 22: the rescue game and the crane's controller.
+    {22, "LayerGameIn1UI", "until layer LayerGameIn1UI", ""},
+    {22, "LayerControlUI", "until layer LayerControlUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.
