@@ -65,13 +65,13 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
     return stage;
 }
 
-// The lines of the script file at `path` up to and including the first
-// that begins with `last`, leaving out those that begin with any of
-// `dropped`.
-inline std::string scriptUpTo(const std::string& path, const std::string& last,
-                              const std::vector<std::string>& dropped = {})
+// The lines of the walkthrough assets/walkthroughs/`script`.play up to and
+// including the first that begins with `last`, leaving out those that begin
+// with any of `dropped`.
+inline std::string walkthroughUpTo(const std::string& script, const std::string& last,
+                                   const std::vector<std::string>& dropped = {})
 {
-    std::ifstream in(path);
+    std::ifstream in(sourcePath("assets/walkthroughs/" + script + ".play"));
     std::string text;
     std::string line;
     while (std::getline(in, line)) {
@@ -82,13 +82,6 @@ inline std::string scriptUpTo(const std::string& path, const std::string& last,
             break;
     }
     return text;
-}
-
-// The same of the walkthrough assets/walkthroughs/`script`.play.
-inline std::string walkthroughUpTo(const std::string& script, const std::string& last,
-                                   const std::vector<std::string>& dropped = {})
-{
-    return scriptUpTo(sourcePath("assets/walkthroughs/" + script + ".play"), last, dropped);
 }
 
 // A death of the hero: a fresh save shows the first death's achievement
