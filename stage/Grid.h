@@ -2,13 +2,14 @@
 
 #include "engine/base/Geometry.h"
 
-namespace engine::ui {
-class Widget;
+#include <vector>
+
+namespace engine {
+class Node;
 }
 
 // One tile of a tile-swap puzzle. The puzzle dialog creates one per tile and
-// deletes them when it goes. Swapping two tiles swaps their (curRow, curCol)
-// pairs and their widgets' positions.
+// deletes them when it goes.
 struct Grid {
     // Home row and column: where the picture is whole.
     int row = 0;
@@ -16,10 +17,25 @@ struct Grid {
     // Where the tile stands now.
     int curRow = 0;
     int curCol = 0;
-    engine::ui::Widget* node = nullptr;
-    // Where the widget rests when it is not lifted.
+    // The tile's picture: a widget or a sprite of the dialog's scene file.
+    engine::Node* node = nullptr;
+    // Where the node rests when it is not lifted.
     engine::Vec2 pos;
 
-    // In place whatever its widget's position: only the cell counts.
+    // In place whatever its node's position: only the cell counts.
     bool isInPlace() const { return curRow == row && curCol == col; }
+
+    // Lifted: its resting place kept, it bobs by a twentieth of its height
+    // up and down, 0.4 s each way, easing out, until it is put down.
+    void lift();
+    // Put down where it rested.
+    void putDown();
+    // The two tiles exchange their cells and the places of their nodes.
+    void swapPlaces(Grid& other);
+
+    // The first of `grids` whose node's box holds the touch at `worldPoint`,
+    // the nodes being children of `parent`; null for none.
+    static Grid* touchedAt(const std::vector<Grid*>& grids, const engine::Node* parent, const engine::Vec2& worldPoint);
+    // Every one of `grids` in its home cell: the picture is whole.
+    static bool allInPlace(const std::vector<Grid*>& grids);
 };

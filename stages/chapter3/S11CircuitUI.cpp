@@ -9,9 +9,6 @@
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseActions.h"
-#include "engine/actions/MoveActions.h"
-#include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -35,10 +32,6 @@ constexpr const char* kSolvedSound = "switch_on.mp3";
 constexpr const char* kCloseSound = "ui_close.mp3";
 
 constexpr float kResultDelay = 1.5f;
-// The bob of a lifted piece: a twentieth of its height up and down.
-constexpr float kBobSeconds = 0.4f;
-constexpr float kBobRate = 0.8f;
-constexpr float kBobShare = 0.05f;
 
 } // namespace
 
@@ -125,10 +118,7 @@ void S11CircuitUI::onEnter()
 
 bool S11CircuitUI::isRight() const
 {
-    for (const Grid* grid : m_grids)
-        if (!grid->isInPlace())
-            return false;
-    return true;
+    return Grid::allInPlace(m_grids);
 }
 
 bool S11CircuitUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
@@ -138,13 +128,7 @@ bool S11CircuitUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     engine::Node* pieces = UIHelper::getChild(m_rootNode, kPiecesParent);
     if (pieces == nullptr)
         return true;
-    const engine::Vec2 point = pieces->convertToNodeSpace(touch->getLocation());
-    Grid* touched = nullptr;
-    for (Grid* grid : m_grids)
-        if (grid->node != nullptr && grid->node->getBoundingBox().containsPoint(point)) {
-            touched = grid;
-            break;
-        }
+    Grid* touched = Grid::touchedAt(m_grids, pieces, touch->getLocation());
     if (touched == nullptr)
         return true;
 
@@ -152,8 +136,7 @@ bool S11CircuitUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     SoundMgr::getInstance()->playEffect(swapping ? kSwapSound : kTapSound);
     if (m_selectedGrid == nullptr) {
         m_selectedGrid = touched;
-        touched->pos = touched->node->getPosition();
-        doFloatAction(touched->node);
+        touched->lift();
         return true;
     }
     swapWithLifted(touched);
@@ -166,21 +149,8 @@ void S11CircuitUI::swapWithLifted(Grid* touched)
 {
     Grid* lifted = m_selectedGrid;
     m_selectedGrid = nullptr;
-    lifted->node->stopAllActions();
-    lifted->node->setPosition(lifted->pos);
-
-    const int liftedRow = lifted->curRow;
-    const int liftedCol = lifted->curCol;
-    const engine::Vec2 liftedPos = lifted->pos;
-    const engine::Vec2 touchedPos = touched->node->getPosition();
-    lifted->curRow = touched->curRow;
-    lifted->curCol = touched->curCol;
-    lifted->pos = touchedPos;
-    lifted->node->setPosition(touchedPos);
-    touched->curRow = liftedRow;
-    touched->curCol = liftedCol;
-    touched->pos = liftedPos;
-    touched->node->setPosition(liftedPos);
+    lifted->putDown();
+    lifted->swapPlaces(*touched);
 }
 
 void S11CircuitUI::finishSolved()
@@ -192,12 +162,4 @@ void S11CircuitUI::finishSolved()
                                                m_stage->doSuccessCircuit();
                                            removeFromParentAndCleanup(true);
                                        })));
-}
-
-void S11CircuitUI::doFloatAction(engine::Node* node)
-{
-    const float rise = node->getContentSize().height * kBobShare;
-    auto* up = engine::EaseOut::create(engine::MoveBy::create(kBobSeconds, engine::Vec2(0, rise)), kBobRate);
-    auto* down = engine::EaseOut::create(engine::MoveBy::create(kBobSeconds, engine::Vec2(0, -rise)), kBobRate);
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(up, down)));
 }

@@ -45,8 +45,6 @@ private:
     bool createUINode();
     void setCloseBTEvent();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    // The lifted piece bobs up and down until it is put down.
-    void doFloatAction(engine::Node* node);
     // The lifted piece and `touched` change places (the same piece: it only
     // drops back).
     void swapWithLifted(Grid* touched);

@@ -54,6 +54,9 @@ const DialogCase kDialogs[] = {
     {5, "PuzzleLayer", "until layer PuzzleLayer", ""},
     {5, "pCalculatorNode", "until layer pCalculatorNode", ""},
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
+    // Stage 7: the statue's quiz and the painting, as its walkthrough opens them.
+    {7, "LayerQuestion", "until layer questionPanel_1", ""},
+    {7, "LayerPaintingPuzzle", "until layer LayerPaintingPuzzle", ""},
     // Stage 9: the clock, the box's tile board, the orrery's panel and the
     // orrery stop.
     {9, "LayerClockUI", "until layer LayerClockUI", ""},

@@ -84,6 +84,12 @@ inline std::string walkthroughUpTo(const std::string& script, const std::string&
     return text;
 }
 
+// A death of the hero: a fresh save shows the first death's achievement
+// before the failure layer.
+constexpr const char* TO_THE_FAILURE_LAYER = "until layer LayerShowAchievement timeout 10\n"
+                                             "tapWidget CloseBT\n"
+                                             "until layer LayerGameFail timeout 5\n";
+
 // Nodes of that name anywhere in the running scene.
 inline int nodesNamed(const std::string& name)
 {

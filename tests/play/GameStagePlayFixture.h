@@ -16,11 +16,7 @@ namespace test {
 
 class GameStagePlayTest : public PlayTest {
 protected:
-    // A death of the hero: a fresh save shows the first death's achievement
-    // before the failure layer.
-    static constexpr const char* TO_THE_FAILURE_LAYER = "until layer LayerShowAchievement timeout 10\n"
-                                                        "tapWidget CloseBT\n"
-                                                        "until layer LayerGameFail timeout 5\n";
+    static constexpr const char* TO_THE_FAILURE_LAYER = test::TO_THE_FAILURE_LAYER;
 
     // `scriptName` names the lines a test plays in its failure messages.
     GameStagePlayTest(int stageId, const char* scriptName) : m_stageId(stageId), m_scriptName(scriptName) {}

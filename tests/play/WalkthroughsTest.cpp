@@ -5,6 +5,8 @@
 // not yet playable to their end (tests/play/walkthroughs/) are held to the
 // same, but for the success layer: they must play to their last line.
 
+#include "MissingDataLines.h"
+
 #include "tools/zarbo-play/GamePlayer.h"
 #include "tools/zarbo-play/WalkthroughFiles.h"
 
@@ -50,35 +52,6 @@ std::string runName(const testing::TestParamInfo<WalkthroughRun>& info)
     return info.param.file.name + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-// What the engine and the stage write when the data lacks something the
-// code names: a line holding every fragment of a row is such a fault.
-const struct {
-    const char* what;
-    std::vector<const char*> fragments;
-} kMissingLines[] = {
-    {"node", {"not found csb node"}},
-    {"node", {"Stage: no node to play"}},
-    {"node", {"Stage: no parent for the timeline"}},
-    {"node", {"scene file '", "not found"}},
-    {"timeline", {"timeline not found"}},
-    {"timeline", {": no animation '"}},
-    {"row", {"table ", "missing or empty"}},
-    {"row", {"table ", "records kept"}},
-    {"row", {"table ", "keeping the"}},
-    {"frame", {"sprite frame '", "not found"}},
-    {"frame", {"atlas '", "not found"}},
-    {"frame", {"prop ", ": no picture frame"}},
-};
-
-std::string missingKind(const std::string& line)
-{
-    for (const auto& row : kMissingLines)
-        if (std::all_of(row.fragments.begin(), row.fragments.end(),
-                        [&](const char* fragment) { return line.find(fragment) != std::string::npos; }))
-            return row.what;
-    return "";
-}
-
 struct PlayedRun {
     GamePlayer::StageReport report;
     // zarbo-play's exit status for the run.
@@ -110,7 +83,7 @@ PlayedRun playChecked(const WalkthroughRun& run, const char* folder)
     EXPECT_EQ(report.script, run.file.name);
 
     for (const std::string& line : report.log) {
-        const std::string kind = missingKind(line);
+        const std::string kind = test::missingKind(line);
         EXPECT_EQ(kind, "") << "a missing " << kind << " in the log: " << line;
     }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foundation/BaseLayer.h"
+
+#include <vector>
+
+namespace engine {
+class Event;
+class Node;
+class Touch;
+} // namespace engine
+
+class Stage7;
+struct Grid;
+
+// Stage 7's painting: a picture of sixteen pieces in a 4 x 4 frame,
+// shuffled, put back in order by swapping two pieces at a time. A tap on a
+// piece lifts it (it bobs); a tap on another piece swaps the two, a tap on
+// the lifted one puts it down. Once every piece is home the dialog goes
+// dead; with the mask it lights up its mark, and 3.2 s later (2 s without
+// the mask) it tells the stage and goes. Its close button leaves without a
+// result; every opening shuffles anew, and never opens solved.
+//
+// The mask at the touch that opened it chooses the picture: the one with
+// its hidden mark, or the plain one. It takes every touch while it is open
+// and leaves the stage running.
+class Stage7Puzzle : public BaseLayer {
+public:
+    static constexpr int SIDE = 4;
+    static constexpr int PIECES = SIDE * SIDE;
+    static constexpr int SHUFFLE_ROUNDS = 50;
+    static constexpr float MASK_DELAY = 3.2f;
+    static constexpr float PLAIN_DELAY = 2.0f;
+    static constexpr float MARK_FADE_SECONDS = 1.2f;
+
+    // Null when the dialog cannot be set up (its scene file missing).
+    static Stage7Puzzle* create(Stage7* stage, bool maskOn);
+    ~Stage7Puzzle() override;
+
+    virtual bool init(Stage7* stage, bool maskOn);
+
+    // Every piece at its home cell.
+    bool isRight() const;
+
+protected:
+    Stage7Puzzle() = default;
+
+private:
+    // Picks or swaps a piece; claims every touch.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void setCloseBTEvent();
+    // The pieces, one a cell in row order, with their nodes "Puzzle1" to
+    // "Puzzle16".
+    void createGrids();
+    // Fifty swaps of two pieces drawn at random (possibly the same one).
+    void randGrid();
+    // The picture whole: the dialog goes dead, and tells the stage later.
+    void finishSolved();
+
+    Stage7* m_stage = nullptr;
+    bool m_maskOn = false;
+    engine::Node* m_rootNode = nullptr;
+    std::vector<Grid*> m_grids;
+    Grid* m_selectedGrid = nullptr;
+    bool m_touchEnabled = true;
+};
