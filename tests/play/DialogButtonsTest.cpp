@@ -72,6 +72,8 @@ const DialogCase kDialogs[] = {
     {14, "PasswordLockUI", "until layer PasswordLockUI", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
+    // Stage 17: the door lock.
+    {17, "LayerOpenDoorUI", "", "wait 2\ntap ElectricIn1\nuntil layer LayerOpenDoorUI timeout 10"},
     // Stage 21: the tablet and the lift keypad.
     {21, "LayerTabletUI", "until layer LayerTabletUI", ""},
     {21, "LayerElevatorPasswordUI", "until layer LayerElevatorPasswordUI", ""},
