@@ -54,6 +54,12 @@ const DialogCase kDialogs[] = {
     {5, "PuzzleLayer", "until layer PuzzleLayer", ""},
     {5, "pCalculatorNode", "until layer pCalculatorNode", ""},
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
+    // Stage 9: the clock, the box's tile board, the orrery's panel and the
+    // orrery stop.
+    {9, "LayerClockUI", "until layer LayerClockUI", ""},
+    {9, "LayerJigsawUI", "until layer LayerJigsawUI", ""},
+    {9, "LayerPlanetUI", "until layer LayerPlanetUI", ""},
+    {9, "LayerMoonUI", "until layer LayerMoonUI", ""},
     // Stage 10: every puzzle dialog, as its walkthrough opens it.
     {10, "LayerPuzzle25", "until layer LayerPuzzle25", ""},
     {10, "LayerWaterDistribution", "until layer LayerWaterDistribution", ""},
@@ -74,9 +80,21 @@ const DialogCase kDialogs[] = {
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
     // Stage 17: the door lock.
     {17, "LayerOpenDoorUI", "", "wait 2\ntap ElectricIn1\nuntil layer LayerOpenDoorUI timeout 10"},
+    // Stage 19: its locks, boards, panels and viewers.
+    {19, "LayerOctagonal", "until layer LayerOctagonal", ""},
+    {19, "LayerPcb19", "until layer LayerPcb19", ""},
+    {19, "LayerHammerMachanism", "until layer LayerHammerMachanism", ""},
+    {19, "LayerAlienFormula", "until layer LayerAlienFormula", ""},
+    {19, "LayerFormulaBoard", "until layer LayerFormulaBoard", ""},
+    {19, "LayerAlienTelescope", "until layer LayerAlienTelescope", ""},
+    {19, "LayerScence4TransiferOrgan", "until layer LayerScence4TransiferOrgan", ""},
+    {19, "LayerStarComputer", "until layer LayerStarComputer", ""},
     // Stage 21: the tablet and the lift keypad.
     {21, "LayerTabletUI", "until layer LayerTabletUI", ""},
     {21, "LayerElevatorPasswordUI", "until layer LayerElevatorPasswordUI", ""},
+    // Stage 22: the rescue game and the crane's controller.
+    {22, "LayerGameIn1UI", "until layer LayerGameIn1UI", ""},
+    {22, "LayerControlUI", "until layer LayerControlUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.
