@@ -2,7 +2,10 @@
 
 #include "stages/chapter4/Stage17.h"
 
+#include "stages/chapter4/S17InputPasswordUI.h"
 #include "stages/chapter4/S17OpenDoorUI.h"
+#include "stages/chapter4/S17PaperUI.h"
+#include "stages/chapter4/S17Scene2LiftUI.h"
 
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
@@ -104,6 +107,22 @@ void Stage17::showOpenDoorUI()
 {
     SoundMgr::getInstance()->playEffect("ui_open.mp3");
     addDialog<S17OpenDoorUI>(this, this);
+}
+
+void Stage17::showScene2LiftUI()
+{
+    addDialog<S17Scene2LiftUI>(this, this);
+}
+
+void Stage17::showInputPasswordUI()
+{
+    addDialog<S17InputPasswordUI>(this, this);
+}
+
+void Stage17::showPaperUI()
+{
+    if (S17PaperUI* paper = S17PaperUI::create())
+        addChild(paper);
 }
 
 int Stage17::zBelow(const std::string& nodeName) const

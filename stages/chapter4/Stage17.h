@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/Actor.h"
 #include "stage/ElevatorState.h"
 #include "stage/Stage.h"
 
@@ -21,18 +22,19 @@ class Vec2;
 // stops): the machine gun sweeps the lower floor and shoots the hero on
 // sight unless he hides behind the plant or has thrown the bat at it; the
 // alien robot guards the upper floor while the computer switch below powers
-// it; an elevator joins the floors and the lift climbs to the door of scene
-// 2 (Stage17Dangers.cpp). Scene 2 (20 the hall, 21 and 22 the left lift's
-// stops, 23 the corridor before the cells, 24 the cell, 25 and 26 the right
-// lift's stops): the left lift's circuit (S17Scene2LiftUI), the cell switch
-// and the prisoners' escape, the wall light, the paper in the cell
-// (S17PaperUI), and up the right lift the key computer's symbol password
-// (S17InputPasswordUI) before the end door, which ends the stage.
+// it (both dangers are checked every frame, Stage17Dangers.cpp); an
+// elevator joins the floors and the lift climbs to the door of scene 2.
+// Scene 2 (20 the hall, 21 and 22 the left lift's stops, 23 the corridor
+// before the cell, 24 the cell, 25 and 26 the right lift's stops): the left
+// lift's circuit (S17Scene2LiftUI), the cell switch and the prisoners'
+// escape, the wall light, the paper in the cell (S17PaperUI), and up the
+// right lift the key computer's symbol password (S17InputPasswordUI) before
+// the end door, which ends the stage.
 class Stage17 : public Stage {
 public:
     // The z-order of the hero in front of every scene piece, and of the
     // thrown bat and the escaping prisoners.
-    static constexpr int TOP_Z = 2147482647;
+    static constexpr int TOP_Z = Actor::HERO_Z_ORDER;
     // The gun's barrel is drawn this far round from its panel's rotation.
     static constexpr float GUN_AIM_OFFSET = 20;
     static constexpr float BULLET_DELAY = 1;
@@ -62,6 +64,9 @@ public:
     // z-order; nothing when a dialog cannot be made.
 
     void showOpenDoorUI();
+    void showScene2LiftUI();
+    void showInputPasswordUI();
+    void showPaperUI();
 
 protected:
     Stage17() = default;
@@ -89,7 +94,7 @@ private:
     // attack on its upper floor.
     void upDateActor();
     // Whether the gun's barrel points at the hero.
-    bool isCanSheetZarbo() const;
+    bool isCanSheetZarbo();
     // The gun fires: the hero is shot and the stage fails.
     void fireMachineGun();
     // An enemy node runs at the hero; the fight ends the stage.

@@ -134,6 +134,7 @@ void Stage17::checkScene2Obj(SceneObj* object)
         if (m_stepMgr.isDone("SOLVE_LIFT"))
             return;
         actorBinding("ZarboTouch", true);
+        showScene2LiftUI();
     } else if (id == "CellSwich") {
         showDialogueWithTID("TID_S_04_03_PIRATE_MSG", true);
         setObj(id, false, true);
@@ -150,8 +151,10 @@ void Stage17::checkScene2Obj(SceneObj* object)
     } else if (id == "Clothes") {
         doneStep("GET_PAPER");
         actorBinding("ZarboTouch", true);
+        showPaperUI();
     } else if (id == "KeyComputer") {
         actorBinding("ZarboTouch", true);
+        showInputPasswordUI();
     } else if (id == "EndDoor") {
         if (!m_stepMgr.isDone("ENTER_CODE"))
             return;

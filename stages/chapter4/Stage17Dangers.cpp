@@ -55,9 +55,9 @@ void Stage17::upDateActor()
         actorFight("RobotNode", "RobotRun", true);
 }
 
-bool Stage17::isCanSheetZarbo() const
+bool Stage17::isCanSheetZarbo()
 {
-    engine::Node* panel = UIHelper::getChild(const_cast<Stage17*>(this), "RotatePanel");
+    engine::Node* panel = UIHelper::getChild(this, "RotatePanel");
     if (panel == nullptr || m_actor == nullptr)
         return false;
     const float rotation = panel->getRotation();

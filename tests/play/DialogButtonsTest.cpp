@@ -78,8 +78,11 @@ const DialogCase kDialogs[] = {
     {14, "PasswordLockUI", "until layer PasswordLockUI", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
-    // Stage 17: the door lock.
-    {17, "LayerOpenDoorUI", "", "wait 2\ntap ElectricIn1\nuntil layer LayerOpenDoorUI timeout 10"},
+    // Stage 17: the door lock, the lift's circuit, the paper, the password.
+    {17, "LayerOpenDoorUI", "until layer LayerOpenDoorUI", ""},
+    {17, "LayerLiftUI", "until layer LayerLiftUI", ""},
+    {17, "LayerEndDoorPaper", "until layer LayerEndDoorPaper", ""},
+    {17, "LayerEndDoorUI", "until layer LayerEndDoorUI", ""},
     // Stage 19: its locks, boards, panels and viewers.
     {19, "LayerOctagonal", "until layer LayerOctagonal", ""},
     {19, "LayerPcb19", "until layer LayerPcb19", ""},

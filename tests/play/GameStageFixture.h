@@ -65,15 +65,13 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
     return stage;
 }
 
-// The lines of the walkthrough `folder`/`script`.play (a stage's own, or one
-// kept with the tests until its stage is whole) up to and including the
-// first that begins with `last`, leaving out those that begin with any of
-// `dropped`.
+// The lines of the walkthrough assets/walkthroughs/`script`.play up to and
+// including the first that begins with `last`, leaving out those that begin
+// with any of `dropped`.
 inline std::string walkthroughUpTo(const std::string& script, const std::string& last,
-                                   const std::vector<std::string>& dropped = {},
-                                   const std::string& folder = "assets/walkthroughs")
+                                   const std::vector<std::string>& dropped = {})
 {
-    std::ifstream in(sourcePath(folder + "/" + script + ".play"));
+    std::ifstream in(sourcePath("assets/walkthroughs/" + script + ".play"));
     std::string text;
     std::string line;
     while (std::getline(in, line)) {

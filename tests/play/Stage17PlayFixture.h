@@ -10,6 +10,8 @@
 
 #include "foundation/GameNames.h"
 
+#include "foundation/TextMgr.h"
+#include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/FailLayer.h"
 #include "tools/playharness/NodeQuery.h"
@@ -31,10 +33,16 @@ protected:
     // `last`, without the lines that begin with any of `dropped`.
     static std::string upTo(const std::string& last, const std::vector<std::string>& dropped = {})
     {
-        return walkthroughUpTo("stage_04_02", last, dropped, "tests/play/walkthroughs");
+        return walkthroughUpTo("stage_04_02", last, dropped);
     }
 
     Stage17* stage17() const { return dynamic_cast<Stage17*>(stage); }
+    // A node of a dialog over the stage (or of the stage) by its name.
+    static engine::Node* shown(const std::string& name)
+    {
+        return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
+    }
+    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     Actor* hero() const { return stage->getActor(); }
     int heroSpace() const { return stage->probe().heroSpace; }
 
