@@ -100,6 +100,11 @@ const DialogCase kDialogs[] = {
     {15, "LayerThreeArrow", "until layer LayerThreeArrow", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
+    // Stage 17: the door lock, the lift's circuit, the paper, the password.
+    {17, "LayerOpenDoorUI", "until layer LayerOpenDoorUI", ""},
+    {17, "LayerLiftUI", "until layer LayerLiftUI", ""},
+    {17, "LayerEndDoorPaper", "until layer LayerEndDoorPaper", ""},
+    {17, "LayerEndDoorUI", "until layer LayerEndDoorUI", ""},
     // Stage 19: its locks, boards, panels and viewers.
     {19, "LayerOctagonal", "until layer LayerOctagonal", ""},
     {19, "LayerPcb19", "until layer LayerPcb19", ""},

@@ -108,7 +108,8 @@ const std::vector<AnimationDef>& animationDefs()
         {"ZarboRaiseKingPhoto", Motion::Act, false, {}},
         {"ZarboRollSwich", Motion::Act, false, {}},
         {"ZarboBeshot", Motion::Fall, true, {}},
-        {"ZarboShootBat", Motion::Act, false, {}},
+        // Stage 17 lets the bat fly at the gun as the throw swings through.
+        {"ZarboShootBat", Motion::Act, false, {}, {"GunStartOutCallBack"}},
         {"ZarboThrowOil", Motion::Act, false, {}},
         {"ZarboSurprisedShort", Motion::Jump, false, {}},
         {"ZarboInhalation", Motion::Breathe, false, {}},

@@ -1,0 +1,80 @@
+#include "stages/chapter4/S17Scene2LiftUI.h"
+
+#include "stages/chapter4/Stage17.h"
+
+#include "foundation/Format.h"
+#include "foundation/SoundMgr.h"
+#include "foundation/UIHelper.h"
+#include "stage/Grid.h"
+
+#include "engine/actions/Blink.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr float kBlinkSeconds = 3;
+constexpr int kBlinks = 3;
+// The lamp sound at 1, 2 and 3 s after the solving swap; the power at 3.5 s.
+constexpr float kLampSoundSeconds[] = {1, 2, 3};
+constexpr float kResultDelay = 3.5f;
+
+} // namespace
+
+bool S17Scene2LiftUI::init(Stage17* stage)
+{
+    if (!BaseLayer::init())
+        return false;
+    if (!initBoard(stage, {"layer_lift_ui_02.csb", "CBoardParent", "Scene2LiftUICloseBT", 4, kColumns, "CBoard%d", 2}))
+        return false;
+    updateRightVisible();
+    // A shuffle that left the board solved: its first and last tiles change
+    // places; the lamps stay as they are until the first swap.
+    if (allHome())
+        swapTiles(tiles().front(), tiles().back());
+    return true;
+}
+
+void S17Scene2LiftUI::updateRightVisible()
+{
+    std::array<bool, kColumns> lit;
+    lit.fill(true);
+    const std::vector<Grid*>& board = tiles();
+    for (size_t i = 0; i < board.size(); ++i)
+        if (!board[i]->isInPlace())
+            lit[i % kColumns] = false;
+    for (int k = 1; k <= kColumns; ++k)
+        if (engine::Node* lamp = UIHelper::getChild(m_rootNode, format("CircuitOk%d", k)))
+            lamp->setVisible(lit[k - 1]);
+}
+
+bool S17Scene2LiftUI::isRight()
+{
+    updateRightVisible();
+    return allHome();
+}
+
+void S17Scene2LiftUI::onSwapped()
+{
+    if (!isRight())
+        return;
+    m_isTouchEnabled = false;
+    if (engine::Node* light = UIHelper::getChild(this, "CircuitLight")) {
+        light->setOpacity(255);
+        light->runAction(engine::Blink::create(kBlinkSeconds, kBlinks));
+    }
+    for (float seconds : kLampSoundSeconds)
+        runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([] {
+                                               SoundMgr::getInstance()->playEffect("light.mp3");
+                                           })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kResultDelay), engine::CallFunc::create([this] {
+                                           SoundMgr::getInstance()->playEffect("electricity_ok.mp3");
+                                           if (m_stage != nullptr)
+                                               m_stage->doSuccessScene2LiftUI();
+                                           removeFromParentAndCleanup(true);
+                                       })));
+}

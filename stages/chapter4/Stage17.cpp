@@ -1,0 +1,163 @@
+// Stage 17: set-up, the per-frame hook, the end and the dialog openers.
+
+#include "stages/chapter4/Stage17.h"
+
+#include "stages/chapter4/S17InputPasswordUI.h"
+#include "stages/chapter4/S17OpenDoorUI.h"
+#include "stages/chapter4/S17PaperUI.h"
+#include "stages/chapter4/S17Scene2LiftUI.h"
+
+#include "foundation/SoundMgr.h"
+#include "stage/Actor.h"
+#include "stage/SceneObj.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kHalfTurn = 180;
+
+// Adds a dialog made in two phases to `stage`; nothing when its init fails.
+template <typename Dialog, typename... Args>
+void addDialog(Stage* stage, Args... args)
+{
+    auto* dialog = new Dialog();
+    if (!dialog->init(args...)) {
+        delete dialog;
+        return;
+    }
+    dialog->autorelease();
+    stage->addChild(dialog);
+}
+
+} // namespace
+
+Stage17* Stage17::create(const StageCfg& cfg)
+{
+    auto* stage = new Stage17();
+    if (!stage->init(cfg)) {
+        delete stage;
+        return nullptr;
+    }
+    stage->autorelease();
+    return stage;
+}
+
+bool Stage17::init(const StageCfg& cfg)
+{
+    if (!Stage::init(cfg))
+        return false;
+    initScene1();
+    initScene2();
+    initScene3();
+    return true;
+}
+
+void Stage17::initScene1()
+{
+    // The octopus shows in its jar; it can be taken once the jar opens.
+    setObj("OctopusSprite", false, true);
+}
+
+void Stage17::initScene2()
+{
+    m_touchSpace = 0;
+    m_wallDark = false;
+    m_heroHidden = false;
+    m_liftInUse = 0;
+    m_leftLiftState = ElevatorStop3;
+    m_rightLiftState = ElevatorStop1;
+    m_pipeEscaped = false;
+    m_scarfEscaped = false;
+}
+
+void Stage17::initScene3()
+{
+    m_scene3LiftState = ElevatorStop3;
+    m_robotOn = true;
+    m_escapedCount = 0;
+}
+
+void Stage17::step(float /*dt*/)
+{
+    upDateActor();
+}
+
+void Stage17::completedDialogueCallback()
+{
+    showSuccessedUI();
+}
+
+void Stage17::resetSceneCallback()
+{
+    m_isLock = false;
+    initScene1();
+    initScene2();
+    initScene3();
+}
+
+float Stage17::getPointRotation(const engine::Vec2& from, const engine::Vec2& to)
+{
+    const engine::Vec2 along = to - from;
+    return kHalfTurn - std::atan2(along.y, along.x) * kDegreesPerRadian;
+}
+
+void Stage17::showOpenDoorUI()
+{
+    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    addDialog<S17OpenDoorUI>(this, this);
+}
+
+void Stage17::showScene2LiftUI()
+{
+    addDialog<S17Scene2LiftUI>(this, this);
+}
+
+void Stage17::showInputPasswordUI()
+{
+    addDialog<S17InputPasswordUI>(this, this);
+}
+
+void Stage17::showPaperUI()
+{
+    if (S17PaperUI* paper = S17PaperUI::create())
+        addChild(paper);
+}
+
+int Stage17::zBelow(const std::string& nodeName) const
+{
+    if (engine::Node* node = m_model.getCsbNode(nodeName))
+        return node->getLocalZOrder() - 1;
+    return m_actor != nullptr ? m_actor->getLocalZOrder() : TOP_Z;
+}
+
+void Stage17::setHeroZ(int z)
+{
+    if (m_actor != nullptr)
+        m_actor->setLocalZOrder(z);
+}
+
+void Stage17::setHeroScaleX(float scaleX)
+{
+    if (m_actor != nullptr)
+        m_actor->setScaleX(scaleX);
+}
+
+void Stage17::hideHero()
+{
+    if (m_actor != nullptr)
+        m_actor->setVisible(false);
+}
+
+void Stage17::enableTeleporter(const std::string& id, bool enabled)
+{
+    if (SceneObj* teleporter = m_model.getSceneObj(id))
+        teleporter->obj.isTPEnable = enabled;
+}
+
+void Stage17::clearIntro(const std::string& id)
+{
+    if (SceneObj* object = m_model.getSceneObj(id))
+        object->obj.Intro.clear();
+}

@@ -1,0 +1,162 @@
+// Stage 17: the machine gun and the robot, checked every frame, and the bat
+// thrown at the gun.
+
+#include "stages/chapter4/Stage17.h"
+
+#include "foundation/DialogFile.h"
+#include "foundation/SoundMgr.h"
+#include "foundation/UIHelper.h"
+#include "stage/Actor.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Sprite.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFullTurn = 360;
+// The hero faces right at -1 and left at 1.
+constexpr float kFaceRight = -1;
+constexpr float kFaceLeft = 1;
+
+// The node's position in world space.
+engine::Vec2 worldOf(const engine::Node* node)
+{
+    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
+                                        : node->getPosition();
+}
+
+// The node's position in the space of `other`'s parent.
+engine::Vec2 inParentOf(const engine::Node* node, const engine::Node* other)
+{
+    const engine::Vec2 world = worldOf(node);
+    return other->getParent() != nullptr ? other->getParent()->convertToNodeSpace(world) : world;
+}
+
+} // namespace
+
+void Stage17::upDateActor()
+{
+    if (m_actor == nullptr)
+        return;
+    if (m_actor->curSpace == 30 && !m_heroHidden && isCanSheetZarbo() && !m_stepMgr.isDone("DESTROY_GUN")) {
+        fireMachineGun();
+        return;
+    }
+    if (m_actor->curSpace != 31 || !m_robotOn)
+        return;
+    engine::Node* fightPoint = m_model.getCsbNode("AlienRobotFightPoint");
+    if (fightPoint != nullptr && m_actor->getPositionX() <= fightPoint->getPositionX())
+        actorFight("RobotNode", "RobotRun", true);
+}
+
+bool Stage17::isCanSheetZarbo()
+{
+    engine::Node* panel = UIHelper::getChild(this, "RotatePanel");
+    if (panel == nullptr || m_actor == nullptr)
+        return false;
+    const float rotation = panel->getRotation();
+    const engine::Vec2 gun = inParentOf(panel, m_actor);
+    // Whole degrees, brought into 0 to 359.
+    int aim = static_cast<int>(getPointRotation(m_actor->getPosition(), gun)) % kFullTurn;
+    if (aim < 0)
+        aim += kFullTurn;
+    // The barrel points this far round from its panel; only a negative
+    // angle is wrapped.
+    float barrel = rotation + GUN_AIM_OFFSET;
+    if (barrel < 0)
+        barrel += kFullTurn;
+    return std::fabs(static_cast<float>(aim) - barrel) < 1;
+}
+
+void Stage17::fireMachineGun()
+{
+    cleanAI();
+    actorBinding("ZarboSurprised", true);
+    m_isTouchEnable = false;
+    m_isLock = true;
+    engine::Node* gun = m_model.getCsbNode("MachineGunNode");
+    if (gun != nullptr)
+        gun->stopAllActions();
+
+    engine::Node* bullet = m_model.getCsbNode("GunSheetBullet");
+    engine::Node* body = UIHelper::getChild(m_actor, Actor::BODY_PANEL);
+    if (bullet == nullptr || body == nullptr) {
+        actorBinding("ZarboBeshot", true);
+        return;
+    }
+    const engine::Vec2 from = bullet->getPosition();
+    engine::Vec2 target = inParentOf(body, bullet);
+    target.y -= body->getContentSize().height / 2;
+    bullet->setRotation(getPointRotation(from, target));
+    if (gun != nullptr)
+        setHeroScaleX(m_actor->getPositionX() < gun->getPositionX() ? kFaceRight : kFaceLeft);
+
+    engine::Node* container = bullet->getParent();
+    bullet->runAction(engine::Sequence::create(
+        engine::DelayTime::create(BULLET_DELAY), engine::CallFunc::create([container] {
+            SoundMgr::getInstance()->playEffect("robot_shoot.mp3");
+            if (container != nullptr)
+                container->setVisible(true);
+        }),
+        engine::MoveTo::create(from.distance(target) / BULLET_SPEED, target), engine::CallFunc::create([this, bullet] {
+            bullet->setVisible(false);
+            actorBinding("ZarboBeshot", true);
+        })));
+}
+
+void Stage17::actorFight(const std::string& nodeName, const std::string& timeline, bool fightPose)
+{
+    cleanAI();
+    m_isTouchEnable = false;
+    engine::Node* enemy = m_model.getCsbNode(nodeName);
+    if (enemy != nullptr && enemy->getParent() != nullptr)
+        enemy->getParent()->stopAllActions();
+    if (fightPose)
+        actorBinding("ZarboSurprised", true);
+    if (enemy != nullptr && m_actor != nullptr) {
+        const engine::Vec2 from = enemy->getPosition();
+        const engine::Vec2 hero = inParentOf(m_actor, enemy);
+        const bool heroOnTheRight = hero.x - from.x > 0;
+        setHeroScaleX(heroOnTheRight ? kFaceLeft : kFaceRight);
+        enemy->setScaleX(heroOnTheRight ? -1 : 1);
+        runTimelineAction(timeline);
+        // The timeline may have put a fresh node in the enemy's place.
+        if (engine::Node* runner = m_model.getCsbNode(nodeName))
+            runner->runAction(engine::Sequence::create(createMoveTo(from, hero, ROBOT_PACE),
+                                                       engine::CallFunc::create([this, fightPose] {
+                                                           if (fightPose)
+                                                               actorBinding("ZarboFight", true);
+                                                       }),
+                                                       engine::RemoveSelf::create()));
+    }
+    m_isLock = true;
+}
+
+void Stage17::batSheetAction()
+{
+    engine::Node* hand = m_model.getCsbNode("ZarboGunBat");
+    engine::Node* gun = m_model.getCsbNode("MachineGun");
+    if (hand == nullptr || gun == nullptr) {
+        m_isTouchEnable = true;
+        runTimelineAction("MachineGunBroken");
+        return;
+    }
+    const engine::Vec2 from = convertToNodeSpace(worldOf(hand));
+    const engine::Vec2 to = convertToNodeSpace(worldOf(gun));
+    engine::Sprite* bat = DialogFile::createSprite("s_04_02_01_bat.png");
+    bat->setPosition(from);
+    bat->setRotation(getPointRotation(from, to));
+    addChild(bat, TOP_Z);
+    bat->runAction(engine::Sequence::create(engine::MoveTo::create(from.distance(to) / BAT_SPEED, to),
+                                            engine::CallFunc::create([this] {
+                                                m_isTouchEnable = true;
+                                                runTimelineAction("MachineGunBroken");
+                                            }),
+                                            engine::RemoveSelf::create()));
+}
