@@ -3,9 +3,11 @@
 #include "stage/StageMgr.h"
 #include "stages/chapter5/Stage21.h"
 #include "stages/chapter5/Stage22.h"
+#include "stages/chapter5/Stage25.h"
 
 void registerChapter5Stages()
 {
     StageMgr::getInstance()->registerStageClass(21, &Stage21::create);
     StageMgr::getInstance()->registerStageClass(22, &Stage22::create);
+    StageMgr::getInstance()->registerStageClass(25, &Stage25::create);
 }

@@ -93,6 +93,8 @@ const DialogCase kDialogs[] = {
     // Stage 22: the rescue game and the crane's controller.
     {22, "LayerGameIn1UI", "until layer LayerGameIn1UI", ""},
     {22, "LayerControlUI", "until layer LayerControlUI", ""},
+    // Stage 25: the platforms' console, by the console at the start.
+    {25, "LayerContorlUI", "", "wait 2\ntap Control\nuntil layer LayerContorlUI timeout 10"},
 };
 
 // The narrowest and the widest screen a stage meets.
