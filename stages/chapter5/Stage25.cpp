@@ -1,6 +1,9 @@
 #include "stages/chapter5/Stage25.h"
 
+#include "stages/chapter5/S25RadioUI.h"
+#include "stages/chapter5/S25RetroSnaker.h"
 #include "stages/chapter5/S25Scene1ControlUI.h"
+#include "stages/chapter5/S25Scene3PuzzleUI.h"
 
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
@@ -219,6 +222,27 @@ void Stage25::showScene1Control()
         console->setName(CONSOLE_NAME);
         addChild(console);
     }
+}
+
+void Stage25::showRadioUI(bool left)
+{
+    if (S25RadioUI* dial = S25RadioUI::create(this, left))
+        addChild(dial);
+}
+
+void Stage25::showRetroSnakerUI()
+{
+    doneStep("OPEN_SCENE1_GAME");
+    if (S25RetroSnaker* game = S25RetroSnaker::create(this)) {
+        game->setName(SNAKE_NAME);
+        addChild(game);
+    }
+}
+
+void Stage25::showScene3PuzzleUI()
+{
+    if (S25Scene3PuzzleUI* puzzle = S25Scene3PuzzleUI::create(this))
+        addChild(puzzle);
 }
 
 void Stage25::completeRadioUI(bool left)

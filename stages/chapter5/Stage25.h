@@ -47,6 +47,12 @@ public:
 
     // The platforms' console, named "pScene1ControlUI".
     void showScene1Control();
+    // A pointer dial, the left one or the right one.
+    void showRadioUI(bool left);
+    // The snake game, named "pRetroSnakerUI".
+    void showRetroSnakerUI();
+    // The picture swap puzzle.
+    void showScene3PuzzleUI();
 
     // ---- What the dialogs report.
 

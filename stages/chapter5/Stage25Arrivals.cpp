@@ -18,11 +18,17 @@ void Stage25::checkSceneObj(SceneObj* object)
         // Enabled, the base carries the hero across.
         if (!obj.isTPEnable)
             say("TID_S_05_02_WALK_MSG");
+    } else if (obj.ID == "RadioLeft") {
+        showRadioUI(true);
+    } else if (obj.ID == "RadioRight") {
+        showRadioUI(false);
     } else if (obj.ID == "DoorIn1To2") {
         chgScene(2);
         doneStep("IN_SENCE2");
     } else if (obj.ID == "DoorIn2To1") {
         chgScene(1);
+    } else if (obj.ID == "Circuit") {
+        showRetroSnakerUI();
     } else {
         arriveAtLiftStop(*object);
     }

@@ -57,7 +57,7 @@ TEST(Stage25WalkthroughTest, PlaysCleanlyToItsLastLineOnEveryFrame)
             order.push_back(std::find(report.stepTable.begin(), report.stepTable.end(), name) -
                             report.stepTable.begin());
         EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
-        EXPECT_EQ(report.stepsDone, (std::vector<std::string>{"COMPLETE_CONCOLE", "IN_SENCE2"}));
+        EXPECT_EQ(report.stepsDone, (std::vector<std::string>{"COMPLETE_CONCOLE", "COMPLETE_RADIO_UI", "IN_SENCE2"}));
     }
 }
 
