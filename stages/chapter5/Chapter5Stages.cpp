@@ -5,6 +5,7 @@
 #include "stages/chapter5/Stage22.h"
 #include "stages/chapter5/Stage23.h"
 #include "stages/chapter5/Stage24.h"
+#include "stages/chapter5/Stage25.h"
 
 void registerChapter5Stages()
 {
@@ -12,4 +13,5 @@ void registerChapter5Stages()
     StageMgr::getInstance()->registerStageClass(22, &Stage22::create);
     StageMgr::getInstance()->registerStageClass(23, &Stage23::create);
     StageMgr::getInstance()->registerStageClass(24, &Stage24::create);
+    StageMgr::getInstance()->registerStageClass(25, &Stage25::create);
 }

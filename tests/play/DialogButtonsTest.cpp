@@ -35,6 +35,16 @@ struct DialogCase {
     void (*prepare)() = nullptr;
 };
 
+// Stage 25's way to its pointer dials on the upper floor of scene 1, while
+// its walkthrough lives with the tests: the platforms brought across, the
+// lift up.
+#define STAGE25_UPPER_FLOOR                                                                                            \
+    "wait 2\ntap Control\nuntil layer LayerContorlUI timeout 10\n"                                                    \
+    "tapWidget BTA\nwait 1\ntapWidget BTB\nwait 1\ntapWidget BTC\nwait 1\ntapWidget BTC\n"                            \
+    "until step COMPLETE_CONCOLE timeout 5\ntap TP10To11\nwait 4\ntap Ground11 right\nwait 2\n"                      \
+    "tap Ground12 right\nwait 3\ntap ElevatorIn1\nuntil event LiftIn1UpOverCallBack timeout 10\n"                    \
+    "tap Ground13 left\nwait 3\ntap Ground14 left\nwait 3\n"
+
 // With no hint left the hint button opens the hint dialog.
 void spendAllHints() { DataMgr::getInstance()->setHint(0); }
 
@@ -129,6 +139,10 @@ const DialogCase kDialogs[] = {
     {24, "Layer050404PaperUI", "until layer Layer050404PaperUI", ""},
     {24, "Layer050404PasswordUI", "until layer Layer050404PasswordUI", ""},
     {24, "Layer050404InputPasswordUI", "until layer Layer050404InputPasswordUI", ""},
+    // Stage 25: the platforms' console at the start, the two pointer dials.
+    {25, "LayerContorlUI", "", "wait 2\ntap Control\nuntil layer LayerContorlUI timeout 10"},
+    {25, "LayerLeftPointerUI", "", STAGE25_UPPER_FLOOR "tap RadioLeft\nuntil layer LayerLeftPointerUI timeout 15"},
+    {25, "LayerRightPointerUI", "", STAGE25_UPPER_FLOOR "tap RadioRight\nuntil layer LayerRightPointerUI timeout 15"},
 };
 
 // The narrowest and the widest screen a stage meets.

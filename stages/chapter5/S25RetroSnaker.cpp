@@ -1,0 +1,298 @@
+#include "stages/chapter5/S25RetroSnaker.h"
+
+#include "stages/chapter5/Stage25.h"
+
+#include "foundation/DialogFile.h"
+#include "foundation/Format.h"
+#include "foundation/SoundMgr.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Random.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kStartTime = 0.3f;
+constexpr float kFastestMove = 0.1f;
+constexpr float kFasterByPickUp = 0.02f;
+constexpr float kPauseAfterPickUp = 0.1f;
+constexpr float kReach = 22;
+// A pick-up keeps this far from every segment.
+constexpr float kClearOfBody = 27;
+constexpr float kMineSeconds = 3;
+constexpr int kToWin = 3;
+
+const char* const kPictures[] = {"s_5_5_1_snake_05.png", "s_5_5_1_snake_03.png", "s_5_5_1_snake_04.png",
+                                 "s_5_5_1_snake_06.png"};
+
+const struct {
+    const char* button;
+    int direction;
+    int opposite;
+} kArrows[] = {
+    {"UpBT", S25RetroSnaker::UP, S25RetroSnaker::DOWN},
+    {"DownBT", S25RetroSnaker::DOWN, S25RetroSnaker::UP},
+    {"LeftBT", S25RetroSnaker::LEFT, S25RetroSnaker::RIGHT},
+    {"RightBT", S25RetroSnaker::RIGHT, S25RetroSnaker::LEFT},
+};
+
+} // namespace
+
+S25RetroSnaker* S25RetroSnaker::create(Stage25* stage)
+{
+    auto* game = new S25RetroSnaker();
+    if (!game->init(stage)) {
+        delete game;
+        return nullptr;
+    }
+    game->autorelease();
+    return game;
+}
+
+S25RetroSnaker::~S25RetroSnaker() = default;
+
+bool S25RetroSnaker::init(Stage25* stage)
+{
+    if (!BaseLayer::init())
+        return false;
+    m_stage = stage;
+    return initGame();
+}
+
+bool S25RetroSnaker::initGame()
+{
+    m_moveTime = kStartTime;
+    m_pauseTime = kStartTime;
+    m_direction = RIGHT;
+    m_green = 0;
+    m_yellow = 0;
+    m_body.clear();
+    clearLeftPoint();
+    // The last game's file, and with it its segments and pick-ups.
+    if (m_root != nullptr)
+        m_root->removeFromParentAndCleanup(true);
+    m_root = nullptr;
+    m_field = nullptr;
+    m_root = DialogFile::load(SCENE_FILE);
+    if (m_root == nullptr)
+        return false;
+    m_root->setName(ROOT_NAME);
+    addChild(m_root);
+    m_field = DialogFile::find<engine::Node>(m_root, "PointParent", SCENE_FILE);
+    if (engine::Node* start = DialogFile::find<engine::Node>(m_root, "StartPoint", SCENE_FILE))
+        m_body.push_back(start);
+    setBTsEvent();
+    refreshText();
+    doPointsMove();
+    return true;
+}
+
+void S25RetroSnaker::clearLeftPoint()
+{
+    m_leftPoints.clear();
+}
+
+void S25RetroSnaker::setBTsEvent()
+{
+    for (const char* name : {"CloseBT", "UpBT", "DownBT", "LeftBT", "RightBT"})
+        if (auto* button = DialogFile::find<engine::ui::Widget>(m_root, name, SCENE_FILE))
+            button->addTouchEventListener(
+                [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButton(sender, type); });
+}
+
+void S25RetroSnaker::onButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+{
+    doBTSpecialEffects(sender, type);
+    if (type != engine::ui::Widget::TouchEventType::ENDED)
+        return;
+    const std::string& name = static_cast<engine::Node*>(sender)->getName();
+    if (name == "CloseBT") {
+        SoundMgr::getInstance()->playEffect("ui_close.mp3");
+        removeFromParentAndCleanup(true);
+        return;
+    }
+    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+    for (const auto& arrow : kArrows)
+        if (name == arrow.button && m_direction != arrow.opposite)
+            m_direction = arrow.direction;
+}
+
+void S25RetroSnaker::refreshText()
+{
+    const struct {
+        const char* name;
+        int taken;
+    } counts[] = {{"GreenNumsText", m_green}, {"YellowNumsText", m_yellow}};
+    for (const auto& count : counts)
+        if (auto* label = DialogFile::find<engine::ui::Text>(m_root, count.name, SCENE_FILE))
+            label->setString(format("%d", kToWin - count.taken));
+}
+
+engine::Vec2 S25RetroSnaker::stepOf(int direction)
+{
+    switch (direction) {
+    case UP:
+        return engine::Vec2(0, CELL);
+    case DOWN:
+        return engine::Vec2(0, -CELL);
+    case LEFT:
+        return engine::Vec2(-CELL, 0);
+    case RIGHT:
+        return engine::Vec2(CELL, 0);
+    default:
+        return engine::Vec2();
+    }
+}
+
+void S25RetroSnaker::doPointsMove()
+{
+    if (m_body.empty())
+        return;
+    const engine::Vec2 step = stepOf(m_direction);
+    const engine::Vec2 next = m_body.front()->getPosition() + step;
+    if (isPointOut(next)) {
+        initGame();
+        return;
+    }
+    const size_t length = m_body.size();
+    const int result = doAddLeftPoint(next);
+    if (result == 1) {
+        if (m_stage != nullptr)
+            m_stage->completeRetroSnaker();
+        removeFromParentAndCleanup(true);
+        return;
+    }
+    if (result == 2) {
+        initGame();
+        return;
+    }
+    const engine::Vec2 headTarget = m_body.size() > length ? next + step : next;
+    std::vector<engine::Vec2> targets{headTarget};
+    for (size_t i = 1; i < m_body.size(); ++i)
+        targets.push_back(m_body[i - 1]->getPosition());
+    for (size_t i = 0; i < m_body.size(); ++i)
+        m_body[i]->runAction(engine::MoveTo::create(m_moveTime, targets[i]));
+    runAction(engine::Sequence::create(engine::DelayTime::create(m_moveTime), engine::CallFunc::create([this] {
+                                           if (isCollisionMine()) {
+                                               initGame();
+                                               return;
+                                           }
+                                           runAction(engine::Sequence::create(
+                                               engine::DelayTime::create(m_pauseTime),
+                                               engine::CallFunc::create([this] { doPointsMove(); })));
+                                       })));
+}
+
+bool S25RetroSnaker::isPointOut(const engine::Vec2& point) const
+{
+    if (m_field == nullptr)
+        return true;
+    const engine::Size size = m_field->getContentSize();
+    return point.x < 0 || point.x > size.width || point.y < 0 || point.y > size.height;
+}
+
+int S25RetroSnaker::doAddLeftPoint(const engine::Vec2& next)
+{
+    if (m_leftPoints.empty()) {
+        createNewLeftPoint(false);
+        return 0;
+    }
+    for (auto point = m_leftPoints.begin(); point != m_leftPoints.end(); ++point) {
+        if (!isPointCollision(next, point->node))
+            continue;
+        if (point->type == MINE) {
+            SoundMgr::getInstance()->playEffect("explosion_01.wav");
+            return 2;
+        }
+        SoundMgr::getInstance()->playEffect("lock_phase_remote.mp3");
+        if (point->type == YELLOW)
+            ++m_yellow;
+        else if (point->type == GREEN)
+            ++m_green;
+        m_body.insert(m_body.begin(), point->node);
+        m_leftPoints.erase(point);
+        m_moveTime = std::max(m_moveTime - kFasterByPickUp, kFastestMove);
+        m_pauseTime = kPauseAfterPickUp;
+        refreshText();
+        createNewLeftPoint(false);
+        break;
+    }
+    return m_green >= kToWin && m_yellow >= kToWin ? 1 : 0;
+}
+
+bool S25RetroSnaker::isPointCollision(const engine::Vec2& point, const engine::Node* sprite)
+{
+    return point.distance(sprite->getPosition()) <= kReach;
+}
+
+void S25RetroSnaker::createNewLeftPoint(bool noMine)
+{
+    std::vector<int> candidates{PLAIN};
+    if (!noMine)
+        candidates.push_back(MINE);
+    if (m_green < kToWin)
+        candidates.push_back(GREEN);
+    if (m_yellow < kToWin)
+        candidates.push_back(YELLOW);
+    const int type = candidates[engine::Random::arc4random() % candidates.size()];
+    const std::optional<engine::Vec2> place = getNewLeftNodePost();
+    if (!place || m_field == nullptr)
+        return;
+    engine::Sprite* sprite = DialogFile::createSprite(kPictures[type]);
+    sprite->setPosition(*place);
+    m_field->addChild(sprite);
+    m_leftPoints.push_back(LeftPoint{sprite, type});
+    if (type != MINE)
+        return;
+    sprite->runAction(engine::Sequence::create(engine::DelayTime::create(kMineSeconds),
+                                               engine::CallFunc::create([this, sprite] {
+                                                   m_leftPoints.erase(std::remove_if(m_leftPoints.begin(),
+                                                                                     m_leftPoints.end(),
+                                                                                     [sprite](const LeftPoint& point) {
+                                                                                         return point.node == sprite;
+                                                                                     }),
+                                                                      m_leftPoints.end());
+                                                   sprite->removeFromParentAndCleanup(true);
+                                                   createNewLeftPoint(true);
+                                               })));
+}
+
+std::optional<engine::Vec2> S25RetroSnaker::getNewLeftNodePost() const
+{
+    engine::Node* origin = m_root != nullptr ? DialogFile::find<engine::Node>(m_root, "MinPostNode", SCENE_FILE) : nullptr;
+    if (origin == nullptr || m_field == nullptr)
+        return std::nullopt;
+    const engine::Vec2 min = origin->getPosition();
+    const engine::Size size = m_field->getContentSize();
+    const int cols = static_cast<int>(size.width / CELL) - 2;
+    const int rows = static_cast<int>(size.height / CELL) - 2;
+    std::vector<engine::Vec2> free;
+    for (int col = 0; col < cols; ++col)
+        for (int row = 0; row < rows; ++row) {
+            const engine::Vec2 cell(static_cast<float>(static_cast<int>(min.x + CELL * col + CELL)),
+                                    static_cast<float>(static_cast<int>(min.y + CELL * row + CELL)));
+            const bool underBody = std::any_of(m_body.begin(), m_body.end(), [&](const engine::Node* segment) {
+                return segment->getPosition().distance(cell) < kClearOfBody;
+            });
+            if (!underBody && !isPointOut(cell))
+                free.push_back(cell);
+        }
+    if (free.empty())
+        return std::nullopt;
+    return free[engine::Random::arc4random() % free.size()];
+}
+
+bool S25RetroSnaker::isCollisionMine() const
+{
+    if (m_body.size() <= 2)
+        return false;
+    const engine::Rect head = m_body.front()->getBoundingBox();
+    return std::any_of(m_body.begin() + 2, m_body.end(),
+                       [&](const engine::Node* segment) { return head.intersectsRect(segment->getBoundingBox()); });
+}

@@ -1,0 +1,35 @@
+// Stage 25: what the hero's arrival at an object does, by the object's id in
+// the order the ids are compared; the first equal id decides.
+
+#include "stages/chapter5/Stage25.h"
+
+#include "stage/Actor.h"
+#include "stage/SceneObj.h"
+
+void Stage25::checkSceneObj(SceneObj* object)
+{
+    const SceneObj::Obj& obj = object->obj;
+    if (obj.ID == "Control") {
+        showScene1Control();
+    } else if (obj.ID == "TP11To12PT" || obj.ID == "TP14To13PT") {
+        if (m_actor != nullptr)
+            m_actor->setScaleX(FACE_RIGHT);
+    } else if (obj.ID == "TP10To11") {
+        // Enabled, the base carries the hero across.
+        if (!obj.isTPEnable)
+            say("TID_S_05_02_WALK_MSG");
+    } else if (obj.ID == "RadioLeft") {
+        showRadioUI(true);
+    } else if (obj.ID == "RadioRight") {
+        showRadioUI(false);
+    } else if (obj.ID == "DoorIn1To2") {
+        chgScene(2);
+        doneStep("IN_SENCE2");
+    } else if (obj.ID == "DoorIn2To1") {
+        chgScene(1);
+    } else if (obj.ID == "Circuit") {
+        showRetroSnakerUI();
+    } else {
+        arriveAtLiftStop(*object);
+    }
+}

@@ -1,0 +1,289 @@
+// Stage 25's pointer dials, snake game and picture puzzle played through
+// the harness on the game's packed data: each opened by the stage as its
+// objects open it, then touched as a player touches it.
+
+#include "GameStagePlayFixture.h"
+
+#include "stages/chapter5/S25RetroSnaker.h"
+#include "stages/chapter5/Stage25.h"
+
+#include "foundation/Format.h"
+#include "foundation/UIHelper.h"
+#include "tools/playharness/NodeQuery.h"
+
+#include "engine/base/Director.h"
+
+#include <string>
+
+namespace {
+
+class Stage25DialogsTest : public test::GameStagePlayTest {
+protected:
+    Stage25DialogsTest() : GameStagePlayTest(25, "Stage25DialogsTest") {}
+
+    Stage25* stage25() const { return dynamic_cast<Stage25*>(stage); }
+    static engine::Node* onShow(const std::string& name)
+    {
+        const std::vector<engine::Node*> found =
+            NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name);
+        return found.empty() ? nullptr : found.front();
+    }
+    bool openDial(bool left)
+    {
+        if (!play("wait 2"))
+            return false;
+        stage25()->showRadioUI(left);
+        return play(left ? "until layer LayerLeftPointerUI timeout 2" : "until layer LayerRightPointerUI timeout 2");
+    }
+    // The dial's pointer set to `degrees` and left there by a touch on it.
+    bool setPointer(float degrees)
+    {
+        onShow("Pointer")->setRotation(degrees);
+        return play("tapNode Pointer");
+    }
+};
+
+// Every touch end snaps a pointer whose whole degrees, modulo 360, lie
+// within 6 of 180; closing tells the stage only at exactly 180.
+TEST_F(Stage25DialogsTest, APointerReleasedNear180SnapsAndClosingThereSetsTheDial)
+{
+    const struct {
+        float released;
+        float shown;
+    } rows[] = {{173.9f, 173.9f}, {186.9f, 180}, {-185.5f, 180}, {540, 180}, {179.5f, 180}, {187, 187}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.released);
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        ASSERT_TRUE(openDial(true)) << harness().getFailure();
+        ASSERT_TRUE(setPointer(row.released)) << harness().getFailure();
+        EXPECT_FLOAT_EQ(onShow("Pointer")->getRotation(), row.shown);
+        ASSERT_TRUE(play("tapWidget CloseBT")) << harness().getFailure();
+        EXPECT_EQ(onShow("LayerLeftPointerUI"), nullptr);
+        EXPECT_EQ(object("RadioLeft")->touchable, row.shown != 180);
+    }
+}
+
+TEST_F(Stage25DialogsTest, ADragFromThePointerTurnsItAndOneFromBesideItDoesNot)
+{
+    ASSERT_TRUE(openDial(true)) << harness().getFailure();
+    // The left pointer starts at 30 degrees: toward 60 degrees
+    // counter-clockwise from +x. A finger beside it, opposite, turns nothing.
+    ASSERT_TRUE(play("turn Pointer 100 240 -90")) << harness().getFailure();
+    EXPECT_FLOAT_EQ(onShow("Pointer")->getRotation(), 30);
+    const int ticks = timesPlayed("turn_clock.mp3");
+    ASSERT_TRUE(play("turn Pointer 100 60 -149")) << harness().getFailure();
+    EXPECT_GT(timesPlayed("turn_clock.mp3"), ticks);
+    EXPECT_FLOAT_EQ(onShow("Pointer")->getRotation(), 180);
+}
+
+// Each dial reports its own side; the drill comes out once, when the second
+// is set, whichever it is.
+TEST_F(Stage25DialogsTest, TheSecondDialSetInEitherOrderBringsTheDrillOutOnce)
+{
+    for (const bool leftFirst : {true, false}) {
+        SCOPED_TRACE(leftFirst ? "left first" : "right first");
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        ASSERT_TRUE(openDial(leftFirst)) << harness().getFailure();
+        ASSERT_TRUE(setPointer(180)) << harness().getFailure();
+        ASSERT_TRUE(play("tapWidget CloseBT\nwait 2")) << harness().getFailure();
+        EXPECT_FALSE(object(leftFirst ? "RadioLeft" : "RadioRight")->touchable);
+        EXPECT_TRUE(object(leftFirst ? "RadioRight" : "RadioLeft")->touchable);
+        EXPECT_FALSE(stepDone("COMPLETE_RADIO_UI"));
+        EXPECT_EQ(timesFired("DrillMoveOverCallBack"), 0);
+        ASSERT_TRUE(openDial(!leftFirst)) << harness().getFailure();
+        ASSERT_TRUE(setPointer(180)) << harness().getFailure();
+        ASSERT_TRUE(play("tapWidget CloseBT\nwait 2")) << harness().getFailure();
+        EXPECT_FALSE(object("RadioLeft")->touchable);
+        EXPECT_FALSE(object("RadioRight")->touchable);
+        EXPECT_TRUE(stepDone("COMPLETE_RADIO_UI"));
+        EXPECT_EQ(timesFired("DrillMoveOverCallBack"), 1);
+    }
+}
+
+// ---- The picture puzzle.
+
+class Stage25PuzzleTest : public Stage25DialogsTest {
+protected:
+    static engine::Vec2 home(int k) { return engine::Vec2(60.0f + 100 * ((k - 1) % 4), 360.0f - 100 * ((k - 1) / 4)); }
+    static engine::Node* tile(int k) { return onShow(format("Puzzle%d", k)); }
+    bool openPuzzle()
+    {
+        if (!play("wait 2"))
+            return false;
+        stage25()->showScene3PuzzleUI();
+        return play("until layer LayerPuzzleUI timeout 2");
+    }
+    // The tile whose place is tile k's home.
+    static int tileAtHomeOf(int k)
+    {
+        for (int j = 1; j <= 16; ++j)
+            if (tile(j)->getPosition() == home(k))
+                return j;
+        return 0;
+    }
+    // Tiles put home by taps, from the first, leaving `left` swaps undone.
+    bool solve(int left = 0)
+    {
+        std::vector<std::pair<int, int>> swaps;
+        std::vector<engine::Vec2> places;
+        for (int j = 1; j <= 16; ++j)
+            places.push_back(tile(j)->getPosition());
+        for (int k = 1; k <= 16; ++k) {
+            const auto at = std::find(places.begin(), places.end(), home(k)) - places.begin() + 1;
+            if (at == k)
+                continue;
+            swaps.emplace_back(k, static_cast<int>(at));
+            std::swap(places[static_cast<size_t>(k - 1)], places[static_cast<size_t>(at - 1)]);
+        }
+        for (size_t i = 0; i + left < swaps.size(); ++i)
+            if (!play(format("tapNode Puzzle%d\ntapNode Puzzle%d", swaps[i].first, swaps[i].second)))
+                return false;
+        return true;
+    }
+};
+
+TEST_F(Stage25PuzzleTest, ASeededBoardIsShuffledAndSolvedByTapsOnItsTiles)
+{
+    ASSERT_TRUE(play("seed 25")) << harness().getFailure();
+    ASSERT_TRUE(openPuzzle()) << harness().getFailure();
+    int home = 0;
+    for (int k = 1; k <= 16; ++k)
+        home += tileAtHomeOf(k) == k;
+    EXPECT_LT(home, 16);
+    ASSERT_TRUE(solve()) << harness().getFailure();
+    EXPECT_EQ(timesPlayed("light_up.mp3"), 1);
+    EXPECT_EQ(onShow("PuzzleMark")->getOpacity() < 255, true);
+    ASSERT_TRUE(play("wait 3.1")) << harness().getFailure();
+    EXPECT_FALSE(stepDone("COMPLETE_PUZZLE_GAME"));
+    // Meanwhile neither the tiles nor the close button take a touch.
+    const int taps = timesPlayed("tap.mp3");
+    ASSERT_TRUE(play("tapNode Puzzle1\ntapWidget CloseBT")) << harness().getFailure();
+    EXPECT_EQ(timesPlayed("tap.mp3"), taps);
+    EXPECT_NE(onShow("LayerPuzzleUI"), nullptr);
+    ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
+    EXPECT_TRUE(stepDone("COMPLETE_PUZZLE_GAME"));
+    EXPECT_EQ(onShow("LayerPuzzleUI"), nullptr);
+    EXPECT_FALSE(object("PuzCounter")->touchable);
+}
+
+TEST_F(Stage25PuzzleTest, TheLastSwapCompletesAtOnceAndATapOnTheLiftedTileOrBetweenTilesSwapsNothing)
+{
+    ASSERT_TRUE(openPuzzle()) << harness().getFailure();
+    ASSERT_TRUE(solve(1)) << harness().getFailure();
+    // Between the tiles: nothing; the lifted tile tapped again: put down.
+    const int taps = timesPlayed("tap.mp3");
+    ASSERT_TRUE(play("tapNode PuzzleUi")) << harness().getFailure();
+    EXPECT_EQ(timesPlayed("tap.mp3"), taps);
+    int wrong = 1;
+    while (tileAtHomeOf(wrong) == wrong)
+        ++wrong;
+    const engine::Vec2 place = tile(wrong)->getPosition();
+    ASSERT_TRUE(play(format("tapNode Puzzle%d\nwait 0.3\ntapNode Puzzle%d", wrong, wrong))) << harness().getFailure();
+    EXPECT_EQ(timesPlayed("tap.mp3"), taps + 2);
+    EXPECT_EQ(tile(wrong)->getPosition(), place);
+    EXPECT_EQ(timesPlayed("light_up.mp3"), 0);
+    // The one swap left puts both its tiles home and completes the picture.
+    ASSERT_TRUE(solve()) << harness().getFailure();
+    EXPECT_EQ(timesPlayed("light_up.mp3"), 1);
+}
+
+// ---- The snake game, its rules read through a game that lets a test
+// call them.
+
+class TestSnaker : public S25RetroSnaker {
+public:
+    static TestSnaker* create(Stage25* stage)
+    {
+        auto* game = new TestSnaker();
+        if (!game->init(stage)) {
+            delete game;
+            return nullptr;
+        }
+        game->autorelease();
+        return game;
+    }
+    using S25RetroSnaker::createNewLeftPoint;
+    using S25RetroSnaker::getNewLeftNodePost;
+    using S25RetroSnaker::isCollisionMine;
+    using S25RetroSnaker::isPointCollision;
+    using S25RetroSnaker::isPointOut;
+};
+
+class Stage25SnakeTest : public Stage25DialogsTest {
+protected:
+    bool openSnake()
+    {
+        if (!play("wait 2"))
+            return false;
+        stage25()->showRetroSnakerUI();
+        // The game names its scene file's root.
+        return play("until layer pCsbNode timeout 2");
+    }
+    static engine::Node* field() { return onShow("PointParent"); }
+    static engine::Node* head() { return onShow("StartPoint"); }
+    // Pick-ups on the field: its children but the grid's corner and the
+    // snake's first segment.
+    static int pickUps() { return static_cast<int>(field()->getChildrenCount()) - 2; }
+};
+
+TEST_F(Stage25SnakeTest, TheFirstStepPlacesAPickUpAndMovesRightAndThePauseLayerHoldsTheSnake)
+{
+    ASSERT_TRUE(openSnake()) << harness().getFailure();
+    EXPECT_TRUE(stepDone("OPEN_SCENE1_GAME"));
+    EXPECT_EQ(pickUps(), 1);
+    const engine::Vec2 start = head()->getPosition();
+    ASSERT_TRUE(play("wait 0.35")) << harness().getFailure();
+    EXPECT_EQ(head()->getPosition(), start + engine::Vec2(24, 0));
+    ASSERT_TRUE(play("tapWidget stop_button\nuntil layer LayerStop timeout 2\nwait 3")) << harness().getFailure();
+    const engine::Vec2 held = head()->getPosition();
+    EXPECT_LE(held.x, start.x + 48);
+    ASSERT_TRUE(play("tapWidget ButtonContinue\nwait 0.05")) << harness().getFailure();
+    EXPECT_EQ(head()->getPosition(), held);
+    ASSERT_TRUE(play("wait 0.6")) << harness().getFailure();
+    EXPECT_EQ(head()->getPosition(), held + engine::Vec2(24, 0));
+}
+
+TEST_F(Stage25SnakeTest, TheFieldHoldsItsEdgesAndAPickUpIsTakenFrom22PixelsAway)
+{
+    ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+    TestSnaker* game = TestSnaker::create(stage25());
+    ASSERT_NE(game, nullptr);
+    stage->addChild(game);
+    const engine::Size size = onShow("PointParent")->getContentSize();
+    EXPECT_FALSE(game->isPointOut(engine::Vec2(size.width, 24)));
+    EXPECT_FALSE(game->isPointOut(engine::Vec2(0, size.height)));
+    EXPECT_TRUE(game->isPointOut(engine::Vec2(size.width + 24, 24)));
+    EXPECT_TRUE(game->isPointOut(engine::Vec2(24, -24)));
+    engine::Node* sprite = head();
+    EXPECT_TRUE(TestSnaker::isPointCollision(sprite->getPosition() + engine::Vec2(22, 0), sprite));
+    EXPECT_FALSE(TestSnaker::isPointCollision(sprite->getPosition() + engine::Vec2(22.5f, 0), sprite));
+    // A snake of one cannot bite itself.
+    EXPECT_FALSE(game->isCollisionMine());
+}
+
+// With no free cell a pick-up is not placed, and the call returns: a field
+// too small for the grid, and one whose only cell lies under the snake.
+TEST_F(Stage25SnakeTest, AFieldWithNoFreeCellPlacesNothing)
+{
+    ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+    TestSnaker* game = TestSnaker::create(stage25());
+    ASSERT_NE(game, nullptr);
+    stage->addChild(game);
+    const struct {
+        const char* what;
+        float side;
+    } rows[] = {{"no cells", 48}, {"its one cell under the head", 72}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        field()->setContentSize(engine::Size(row.side, row.side));
+        head()->setPosition(24, 24);
+        const int before = pickUps();
+        EXPECT_FALSE(game->getNewLeftNodePost().has_value());
+        game->createNewLeftPoint(false);
+        EXPECT_EQ(pickUps(), before);
+    }
+    field()->setContentSize(engine::Size(96, 96));
+    ASSERT_TRUE(game->getNewLeftNodePost().has_value());
+}
+
+} // namespace
