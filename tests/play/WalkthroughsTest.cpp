@@ -7,6 +7,7 @@
 #include "tools/zarbo-play/WalkthroughFiles.h"
 
 #include "tests/foundation/FoundationTestFixture.h"
+#include "tests/play/MissingLines.h"
 
 #include <gtest/gtest.h>
 
@@ -45,35 +46,6 @@ std::string runName(const testing::TestParamInfo<WalkthroughRun>& info)
     return info.param.file.name + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-// What the engine and the stage write when the data lacks something the
-// code names: a line holding every fragment of a row is such a fault.
-const struct {
-    const char* what;
-    std::vector<const char*> fragments;
-} kMissingLines[] = {
-    {"node", {"not found csb node"}},
-    {"node", {"Stage: no node to play"}},
-    {"node", {"Stage: no parent for the timeline"}},
-    {"node", {"scene file '", "not found"}},
-    {"timeline", {"timeline not found"}},
-    {"timeline", {": no animation '"}},
-    {"row", {"table ", "missing or empty"}},
-    {"row", {"table ", "records kept"}},
-    {"row", {"table ", "keeping the"}},
-    {"frame", {"sprite frame '", "not found"}},
-    {"frame", {"atlas '", "not found"}},
-    {"frame", {"prop ", ": no picture frame"}},
-};
-
-std::string missingKind(const std::string& line)
-{
-    for (const auto& row : kMissingLines)
-        if (std::all_of(row.fragments.begin(), row.fragments.end(),
-                        [&](const char* fragment) { return line.find(fragment) != std::string::npos; }))
-            return row.what;
-    return "";
-}
-
 class WalkthroughsTest : public testing::TestWithParam<WalkthroughRun> {};
 
 TEST_P(WalkthroughsTest, ReachesTheSuccessLayerCleanlyWithItsStepsInTableOrder)
@@ -101,7 +73,7 @@ TEST_P(WalkthroughsTest, ReachesTheSuccessLayerCleanlyWithItsStepsInTableOrder)
     EXPECT_TRUE(report.successShown) << "the script ended without the success layer on show";
 
     for (const std::string& line : report.log) {
-        const std::string kind = missingKind(line);
+        const std::string kind = test::missingKind(line);
         EXPECT_EQ(kind, "") << "a missing " << kind << " in the log: " << line;
     }
 
