@@ -2,6 +2,8 @@
 
 #include "stages/chapter4/Stage18.h"
 
+#include "stages/chapter4/S18WireUI.h"
+
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
@@ -132,14 +134,19 @@ void Stage18::initScene4()
 
 void Stage18::initWireNodes()
 {
-    // The wire dialog joins in with the wiring puzzle; until then the
-    // records stand for the wires without widgets.
+    m_wireUI = S18WireUI::create(this);
+    if (m_wireUI != nullptr) {
+        addChild(m_wireUI);
+        m_wireUI->hide();
+    }
     for (const auto& wire : kWires) {
         auto* record = new WireNode();
         record->group = wire.group;
         record->kind = wire.kind;
         record->up = wire.up;
         record->left = wire.left;
+        if (m_wireUI != nullptr)
+            record->node = UIHelper::getChild(m_wireUI, wire.widget);
         m_wireNodes.push_back(record);
     }
 }
@@ -163,6 +170,8 @@ void Stage18::step(float /*dt*/)
         updatMose();
     if (m_actor != nullptr && m_actor->curSpace == 45 && !m_flyRobotCalled)
         updatRobotToCenter();
+    if (m_curScene == 4 && m_inhaleWaiting)
+        updatGetZarboUp();
 }
 
 void Stage18::updatMose()

@@ -9,8 +9,11 @@
 #include <vector>
 
 namespace engine {
+class CallFunc;
 class Node;
 } // namespace engine
+
+class S18WireUI;
 
 // Stage 18: aboard the aliens' ship.
 //
@@ -36,6 +39,11 @@ class Node;
 // hero to a scene or ends the stage.
 class Stage18 : public Stage {
 public:
+    // A post of the arm (1 to 3) and the other commands of its program;
+    // 0 in a program stands for the arm's post when it was written.
+    enum NumericalType : int { LEFT = 1, CENTRE = 2, RIGHT = 3, SUCK = 4, BLOW = 5 };
+    static constexpr int PROGRAM_SIZE = 5;
+
     // A post of the turntable, 1 to 8.
     enum TranTurnPost : int { POST_1 = 1, POST_8 = 8 };
 
@@ -48,6 +56,8 @@ public:
         bool up = false;
         bool left = false;
         engine::Node* node = nullptr;
+        // The wire's end to that side, its node turned to match.
+        void setLeft(bool toLeft);
     };
 
     static Stage18* create(const StageCfg& cfg);
@@ -81,6 +91,30 @@ public:
     // The guard runs at the hero and catches him; the stage locks.
     void actorFight(const std::string& guardNode, const std::string& runTimeline);
 
+    // ---- The suction arm (Stage18Arm.cpp).
+
+    // The panel's end: true runs the written program 1 s later, false
+    // makes the panel's console usable again.
+    void doStartNumericalAction(bool start);
+    // The program expanded into single actions.
+    void setActionStepsVects();
+    // The action of one entry, or null.
+    engine::CallFunc* getNumericalAction(int type);
+    // The next action, a last blow, or the end of the program.
+    void doNumericalAction();
+    void doNumericalMove(int from, int to);
+    void doZarboStartUp(const std::string& point);
+    void doZarboStartDown(const std::string& timeline);
+    void doAlineStartDown(const std::string& timeline, bool completes);
+    void doZarboEndDown(int space);
+    // The panel writes the program here.
+    std::array<int, PROGRAM_SIZE>& getProgram() { return m_program; }
+    int getProgramLength() const { return m_programLength; }
+    void setProgramLength(int length) { m_programLength = length; }
+    int getArmPost() const { return m_armPost; }
+    const std::vector<int>& getActionSteps() const { return m_actionSteps; }
+    bool isHeroOnArm() const { return m_heroOnArm; }
+
     // For the tests and the dialogs.
     int getDeliveryTarget() const { return m_deliveryTarget; }
     void setDeliveryTarget(int target) { m_deliveryTarget = target; }
@@ -96,6 +130,47 @@ public:
 
     // The scene-file node of the turntable in its straight or turning set.
     engine::Node* getTransprotNode(bool straight) const;
+
+    // ---- The turntable (Stage18Transport.cpp).
+
+    // Starts one segment of the turntable's turn.
+    void doAction();
+    // The end of a segment: the turntable stops if asked to, else goes on.
+    void nextTransportAction(TranTurnPost unused);
+    // The turntable reaches its next post; the hero gets off after three.
+    void doZarboUpTran();
+    // Whether the turntable is to change its set at the next segment.
+    bool isTrunTransportAction() const;
+    // The timeline of the next segment.
+    std::string getNextTranAniName() const;
+    void setTransportVisible(const std::string& hidden, const std::string& shown);
+    // The post, wrapped into 1 to 8.
+    void setPost(int post);
+    void setPropCardVisible();
+    int getTransportPost() const { return m_transportPost; }
+    bool isTransportStraight() const { return m_transportStraight; }
+    bool isTransportRunning() const { return m_transportRunning; }
+
+    // ---- The wires and the dialogs' results (Stage18Wires.cpp).
+
+    // The first wire of that group, row and side; null when none.
+    WireNode* getWireNode(int group, bool up, bool left) const;
+    // Swaps two wires of a row and tests the circuit.
+    void exchangedWireDir(WireNode* a, WireNode* b);
+    // Whether a group's two left ends are wires of one kind.
+    bool isSameKind(int group) const;
+    void wireGroup1UpClick();
+    void wireGroup1BottomClick();
+    void wireGroup2UpClick();
+    void wireGroup2BottomClick();
+    void wireUIClosed();
+    S18WireUI* getWireUI() const { return m_wireUI; }
+    // The console's lock is solved.
+    void puzzleCompleted();
+    // The computer's verdict on the code entered.
+    void monitorResult(bool right);
+    // The end door's code: a destination, or a fresh pad for a short one.
+    void scodeInputCompleted(const std::vector<int>& code);
 
     // Destination of a delivery when none was chosen.
     static constexpr int NO_DELIVERY = 100;
@@ -128,6 +203,7 @@ private:
     void setTranSpaceTouch(bool touchable);
 
     // ---- Per-frame checks.
+    void updatGetZarboUp();
     void updatZarboDead();
     void updatMose();
     void updatRobotToCenter();
@@ -167,6 +243,17 @@ private:
     // The hero boards the turntable's cabin at the platform he stands on.
     void doUpTransport();
 
+    // The arm's actions: a pause plays "BlankTime" beside the hero.
+    void pause();
+    void suck();
+    void blow();
+
+    // The console: starts the turntable, or asks it to stop.
+    void doTransportAction();
+    void swapWireRow(int group, bool up);
+    // A dialog over the stage at the default z-order; nothing for null.
+    void addDialog(engine::Node* dialog);
+
     // Arrivals that do more than one thing (Stage18Arrivals.cpp).
     bool redirectTouch(SceneObj* obj);
     bool arriveAtLift(const std::string& id);
@@ -174,6 +261,11 @@ private:
     bool arriveInBedroom(SceneObj* object);
     bool arriveInDrivingRoom(SceneObj* object);
     void arriveAtDiscount(SceneObj* object);
+    void arriveAtConsoleBoard(SceneObj* object);
+    void arriveAtFrontBoard(SceneObj* object);
+    // The screwdriver used up once the other board is open, else only put
+    // back in the bag.
+    void releaseScrewDriver(const std::string& otherBoardStep);
     void arriveAtControllerTurn(SceneObj* object);
     void arriveAtEndDoor();
 
@@ -183,12 +275,14 @@ private:
     bool bedroomEvent(const std::string& event);
     bool drivingRoomEvent(const std::string& event);
     void bellRang();
+    // One of the sixteen ends of a turntable segment.
+    static bool isSegmentEnd(const std::string& event);
     void setChiefVisible(bool straight, bool visible);
     void giveProp(const std::string& propId);
 
     int m_programLength = 0;
     int m_armPost = 1;
-    std::array<int, 5> m_program{};
+    std::array<int, PROGRAM_SIZE> m_program{};
     ElevatorState m_leftLiftState = ElevatorStop1;
     ElevatorState m_rightLiftState = ElevatorStop1;
     int m_liftInUse = 0;
@@ -220,4 +314,7 @@ private:
     unsigned int m_robotMoveSoundId = 0;
     // Owned: deleted with the stage.
     std::vector<WireNode*> m_wireNodes;
+    // The wire dialog, a child of the stage; null once the circuit is
+    // solved or when it could not be made.
+    S18WireUI* m_wireUI = nullptr;
 };

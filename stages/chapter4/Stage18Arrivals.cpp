@@ -2,6 +2,13 @@
 
 #include "stages/chapter4/Stage18.h"
 
+#include "stages/chapter4/S18MonitorFrameUI.h"
+#include "stages/chapter4/S18MonitorUI.h"
+#include "stages/chapter4/S18NumericalUI.h"
+#include "stages/chapter4/S18PuzzleUI.h"
+#include "stages/chapter4/S18SCodeInputUI.h"
+#include "stages/chapter4/S18WireUI.h"
+
 #include "foundation/BaseUI.h"
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
@@ -204,16 +211,17 @@ bool Stage18::arriveInBedroom(SceneObj* object)
         heroPlays("ZarboTouch");
         runTimelineAction("BoxOpen");
     } else if (id == "ConsoleUiBoard") {
-        Prop* screwDriver = m_model.getProp("ScrewDriver");
-        if (m_model.isPropActive("ScrewDriver") && !m_stepMgr.isDone("OPEN_PLATE")) {
-            hideDialogue();
-            SoundMgr::getInstance()->playEffect("open_lock.mp3");
-            screwDriver->setSelected(false);
+        arriveAtConsoleBoard(object);
+    } else if (id == "ConsoleDoor") {
+        if (m_stepMgr.isDone("SOLVE_PUZZLE")) {
             heroPlays("ZarboTouch");
-            object->obj.Intro.clear();
-            setObj(id, true, false);
-            doneStep("OPEN_PLATE");
+            doTransportAction();
         }
+    } else if (id == "UpUIFrontBoard") {
+        arriveAtFrontBoard(object);
+    } else if (id == "UpUIBoard") {
+        if (m_wireUI != nullptr)
+            m_wireUI->showAction();
     } else if (id == "PathForTP30To31" || id == "PathForTP33To32") {
         doUpTransport();
     } else if (id == "TP33To32") {
@@ -230,6 +238,45 @@ bool Stage18::arriveInBedroom(SceneObj* object)
         return false;
     }
     return true;
+}
+
+// One screwdriver opens both boards: whichever board comes second uses it
+// up; the first only puts it back in the bag.
+void Stage18::arriveAtConsoleBoard(SceneObj* object)
+{
+    if (m_stepMgr.isDone("OPEN_PLATE")) {
+        addDialog(S18PuzzleUI::create(this));
+        return;
+    }
+    if (!m_model.isPropActive("ScrewDriver"))
+        return;
+    hideDialogue();
+    SoundMgr::getInstance()->playEffect("open_lock.mp3");
+    releaseScrewDriver("OPEN_SAFE_BOX");
+    heroPlays("ZarboTouch");
+    object->obj.Intro.clear();
+    setObj(object->obj.ID, true, false);
+    doneStep("OPEN_PLATE");
+}
+
+void Stage18::arriveAtFrontBoard(SceneObj* object)
+{
+    if (!m_model.isPropActive("ScrewDriver"))
+        return;
+    setObj(object->obj.ID, false, false);
+    setObj("UpUIBoard", true, true);
+    SoundMgr::getInstance()->playEffect("open_lock.mp3");
+    doneStep("OPEN_SAFE_BOX");
+    releaseScrewDriver("OPEN_PLATE");
+    setNodeVisible("UpUIFrontBoard", false);
+}
+
+void Stage18::releaseScrewDriver(const std::string& otherBoardStep)
+{
+    if (m_stepMgr.isDone(otherBoardStep))
+        useProp("ScrewDriver", true);
+    else if (Prop* screwDriver = m_model.getProp("ScrewDriver"))
+        screwDriver->setSelected(false);
 }
 
 void Stage18::arriveAtControllerTurn(SceneObj* object)
@@ -266,6 +313,12 @@ bool Stage18::arriveInDrivingRoom(SceneObj* object)
     if (id == "StairsIn4") {
         if (m_touchSpace == 41)
             gotoSceneObj("TP41To40");
+    } else if (id == "NumericalControl") {
+        heroPlays("ZarboTouch");
+        setObj(id, false, true);
+        m_programLength = 0;
+        m_program.fill(0);
+        addDialog(S18NumericalUI::create(this));
     } else if (id == "NumericalLPoint" || id == "NumericalCPoint" || id == "NumericalRPoint") {
         newActorTimelineNode(id == "NumericalLPoint"   ? "ZarboInLayer4UpLeft"
                              : id == "NumericalCPoint" ? "ZarboInLayer4UpMiddle"
@@ -275,6 +328,12 @@ bool Stage18::arriveInDrivingRoom(SceneObj* object)
             return true;
         runTimelineAction("ZarboJumpIn4");
         setHeroVisible(false);
+    } else if (id == "ComputerIn4") {
+        addDialog(S18MonitorUI::create(this));
+    } else if (id == "TouchScreen") {
+        addDialog(S18MonitorFrameUI::create(this));
+    } else if (id == "EndUi") {
+        addDialog(S18SCodeInputUI::create(this));
     } else if (id == "EndDoor") {
         arriveAtEndDoor();
     } else if (id == "DoorIn4Up") {

@@ -2,15 +2,12 @@
 
 #include "stages/chapter4/Stage18.h"
 
+#include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
-
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 
 namespace {
 
@@ -263,12 +260,30 @@ bool Stage18::bedroomEvent(const std::string& event)
     } else if (event == "ChiefAppearPointCallBack" || event == "ChiefDisappearPointCallBack") {
         if (m_stepMgr.isDone("SEND_TO_CENTER"))
             setChiefVisible(m_transportStraight, true);
+    } else if (event == "ChiefOpenStartCallBack") {
+        setChiefVisible(m_transportStraight, false);
+        setPropCardVisible();
+    } else if (event == "ZarboInToTransportCallBack") {
+        doZarboUpTran();
+    } else if (isSegmentEnd(event)) {
+        nextTransportAction(POST_1);
     } else if (event == "ChiefCloseOverCallBack") {
         setChiefVisible(m_transportStraight, true);
     } else {
         return false;
     }
     return true;
+}
+
+bool Stage18::isSegmentEnd(const std::string& event)
+{
+    for (int segment = 1; segment <= POST_8; ++segment)
+        if (event == format("StepOverCallBack%d", segment))
+            return true;
+    for (int segment = 1; segment <= POST_8; ++segment)
+        if (event == format("StepTurnOverCallBack%d", segment))
+            return true;
+    return false;
 }
 
 void Stage18::setChiefVisible(bool straight, bool visible)
@@ -291,6 +306,19 @@ bool Stage18::drivingRoomEvent(const std::string& event)
         m_flyRobotCalled = false;
         showActor(47, zBehind("Scene4Railing"), 1, "ZarboInRobot");
         runTimelineAction("FlyRobotBreathing");
+    } else if (event == "InhaleMoveOverCallBack" || event == "ZarboUpOverCallBack" || event == "AlienUpOverCallBack" ||
+               event == "AlienDownOverCallBack") {
+        doNumericalAction();
+    } else if (event == "BlankTimeOverCallBack") {
+        m_inhaleWaiting = false;
+        if (m_resumeAfterBlank)
+            doNumericalAction();
+    } else if (event == "ZarboDownLeftOverCallBack") {
+        doZarboEndDown(47);
+    } else if (event == "ZarboDownMiddleOverCallBack") {
+        doZarboEndDown(45);
+    } else if (event == "ZarboDownRightOverCallBack") {
+        doZarboEndDown(49);
     } else if (event == "EndDoorOpenOverCallBack") {
         m_endDoorOpened = true;
         heroPlays("ZarboDeliveryDisappear");

@@ -24,8 +24,7 @@ namespace test {
 
 class Stage18PlayTest : public GameStagePlayTest {
 protected:
-    // The walkthrough lies with the tests until the stage can be won.
-    static constexpr const char* WALKTHROUGH = "tests/play/walkthroughs/stage_04_03.play";
+    static constexpr const char* WALKTHROUGH = "assets/walkthroughs/stage_04_03.play";
 
     Stage18PlayTest() : GameStagePlayTest(18, "Stage18PlayTest") {}
 

@@ -1,7 +1,6 @@
 // Stage 18 played through the harness on the game's packed data: the
-// walkthrough as far as the bedroom on every frame, the two guards' catches,
-// the lifts, the counter, the mouse, the bell and the oil, and the delivery's
-// end.
+// walkthrough won on every frame, the two guards' catches, the lifts, the
+// counter, the mouse, the bell and the oil, and the delivery's end.
 
 #include "Stage18PlayFixture.h"
 
@@ -22,7 +21,7 @@ constexpr const char* kRideDownLeft = "wait 2\n"
                                       "tap LiftSwichIn1Left\n"
                                       "until event LiftIn1LeftDownOverCallBack timeout 10\n";
 
-TEST_F(Stage18PlayTest, TheWalkthroughReachesTheBedroomOnEveryFrameCleanlyAndInStepOrder)
+TEST_F(Stage18PlayTest, TheWalkthroughWinsOnEveryFrameCleanlyAndInStepOrder)
 {
     const engine::Size frames[] = {{1920, 1080}, {2340, 1080}, {1280, 800}, {1024, 768}};
     for (const engine::Size& frame : frames) {
@@ -32,10 +31,10 @@ TEST_F(Stage18PlayTest, TheWalkthroughReachesTheBedroomOnEveryFrameCleanlyAndInS
         ASSERT_NE(stage, nullptr);
         ASSERT_TRUE(harness().run(WalkthroughScript::load(test::sourcePath(WALKTHROUGH)))) << harness().getFailure();
 
-        EXPECT_EQ(stage->probe().curScene, 3);
-        EXPECT_TRUE(stepDone("ENTER_BEDROOM"));
-        EXPECT_FALSE(stage->isLock());
-        EXPECT_NE(stage->getModel().getProp("RobotArm"), nullptr);
+        EXPECT_EQ(stage->probe().curScene, 4);
+        EXPECT_TRUE(stepDone("GOTO_LEFT"));
+        EXPECT_TRUE(stage->isLock());
+        EXPECT_EQ(stage18()->getDeliveryTarget(), Stage18::DELIVERY_END);
         for (const std::string& line : environment().getLogLines())
             EXPECT_EQ(test::missingKind(line), "") << line;
         const std::vector<Step>& table = stage->getStepMgr().getSteps();
@@ -44,7 +43,7 @@ TEST_F(Stage18PlayTest, TheWalkthroughReachesTheBedroomOnEveryFrameCleanlyAndInS
             order.push_back(std::find_if(table.begin(), table.end(), [&](const Step& step) { return step.Name == name; }) -
                             table.begin());
         EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
-        EXPECT_EQ(order.size(), 10u);
+        EXPECT_EQ(order.size(), 24u);
     }
 }
 

@@ -129,7 +129,9 @@ bool PlayHarness::doTap(const std::string& objectId, PlayCommand::Side side)
     const std::string what = "the scene object '" + objectId + "' (" + NodeQuery::describe(node) + ")";
     if (!obj->touchable)
         return fail(what + " is not touchable now");
-    if (!NodeQuery::isOnShow(node))
+    // The stage picks a touchable object by its box, shown or not (an
+    // opened cover that still answers): only its scene must be on show.
+    if (node->getParent() == nullptr || !NodeQuery::isOnShow(node->getParent()))
         return fail(what + " is not on show\n" + describeState());
     engine::Vec2 at;
     const std::string noPoint = findPointPicking(stage, obj, side, at);
