@@ -2,8 +2,12 @@
 
 #include "stage/StageMgr.h"
 #include "stages/chapter5/Stage21.h"
+#include "stages/chapter5/Stage22.h"
+#include "stages/chapter5/Stage23.h"
 
 void registerChapter5Stages()
 {
     StageMgr::getInstance()->registerStageClass(21, &Stage21::create);
+    StageMgr::getInstance()->registerStageClass(22, &Stage22::create);
+    StageMgr::getInstance()->registerStageClass(23, &Stage23::create);
 }

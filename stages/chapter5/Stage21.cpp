@@ -3,15 +3,10 @@
 #include "stages/chapter5/S21PasswordUI.h"
 #include "stages/chapter5/S21TabletUI.h"
 
-#include "foundation/Format.h"
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeActions.h"
-#include "engine/actions/Sequence.h"
-#include "engine/base/Random.h"
 
 #include <utility>
 
@@ -20,14 +15,6 @@ namespace {
 constexpr float kGrailFadeSeconds = 0.5f;
 constexpr float kGrailPauseSeconds = 0.5f;
 constexpr const char* kSpeak = "ZarboSpeak";
-
-// Where a node stands in the space of `target` (world space without one).
-engine::Vec2 positionIn(const engine::Node* node, const engine::Node* target)
-{
-    const engine::Node* parent = node->getParent();
-    const engine::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    return target != nullptr ? target->convertToNodeSpace(world) : world;
-}
 
 } // namespace
 
@@ -175,23 +162,6 @@ bool Stage21::sceneObjTouchBegan(SceneObj* object)
     return true;
 }
 
-void Stage21::setSpeakDirection(const std::string& nodeName)
-{
-    engine::Node* speaker = m_model.getCsbNode(nodeName);
-    if (speaker == nullptr || m_actor == nullptr)
-        return;
-    const bool speakerOnTheRight = m_actor->getPositionX() < positionIn(speaker, m_actor->getParent()).x;
-    speaker->setScaleX(speakerOnTheRight ? FACE_LEFT : FACE_RIGHT);
-    m_actor->setScaleX(speakerOnTheRight ? FACE_RIGHT : FACE_LEFT);
-}
-
-void Stage21::showDialogWithPeople(bool thanks)
-{
-    const unsigned line = engine::Random::arc4random() % 3 + 1;
-    const char* family = thanks ? "TID_S_05_01_ZARBOTHANKWORD%d_MSG" : "TID_S_05_01_ZARBOFALLWORD%d_MSG";
-    say(format(family, line));
-}
-
 void Stage21::showTabletUI()
 {
     if (S21TabletUI* tablet = S21TabletUI::create())
@@ -229,12 +199,6 @@ void Stage21::talkTo(Speaker speaker, const std::string& nodeName)
     actorBinding(kSpeak, true);
 }
 
-void Stage21::hideHero()
-{
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
-}
-
 void Stage21::putHeroBehindLadder()
 {
     const engine::Node* ladder = m_model.getCsbNode("LadderOpen");
@@ -246,14 +210,4 @@ void Stage21::setLiftStop(int space)
 {
     if (SceneObj* lift = m_model.getSceneObj("LiftIn2"))
         lift->obj.Space = space;
-}
-
-void Stage21::say(const std::string& textId)
-{
-    showDialogueWithTID(textId, true);
-}
-
-void Stage21::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "stage/Stage.h"
+#include "stages/chapter5/Chapter5Stage.h"
 
-#include <functional>
 #include <string>
 
 // Stage 21: the building with the lift and the grail, the first stage of
@@ -25,7 +24,7 @@
 // Talks: the speaker's number goes into m_speakTarget and the hero plays
 // "ZarboSpeak"; its frame event "ZarboSpeakOverCallBack" gives the answer
 // (doZarboSpeakEnd, Stage21Talks.cpp). Arrivals are in Stage21Arrivals.cpp.
-class Stage21 : public Stage {
+class Stage21 : public Chapter5Stage {
 public:
     // The number the lift keypad opens for. Its keys enter 0 to 8 only; the
     // tablet's clue gives this number.
@@ -56,13 +55,6 @@ public:
     // line, and a look at scene 1, where the battery's cage goes up
     // ("LeftUpIn1"); its end brings scene 2 back on show.
     void completeScene2Password();
-
-    // Turns the hero and the speaker drawn by the named node toward each
-    // other.
-    void setSpeakDirection(const std::string& nodeName);
-    // One of the hero's three lines of thanks (`thanks`) or of refusal, at
-    // random, in his bubble.
-    void showDialogWithPeople(bool thanks);
 
 protected:
     Stage21() = default;
@@ -101,9 +93,6 @@ protected:
     static constexpr int SPACE_SCENE3_GROUND = 30;
     static constexpr int SPACE_GRAIL_LEDGE = 31;
     static constexpr int SPACE_GRAIL_PERCH = 33;
-    // The hero's and the speakers' facing.
-    static constexpr float FACE_LEFT = 1.0f;
-    static constexpr float FACE_RIGHT = -1.0f;
 
     // The hero's space when "Ladder2" or "StairsIn3" was touched.
     int m_touchStartSpace = SPACE_START;
@@ -131,16 +120,10 @@ private:
     void enableTeleporter(const std::string& id);
     // The speech with speaker `speaker`, facing the node `nodeName`.
     void talkTo(Speaker speaker, const std::string& nodeName);
-    // The hero out of sight while a timeline plays him; one of its frame
-    // events shows him again.
-    void hideHero();
     // The hero one z-order step behind the left ladder.
     void putHeroBehindLadder();
     // The lift of scene 2 stands at this space (22 below, 23 above).
     void setLiftStop(int space);
-    // The localised text in the hero's bubble, fading out.
-    void say(const std::string& textId);
-    void runDelayed(float seconds, std::function<void()> then);
 
     // Arrivals with more than one line (Stage21Arrivals.cpp).
     void arriveAtDoorTo2();

@@ -54,6 +54,12 @@ const DialogCase kDialogs[] = {
     {5, "PuzzleLayer", "until layer PuzzleLayer", ""},
     {5, "pCalculatorNode", "until layer pCalculatorNode", ""},
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
+    // Stage 9: the clock, the box's tile board, the orrery's panel and the
+    // orrery stop.
+    {9, "LayerClockUI", "until layer LayerClockUI", ""},
+    {9, "LayerJigsawUI", "until layer LayerJigsawUI", ""},
+    {9, "LayerPlanetUI", "until layer LayerPlanetUI", ""},
+    {9, "LayerMoonUI", "until layer LayerMoonUI", ""},
     // Stage 10: every puzzle dialog, as its walkthrough opens it.
     {10, "LayerPuzzle25", "until layer LayerPuzzle25", ""},
     {10, "LayerWaterDistribution", "until layer LayerWaterDistribution", ""},
@@ -70,8 +76,36 @@ const DialogCase kDialogs[] = {
     {13, "LayerBook", "until layer LayerBook", ""},
     // Stage 14: the keyboard lock, its fingerprints on show.
     {14, "PasswordLockUI", "until layer PasswordLockUI", ""},
+    // Stage 15: the puzzles and the views, where the walkthrough opens them.
+    {15, "LayerMirrorReflection", "until layer LayerMirrorReflection", ""},
+    {15, "LayerKingPainting", "until layer LayerKingPainting", ""},
+    {15, "LayerStoneDesk", "until step PICK_SCEPTRE", "tap StoneDesk\nuntil layer LayerStoneDesk"},
+    {15, "LayerDoor3Switch", "until layer LayerDoor3Switch", ""},
+    {15, "LayerKeyHole", "until layer LayerKeyHole", ""},
+    {15, "LayerElectricBox", "until layer LayerElectricBox", ""},
+    {15, "LayerGearBox", "until layer LayerGearBox", ""},
+    {15, "LayerMicroscope", "until step INVESTIGATE_LADYBUG", ""},
+    {15, "LayerCodeMachine", "until layer LayerCodeMachine", ""},
+    {15, "LayerMould", "until layer LayerMould", ""},
+    {15, "LayerCodePanel15", "until layer LayerCodePanel15", ""},
+    {15, "LayerStarLocation", "until layer LayerStarLocation", ""},
+    {15, "LayerTelescope", "until layer LayerTelescope", ""},
+    {15, "LayerUniverse", "tapWidget Eyepiece", ""},
+    {15, "LayerWireMachine", "until layer LayerWireMachine", ""},
+    {15, "LayerNumbersRound", "until layer LayerNumbersRound", ""},
+    {15, "LayerMoseComputer", "until layer LayerMoseComputer", ""},
+    {15, "LayerThreeArrow", "until layer LayerThreeArrow", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
+    // Stage 19: its locks, boards, panels and viewers.
+    {19, "LayerOctagonal", "until layer LayerOctagonal", ""},
+    {19, "LayerPcb19", "until layer LayerPcb19", ""},
+    {19, "LayerHammerMachanism", "until layer LayerHammerMachanism", ""},
+    {19, "LayerAlienFormula", "until layer LayerAlienFormula", ""},
+    {19, "LayerFormulaBoard", "until layer LayerFormulaBoard", ""},
+    {19, "LayerAlienTelescope", "until layer LayerAlienTelescope", ""},
+    {19, "LayerScence4TransiferOrgan", "until layer LayerScence4TransiferOrgan", ""},
+    {19, "LayerStarComputer", "until layer LayerStarComputer", ""},
     // Stage 21: the tablet and the lift keypad.
     {18, "LayerUnlock0403", "until layer LayerUnlock0403", ""},
     {18, "LayerCircuit0403", "until layer LayerCircuit0403", ""},
@@ -81,6 +115,11 @@ const DialogCase kDialogs[] = {
     {18, "LayerEndDoor0403", "until layer LayerEndDoor0403", ""},
     {21, "LayerTabletUI", "until layer LayerTabletUI", ""},
     {21, "LayerElevatorPasswordUI", "until layer LayerElevatorPasswordUI", ""},
+    // Stage 22: the rescue game and the crane's controller.
+    {22, "LayerGameIn1UI", "until layer LayerGameIn1UI", ""},
+    {22, "LayerControlUI", "until layer LayerControlUI", ""},
+    // Stage 23: the code lock of doors 3 and 4.
+    {23, "LayerPasswordUI", "until layer LayerPasswordUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.

@@ -26,9 +26,13 @@ protected:
     Stage12PlayTest() : GameStagePlayTest(12, "Stage12PlayTest") {}
 
     // The walkthrough up to and with its first line that begins with
-    // `last`, without the lines that begin with any of `dropped`.
-    static std::string upTo(const std::string& last, const std::vector<std::string>& dropped = {})
+    // `last`, without the lines that begin with any of `dropped`, nor the
+    // achievement a player meets as the tenth stage he enters (this stage
+    // is the first one entered here).
+    static std::string upTo(const std::string& last, std::vector<std::string> dropped = {})
     {
+        dropped.push_back("until layer LayerShowAchievement");
+        dropped.push_back("tapWidget CloseBT");
         return test::walkthroughUpTo("stage_03_02", last, dropped);
     }
 

@@ -228,11 +228,14 @@ bool GamePlayer::reachMap(bool& ledNowhere)
 
 void GamePlayer::openInSave(int stageId)
 {
-    // The progress of a player who has just opened the stage.
+    // The progress of a player who has just opened the stage: each stage
+    // before it entered once at least, as an achievement counts the entries.
     StageData* progress = StageData::getInstance();
     progress->unlockStage(stageId);
     progress->setNewStageUnlocked(false);
     progress->setLastEnteredStage(stageId);
+    while (progress->getInStageNums(stageId) < stageId - 1)
+        progress->addInStageNums(stageId);
 }
 
 bool GamePlayer::openAfterGap(int stageId, const std::vector<WalkthroughFile>& files)
