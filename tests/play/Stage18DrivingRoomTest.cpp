@@ -76,6 +76,31 @@ TEST_F(Stage18PlayTest, TheArmsPanelHoldsFiveEntries)
     EXPECT_EQ(nodesNamed("LayerNumerical0403"), 0);
 }
 
+// Suck, then left, at the left post: the hero walks under the arm during
+// the suck's pause and is lifted; the plain pause that follows still moves
+// the program on, the last blow drops him onto the high platform, and the
+// suck's own pause never ends a second time.
+TEST_F(Stage18PlayTest, AProgramWhoseSuckLiftsTheHeroDuringItsPauseRunsToItsEnd)
+{
+    ASSERT_TRUE(play(upTo("until scene 4"))) << harness().getFailure();
+    Stage18* s = stage18();
+    s->getProgram() = {1, 4, 1, 0, 0};
+    s->setProgramLength(3);
+    object("NumericalControl")->touchable = false;
+    s->doStartNumericalAction(true);
+    EXPECT_EQ(s->getActionSteps(), (std::vector<int>{4, 1}));
+    ASSERT_TRUE(play("wait 1.5\ntap Floor46\nuntil event ZarboUpOverCallBack timeout 10")) << harness().getFailure();
+    ASSERT_TRUE(play("until event ZarboDownLeftOverCallBack timeout 20\nwait 1")) << harness().getFailure();
+    EXPECT_EQ(hero()->curSpace, 47);
+    EXPECT_TRUE(hero()->isVisible());
+    EXPECT_TRUE(stage->isTouchEnable());
+    EXPECT_TRUE(object("NumericalControl")->touchable);
+    EXPECT_FALSE(s->isHeroOnArm());
+    ASSERT_TRUE(play("wait 10")) << harness().getFailure();
+    EXPECT_EQ(timesFired("BlankTimeOverCallBack"), 1);
+    EXPECT_EQ(timesFired("InhaleMoveOverCallBack"), 0);
+}
+
 TEST_F(Stage18PlayTest, TheFlyingRobotIsSentForOnceTheHeroIsCloserThan50)
 {
     ASSERT_TRUE(play(upTo("until scene 4"))) << harness().getFailure();
