@@ -3,11 +3,13 @@
 #include "stage/StageMgr.h"
 #include "stages/chapter4/Stage16.h"
 #include "stages/chapter4/Stage17.h"
+#include "stages/chapter4/Stage18.h"
 #include "stages/chapter4/Stage19.h"
 
 void registerChapter4Stages()
 {
     StageMgr::getInstance()->registerStageClass(16, &Stage16::create);
     StageMgr::getInstance()->registerStageClass(17, &Stage17::create);
+    StageMgr::getInstance()->registerStageClass(18, &Stage18::create);
     StageMgr::getInstance()->registerStageClass(19, &Stage19::create);
 }

@@ -125,6 +125,12 @@ const DialogCase kDialogs[] = {
     {19, "LayerScence4TransiferOrgan", "until layer LayerScence4TransiferOrgan", ""},
     {19, "LayerStarComputer", "until layer LayerStarComputer", ""},
     // Stage 21: the tablet and the lift keypad.
+    {18, "LayerUnlock0403", "until layer LayerUnlock0403", ""},
+    {18, "LayerCircuit0403", "until layer LayerCircuit0403", ""},
+    {18, "LayerMonitorUnlock", "until layer LayerMonitorUnlock", ""},
+    {18, "LayerMonitorFrame", "until scene 4", "tap TouchScreen\nuntil layer LayerMonitorFrame timeout 10"},
+    {18, "LayerNumerical0403", "until layer LayerNumerical0403", ""},
+    {18, "LayerEndDoor0403", "until layer LayerEndDoor0403", ""},
     {21, "LayerTabletUI", "until layer LayerTabletUI", ""},
     {21, "LayerElevatorPasswordUI", "until layer LayerElevatorPasswordUI", ""},
     // Stage 22: the rescue game and the crane's controller.

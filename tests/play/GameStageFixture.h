@@ -65,13 +65,13 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
     return stage;
 }
 
-// The lines of the walkthrough assets/walkthroughs/`script`.play up to and
+// The lines of the walkthrough at `path` (in the source tree) up to and
 // including the first that begins with `last`, leaving out those that begin
 // with any of `dropped`.
-inline std::string walkthroughUpTo(const std::string& script, const std::string& last,
-                                   const std::vector<std::string>& dropped = {})
+inline std::string walkthroughFileUpTo(const std::string& path, const std::string& last,
+                                       const std::vector<std::string>& dropped = {})
 {
-    std::ifstream in(sourcePath("assets/walkthroughs/" + script + ".play"));
+    std::ifstream in(sourcePath(path));
     std::string text;
     std::string line;
     while (std::getline(in, line)) {
@@ -89,6 +89,13 @@ inline std::string walkthroughUpTo(const std::string& script, const std::string&
 constexpr const char* TO_THE_FAILURE_LAYER = "until layer LayerShowAchievement timeout 10\n"
                                              "tapWidget CloseBT\n"
                                              "until layer LayerGameFail timeout 5\n";
+
+// The same for the walkthrough assets/walkthroughs/`script`.play.
+inline std::string walkthroughUpTo(const std::string& script, const std::string& last,
+                                   const std::vector<std::string>& dropped = {})
+{
+    return walkthroughFileUpTo("assets/walkthroughs/" + script + ".play", last, dropped);
+}
 
 // Nodes of that name anywhere in the running scene.
 inline int nodesNamed(const std::string& name)

@@ -41,6 +41,16 @@ TEST_F(PlayHarnessStageTest, ATapWaitsForTheStagesTouchAndPicksTheObjectMeant)
     EXPECT_TRUE(harness().finish()) << harness().getFailure();
 }
 
+// The stage picks touchable objects by their boxes, shown or hidden, so a
+// hidden one in the scene on show can be tapped as a player can.
+TEST_F(PlayHarnessStageTest, AHiddenTouchableObjectOfTheSceneOnShowIsTapped)
+{
+    ASSERT_TRUE(harness().wait(2));
+    stage->getModel().getSceneObj("Crate")->obj.node->setVisible(false);
+    ASSERT_TRUE(harness().tap("Crate")) << harness().getFailure();
+    EXPECT_EQ(stage->touchedObjects, (Ids{"Crate"}));
+}
+
 TEST_F(PlayHarnessStageTest, AfterASceneChangeTapsFindTheNewScenesObjectsOnceTheIrisHasGone)
 {
     ASSERT_TRUE(harness().wait(2));

@@ -58,6 +58,21 @@ TEST_F(PlayHarnessWidgetTest, OfTwoWidgetsOfOneNameTheTopMostIsTapped)
     EXPECT_TRUE(harness().finish()) << harness().getFailure();
 }
 
+// A key and a copy of it shown in a slot share a name; the copy takes no
+// touches, so the key is tapped.
+TEST_F(PlayHarnessWidgetTest, OfTwoWidgetsOfOneNameTheTopMostThatTakesTouchesIsTapped)
+{
+    ui::Widget* key = makeWidget(screen, "B1", Rect(100, 100, 80, 80));
+    ui::Widget* copy = makeWidget(screen, "B1", Rect(400, 100, 80, 80), 1);
+    copy->setEnabled(false);
+    int clicks = 0;
+    key->addClickEventListener([&](Ref*) { ++clicks; });
+    ASSERT_TRUE(harness().tapWidget("B1")) << harness().getFailure();
+    EXPECT_EQ(clicks, 1);
+    key->setEnabled(false);
+    EXPECT_FALSE(harness().tapWidget("B1"));
+}
+
 TEST_F(PlayHarnessWidgetTest, AShieldOfADialogOnTopRefusesTheTapBeforeAnythingIsTouched)
 {
     makeWidget(screen, "StartBT", Rect(500, 300, 100, 60));

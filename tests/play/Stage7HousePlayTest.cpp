@@ -4,7 +4,7 @@
 // the tilts, the statue's quiz, the goods and their pedestals, and the
 // accelerometer that only this stage uses.
 
-#include "MissingDataLines.h"
+#include "tests/play/MissingDataLines.h"
 #include "Stage7PlayFixture.h"
 
 #include "tools/zarbo-play/GamePlayer.h"

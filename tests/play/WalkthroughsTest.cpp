@@ -5,12 +5,11 @@
 // not yet playable to their end (tests/play/walkthroughs/) are held to the
 // same, but for the success layer: they must play to their last line.
 
-#include "MissingDataLines.h"
-
 #include "tools/zarbo-play/GamePlayer.h"
 #include "tools/zarbo-play/WalkthroughFiles.h"
 
 #include "tests/foundation/FoundationTestFixture.h"
+#include "tests/play/MissingDataLines.h"
 
 #include <gtest/gtest.h>
 

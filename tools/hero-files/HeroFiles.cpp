@@ -116,8 +116,10 @@ const std::vector<AnimationDef>& animationDefs()
         {"ZarboCrawl", Motion::Walk, false, {}},
         {"ZarboCrawlTouch", Motion::Act, false, {}},
         {"ZarboCrawlBreathe", Motion::Breathe, false, {}},
-        {"ZarboDeliveryDisappear", Motion::Vanish, true, {}},
-        {"ZarboDeliveryAppear", Motion::Appear, false, {}},
+        // Stage 18's delivery goes on when the hero has vanished into the
+        // device and when he has come out of it.
+        {"ZarboDeliveryDisappear", Motion::Vanish, true, {"ZarboDisappearOverCallBack"}},
+        {"ZarboDeliveryAppear", Motion::Appear, false, {"ZarboAppearOverCallBack"}},
         {"ZarboHappy", Motion::Jump, false, {}},
         {"ZarboUseControl", Motion::Act, false, {}},
         {"ZarboIntoMirror", Motion::Vanish, true, {}},

@@ -326,10 +326,20 @@ engine::ui::Widget* PlayHarness::findWidgetToTouch(const std::string& name, std:
 {
     if (!waitUntilInputIsTaken())
         return nullptr;
+    // Of several widgets of that name (a key and its copies shown in a
+    // slot), the topmost that takes touches; else the topmost, refused below.
     engine::ui::Widget* widget = nullptr;
-    for (engine::Node* node : NodeQuery::findOnShow(director()->getRunningScene(), name))
-        if ((widget = dynamic_cast<engine::ui::Widget*>(node)) != nullptr)
+    for (engine::Node* node : NodeQuery::findOnShow(director()->getRunningScene(), name)) {
+        auto* candidate = dynamic_cast<engine::ui::Widget*>(node);
+        if (candidate == nullptr)
+            continue;
+        if (widget == nullptr)
+            widget = candidate;
+        if (candidate->isTouchEnabled() && candidate->isEnabled()) {
+            widget = candidate;
             break;
+        }
+    }
     if (widget == nullptr) {
         fail("no widget named '" + name + "' is on show\n" + describeState());
         return nullptr;

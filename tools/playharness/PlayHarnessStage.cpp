@@ -129,10 +129,9 @@ bool PlayHarness::doTap(const std::string& objectId, PlayCommand::Side side)
     const std::string what = "the scene object '" + objectId + "' (" + NodeQuery::describe(node) + ")";
     if (!obj->touchable)
         return fail(what + " is not touchable now");
-    // A hidden node whose parent is on show is a touch area: the stage picks
-    // it all the same, as it picks any touchable object.
-    const engine::Node* shown = node->isVisible() || node->getParent() == nullptr ? node : node->getParent();
-    if (!NodeQuery::isOnShow(shown))
+    // The stage picks a touchable object by its box, shown or not (an
+    // opened cover that still answers): only its scene must be on show.
+    if (node->getParent() == nullptr || !NodeQuery::isOnShow(node->getParent()))
         return fail(what + " is not on show\n" + describeState());
     engine::Vec2 at;
     const std::string noPoint = findPointPicking(stage, obj, side, at);

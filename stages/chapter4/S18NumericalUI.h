@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/BaseLayer.h"
+
+#include <vector>
+
+namespace engine {
+class Sprite;
+} // namespace engine
+
+class Stage18;
+
+// Stage 18's programming panel of the suction arm: the arm's post and up to
+// four commands ("ToLeftBT", "ToCenterBT", "ToRightBT", "StartBT" suck,
+// "StopBT" blow) shown in "DisplayStep1" to "DisplayStep5" and written into
+// the stage's program; "SureBT" runs it, "BackBT" closes the panel. It has
+// no listener of its own: its scene file's full-screen panel keeps touches
+// off the stage.
+class S18NumericalUI : public BaseLayer {
+public:
+    static constexpr const char* SCENE_FILE = "layer_numerical_control_ui.csb";
+
+    static S18NumericalUI* create(Stage18* stage);
+    // False when the layer or its scene file cannot be had.
+    virtual bool init(Stage18* stage);
+    ~S18NumericalUI() override;
+
+    // One more command, while the program has room; 0 stands for the
+    // arm's post.
+    void setNumericalTypes(int command);
+
+protected:
+    S18NumericalUI() = default;
+
+private:
+    void setCommandEvent(const char* button, int command);
+    void setSureBTEvent();
+    void setBackBTEvent();
+
+    Stage18* m_stage = nullptr;
+    engine::Node* m_root = nullptr;
+    // Held while the panel lives.
+    std::vector<engine::Sprite*> m_displaySteps;
+};

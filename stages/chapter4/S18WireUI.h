@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/BaseLayer.h"
+
+namespace engine {
+class Event;
+class Node;
+class Touch;
+} // namespace engine
+
+class Stage18;
+
+// Stage 18's wiring panel: the wires "Wire1" to "Wire8" (the stage keeps
+// their state and turns them), four tap areas "WirePanel1" to "WirePanel4"
+// (direct children of "BgPanel") that ask the stage to swap a row, and
+// "BackBt". Made once when the stage enters and hidden at once; shown again
+// at every visit, hidden by "BackBt" (which tells the stage). Hidden, it
+// takes no touches; shown, it swallows every touch.
+class S18WireUI : public BaseLayer {
+public:
+    static constexpr const char* SCENE_FILE = "layer_circuit_ui_04_03_03.csb";
+    static constexpr int TAP_AREAS = 4;
+
+    static S18WireUI* create(Stage18* stage);
+    // False when the layer or its scene file cannot be had.
+    virtual bool init(Stage18* stage);
+
+    // No touches, not on show.
+    void hide();
+    // Takes touches again, on show, its opening played again.
+    void showAction();
+    // Off once the circuit is solved: taps and "BackBt" do nothing.
+    void setInputOn(bool on) { m_inputOn = on; }
+    engine::Node* getSceneNode() const { return m_sceneNode; }
+
+protected:
+    S18WireUI() = default;
+
+private:
+    void addTouchListener();
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+
+    Stage18* m_stage = nullptr;
+    engine::Node* m_sceneNode = nullptr;
+    bool m_inputOn = true;
+};

@@ -1,0 +1,220 @@
+// Stage 18's bedroom and computer played through the harness: the wires,
+// the turntable's segments, the console's lock, the computer's pad, the
+// camera viewer and the end door's pad.
+
+#include "Stage18PlayFixture.h"
+
+#include "stages/chapter4/S18SCodeInputUI.h"
+#include "stages/chapter4/S18WireUI.h"
+
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+using test::Stage18PlayTest;
+
+engine::Node* onScreen(const std::string& name)
+{
+    return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
+}
+
+TEST_F(Stage18PlayTest, TheWiresSwapByRowsAndTheCircuitCloses1Point5SAfterOneRowOfEachGroup)
+{
+    ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+    Stage18* s = stage18();
+    // The same row twice: as at the start.
+    s->wireGroup1UpClick();
+    EXPECT_FALSE(s->isSameKind(1));
+    s->wireGroup1UpClick();
+    EXPECT_TRUE(s->isSameKind(1));
+    EXPECT_TRUE(s->getWireNode(1, true, true)->kind == 2);
+    // Both rows of a group: one kind again.
+    s->wireGroup2UpClick();
+    s->wireGroup2BottomClick();
+    EXPECT_TRUE(s->isSameKind(2));
+    s->wireGroup2BottomClick();
+    s->wireGroup1BottomClick();
+    ASSERT_TRUE(play("wait 1.4")) << harness().getFailure();
+    EXPECT_FALSE(stepDone("REVERSE_WIRE"));
+    EXPECT_NE(s->getWireUI(), nullptr);
+    ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
+    EXPECT_TRUE(stepDone("REVERSE_WIRE"));
+    EXPECT_EQ(s->getWireUI(), nullptr);
+    EXPECT_EQ(nodesNamed("LayerCircuit0403"), 0);
+}
+
+TEST_F(Stage18PlayTest, ClosingTheWireDialogShowsTheControllersLightByGroup2)
+{
+    ASSERT_TRUE(play(upTo("until layer LayerCircuit0403"))) << harness().getFailure();
+    ASSERT_TRUE(play("tapNode WirePanel3\ntapWidget BackBt")) << harness().getFailure();
+    EXPECT_TRUE(node("ControllerTurn1")->isVisible());
+    EXPECT_FALSE(stage18()->getWireUI()->isVisible());
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
+    ASSERT_TRUE(play("tap UpUIBoard\nuntil layer LayerCircuit0403 timeout 10\ntapNode WirePanel3\ntapWidget BackBt"))
+        << harness().getFailure();
+    EXPECT_FALSE(node("ControllerTurn1")->isVisible());
+}
+
+// The segment the turntable plays next, by its post and set: straight
+// segments by the post, turning ones 1 for post 1, else 10 - post; a wiring
+// change waits while the wire dialog is open.
+TEST_F(Stage18PlayTest, TheTurntablesNextSegmentFollowsItsPostAndTheWiring)
+{
+    ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+    Stage18* s = stage18();
+    const struct {
+        int post;
+        int wrapsTo;
+    } posts[] = {{1, 1}, {2, 2}, {5, 5}, {9, 1}, {0, 8}};
+    for (const auto& p : posts) {
+        s->setPost(p.post);
+        EXPECT_EQ(s->getTransportPost(), p.wrapsTo);
+        EXPECT_EQ(s->getNextTranAniName(), "TranSport" + std::to_string(p.wrapsTo));
+    }
+    s->getWireUI()->showAction();
+    s->wireGroup1UpClick();
+    EXPECT_FALSE(s->isTrunTransportAction());
+    s->getWireUI()->hide();
+    EXPECT_TRUE(s->isTrunTransportAction());
+    const struct {
+        int post;
+        const char* segment;
+    } turning[] = {{1, "TranTurnSport1"}, {2, "TranTurnSport8"}, {5, "TranTurnSport5"}, {8, "TranTurnSport2"}};
+    for (const auto& t : turning) {
+        s->setPost(t.post);
+        EXPECT_EQ(s->getNextTranAniName(), t.segment);
+    }
+}
+
+TEST_F(Stage18PlayTest, TheTurntableStopsAtTheEndOfTheSegmentItWasStoppedIn)
+{
+    ASSERT_TRUE(play(upTo("until step REVERSE_WIRE") + "tap ConsoleDoor\nuntil event ZarboInToTransportCallBack timeout 10"))
+        << harness().getFailure();
+    // Turning back from post 1: halfway through the first segment, at 8.
+    EXPECT_EQ(stage18()->getTransportPost(), 8);
+    EXPECT_FALSE(stage18()->isTransportStraight());
+    ASSERT_TRUE(play("tap ConsoleDoor\nwait 0.2")) << harness().getFailure();
+    EXPECT_TRUE(stage18()->isTransportRunning());
+    ASSERT_TRUE(play("until event StepTurnOverCallBack1 timeout 5\nwait 3")) << harness().getFailure();
+    EXPECT_FALSE(stage18()->isTransportRunning());
+    EXPECT_EQ(stage18()->getTransportPost(), 8);
+    EXPECT_EQ(timesFired("StepTurnOverCallBack8"), 0);
+    // Stopped elsewhere than post 4, no card shows.
+    EXPECT_FALSE(object("CardTo4")->touchable);
+}
+
+TEST_F(Stage18PlayTest, TheConsoleLockTurnsOnlyPiecesInTheTrayAndItsSlotsComeFirst)
+{
+    ASSERT_TRUE(play(upTo("until layer LayerUnlock0403"))) << harness().getFailure();
+    engine::Node* a2 = onScreen("A2");
+    const engine::Vec2 home = a2->getPosition();
+    // A2 lies upright: onto its slot, where a tap falls on the slot.
+    ASSERT_TRUE(play("tapNode A2_PT")) << harness().getFailure();
+    EXPECT_EQ(a2->getPosition(), onScreen("A2_PT")->getPosition());
+    ASSERT_TRUE(play("tapNode A2")) << harness().getFailure();
+    EXPECT_EQ(a2->getPosition(), home);
+    EXPECT_FLOAT_EQ(a2->getRotation(), 0);
+    ASSERT_TRUE(play("tapNode A2")) << harness().getFailure();
+    EXPECT_FLOAT_EQ(a2->getRotation(), 90);
+}
+
+TEST_F(Stage18PlayTest, TheSolvedLocksBackButtonIsDeadForItsLastSecond)
+{
+    ASSERT_TRUE(play(upTo("tapNode A4_PT"))) << harness().getFailure();
+    engine::Node* lock = onScreen("LayerUnlock0403");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_TRUE(play("tapWidget BackBT")) << harness().getFailure();
+    EXPECT_EQ(onScreen("LayerUnlock0403"), lock);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
+    ASSERT_TRUE(play("until step SOLVE_PUZZLE timeout 5")) << harness().getFailure();
+    EXPECT_EQ(nodesNamed("LayerUnlock0403"), 0);
+}
+
+// The computer's pad: three keys at most; a wrong or short code opens a
+// fresh pad at once; the right one tells the stage after 1 s.
+TEST_F(Stage18PlayTest, TheComputersPadJudgesItsThreeKeys)
+{
+    const struct {
+        const char* keys;
+        bool right;
+    } codes[] = {
+        {"", false}, {"B1", false}, {"B1 B4", false}, {"B4 B1 B7", false}, {"B1 B1 B1", false}, {"B1 B4 B7 B8", true},
+    };
+    ASSERT_TRUE(play(upTo("until layer LayerMonitorUnlock"))) << harness().getFailure();
+    for (const auto& code : codes) {
+        SCOPED_TRACE(code.keys);
+        std::string lines;
+        for (std::string rest = code.keys; !rest.empty();) {
+            const size_t space = rest.find(' ');
+            lines += "tapWidget " + rest.substr(0, space) + "\n";
+            rest = space == std::string::npos ? "" : rest.substr(space + 1);
+        }
+        ASSERT_TRUE(play(lines + "tapWidget BOk\nwait 0.5")) << harness().getFailure();
+        EXPECT_FALSE(stepDone("ENTER_CODE"));
+        EXPECT_EQ(nodesNamed("LayerMonitorUnlock"), 1);
+        if (code.right) {
+            ASSERT_TRUE(play("wait 0.6")) << harness().getFailure();
+            EXPECT_TRUE(stepDone("ENTER_CODE"));
+            EXPECT_EQ(nodesNamed("LayerMonitorUnlock"), 0);
+        }
+    }
+}
+
+TEST_F(Stage18PlayTest, TheCameraViewerShowsItsFiveCamerasInTurn)
+{
+    ASSERT_TRUE(play(upTo("until scene 4") + "tap TouchScreen\nuntil layer LayerMonitorFrame timeout 10"))
+        << harness().getFailure();
+    const char* pictures[] = {"s_04_03_04_Peeping_15.png", "s_04_03_04_Peeping_16.png", "s_04_03_04_Peeping_18.png",
+                              "s_04_03_04_Peeping_17.png", "s_04_03_04_Peeping_14.png"};
+    for (int press = 0; press < 5; ++press) {
+        ASSERT_TRUE(play("tapWidget NextBT")) << harness().getFailure();
+        const int camera = press == 4 ? 1 : press + 2;
+        auto* picture = dynamic_cast<engine::Sprite*>(onScreen("BackGround"));
+        const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(pictures[press]);
+        EXPECT_EQ(picture->getTextureRect(), frame->getRect());
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_EQ(onScreen("Pass" + std::to_string(n))->isVisible(), n == camera) << press << " " << n;
+    }
+    ASSERT_TRUE(play("tapWidget BackBT")) << harness().getFailure();
+    EXPECT_EQ(nodesNamed("LayerMonitorFrame"), 0);
+}
+
+// The end door's pad: each key once; a short code opens a fresh pad and
+// keeps the destination; the destination table.
+TEST_F(Stage18PlayTest, TheEndDoorsPadChoosesTheDestination)
+{
+    ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+    Stage18* s = stage18();
+    const struct {
+        std::vector<int> code;
+        int target;
+    } codes[] = {{{4, 6, 3}, 1}, {{7, 2, 6}, 2}, {{7, 9, 6}, 3}, {{4, 3, 7}, 4}, {{5, 2, 6}, 5},
+                 {{7, 1, 8}, Stage18::NO_DELIVERY}, {{1, 2, 3}, Stage18::NO_DELIVERY}};
+    for (const auto& c : codes) {
+        s->scodeInputCompleted(c.code);
+        EXPECT_EQ(s->getDeliveryTarget(), c.target);
+    }
+    s->scodeInputCompleted({4, 6, 3});
+    s->scodeInputCompleted({4, 6});
+    EXPECT_EQ(s->getDeliveryTarget(), 1);
+    EXPECT_EQ(nodesNamed("LayerEndDoor0403"), 1);
+
+    ASSERT_TRUE(play("tapWidget BT2")) << harness().getFailure();
+    auto* key = dynamic_cast<engine::ui::Widget*>(onScreen("BT2"));
+    EXPECT_FALSE(key->isEnabled());
+    EXPECT_FALSE(play("tapWidget BT2"));
+    const int taps = timesPlayed("tap_icon.mp3");
+    enterStage();
+    ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+    stage18()->scodeInputCompleted({});
+    ASSERT_TRUE(play("tapWidget BackBT")) << harness().getFailure();
+    EXPECT_EQ(nodesNamed("LayerEndDoor0403"), 0);
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), 1);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
+    EXPECT_GT(taps, 0);
+}
+
+} // namespace
