@@ -87,6 +87,9 @@ TEST_F(Stage20PlayTest, TheFirstAlienShootsTheHeroAtTheTopOfLadderOne)
     EXPECT_EQ(failLayers(), 1);
 }
 
+// The radio sends the alien up his lift to look round: at the top he shoots
+// the hero unless he hides in space 24, who gets his touch back once the
+// alien is down again.
 TEST_F(Stage20PlayTest, TheSecondAlienAtTheTopOfHisLiftShootsUnlessTheHeroHides)
 {
     for (const int space : {24, 23}) {
@@ -94,18 +97,21 @@ TEST_F(Stage20PlayTest, TheSecondAlienAtTheTopOfHisLiftShootsUnlessTheHeroHides)
         enterStage();
         ASSERT_TRUE(settle());
         placeHero(2, space, space == 24 ? "TP23To24PT" : "ShootPTInS2");
-        fire("AlienLift20_1UpEndCallBack");
+        stage20()->coordinateCompleted();
+        ASSERT_TRUE(play("until event AlienLift20_1UpEndCallBack timeout 5"));
         if (space == 24) {
             EXPECT_FALSE(stage->isTouchEnable());
             EXPECT_FALSE(stage->isLock());
-            ASSERT_TRUE(play("wait 3"));
+            ASSERT_TRUE(play("until event AlienCheckEndCallBack timeout 10"));
+            EXPECT_TRUE(stage->isTouchEnable());
             EXPECT_EQ(failLayers(), 0);
             continue;
         }
         EXPECT_TRUE(stage->isLock());
-        ASSERT_TRUE(play(std::string("until event AlienAShootStartCallBack timeout 5\nwait 1.5\n") +
+        ASSERT_TRUE(play(std::string("until event AlienAShootStartCallBack timeout 5\nwait 0.5\n") +
                          TO_THE_FAILURE_LAYER));
         EXPECT_EQ(failLayers(), 1);
+        EXPECT_EQ(timesFired("AlienCheckEndCallBack"), 0);
     }
 }
 
