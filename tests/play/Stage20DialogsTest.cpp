@@ -1,9 +1,12 @@
 // Stage 20's puzzle dialogs through the harness, each opened as its
-// scene object opens it: the ship's computer.
+// scene object opens it: the ship's computer, the time machine's clock
+// and the alien keyboard.
 
 #include "Stage20PlayFixture.h"
 
 #include "DialogButtonCheck.h"
+
+#include "engine/ui/Text.h"
 
 #include <cctype>
 #include <sstream>
@@ -12,9 +15,11 @@ namespace {
 
 using test::Stage20PlayTest;
 
-class Stage20ComputerTest : public Stage20PlayTest {
+// A dialog of the stage opened as its scene object opens it, its buttons
+// tapped by name.
+class Stage20DialogTest : public Stage20PlayTest {
 protected:
-    static constexpr const char* LAYER = "LayerSpaceshipDownComputer";
+    Stage20DialogTest(const char* layer, void (Stage20::*opener)()) : m_layer(layer), m_opener(opener) {}
 
     void SetUp() override
     {
@@ -22,26 +27,65 @@ protected:
         ASSERT_TRUE(settle());
         open();
     }
+    void reenter()
+    {
+        enterStage();
+        ASSERT_TRUE(settle());
+        open();
+    }
     void open()
     {
-        stage20()->showComputerUI();
-        ASSERT_TRUE(play(std::string("until layer ") + LAYER + " timeout 2\n"));
+        (stage20()->*m_opener)();
+        ASSERT_TRUE(play(std::string("until layer ") + m_layer + " timeout 2\n"));
     }
-    // Each key of `keys` ("12 1 4") tapped in turn, further apart than
-    // "tap_icon.mp3" may start again.
-    bool press(const std::string& keys)
+    // Each button of `buttons` ("12 1 4 OKBT": a number is that key) tapped
+    // in turn, further apart than "tap_icon.mp3" may start again.
+    bool press(const std::string& buttons)
     {
         std::string lines;
-        std::istringstream words(keys);
-        for (std::string key; words >> key;)
-            lines += "tapWidget " + (std::isdigit(static_cast<unsigned char>(key[0])) ? "B" + key : key) + "\nwait 0.2\n";
+        std::istringstream words(buttons);
+        for (std::string word; words >> word;)
+            lines += "tapWidget " + (std::isdigit(static_cast<unsigned char>(word[0])) ? "B" + word : word) +
+                     "\nwait 0.2\n";
         return play(lines);
     }
-    bool isOpen() const { return onShow(LAYER); }
-    static bool onShow(const std::string& name)
+    // The same button `times` times.
+    bool pressTimes(const std::string& button, int times)
     {
-        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
+        std::string buttons;
+        for (int k = 0; k < times; ++k)
+            buttons += button + " ";
+        return press(buttons);
     }
+    bool isOpen() const
+    {
+        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), m_layer).empty();
+    }
+    // On a 4:3 and a wide frame every button of the dialog is on screen and
+    // first for a touch.
+    void checkButtons(size_t count)
+    {
+        for (const engine::Size frame : {engine::Size(1024, 768), engine::Size(2340, 1080)}) {
+            SCOPED_TRACE(frame.width);
+            startEnvironment(test::gameStageSettings(frame));
+            stage = test::enterGameStage(20);
+            ASSERT_TRUE(settle());
+            open();
+            const DialogButtonCheck::Result result = DialogButtonCheck::check(
+                NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), m_layer)[0]);
+            EXPECT_EQ(result.buttons.size(), count);
+            EXPECT_TRUE(result.faults.empty()) << result.faults.front();
+        }
+    }
+
+private:
+    const char* m_layer;
+    void (Stage20::*m_opener)();
+};
+
+class Stage20ComputerTest : public Stage20DialogTest {
+protected:
+    Stage20ComputerTest() : Stage20DialogTest("LayerSpaceshipDownComputer", &Stage20::showComputerUI) {}
 };
 
 TEST_F(Stage20ComputerTest, TheSymbolsOneFourAndTwelveInAnyOrderBringTheShipDown)
@@ -55,9 +99,7 @@ TEST_F(Stage20ComputerTest, TheSymbolsOneFourAndTwelveInAnyOrderBringTheShipDown
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
-        enterStage();
-        ASSERT_TRUE(settle());
-        open();
+        reenter();
         ASSERT_TRUE(press(std::string(c.keys) + " OKBT"));
         EXPECT_EQ(isOpen(), c.wins);
         ASSERT_TRUE(play("wait 1.1"));
@@ -100,17 +142,125 @@ TEST_F(Stage20ComputerTest, BackClosesWithItsSound)
 
 TEST_F(Stage20ComputerTest, EveryButtonIsOnScreenAndFirstForATouch)
 {
-    for (const engine::Size frame : {engine::Size(1024, 768), engine::Size(2340, 1080)}) {
-        SCOPED_TRACE(frame.width);
-        startEnvironment(test::gameStageSettings(frame));
-        stage = test::enterGameStage(20);
-        ASSERT_TRUE(settle());
-        open();
-        const DialogButtonCheck::Result result =
-            DialogButtonCheck::check(NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), LAYER)[0]);
-        EXPECT_EQ(result.buttons.size(), 15u);
-        EXPECT_TRUE(result.faults.empty()) << result.faults.front();
+    checkButtons(15);
+}
+
+// ---- The time machine's clock.
+
+class Stage20ClockTest : public Stage20DialogTest {
+protected:
+    Stage20ClockTest() : Stage20DialogTest("LayerAlienClock", &Stage20::showClockUI) {}
+
+    std::string label(const std::string& name) const
+    {
+        auto* text = dynamic_cast<engine::ui::Text*>(findNode(name));
+        return text != nullptr ? text->getString() : "";
     }
+};
+
+TEST_F(Stage20ClockTest, TheArrowsTurnTheSelectedValueRoundAndShowItSpaced)
+{
+    EXPECT_EQ(label("TextHour"), "0 0");
+    EXPECT_EQ(label("TextMinute"), "0  0");
+    ASSERT_TRUE(press("DBT"));
+    EXPECT_EQ(label("TextHour"), "2 3");
+    ASSERT_TRUE(press("UBT"));
+    EXPECT_EQ(label("TextHour"), "0 0");
+    // Left with the hours selected changes nothing.
+    ASSERT_TRUE(press("LBT DBT"));
+    EXPECT_EQ(label("TextHour"), "2 3");
+    ASSERT_TRUE(press("RBT DBT"));
+    EXPECT_EQ(label("TextMinute"), "5  9");
+    EXPECT_EQ(label("TextHour"), "2 3");
+    // Right with the minutes selected changes nothing; the hours stand
+    // still once they are no longer selected.
+    ASSERT_TRUE(press("RBT UBT"));
+    EXPECT_EQ(label("TextMinute"), "0  0");
+    EXPECT_TRUE(findNode("TextHour")->isVisible());
+    EXPECT_EQ(findNode("TextHour")->getNumberOfRunningActions(), 0u);
+    EXPECT_GT(findNode("TextMinute")->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Stage20ClockTest, FifteenFortyFiveSetsTheTimeMachineAndAnyOtherTimeClosesSilently)
+{
+    for (const int minutes : {45, 44}) {
+        SCOPED_TRACE(minutes);
+        reenter();
+        ASSERT_TRUE(pressTimes("DBT", 9));
+        ASSERT_TRUE(press("RBT"));
+        ASSERT_TRUE(pressTimes("DBT", 60 - minutes));
+        EXPECT_EQ(label("TextHour"), "1 5");
+        const bool right = minutes == 45;
+        ASSERT_TRUE(press("OKBT"));
+        EXPECT_EQ(isOpen(), right);
+        EXPECT_EQ(touchable("TimeMachine"), !right);
+        // Nothing reacts in the second the dialog stays.
+        ASSERT_TRUE(play(right ? "tapWidget BackBT\nwait 1\n" : "wait 1"));
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
+    }
+}
+
+TEST_F(Stage20ClockTest, EveryButtonIsOnScreenAndFirstForATouch)
+{
+    checkButtons(6);
+}
+
+// ---- The alien keyboard.
+
+class Stage20KeyboardTest : public Stage20DialogTest {
+protected:
+    Stage20KeyboardTest() : Stage20DialogTest("LayerAlienKeyboard", &Stage20::showKeyboardUI) {}
+};
+
+TEST_F(Stage20KeyboardTest, TheCodeInItsOrderShowsTheCardAndHandsOverTheSelfie)
+{
+    const struct {
+        const char* keys;
+        bool wins;
+    } cases[] = {
+        {"3 10 4 8", true},
+        {"3 10 4", false},
+        {"10 3 4 8", false},
+        {"3 10 4 8 5", true},
+        {"3 10 4 5 DeleteBT 8", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        reenter();
+        ASSERT_TRUE(press(std::string(c.keys) + " OKBT"));
+        EXPECT_EQ(isOpen(), c.wins);
+        EXPECT_EQ(timesPlayed("camera_activate.mp3"), c.wins ? 1 : 0);
+        if (!c.wins)
+            continue;
+        EXPECT_TRUE(findNode("Card")->isVisible());
+        ASSERT_TRUE(play("tapWidget BackBT\nwait 2.5\n"));
+        EXPECT_TRUE(isOpen());
+        EXPECT_FALSE(stepDone("PUZZLE_KEYBOARD"));
+        ASSERT_TRUE(play("wait 0.5"));
+        EXPECT_FALSE(isOpen());
+        EXPECT_TRUE(stepDone("PUZZLE_KEYBOARD"));
+        EXPECT_FALSE(touchable("AlienKeyboard"));
+        EXPECT_EQ(nextWords(), text("TID_S_04_05_PHOTO_MSG"));
+    }
+}
+
+// The idle light pulses one way before the time machine is set and
+// another after.
+TEST_F(Stage20KeyboardTest, TheIdleAnimationFollowsTheTimeMachine)
+{
+    ASSERT_TRUE(play("wait 1"));
+    const float before = static_cast<float>(findNode("IdleLight")->getOpacity());
+    ASSERT_TRUE(press("BackBT"));
+    stage20()->clockCompleted();
+    open();
+    ASSERT_TRUE(play("wait 1"));
+    EXPECT_NE(static_cast<float>(findNode("IdleLight")->getOpacity()), before);
+}
+
+TEST_F(Stage20KeyboardTest, EveryButtonIsOnScreenAndFirstForATouch)
+{
+    checkButtons(15);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "foundation/GameNames.h"
 #include "foundation/TextMgr.h"
+#include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/FailLayer.h"
 #include "stage/PropMgr.h"
@@ -74,6 +75,11 @@ protected:
         stage->getModel().pushBackProp(prop);
     }
 
+    // The first node of that name in the running scene (a dialog's too).
+    static engine::Node* findNode(const std::string& name)
+    {
+        return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
+    }
     int heroSpace() const { return stage->probe().heroSpace; }
     Actor* hero() const { return stage->getActor(); }
     bool touchable(const std::string& id) const { return object(id) != nullptr && object(id)->touchable; }
