@@ -28,11 +28,23 @@ engine::Node* DialogScene::load(engine::Node* dialog, const std::string& file)
 
 void DialogScene::swallowTouches(engine::Node* dialog, const TouchBegan& began)
 {
+    swallowTouches(dialog, began, nullptr, nullptr);
+}
+
+void DialogScene::swallowTouches(engine::Node* dialog, const TouchBegan& began, const TouchFollow& moved,
+                                 const TouchFollow& ended)
+{
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [began](engine::Touch* touch, engine::Event* event) {
         return began ? began(touch, event) : true;
     };
+    if (moved)
+        listener->onTouchMoved = moved;
+    if (ended) {
+        listener->onTouchEnded = ended;
+        listener->onTouchCancelled = ended;
+    }
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dialog);
 }
 

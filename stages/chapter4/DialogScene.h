@@ -19,6 +19,7 @@ class Touch;
 class DialogScene {
 public:
     using TouchBegan = std::function<bool(engine::Touch*, engine::Event*)>;
+    using TouchFollow = std::function<void(engine::Touch*, engine::Event*)>;
 
     DialogScene() = delete;
 
@@ -30,6 +31,10 @@ public:
     // A one-by-one listener on `dialog` that swallows every touch; `began`
     // sees each touch first (none: the touch is only taken).
     static void swallowTouches(engine::Node* dialog, const TouchBegan& began = nullptr);
+    // The same with the touch followed: `moved` while it moves, `ended` when
+    // it ends or is cancelled.
+    static void swallowTouches(engine::Node* dialog, const TouchBegan& began, const TouchFollow& moved,
+                               const TouchFollow& ended);
     // The first node of that name below `root`; null (logged against
     // `file`) when there is none.
     static engine::Node* getChild(engine::Node* root, const std::string& name, const std::string& file);

@@ -1,6 +1,6 @@
 // Stage 20's puzzle dialogs through the harness, each opened as its
-// scene object opens it: the ship's computer, the time machine's clock
-// and the alien keyboard.
+// scene object opens it: the ship's computer, the time machine's clock,
+// the alien keyboard and the chalkboard.
 
 #include "Stage20PlayFixture.h"
 
@@ -36,7 +36,8 @@ protected:
     void open()
     {
         (stage20()->*m_opener)();
-        ASSERT_TRUE(play(std::string("until layer ") + m_layer + " timeout 2\n"));
+        // Until its opening has played.
+        ASSERT_TRUE(play(std::string("until layer ") + m_layer + " timeout 2\nwait 0.3\n"));
     }
     // Each button of `buttons` ("12 1 4 OKBT": a number is that key) tapped
     // in turn, further apart than "tap_icon.mp3" may start again.
@@ -261,6 +262,57 @@ TEST_F(Stage20KeyboardTest, TheIdleAnimationFollowsTheTimeMachine)
 TEST_F(Stage20KeyboardTest, EveryButtonIsOnScreenAndFirstForATouch)
 {
     checkButtons(15);
+}
+
+// ---- The chalkboard.
+
+class Stage20PaperTest : public Stage20DialogTest {
+protected:
+    Stage20PaperTest() : Stage20DialogTest("LayerBlackboard", &Stage20::showPaperUI) {}
+
+    static engine::Vec2 at(const std::string& paper) { return findNode(paper)->getPosition(); }
+};
+
+// The finger on the overlap of papers 1 and 2 (paper 2 drawn on top) takes
+// paper 1, whose anchor then follows it.
+TEST_F(Stage20PaperTest, OfTwoOverlappingPapersTheLowerNumberIsTaken)
+{
+    const engine::Vec2 second = at("Paper_2");
+    ASSERT_TRUE(play("drag Paper_2 100 0\nwait 0.1\n"));
+    EXPECT_EQ(at("Paper_2"), second);
+    EXPECT_EQ(at("Paper_1"), second + engine::Vec2(100, 0));
+}
+
+TEST_F(Stage20PaperTest, ALetGoPaperIsPushedBackInsideTheBoard)
+{
+    const engine::Size board = findNode("Bg")->getContentSize();
+    ASSERT_TRUE(play("drag Paper_5 -500 0\nwait 0.1\ndrag Paper_4 0 300\nwait 0.1\n"));
+    EXPECT_EQ(at("Paper_5").x, findNode("Paper_5")->getBoundingBox().size.width / 2);
+    EXPECT_EQ(at("Paper_4").y, board.height - findNode("Paper_4")->getBoundingBox().size.height / 2);
+    // Wider than the board: the right edge's clamp comes last and wins.
+    engine::Node* wide = findNode("Paper_7");
+    wide->setScaleX(board.width / wide->getContentSize().width + 0.5f);
+    ASSERT_TRUE(play("drag Paper_7 -400 0\nwait 0.1\n"));
+    EXPECT_EQ(at("Paper_7").x, board.width - wide->getBoundingBox().size.width / 2);
+}
+
+TEST_F(Stage20PaperTest, ATouchOnNoPaperMovesNothing)
+{
+    std::vector<engine::Vec2> before;
+    for (int n = 1; n <= 7; ++n)
+        before.push_back(at("Paper_" + std::to_string(n)));
+    ASSERT_TRUE(play("drag Bg 60 60\nwait 0.1\n"));
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(at("Paper_" + std::to_string(n)), before[n - 1]) << n;
+    EXPECT_TRUE(isOpen());
+    ASSERT_TRUE(press("BackBT"));
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
+}
+
+TEST_F(Stage20PaperTest, TheCloseButtonIsOnScreenAndFirstForATouch)
+{
+    checkButtons(1);
 }
 
 } // namespace
