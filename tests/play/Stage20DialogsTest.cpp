@@ -1,14 +1,19 @@
 // Stage 20's puzzle dialogs through the harness, each opened as its
 // scene object opens it: the ship's computer, the time machine's clock,
-// the alien keyboard and the chalkboard.
+// the alien keyboard, the chalkboard and the tuning machine.
 
 #include "Stage20PlayFixture.h"
 
 #include "DialogButtonCheck.h"
 
+#include "stages/chapter4/S20CoordinateUI.h"
+
+#include "foundation/Format.h"
+
 #include "engine/ui/Text.h"
 
 #include <cctype>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -311,6 +316,124 @@ TEST_F(Stage20PaperTest, ATouchOnNoPaperMovesNothing)
 }
 
 TEST_F(Stage20PaperTest, TheCloseButtonIsOnScreenAndFirstForATouch)
+{
+    checkButtons(1);
+}
+
+// ---- The tuning machine.
+
+class Stage20TuningTest : public Stage20DialogTest {
+protected:
+    Stage20TuningTest() : Stage20DialogTest("LayerTuningMachine", &Stage20::showCoordinateUI) {}
+
+    std::string label() const
+    {
+        auto* text = dynamic_cast<engine::ui::Text*>(findNode("CoordinateText"));
+        return text != nullptr ? text->getString() : "";
+    }
+    // A knob turned by `degrees` (counter-clockwise up) in one touch that
+    // begins at `from` degrees round it, inside its box.
+    bool turn(const char* knob, float degrees, float from = 0)
+    {
+        return play(format("turn %s 40 %g %g\nwait 0.1\n", knob, from, degrees));
+    }
+    // Stops of the sounds that `file` started.
+    static int stops(const std::string& file)
+    {
+        std::set<int> ids;
+        int stopped = 0;
+        for (const engine::AudioEngine::Call& call : engine::AudioEngine::getCalls()) {
+            if (call.operation == engine::AudioEngine::Operation::PLAY && call.file == file)
+                ids.insert(call.audioId);
+            else if (call.operation == engine::AudioEngine::Operation::STOP && ids.count(call.audioId) == 1)
+                ++stopped;
+        }
+        return stopped;
+    }
+    S20CoordinateUI* dialog() const
+    {
+        for (engine::Node* child : stage->getChildren())
+            if (auto* found = dynamic_cast<S20CoordinateUI*>(child))
+                return found;
+        return nullptr;
+    }
+};
+
+TEST_F(Stage20TuningTest, FortyAndSeventyTuneTheMachineOnTheRelease)
+{
+    EXPECT_EQ(label(), "0,0");
+    ASSERT_TRUE(turn("XBT", 405));
+    EXPECT_EQ(label(), "40,0");
+    EXPECT_TRUE(isOpen());
+    // The turning sound started, and stopped with the release.
+    EXPECT_GT(timesPlayed("fm_turn_loop.mp3"), 0);
+    EXPECT_EQ(stops("fm_turn_loop.mp3"), 1);
+    ASSERT_TRUE(turn("YBT", 705));
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(stepDone("DONE_COORDINATE"));
+    EXPECT_FALSE(touchable("TuningMachine"));
+}
+
+TEST_F(Stage20TuningTest, TheValuesFollowTheFingerRoundTheKnobsWithinTheirRange)
+{
+    const struct {
+        const char* knob;
+        float from;
+        std::vector<float> turns;
+        const char* shows;
+    } cases[] = {
+        // A quarter turn counter-clockwise adds 9; back clockwise takes it off.
+        {"XBT", 0, {90}, "9,0"},
+        {"XBT", 0, {90, -90}, "0,0"},
+        // Cut toward zero.
+        {"XBT", 0, {127}, "12,0"},
+        {"YBT", 0, {399}, "0,39"},
+        // Clockwise from 0, and past 90, the values stop at the ends.
+        {"XBT", 0, {-90}, "0,0"},
+        {"XBT", 0, {1000}, "90,0"},
+        {"XBT", 0, {1000, -30}, "87,0"},
+        // Going clockwise across the seam: the first move jumps from 2 to
+        // 356 degrees and counts for nothing, the next takes 0.6 off.
+        {"XBT", 0, {505}, "50,0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        reenter();
+        for (float degrees : c.turns)
+            ASSERT_TRUE(turn(c.knob, degrees, c.from));
+        EXPECT_EQ(label(), c.shows);
+        EXPECT_TRUE(isOpen());
+    }
+    ASSERT_TRUE(turn("XBT", -6, 2));
+    EXPECT_EQ(label(), "49,0");
+    EXPECT_NEAR(findNode("XBT")->getRotation(), 49.9f / 90 * 360 * -3, 1);
+}
+
+// A touch that begins on no knob turns nothing, but its release still runs
+// the test.
+TEST_F(Stage20TuningTest, AReleaseOffTheKnobsStillRunsTheTest)
+{
+    ASSERT_TRUE(play("drag Bg 0 40\nwait 0.1\n"));
+    EXPECT_EQ(label(), "0,0");
+    EXPECT_TRUE(isOpen());
+    dialog()->setX(40.9f);
+    dialog()->setY(70.2f);
+    EXPECT_EQ(label(), "40,70");
+    ASSERT_TRUE(play("drag Bg 0 40\nwait 0.1\n"));
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(stepDone("DONE_COORDINATE"));
+}
+
+TEST_F(Stage20TuningTest, Point99BelowFortyIsNoForty)
+{
+    dialog()->setX(39.99f);
+    dialog()->setY(70.2f);
+    ASSERT_TRUE(play("drag Bg 0 40\nwait 0.1\n"));
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(label(), "39,70");
+}
+
+TEST_F(Stage20TuningTest, TheCloseButtonIsOnScreenAndFirstForATouch)
 {
     checkButtons(1);
 }
