@@ -1,18 +1,20 @@
 // Stage 20's puzzle dialogs through the harness, each opened as its
 // scene object opens it: the ship's computer, the time machine's clock,
-// the alien keyboard, the chalkboard and the tuning machine.
+// the alien keyboard, the chalkboard, the tuning machine and the maze.
 
 #include "Stage20PlayFixture.h"
 
 #include "DialogButtonCheck.h"
 
 #include "stages/chapter4/S20CoordinateUI.h"
+#include "stages/chapter4/S20MazeUI.h"
 
 #include "foundation/Format.h"
 
 #include "engine/ui/Text.h"
 
 #include <cctype>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -24,7 +26,10 @@ using test::Stage20PlayTest;
 // tapped by name.
 class Stage20DialogTest : public Stage20PlayTest {
 protected:
-    Stage20DialogTest(const char* layer, void (Stage20::*opener)()) : m_layer(layer), m_opener(opener) {}
+    Stage20DialogTest(const char* layer, std::function<void(Stage20*)> opener)
+        : m_layer(layer), m_opener(std::move(opener))
+    {
+    }
 
     void SetUp() override
     {
@@ -40,7 +45,7 @@ protected:
     }
     void open()
     {
-        (stage20()->*m_opener)();
+        m_opener(stage20());
         // Until its opening has played.
         ASSERT_TRUE(play(std::string("until layer ") + m_layer + " timeout 2\nwait 0.3\n"));
     }
@@ -86,7 +91,7 @@ protected:
 
 private:
     const char* m_layer;
-    void (Stage20::*m_opener)();
+    std::function<void(Stage20*)> m_opener;
 };
 
 class Stage20ComputerTest : public Stage20DialogTest {
@@ -434,6 +439,97 @@ TEST_F(Stage20TuningTest, Point99BelowFortyIsNoForty)
 }
 
 TEST_F(Stage20TuningTest, TheCloseButtonIsOnScreenAndFirstForATouch)
+{
+    checkButtons(1);
+}
+
+// ---- The moving maze.
+
+class Stage20MazeTest : public Stage20DialogTest {
+protected:
+    Stage20MazeTest() : Stage20DialogTest("LayerMaze", [](Stage20* opened) { opened->showMazeUI(true); }) {}
+
+    void SetUp() override
+    {
+        Stage20DialogTest::SetUp();
+        // The walls move from half a second on.
+        ASSERT_TRUE(play("wait 0.3"));
+    }
+    static engine::Node* ball() { return findNode("MazeBall"); }
+    // The ball let go where it stands.
+    bool release() { return play("drag Dimmer 0 0\nwait 0.1\n"); }
+    int mazes() const
+    {
+        int count = 0;
+        for (engine::Node* child : stage->getChildren())
+            count += dynamic_cast<S20MazeUI*>(child) != nullptr ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(Stage20MazeTest, ADragAnywhereMovesTheBallByItsOffsetAlongTheCorridorToTheEnd)
+{
+    const engine::Vec2 start = ball()->getPosition();
+    ASSERT_TRUE(play("drag Dimmer 100 20\nwait 0.1\n"));
+    EXPECT_EQ(ball()->getPosition(), start + engine::Vec2(100, 20));
+    ASSERT_TRUE(play("drag Dimmer 400 -20\n"));
+    EXPECT_EQ(timesPlayed("password_right.mp3"), 1);
+    ASSERT_TRUE(play("wait 1.1"));
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(stepDone("PUZZLE_MAZE"));
+    EXPECT_TRUE(touchable("AgravityButton"));
+    EXPECT_FALSE(touchable("Mase"));
+}
+
+// Let go on the board's edge the ball plays on; off it the maze is lost
+// without a sound and the stage opens a retry.
+TEST_F(Stage20MazeTest, AReleaseOffTheBoardLosesSilentlyAndOnItsEdgeDoesNot)
+{
+    const float width = findNode("Bg")->getContentSize().width;
+    for (const float x : {0.0f, width}) {
+        ball()->setPositionX(x);
+        ASSERT_TRUE(release());
+        EXPECT_TRUE(isOpen());
+        EXPECT_EQ(ball()->getPositionX(), x);
+    }
+    ball()->setPositionX(width + 1);
+    ASSERT_TRUE(release());
+    EXPECT_EQ(timesPlayed("error.mp3"), 0);
+    EXPECT_EQ(mazes(), 1);
+    EXPECT_TRUE(findNode("RetryMark")->isVisible());
+    EXPECT_EQ(ball()->getPositionX(), 30);
+    EXPECT_FALSE(stepDone("PUZZLE_MAZE"));
+}
+
+TEST_F(Stage20MazeTest, AWallLosesWithTheErrorSoundAlsoWhereTheEndPointIsReached)
+{
+    ASSERT_TRUE(play("drag Dimmer 60 100\nwait 0.1\n"));
+    EXPECT_EQ(timesPlayed("error.mp3"), 1);
+    EXPECT_EQ(mazes(), 1);
+    EXPECT_TRUE(findNode("RetryMark")->isVisible());
+    // A wall over the end point: the ball on both loses.
+    ASSERT_TRUE(play("wait 0.6"));
+    findNode("LayerMaze")->stopAllActions();
+    findNode("Maze_30")->setPosition(findNode("EP")->getPosition());
+    ball()->setPosition(findNode("EP")->getPosition());
+    ASSERT_TRUE(play("wait 0.1"));
+    EXPECT_EQ(timesPlayed("error.mp3"), 2);
+    EXPECT_EQ(timesPlayed("password_right.mp3"), 0);
+}
+
+TEST_F(Stage20MazeTest, NothingMovesInTheFirstHalfSecond)
+{
+    reenter();
+    const engine::Vec2 start = ball()->getPosition();
+    ASSERT_TRUE(play("drag Dimmer 60 0\ntapWidget BackBT\n"));
+    EXPECT_EQ(ball()->getPosition(), start);
+    EXPECT_TRUE(isOpen());
+    ASSERT_TRUE(play("wait 0.3\ntapWidget BackBT\n"));
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
+}
+
+TEST_F(Stage20MazeTest, TheCloseButtonIsOnScreenAndFirstForATouch)
 {
     checkButtons(1);
 }
