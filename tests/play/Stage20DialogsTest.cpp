@@ -1,6 +1,7 @@
 // Stage 20's puzzle dialogs through the harness, each opened as its
 // scene object opens it: the ship's computer, the time machine's clock,
-// the alien keyboard, the chalkboard, the tuning machine and the maze.
+// the alien keyboard, the chalkboard, the tuning machine, the maze and
+// the printer's panel.
 
 #include "Stage20PlayFixture.h"
 
@@ -26,8 +27,10 @@ using test::Stage20PlayTest;
 // tapped by name.
 class Stage20DialogTest : public Stage20PlayTest {
 protected:
-    Stage20DialogTest(const char* layer, std::function<void(Stage20*)> opener)
-        : m_layer(layer), m_opener(std::move(opener))
+    // `scene`, when given, is shown first, the hero at its start from
+    // scene 3.
+    Stage20DialogTest(const char* layer, std::function<void(Stage20*)> opener, int scene = 0)
+        : m_layer(layer), m_opener(std::move(opener)), m_scene(scene)
     {
     }
 
@@ -45,6 +48,8 @@ protected:
     }
     void open()
     {
+        if (m_scene != 0)
+            placeHero(m_scene, m_scene * 10, format("Start_%d_3", m_scene));
         m_opener(stage20());
         // Until its opening has played.
         ASSERT_TRUE(play(std::string("until layer ") + m_layer + " timeout 2\nwait 0.3\n"));
@@ -92,6 +97,7 @@ protected:
 private:
     const char* m_layer;
     std::function<void(Stage20*)> m_opener;
+    int m_scene;
 };
 
 class Stage20ComputerTest : public Stage20DialogTest {
@@ -532,6 +538,60 @@ TEST_F(Stage20MazeTest, NothingMovesInTheFirstHalfSecond)
 TEST_F(Stage20MazeTest, TheCloseButtonIsOnScreenAndFirstForATouch)
 {
     checkButtons(1);
+}
+
+// ---- The printer's panel.
+
+class Stage20PrinterPanelTest : public Stage20DialogTest {
+protected:
+    // The pages move in scene 5 alone, the scene on show.
+    Stage20PrinterPanelTest() : Stage20DialogTest("LayerPrinterOperate", &Stage20::showPrinterUI, 5) {}
+
+    // Whether page n stands centred on the printer's screen.
+    bool shown(int page) const
+    {
+        return findNode("Planet_" + std::to_string(page))->getPositionX() ==
+               findNode("PrinterPanel")->getContentSize().width / 2;
+    }
+};
+
+TEST_F(Stage20PrinterPanelTest, TheArrowsTurnThePagesRoundAndThePanelStays)
+{
+    ASSERT_TRUE(press("LBT"));
+    ASSERT_TRUE(play("wait 0.6"));
+    EXPECT_TRUE(shown(4));
+    for (int page : {1, 2, 3, 4, 1}) {
+        ASSERT_TRUE(press("RBT"));
+        ASSERT_TRUE(play("wait 0.6"));
+        EXPECT_TRUE(shown(page)) << page;
+    }
+    EXPECT_TRUE(isOpen());
+    // On the panel but off its buttons: nothing.
+    ASSERT_TRUE(play("tapNode Bg\nwait 0.2\n"));
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
+}
+
+TEST_F(Stage20PrinterPanelTest, OkBeforeTheCameraSaysSoAndCloses)
+{
+    ASSERT_TRUE(press("OKBT"));
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(nextWords(), text("TID_S_04_05_CAMERA_MSG"));
+    EXPECT_EQ(timesFired("PhotoFallCallBack"), 0);
+}
+
+TEST_F(Stage20PrinterPanelTest, ATouchOffThePanelClosesIt)
+{
+    // The panel moved aside, the dimmer's centre lies off it.
+    findNode("Bg")->setPositionX(findNode("Bg")->getPositionX() + 300);
+    ASSERT_TRUE(play("tapNode Dimmer\nwait 0.2\n"));
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
+}
+
+TEST_F(Stage20PrinterPanelTest, EveryButtonIsOnScreenAndFirstForATouch)
+{
+    checkButtons(3);
 }
 
 } // namespace
