@@ -1,6 +1,12 @@
 #include "stages/chapter4/DialogScene.h"
 
 #include "foundation/DialogFile.h"
+#include "foundation/UIHelper.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/scenefile/Timeline.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -24,6 +30,17 @@ engine::Node* DialogScene::load(engine::Node* dialog, const std::string& file)
     if (root != nullptr)
         dialog->addChild(root);
     return root;
+}
+
+void DialogScene::playOpeningThenLoop(engine::Node* root, const std::string& file)
+{
+    if (engine::Timeline* opening = UIHelper::createActionTimeline(file, "animation0", false))
+        root->runAction(opening);
+    root->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 3), engine::CallFunc::create([root, file] {
+                                                 if (engine::Timeline* loop =
+                                                         UIHelper::createActionTimeline(file, "animation1", true))
+                                                     root->runAction(loop);
+                                             })));
 }
 
 void DialogScene::swallowTouches(engine::Node* dialog, const TouchBegan& began)

@@ -28,6 +28,9 @@ public:
     static engine::Node* add(engine::Node* dialog, const std::string& file);
     // The same, with the file's whole timeline played once.
     static engine::Node* load(engine::Node* dialog, const std::string& file);
+    // The file's "animation0" played once on `root`, then from a third of a
+    // second on its "animation1" looped.
+    static void playOpeningThenLoop(engine::Node* root, const std::string& file);
     // A one-by-one listener on `dialog` that swallows every touch; `began`
     // sees each touch first (none: the touch is only taken).
     static void swallowTouches(engine::Node* dialog, const TouchBegan& began = nullptr);

@@ -1,7 +1,7 @@
 // Stage 20's puzzle dialogs through the harness, each opened as its
 // scene object opens it: the ship's computer, the time machine's clock,
-// the alien keyboard, the chalkboard, the tuning machine, the maze and
-// the printer's panel.
+// the alien keyboard, the chalkboard, the tuning machine, the maze, the
+// printer's panel and the star chart.
 
 #include "Stage20PlayFixture.h"
 
@@ -9,6 +9,7 @@
 
 #include "stages/chapter4/S20CoordinateUI.h"
 #include "stages/chapter4/S20MazeUI.h"
+#include "stages/chapter4/S20StarsUI.h"
 
 #include "foundation/Format.h"
 
@@ -28,7 +29,7 @@ using test::Stage20PlayTest;
 class Stage20DialogTest : public Stage20PlayTest {
 protected:
     // `scene`, when given, is shown first, the hero at its start from
-    // scene 3.
+    // scene 3 (scene 3's own from scene 1).
     Stage20DialogTest(const char* layer, std::function<void(Stage20*)> opener, int scene = 0)
         : m_layer(layer), m_opener(std::move(opener)), m_scene(scene)
     {
@@ -49,7 +50,7 @@ protected:
     void open()
     {
         if (m_scene != 0)
-            placeHero(m_scene, m_scene * 10, format("Start_%d_3", m_scene));
+            placeHero(m_scene, m_scene * 10, format("Start_%d_%d", m_scene, m_scene == 3 ? 1 : 3));
         m_opener(stage20());
         // Until its opening has played.
         ASSERT_TRUE(play(std::string("until layer ") + m_layer + " timeout 2\nwait 0.3\n"));
@@ -73,9 +74,10 @@ protected:
             buttons += button + " ";
         return press(buttons);
     }
-    bool isOpen() const
+    bool isOpen() const { return onShowNamed(m_layer); }
+    static bool onShowNamed(const std::string& name)
     {
-        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), m_layer).empty();
+        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
     }
     // On a 4:3 and a wide frame every button of the dialog is on screen and
     // first for a touch.
@@ -592,6 +594,74 @@ TEST_F(Stage20PrinterPanelTest, ATouchOffThePanelClosesIt)
 TEST_F(Stage20PrinterPanelTest, EveryButtonIsOnScreenAndFirstForATouch)
 {
     checkButtons(3);
+}
+
+// ---- The star chart and the solar-system map.
+
+class Stage20StarChartTest : public Stage20DialogTest {
+protected:
+    // The route's timelines play in scene 3 alone, the scene on show.
+    Stage20StarChartTest() : Stage20DialogTest("LayerNavigation", &Stage20::showNavigationUI, 3) {}
+
+    bool openMap() { return play("tapNode Star_0\nuntil layer LayerSolarSystem timeout 2\nwait 0.3\n"); }
+    // Whether the route shows right: the screen settles half lit, where
+    // the wrong route blinks on.
+    bool routeRight() const { return findNode("RouteScreen")->getOpacity() == 80; }
+};
+
+TEST_F(Stage20StarChartTest, EarthSetsTheRightRouteAndAnyOtherChoiceTheWrongOne)
+{
+    const struct {
+        const char* body;
+        int stored;
+    } cases[] = {{"Earth", 0}, {"Mars", 4}, {"Others", 7}, {"OuterSpace_2", 8}, {nullptr, S20StarsUI::NO_CHOICE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body != nullptr ? c.body : "nothing touched");
+        reenter();
+        ASSERT_TRUE(openMap());
+        EXPECT_FALSE(onShowNamed("TouchParent"));
+        if (c.body != nullptr) {
+            ASSERT_TRUE(play(std::string("tapNode ") + c.body + "\nwait 0.2\n"));
+            EXPECT_TRUE(findNode("Arrow")->isVisible());
+        }
+        ASSERT_TRUE(play("tapWidget BackBT\nwait 0.6\n"));
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(stage20()->getSelectPlanetNums(), c.stored);
+        EXPECT_TRUE(stepDone("SET_AIRLINE"));
+        EXPECT_EQ(routeRight(), c.stored == 0);
+    }
+}
+
+// The map opens with the arrow over the earlier choice; closed untouched
+// it still stores no choice.
+TEST_F(Stage20StarChartTest, TheArrowShowsTheEarlierChoiceAndAnUntouchedMapStoresNone)
+{
+    ASSERT_TRUE(openMap());
+    ASSERT_TRUE(play("tapNode Mars\nwait 0.2\ntapWidget BackBT\nwait 0.2\n"));
+    open();
+    ASSERT_TRUE(openMap());
+    engine::Node* arrow = findNode("Arrow");
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->getPositionX(), findNode("Mars")->getPositionX());
+    ASSERT_TRUE(play("tapWidget BackBT\nwait 0.6\n"));
+    EXPECT_EQ(stage20()->getSelectPlanetNums(), S20StarsUI::NO_CHOICE);
+    EXPECT_FALSE(routeRight());
+}
+
+TEST_F(Stage20StarChartTest, OffTheStarTheChartDoesNothingAndItsBackClosesIt)
+{
+    findNode("Star_0")->setPositionX(findNode("Star_0")->getPositionX() + 150);
+    ASSERT_TRUE(play("tapNode TouchParent\nwait 0.2\n"));
+    EXPECT_FALSE(onShowNamed("LayerSolarSystem"));
+    EXPECT_TRUE(isOpen());
+    ASSERT_TRUE(press("BackBT"));
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(stepDone("SET_AIRLINE"));
+}
+
+TEST_F(Stage20StarChartTest, EveryButtonOfTheChartIsOnScreenAndFirstForATouch)
+{
+    checkButtons(1);
 }
 
 } // namespace
