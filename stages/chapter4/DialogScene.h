@@ -28,6 +28,17 @@ public:
     static engine::Node* add(engine::Node* dialog, const std::string& file);
     // The same, with the file's whole timeline played once.
     static engine::Node* load(engine::Node* dialog, const std::string& file);
+    // swallowTouches with the dialog's own onTouchBegan, onTouchMoved and
+    // onTouchEnded (the last also for a cancel); the dialog makes
+    // DialogScene its friend when they are private.
+    template <typename Dialog>
+    static void followTouches(Dialog* dialog)
+    {
+        swallowTouches(
+            dialog, [dialog](engine::Touch* touch, engine::Event* event) { return dialog->onTouchBegan(touch, event); },
+            [dialog](engine::Touch* touch, engine::Event* event) { dialog->onTouchMoved(touch, event); },
+            [dialog](engine::Touch* touch, engine::Event* event) { dialog->onTouchEnded(touch, event); });
+    }
     // The file's "animation0" played once on `root`, then from a third of a
     // second on its "animation1" looped.
     static void playOpeningThenLoop(engine::Node* root, const std::string& file);

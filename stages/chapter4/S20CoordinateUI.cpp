@@ -49,10 +49,7 @@ bool S20CoordinateUI::init(Stage20* stage)
     m_stage = stage;
     m_turning = nullptr;
     m_soundId = SoundMgr::INVALID_AUDIO_ID;
-    DialogScene::swallowTouches(
-        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); },
-        [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); },
-        [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); });
+    DialogScene::followTouches(this);
     engine::Node* root = DialogScene::load(this, kFile);
     if (root == nullptr)
         return false;

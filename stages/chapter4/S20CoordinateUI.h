@@ -37,6 +37,8 @@ public:
     void setY(float y);
 
 private:
+    friend class DialogScene;
+
     // The knob under the finger, if any, starts turning; always true.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     // The turned knob's value follows the finger's angle round it; a jump

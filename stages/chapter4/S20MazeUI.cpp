@@ -33,10 +33,7 @@ bool S20MazeUI::init(Stage20* stage, bool first)
     m_stage = stage;
     m_isActive = false;
     m_lastPoint = engine::Vec2::ZERO;
-    DialogScene::swallowTouches(
-        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); },
-        [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); },
-        [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); });
+    DialogScene::followTouches(this);
     m_root = DialogScene::add(this, kFile);
     if (m_root == nullptr)
         return false;

@@ -40,6 +40,8 @@ public:
     void update(float dt) override;
 
 private:
+    friend class DialogScene;
+
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     // The ball moves as the finger does, wherever it is.
     void onTouchMoved(engine::Touch* touch, engine::Event* event);

@@ -24,10 +24,7 @@ bool S20PaperUI::init(Stage20* stage)
         return false;
     m_stage = stage;
     m_selected = nullptr;
-    DialogScene::swallowTouches(
-        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); },
-        [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); },
-        [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); });
+    DialogScene::followTouches(this);
     engine::Node* root = DialogScene::load(this, kFile);
     if (root == nullptr)
         return false;

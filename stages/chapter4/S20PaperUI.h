@@ -28,6 +28,8 @@ public:
     virtual bool init(Stage20* stage);
 
 private:
+    friend class DialogScene;
+
     // The lowest-numbered paper under the finger is taken, drawn on top or
     // not; always true.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
