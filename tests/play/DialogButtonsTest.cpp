@@ -76,6 +76,25 @@ const DialogCase kDialogs[] = {
     {13, "LayerBook", "until layer LayerBook", ""},
     // Stage 14: the keyboard lock, its fingerprints on show.
     {14, "PasswordLockUI", "until layer PasswordLockUI", ""},
+    // Stage 15: the puzzles and the views, where the walkthrough opens them.
+    {15, "LayerMirrorReflection", "until layer LayerMirrorReflection", ""},
+    {15, "LayerKingPainting", "until layer LayerKingPainting", ""},
+    {15, "LayerStoneDesk", "until step PICK_SCEPTRE", "tap StoneDesk\nuntil layer LayerStoneDesk"},
+    {15, "LayerDoor3Switch", "until layer LayerDoor3Switch", ""},
+    {15, "LayerKeyHole", "until layer LayerKeyHole", ""},
+    {15, "LayerElectricBox", "until layer LayerElectricBox", ""},
+    {15, "LayerGearBox", "until layer LayerGearBox", ""},
+    {15, "LayerMicroscope", "until step INVESTIGATE_LADYBUG", ""},
+    {15, "LayerCodeMachine", "until layer LayerCodeMachine", ""},
+    {15, "LayerMould", "until layer LayerMould", ""},
+    {15, "LayerCodePanel15", "until layer LayerCodePanel15", ""},
+    {15, "LayerStarLocation", "until layer LayerStarLocation", ""},
+    {15, "LayerTelescope", "until layer LayerTelescope", ""},
+    {15, "LayerUniverse", "tapWidget Eyepiece", ""},
+    {15, "LayerWireMachine", "until layer LayerWireMachine", ""},
+    {15, "LayerNumbersRound", "until layer LayerNumbersRound", ""},
+    {15, "LayerMoseComputer", "until layer LayerMoseComputer", ""},
+    {15, "LayerThreeArrow", "until layer LayerThreeArrow", ""},
     // Stage 16: the crane's panel.
     {16, "LayerHookUI", "until layer LayerHookUI", ""},
     // Stage 19: its locks, boards, panels and viewers.
@@ -93,6 +112,15 @@ const DialogCase kDialogs[] = {
     // Stage 22: the rescue game and the crane's controller.
     {22, "LayerGameIn1UI", "until layer LayerGameIn1UI", ""},
     {22, "LayerControlUI", "until layer LayerControlUI", ""},
+    // Stage 23: the code lock of doors 3 and 4.
+    {23, "LayerPasswordUI", "until layer LayerPasswordUI", ""},
+    // Stage 24: the disc tower, the falling-symbol game, the clue pictures
+    // and the code lock.
+    {24, "TowerPanel", "tap Test", "until layer TowerPanel timeout 10"},
+    {24, "GamePanel", "tap Floor1LeftBox", "until layer GamePanel timeout 10"},
+    {24, "Layer050404PaperUI", "until layer Layer050404PaperUI", ""},
+    {24, "Layer050404PasswordUI", "until layer Layer050404PasswordUI", ""},
+    {24, "Layer050404InputPasswordUI", "until layer Layer050404InputPasswordUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.

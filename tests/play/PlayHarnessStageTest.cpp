@@ -58,6 +58,13 @@ TEST_F(PlayHarnessStageTest, AfterASceneChangeTapsFindTheNewScenesObjectsOnceThe
         << harness().getFailure();
 }
 
+TEST_F(PlayHarnessStageTest, AHiddenObjectInASceneOnShowIsATouchAreaAndTakesTheTap)
+{
+    stage->getModel().getSceneObj("Crate")->obj.node->setVisible(false);
+    ASSERT_TRUE(harness().tap("Crate")) << harness().getFailure();
+    EXPECT_EQ(stage->touchedObjects, (Ids{"Crate"}));
+}
+
 TEST_F(PlayHarnessStageTest, OnAWideScreenTheTapFollowsTheCameraThatScaledAndMovedTheScenes)
 {
     PlaySettings settings;

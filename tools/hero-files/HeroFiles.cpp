@@ -92,7 +92,8 @@ const std::vector<AnimationDef>& animationDefs()
         {"ZarboBreathingMask", Motion::Breathe, false, {}},
         {"ZarboClimbRopeUp", Motion::Walk, false, {}},
         {"ZarboClimbRopeDown", Motion::Walk, false, {}},
-        {"ZarboSpringJump", Motion::Jump, false, {}},
+        // Stage 8 hands the wing over at the height of the jump.
+        {"ZarboSpringJump", Motion::Jump, false, {}, {"ZarboSpringJumpCatchCallBack"}},
         {"ZarboTouchBone", Motion::Act, false, {}},
         // Stage 11 electrocutes the hero at his first touch of the wire.
         {"ZarboWiring", Motion::Act, false, {}, {"ZarboWiringFirstHandCallBack"}},

@@ -129,7 +129,10 @@ bool PlayHarness::doTap(const std::string& objectId, PlayCommand::Side side)
     const std::string what = "the scene object '" + objectId + "' (" + NodeQuery::describe(node) + ")";
     if (!obj->touchable)
         return fail(what + " is not touchable now");
-    if (!NodeQuery::isOnShow(node))
+    // A hidden node whose parent is on show is a touch area: the stage picks
+    // it all the same, as it picks any touchable object.
+    const engine::Node* shown = node->isVisible() || node->getParent() == nullptr ? node : node->getParent();
+    if (!NodeQuery::isOnShow(shown))
         return fail(what + " is not on show\n" + describeState());
     engine::Vec2 at;
     const std::string noPoint = findPointPicking(stage, obj, side, at);

@@ -1,0 +1,126 @@
+#include "stages/chapter3/S15ElectircBoxUI.h"
+
+#include "stages/chapter3/S15DialogKit.h"
+#include "stages/chapter3/Stage15.h"
+
+#include "foundation/Format.h"
+#include "foundation/SoundMgr.h"
+#include "foundation/UIHelper.h"
+
+#include "engine/events/Touch.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kSceneFile = "layer_electric_box.csb";
+constexpr const char* kTouchParent = "TouchParent";
+constexpr int kSliders = 3;
+// A slider nearer than this to its contact is on it.
+constexpr float kContactReach = 10;
+constexpr float kSuccessDelay = 1.0f;
+
+} // namespace
+
+bool S15ElectircBoxUI::init(Stage15* stage)
+{
+    if (!BaseLayer::init() || stage == nullptr)
+        return false;
+    m_stage = stage;
+    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
+        return false;
+    if (engine::Node* third = UIHelper::getChild(this, "Slider3"); third != nullptr &&
+                                                                  stage->getStepMgr().isDone("INSTALL_LINKER")) {
+        m_isLinkerInstalled = true;
+        third->setVisible(true);
+    }
+    S15DialogKit::onRelease(this, "ElectricBoxCloseBT", [this] {
+        if (m_touchEnabled)
+            S15DialogKit::close(this);
+    });
+    return true;
+}
+
+void S15ElectircBoxUI::onEnter()
+{
+    BaseLayer::onEnter();
+    S15DialogKit::listenToTouches(this, {[this](engine::Touch* touch) { onTouchBegan(touch); },
+                                         [this](engine::Touch* touch) { onTouchMoved(touch); },
+                                         [this](engine::Touch*) { doTouchEnd(); }});
+}
+
+void S15ElectircBoxUI::onTouchBegan(engine::Touch* touch)
+{
+    if (!m_touchEnabled)
+        return;
+    const engine::Vec2 point = S15DialogKit::touchIn(this, kTouchParent, touch);
+    // The third slider takes no touch until the linker is in.
+    const int usable = m_isLinkerInstalled ? kSliders : kSliders - 1;
+    for (int n = 1; n <= usable; ++n) {
+        engine::Node* slider = UIHelper::getChild(this, format("Slider%d", n));
+        if (S15DialogKit::holds(slider, point)) {
+            m_draggedSlider = slider;
+            m_draggedSliderNo = n;
+            return;
+        }
+    }
+}
+
+void S15ElectircBoxUI::onTouchMoved(engine::Touch* touch)
+{
+    if (m_draggedSlider == nullptr)
+        return;
+    const float x = S15DialogKit::touchIn(this, kTouchParent, touch).x;
+    engine::Node* low = UIHelper::getChild(this, format("Slider%dMinPoint", m_draggedSliderNo));
+    engine::Node* high = UIHelper::getChild(this, format("Slider%dMaxPoint", m_draggedSliderNo));
+    const float minX = low != nullptr ? low->getPositionX() : x;
+    const float maxX = high != nullptr ? high->getPositionX() : x;
+    // Past an end of its track the slider stops there, and the drag ends.
+    if (x < minX || x > maxX) {
+        m_draggedSlider->setPositionX(x < minX ? minX : maxX);
+        m_draggedSlider = nullptr;
+        m_draggedSliderNo = 0;
+        return;
+    }
+    SoundMgr::getInstance()->playEffect("Iron_move.mp3");
+    m_draggedSlider->setPositionX(x);
+}
+
+void S15ElectircBoxUI::doTouchEnd()
+{
+    m_draggedSlider = nullptr;
+    m_draggedSliderNo = 0;
+    // Every touch's end tests the box, once until it is solved.
+    if (!m_touchEnabled || !isRight())
+        return;
+    m_touchEnabled = false;
+    SoundMgr::getInstance()->playEffect("electricity_pump.mp3");
+    S15DialogKit::reportLater(this, kSuccessDelay, [this] { m_stage->doSucessElectricBoxUI(); });
+}
+
+float S15ElectircBoxUI::distanceTo(const engine::Node* slider, const char* contact)
+{
+    engine::Node* point = UIHelper::getChild(this, contact);
+    if (slider == nullptr || point == nullptr || point->getParent() == nullptr || slider->getParent() == nullptr)
+        return kContactReach;
+    const engine::Vec2 at =
+        slider->getParent()->convertToNodeSpace(point->getParent()->convertToWorldSpace(point->getPosition()));
+    return std::fabs(at.x - slider->getPositionX());
+}
+
+bool S15ElectircBoxUI::isRight()
+{
+    if (!m_isLinkerInstalled)
+        return false;
+    const engine::Node* first = UIHelper::getChild(this, "Slider1");
+    const engine::Node* second = UIHelper::getChild(this, "Slider2");
+    const engine::Node* third = UIHelper::getChild(this, "Slider3");
+    if (distanceTo(first, "UpRightPoint") >= kContactReach)
+        return false;
+    // Sliders 2 and 3 take the two lower contacts in either order.
+    const bool secondLeft = distanceTo(second, "LDownRightPoint") < kContactReach;
+    const bool secondRight = !secondLeft && distanceTo(second, "RDownRightPoint") < kContactReach;
+    if (!secondLeft && !secondRight)
+        return false;
+    return distanceTo(third, secondLeft ? "RDownRightPoint" : "LDownRightPoint") < kContactReach;
+}

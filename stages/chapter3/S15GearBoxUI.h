@@ -1,0 +1,70 @@
+#pragma once
+
+#include "foundation/BaseLayer.h"
+
+#include "engine/base/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Ref;
+class Touch;
+} // namespace engine
+
+class Stage15;
+
+// Stage 15's gear box of the stairs room: four loose gears the finger drags
+// onto four shafts, gear n on a shaft of n or more. A fixed drive gear turns
+// from the start; whenever the gears from 1 up to the one just placed stand on
+// their own shafts, they join the turning chain at the next turn of a gear.
+// All four right, the box tells the stage 2 s later and goes.
+class S15GearBoxUI : public BaseLayer {
+public:
+    static constexpr int GEARS = 4;
+    // A shaft without a gear.
+    static constexpr int EMPTY = 100;
+
+    // Made in two phases (S15DialogKit::create).
+    S15GearBoxUI() = default;
+    ~S15GearBoxUI() override;
+
+    // "layer_gear_box.csb" with the drive gear turning, and the loose gears
+    // shown once they are in the box; false when the file cannot be had.
+    virtual bool init(Stage15* stage);
+    void onEnter() override;
+
+    // The gear on shaft 1 to 4, EMPTY for none.
+    int shaftGear(int shaft) const { return m_shaftGears[shaft - 1]; }
+
+private:
+    void createUINode();
+    void setGearsPost();
+    void setCloseBTEvent();
+    // Shows the node and turns it with the looping timeline of `file`, whose
+    // frame events everyone hears.
+    void turnGearNode(const std::string& node, const std::string& file);
+    engine::Vec2 getTouchPoint(engine::Touch* touch);
+    void onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void doTouchEnd();
+    void doTouchGearEnd();
+    void gearAction(int gear);
+    void timelineEventCallback(engine::Ref* object);
+    // Shafts 1 to `count` hold gears 1 to `count`.
+    bool isRight(int count) const;
+
+    Stage15* m_stage = nullptr;
+    engine::Node* m_rootNode = nullptr;
+    engine::Node* m_draggedGear = nullptr;
+    bool m_touchEnabled = true;
+    // A placement completed the row: the next turn sets the new gears going.
+    bool m_chainReady = false;
+    // The gear picked up last, 1 to 4.
+    int m_draggedGearNo = 0;
+    int m_shaftGears[GEARS] = {EMPTY, EMPTY, EMPTY, EMPTY};
+    engine::Vec2 m_gearHomes[GEARS];
+    engine::Vec2 m_shaftPositions[GEARS];
+    // The loose gears 1 to 4, held while the dialog lives.
+    std::vector<engine::Node*> m_gears;
+};

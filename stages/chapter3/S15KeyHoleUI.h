@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/BaseLayer.h"
+
+#include <vector>
+
+namespace engine {
+class Touch;
+}
+
+class Stage15;
+
+// Stage 15's keyhole of the hub's door 4: three locks the finger turns about
+// their centres. The angles live in the stage, so the locks keep them between
+// openings; a lock let go within 7 degrees of upright snaps to 0, and after
+// every release the stage learns whether all three stand upright. The dialog
+// stays open until its close button.
+class S15KeyHoleUI : public BaseLayer {
+public:
+    // Made in two phases (S15DialogKit::create).
+    S15KeyHoleUI() = default;
+    ~S15KeyHoleUI() override;
+
+    // "layer_key_hole.csb" with the locks at the stage's angles; false when
+    // the file cannot be had.
+    virtual bool init(Stage15* stage);
+    void onEnter() override;
+
+    // Whether the three locks stand at exactly 0 degrees; "gears_ok.mp3"
+    // when they do.
+    bool isAllRight() const;
+
+private:
+    void onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void doTouchEnd();
+    engine::Vec2 getTouchPoint(engine::Touch* touch);
+    // The angle of the touch about the selected lock.
+    float getkeyTouchRotat(engine::Touch* touch);
+
+    Stage15* m_stage = nullptr;
+    engine::Node* m_selectedKey = nullptr;
+    // 1 to 3 for the selected lock, 0 for none.
+    int m_selectedIndex = 0;
+    // The touch's angle minus the lock's rotation when the touch began.
+    float m_grabOffset = 0;
+    // Locks 1 to 3, held while the dialog lives.
+    std::vector<engine::Node*> m_keyLocks;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/BaseLayer.h"
+
+class Stage15;
+
+// Stage 15's view of the stone desk of the first room: the crown, the
+// sceptre and the crystal shown as far as they were put on it.
+class S15StoneDeskUI : public BaseLayer {
+public:
+    // Made in two phases (S15DialogKit::create).
+    S15StoneDeskUI() = default;
+    ~S15StoneDeskUI() override = default;
+
+    // "layer_stone_desk.csb" with the pieces placed so far, and its close
+    // button; false when the file cannot be had.
+    virtual bool init(Stage15* stage);
+
+private:
+    Stage15* m_stage = nullptr;
+};

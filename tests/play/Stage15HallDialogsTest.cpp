@@ -1,0 +1,339 @@
+// Stage 15's dialogs of the first room and the hub through the harness: the
+// keyhole's locks, the king's painting, the mirrors and the door-3 disc.
+
+#include "Stage15PlayFixture.h"
+
+#include "stages/chapter3/S15KeyHoleUI.h"
+#include "stages/chapter3/S15KingPaintUI.h"
+#include "stages/chapter3/S15MirrorReflectionUI.h"
+#include "stages/chapter3/S15Scene3DoorUI.h"
+
+#include "foundation/UIHelper.h"
+
+namespace {
+
+using test::Stage15PlayTest;
+
+class Stage15HallDialogsTest : public Stage15PlayTest {
+protected:
+    // A touch on the node and a release without a move.
+    void release(const char* name) { ASSERT_TRUE(harness().turn(name, 30, 90, {0})) << harness().getFailure(); }
+    void turn(const char* name, double degrees)
+    {
+        ASSERT_TRUE(harness().turn(name, 40, 90, {degrees})) << harness().getFailure();
+    }
+};
+
+TEST_F(Stage15HallDialogsTest, ALockLetGoNearUprightSnapsToZeroAndTheStageKeepsItsWholeDegrees)
+{
+    enter();
+    const struct {
+        float letGo;
+        float drawn;
+        float stored;
+    } cases[] = {{7.9f, 0, 0}, {8.0f, 8.0f, 8}, {-7.5f, 0, 0}, {-8.2f, -8.2f, 352}, {725.4f, 0, 0},
+                 {400.6f, 400.6f, 40}};
+    stage->showKeyHoleUI();
+    auto* dialog = opened<S15KeyHoleUI>();
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* lock = part(dialog, "KeyLock1");
+    EXPECT_FLOAT_EQ(lock->getRotation(), 38);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letGo);
+        lock->setRotation(c.letGo);
+        release("KeyLock1");
+        EXPECT_FLOAT_EQ(lock->getRotation(), c.drawn);
+        EXPECT_FLOAT_EQ(stage->keyHoleAngles[0], c.stored);
+        EXPECT_FALSE(stage->isKeyHoleRight);
+    }
+    // The next opening shows the stored angle.
+    ASSERT_TRUE(harness().tapWidget("KeyHoleCloseBT")) << harness().getFailure();
+    stage->showKeyHoleUI();
+    dialog = opened<S15KeyHoleUI>();
+    EXPECT_FLOAT_EQ(part(dialog, "KeyLock1")->getRotation(), 40);
+}
+
+TEST_F(Stage15HallDialogsTest, AllThreeUprightReportRightAndEveryReleaseThenSoundsAgain)
+{
+    enter();
+    stage->showKeyHoleUI();
+    auto* dialog = opened<S15KeyHoleUI>();
+    ASSERT_NE(dialog, nullptr);
+    turn("KeyLock1", 38);
+    turn("KeyLock2", 76);
+    EXPECT_FALSE(stage->isKeyHoleRight);
+    EXPECT_EQ(plays("gears_ok.mp3"), 0);
+    turn("KeyLock3", 114);
+    EXPECT_TRUE(stage->isKeyHoleRight);
+    EXPECT_EQ(plays("gears_ok.mp3"), 1);
+    for (float angle : stage->keyHoleAngles)
+        EXPECT_EQ(angle, 0);
+    release("KeyLock2");
+    EXPECT_TRUE(stage->isKeyHoleRight);
+    EXPECT_EQ(plays("gears_ok.mp3"), 2);
+    // Out of true again, the plate says so.
+    turn("KeyLock2", 30);
+    EXPECT_FALSE(stage->isKeyHoleRight);
+}
+
+TEST_F(Stage15HallDialogsTest, WhereTwoLocksOverlapTheLowerNumberTurns)
+{
+    enter();
+    stage->showKeyHoleUI();
+    auto* dialog = opened<S15KeyHoleUI>();
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* first = part(dialog, "KeyLock1");
+    engine::Node* second = part(dialog, "KeyLock2");
+    second->setPosition(first->getPosition());
+    turn("KeyLock2", 20);
+    EXPECT_NEAR(first->getRotation(), 18, 0.01);
+    EXPECT_FLOAT_EQ(second->getRotation(), 76);
+}
+
+TEST_F(Stage15HallDialogsTest, ThreeSwapsPutThePaintingRightAndItReportsOneAndAHalfSecondsLater)
+{
+    enter();
+    stage->showKingPaintUI();
+    auto* dialog = opened<S15KingPaintUI>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(harness().wait(0.1));
+    // A tap off the strips selects nothing, and a second tap on a strip only
+    // stops it.
+    ASSERT_TRUE(harness().tapNode("KingPaintingShade")) << harness().getFailure();
+    engine::Node* strip = part(dialog, "Painting1");
+    const engine::Vec2 home = strip->getPosition();
+    ASSERT_TRUE(harness().tapNode("Painting1")) << harness().getFailure();
+    ASSERT_TRUE(harness().wait(0.3));
+    EXPECT_NE(strip->getPosition(), home) << "it bobs";
+    ASSERT_TRUE(harness().tapNode("Painting1")) << harness().getFailure();
+    EXPECT_EQ(strip->getPosition(), home);
+    EXPECT_EQ(strip->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(plays("tap.mp3"), 2);
+
+    for (const char* name : {"Painting1", "Painting2", "Painting2", "Painting4", "Painting3"})
+        ASSERT_TRUE(harness().tapNode(name)) << harness().getFailure();
+    EXPECT_FALSE(dialog->isRight());
+    ASSERT_TRUE(harness().tapNode("Painting4")) << harness().getFailure();
+    EXPECT_TRUE(dialog->isRight());
+    // The close button is dead until the report.
+    ASSERT_TRUE(harness().tapWidget("KingPaintingCloseBT")) << harness().getFailure();
+    ASSERT_TRUE(harness().wait(1.2));
+    EXPECT_EQ(dialogs<S15KingPaintUI>(), 1);
+    EXPECT_FALSE(stage->isStepDone("ADJUST_PAINTING"));
+    ASSERT_TRUE(harness().wait(0.4));
+    EXPECT_EQ(dialogs<S15KingPaintUI>(), 0);
+    EXPECT_TRUE(stage->isStepDone("ADJUST_PAINTING"));
+}
+
+class Stage15MirrorTest : public Stage15HallDialogsTest {
+protected:
+    S15MirrorReflectionUI* openMirrors()
+    {
+        stage->showReflectionUI();
+        auto* dialog = opened<S15MirrorReflectionUI>();
+        EXPECT_TRUE(harness().wait(0.3));
+        return dialog;
+    }
+    void close()
+    {
+        ASSERT_TRUE(harness().tapWidget("MirrorCloseBT")) << harness().getFailure();
+    }
+    bool beam(engine::Node* dialog, const char* name) { return part(dialog, name)->isVisible(); }
+};
+
+TEST_F(Stage15MirrorTest, TheDraggedMirrorsSnapToTheirTargetsOrToTheNearestTenInsideTheirArcs)
+{
+    enter();
+    const struct {
+        const char* mirror;
+        double turn;  // from the drawn 350 (mirror 2) or 20 (mirror 3), counter-clockwise
+        float rests;
+    } cases[] = {
+        {"Mirror3", -12.5, 30},   // 32: within 3 of the target
+        {"Mirror3", -16.5, 40},   // 36: the nearest ten
+        {"Mirror3", -15.5, 30},   // 35: a five rounds down
+        {"Mirror3", -6.5, 30},    // 26: up to the target's ten
+        {"Mirror2", -12.5, 360},  // 2 on the screen, 362 on mirror 2's arc
+        {"Mirror2", 11.5, 340},   // 338
+        {"Mirror2", -16.5, 366},  // 366 goes to 370, whose 10 lies off the arc: drawn where let go
+        {"Mirror2", 0, 360},      // let go unmoved: its stored 0 reads 360
+        {"Mirror3", 0, 20},       // let go unmoved: as drawn
+        {"Mirror3", -40, 50},     // past the arc it freezes at its edge
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mirror << " turned " << c.turn);
+        auto* dialog = openMirrors();
+        ASSERT_NE(dialog, nullptr);
+        turn(c.mirror, c.turn);
+        EXPECT_NEAR(part(dialog, c.mirror)->getRotation(), c.rests, 0.01);
+        EXPECT_EQ(part(dialog, c.mirror)->getOpacity(), 255);
+        close();
+        ASSERT_TRUE(harness().wait(0.3));
+    }
+}
+
+TEST_F(Stage15MirrorTest, MirrorOneSwingsThroughTheMiddleAndBackInFourTaps)
+{
+    enter();
+    auto* dialog = openMirrors();
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* mirror = part(dialog, "Mirror1");
+    const auto& events = harness().getFrameEvents();
+    for (float rests : {10.0f, 20.0f, 10.0f, 0.0f}) {
+        ASSERT_TRUE(harness().tapNode("Mirror1")) << harness().getFailure();
+        ASSERT_TRUE(harness().wait(0.6));
+        EXPECT_NEAR(mirror->getRotation(), rests, 0.01);
+    }
+    // Into the middle from either side, each swing ends in its event.
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Mirror1RotateLeft1EndCallBack"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Mirror1RotateRight2EndCallBack"), 1);
+}
+
+TEST_F(Stage15MirrorTest, WithoutTheCrystalNoBeamShowsAndNothingIsSolved)
+{
+    enter();
+    auto* dialog = openMirrors();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(harness().tapNode("Mirror1")) << harness().getFailure();
+    turn("Mirror2", 10);
+    turn("Mirror3", -10);
+    ASSERT_TRUE(harness().wait(2.5));
+    for (const char* name : {"StartLight1", "StartLight2", "RightLight2", "WrongLight2", "RightLight3", "WrongLight3",
+                             "RightLight4", "RightLight5", "CrystalInMirror"})
+        EXPECT_FALSE(beam(dialog, name)) << name;
+    EXPECT_EQ(dialogs<S15MirrorReflectionUI>(), 1);
+    EXPECT_FALSE(stage->isStepDone("BEAM_CRYSTAL"));
+}
+
+TEST_F(Stage15MirrorTest, WithTheCrystalButNoGlassTheBeamStopsAtMirrorThree)
+{
+    enter();
+    stage->isCrystalInserted = true;
+    auto* dialog = openMirrors();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(beam(dialog, "StartLight1"));
+    EXPECT_TRUE(beam(dialog, "CrystalInMirror"));
+    EXPECT_FALSE(beam(dialog, "GlassInReflection"));
+    ASSERT_TRUE(harness().tapNode("Mirror1")) << harness().getFailure();
+    ASSERT_TRUE(harness().untilEvent("Mirror1RotateLeft1EndCallBack", 2)) << harness().getFailure();
+    EXPECT_TRUE(beam(dialog, "WrongLight2"));
+    turn("Mirror2", 10);
+    EXPECT_TRUE(beam(dialog, "RightLight2"));
+    EXPECT_FALSE(beam(dialog, "WrongLight2"));
+    EXPECT_TRUE(beam(dialog, "WrongLight3"));
+    turn("Mirror3", -10);
+    EXPECT_TRUE(beam(dialog, "RightLight2"));
+    EXPECT_TRUE(beam(dialog, "WrongLight3"));
+    EXPECT_FALSE(beam(dialog, "RightLight3"));
+    EXPECT_FALSE(beam(dialog, "RightLight5"));
+    ASSERT_TRUE(harness().wait(2.5));
+    EXPECT_EQ(dialogs<S15MirrorReflectionUI>(), 1);
+    // Mirror 1 leaving the middle drops the beam beyond it.
+    ASSERT_TRUE(harness().tapNode("Mirror1")) << harness().getFailure();
+    for (const char* name : {"RightLight2", "WrongLight2", "RightLight3", "WrongLight3"})
+        EXPECT_FALSE(beam(dialog, name)) << name;
+}
+
+class Stage15DiscTest : public Stage15HallDialogsTest {
+protected:
+    S15Scene3DoorUI* openDisc()
+    {
+        stage->showScence3DoorSwitchUI();
+        return opened<S15Scene3DoorUI>();
+    }
+    void slide(const char* slider, double dy)
+    {
+        ASSERT_TRUE(harness().drag(slider, engine::Vec2(0, static_cast<float>(dy)))) << harness().getFailure();
+        ASSERT_TRUE(harness().wait(0.4));
+    }
+    void turnDisc(double degrees)
+    {
+        ASSERT_TRUE(harness().turn("ToScene3Round", 100, 90, {degrees})) << harness().getFailure();
+    }
+    static std::pair<int, int> at(const S15Scene3DoorUI* dialog, int slider)
+    {
+        return {dialog->getSlider(slider).post, dialog->getSlider(slider).direction};
+    }
+};
+
+TEST_F(Stage15DiscTest, EightMovesOpenTheLockWhichReportsOneAndAHalfSecondsLater)
+{
+    using D = S15Scene3DoorUI;
+    enter();
+    // The door's animation plays in the hub.
+    stage->chgToScene2();
+    auto* dialog = openDisc();
+    ASSERT_NE(dialog, nullptr);
+    const struct {
+        const char* move;
+        double amount;
+        std::pair<int, int> slider1;
+        std::pair<int, int> slider2;
+    } moves[] = {
+        {"Slider1", -60, {D::DISC_UPPER, D::DOWN}, {D::OUT_BOTTOM, D::UP}},
+        {"disc", 180, {D::DISC_LOWER, D::UP}, {D::OUT_BOTTOM, D::UP}},
+        {"Slider1", 60, {D::DISC_UPPER, D::UP}, {D::OUT_BOTTOM, D::UP}},
+        {"Slider1", 60, {D::OUT_TOP, D::UP}, {D::OUT_BOTTOM, D::UP}},
+        {"Slider2", 60, {D::OUT_TOP, D::UP}, {D::DISC_LOWER, D::UP}},
+        {"disc", 180, {D::OUT_TOP, D::UP}, {D::DISC_UPPER, D::DOWN}},
+        {"Slider2", -60, {D::OUT_TOP, D::UP}, {D::DISC_LOWER, D::DOWN}},
+        {"Slider1", -60, {D::DISC_UPPER, D::UP}, {D::DISC_LOWER, D::DOWN}},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << m.move << " " << m.amount);
+        EXPECT_FALSE(dialog->isRight());
+        if (std::string(m.move) == "disc")
+            turnDisc(m.amount);
+        else
+            slide(m.move, m.amount);
+        EXPECT_EQ(at(dialog, 0), m.slider1);
+        EXPECT_EQ(at(dialog, 1), m.slider2);
+    }
+    EXPECT_TRUE(dialog->isRight());
+    // Dead from the solving move on.
+    ASSERT_TRUE(harness().tapWidget("ToScene3CloseBT")) << harness().getFailure();
+    ASSERT_TRUE(harness().wait(1.0));
+    EXPECT_EQ(dialogs<S15Scene3DoorUI>(), 1);
+    ASSERT_TRUE(harness().untilEvent("Door3OpenEndCallBack", 3)) << harness().getFailure();
+    EXPECT_EQ(dialogs<S15Scene3DoorUI>(), 0);
+    EXPECT_FALSE(obj("Scence3DoorSwitch")->touchable);
+    EXPECT_TRUE(stage->isStepDone("SOLVE_DOOR3_ORGAN"));
+}
+
+TEST_F(Stage15DiscTest, ASliderNeverEntersTheOthersPostAndSlidesOncePerTouch)
+{
+    using D = S15Scene3DoorUI;
+    enter();
+    auto* dialog = openDisc();
+    ASSERT_NE(dialog, nullptr);
+    slide("Slider1", -300);  // a long drag: one post only
+    EXPECT_EQ(at(dialog, 0).first, D::DISC_UPPER);
+    turnDisc(180);
+    EXPECT_EQ(at(dialog, 0).first, D::DISC_LOWER);
+    slide("Slider2", 60);  // post 5 is taken
+    EXPECT_EQ(at(dialog, 1).first, D::OUT_BOTTOM);
+}
+
+TEST_F(Stage15DiscTest, TheDiscSnapsToTensAndOnlyAtAQuarterDoTheSlidersMove)
+{
+    using D = S15Scene3DoorUI;
+    enter();
+    auto* dialog = openDisc();
+    ASSERT_NE(dialog, nullptr);
+    slide("Slider1", -60);
+    turnDisc(-44);  // clockwise 44: it snaps to 40, and the slider keeps its post
+    EXPECT_EQ(dialog->getDiscAngle(), 40);
+    EXPECT_NEAR(part(dialog, "ToScene3Round")->getRotation(), 40, 0.01);
+    EXPECT_EQ(at(dialog, 0), std::make_pair(int(D::DISC_UPPER), int(D::DOWN)));
+    slide("Slider1", -60);
+    EXPECT_EQ(at(dialog, 0).first, D::DISC_UPPER);
+    slide("Slider2", 60);
+    EXPECT_EQ(at(dialog, 1).first, D::OUT_BOTTOM);
+    // Back to 0, then a whole turn: nothing is renumbered.
+    turnDisc(40);
+    EXPECT_EQ(at(dialog, 0), std::make_pair(int(D::DISC_UPPER), int(D::DOWN)));
+    turnDisc(360);
+    EXPECT_EQ(at(dialog, 0), std::make_pair(int(D::DISC_UPPER), int(D::DOWN)));
+}
+
+} // namespace
