@@ -5,6 +5,7 @@
 #include "stages/chapter4/Stage17.h"
 #include "stages/chapter4/Stage18.h"
 #include "stages/chapter4/Stage19.h"
+#include "stages/chapter4/Stage20.h"
 
 void registerChapter4Stages()
 {
@@ -12,4 +13,5 @@ void registerChapter4Stages()
     StageMgr::getInstance()->registerStageClass(17, &Stage17::create);
     StageMgr::getInstance()->registerStageClass(18, &Stage18::create);
     StageMgr::getInstance()->registerStageClass(19, &Stage19::create);
+    StageMgr::getInstance()->registerStageClass(20, &Stage20::create);
 }

@@ -1,6 +1,12 @@
 #include "stages/chapter4/DialogScene.h"
 
 #include "foundation/DialogFile.h"
+#include "foundation/UIHelper.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/scenefile/Timeline.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -26,13 +32,36 @@ engine::Node* DialogScene::load(engine::Node* dialog, const std::string& file)
     return root;
 }
 
+void DialogScene::playOpeningThenLoop(engine::Node* root, const std::string& file)
+{
+    if (engine::Timeline* opening = UIHelper::createActionTimeline(file, "animation0", false))
+        root->runAction(opening);
+    root->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 3), engine::CallFunc::create([root, file] {
+                                                 if (engine::Timeline* loop =
+                                                         UIHelper::createActionTimeline(file, "animation1", true))
+                                                     root->runAction(loop);
+                                             })));
+}
+
 void DialogScene::swallowTouches(engine::Node* dialog, const TouchBegan& began)
+{
+    swallowTouches(dialog, began, nullptr, nullptr);
+}
+
+void DialogScene::swallowTouches(engine::Node* dialog, const TouchBegan& began, const TouchFollow& moved,
+                                 const TouchFollow& ended)
 {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [began](engine::Touch* touch, engine::Event* event) {
         return began ? began(touch, event) : true;
     };
+    if (moved)
+        listener->onTouchMoved = moved;
+    if (ended) {
+        listener->onTouchEnded = ended;
+        listener->onTouchCancelled = ended;
+    }
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dialog);
 }
 

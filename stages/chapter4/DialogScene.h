@@ -19,6 +19,7 @@ class Touch;
 class DialogScene {
 public:
     using TouchBegan = std::function<bool(engine::Touch*, engine::Event*)>;
+    using TouchFollow = std::function<void(engine::Touch*, engine::Event*)>;
 
     DialogScene() = delete;
 
@@ -27,9 +28,27 @@ public:
     static engine::Node* add(engine::Node* dialog, const std::string& file);
     // The same, with the file's whole timeline played once.
     static engine::Node* load(engine::Node* dialog, const std::string& file);
+    // swallowTouches with the dialog's own onTouchBegan, onTouchMoved and
+    // onTouchEnded (the last also for a cancel); the dialog makes
+    // DialogScene its friend when they are private.
+    template <typename Dialog>
+    static void followTouches(Dialog* dialog)
+    {
+        swallowTouches(
+            dialog, [dialog](engine::Touch* touch, engine::Event* event) { return dialog->onTouchBegan(touch, event); },
+            [dialog](engine::Touch* touch, engine::Event* event) { dialog->onTouchMoved(touch, event); },
+            [dialog](engine::Touch* touch, engine::Event* event) { dialog->onTouchEnded(touch, event); });
+    }
+    // The file's "animation0" played once on `root`, then from a third of a
+    // second on its "animation1" looped.
+    static void playOpeningThenLoop(engine::Node* root, const std::string& file);
     // A one-by-one listener on `dialog` that swallows every touch; `began`
     // sees each touch first (none: the touch is only taken).
     static void swallowTouches(engine::Node* dialog, const TouchBegan& began = nullptr);
+    // The same with the touch followed: `moved` while it moves, `ended` when
+    // it ends or is cancelled.
+    static void swallowTouches(engine::Node* dialog, const TouchBegan& began, const TouchFollow& moved,
+                               const TouchFollow& ended);
     // The first node of that name below `root`; null (logged against
     // `file`) when there is none.
     static engine::Node* getChild(engine::Node* root, const std::string& name, const std::string& file);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "foundation/BaseLayer.h"
+
+#include <string>
+
+namespace engine {
+class Node;
+} // namespace engine
+
+class Stage20;
+
+// Stage 20's clock of the time machine ("layer_alien_clock.csb"): the hours
+// "TextHour" and minutes "TextMinute", the selected one blinking; "LBT" and
+// "RBT" choose, "UBT" and "DBT" change it round, "OKBT" confirms: at 15:45
+// the stage's time machine is set and the dialog goes a second later, at
+// any other time it closes at once. Each opening starts at 00:00 with the
+// hours selected.
+//
+// It takes every touch while it is open and leaves the stage running.
+class S20ClockUI : public BaseLayer {
+public:
+    S20ClockUI() = default;
+    ~S20ClockUI() override;
+
+    using BaseLayer::init;
+    // The listener, the scene file with its whole timeline played once, the
+    // six buttons, the hours blinking; "ui_open.mp3". False when the layer
+    // cannot be set up or its scene file cannot be loaded.
+    virtual bool init(Stage20* stage);
+    // Store the value and write its label: the hours' two digits a space
+    // apart, the minutes' two spaces apart.
+    void chgHour(int hour);
+    void chgMinute(int minute);
+    // The selected label blinks twice a second, for good.
+    void selLabelAction();
+    void leftClick();
+    void rightClick();
+    void upClick();
+    void downClick();
+    void checkResult();
+
+private:
+    void onButton(const std::string& name);
+    // The other label becomes the selected one, `from` shown still.
+    void select(engine::Node* from, engine::Node* to);
+    bool hoursSelected() const { return m_selected == m_hourLabel; }
+
+    Stage20* m_stage = nullptr;
+    bool m_isTouchEnabled = true;
+    engine::Node* m_hourLabel = nullptr;
+    engine::Node* m_minuteLabel = nullptr;
+    engine::Node* m_selected = nullptr;
+    int m_hour = 0;
+    int m_minute = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/BaseLayer.h"
+
+#include <string>
+
+namespace engine {
+class Event;
+class Node;
+class Touch;
+} // namespace engine
+
+class Stage20;
+
+// Stage 20's printer panel ("layer_printer_operate.csb"): "LBT" and "RBT"
+// turn the printer's four pages, "OKBT" prints and closes the panel, a
+// touch off the panel "Bg" closes it. It keeps nothing: the stage holds
+// the page shown.
+//
+// It takes every touch while it is open and leaves the stage running.
+class S20PrinterUI : public BaseLayer {
+public:
+    S20PrinterUI() = default;
+    ~S20PrinterUI() override;
+
+    using BaseLayer::init;
+    // The listener, the scene file with its whole timeline played once, the
+    // buttons; "ui_open.mp3". False when the layer cannot be set up or its
+    // scene file cannot be loaded.
+    virtual bool init(Stage20* stage);
+
+private:
+    // Off the panel: "ui_close.mp3" and the panel goes; always true.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onButton(const std::string& name);
+
+    Stage20* m_stage = nullptr;
+    engine::Node* m_panel = nullptr;
+    bool m_isTouchEnabled = true;
+};

@@ -1,0 +1,121 @@
+// Stage 20: props picked up and used.
+
+#include "stages/chapter4/Stage20.h"
+
+#include "foundation/SoundMgr.h"
+#include "stage/Prop.h"
+#include "stage/SceneObj.h"
+
+namespace {
+
+// Props whose arrival marks their step.
+const struct {
+    const char* prop;
+    const char* step;
+} kPickSteps[] = {
+    {"Key", "PICK_CARD_KEY"},
+    {"SpaceShipCard", "PICK_CARD"},
+    {"Camera", "PICK_CAMERA"},
+    {"SpaceshipCaseKey", "PICK_CASE_KEY"},
+    {"WrenchInS4", "PICK_S4_WRENCH"},
+    {"WrenchInS5", "PICK_S5_WRENCH"},
+    {"WrenchInS6", "PICK_S6_WRENCH"},
+    {"CameraLens", "PICK_LENS"},
+    {"WholeCamera", "PACKAGE_CAMERA_LENS"},
+    {"Screwdriver_20", "PICK_SCREWDRIVER"},
+    {"S5Battery", "PICK_S5_BATTERY"},
+    {"S6Battery", "PICK_S6_BATTERY"},
+    {"CameraWithPhoto", "TAKE_PHOTO"},
+    {"Crystal", "PICK_CRYSTAL"},
+    {"WeildingGun", "PICK_WELDER"},
+};
+
+constexpr int kWrenchesNeeded = 3;
+
+} // namespace
+
+void Stage20::getPropCallback(Prop* prop)
+{
+    for (const auto& pick : kPickSteps)
+        if (prop->def.ID == pick.prop) {
+            doneStep(pick.step);
+            return;
+        }
+}
+
+void Stage20::usePropCallback(Prop* prop)
+{
+    const std::string& id = prop->def.ID;
+    if (id == "Gun") {
+        revealObj("TimeLid");
+        newActorTimelineNode("ZarboShootLid");
+    } else if (id == "Selfie") {
+        for (const char* obj : {"AlienClothes1", "AlienClothes2", "AlienKey"})
+            enableObj(obj);
+        revealObj("WardrobeDoor");
+        runTimelineAction("WardrobeDoorOpen");
+        doneStep("USE_PHOTO");
+    } else if (id == "Key") {
+        enableObj("SpaceShipCard");
+        revealObj("Cabinet");
+        runTimelineAction("CardWindowOpen");
+        doneStep("USE_CARD_KEY");
+    } else if (id == "SpaceShipCard") {
+        runTimelineAction("SpaceShipOpen");
+        doneStep("USE_CARD");
+        if (SceneObj* door = m_model.getSceneObj("SpaceShipDoorInS1"))
+            door->obj.Intro.clear();
+    } else if (id == "Crystal") {
+        if (engine::Node* crystal = m_model.getCsbNode("CrystalInHole"))
+            crystal->setVisible(true);
+        runTimelineAction("EngineDoorOpen");
+        revealObj("EngineDoor");
+        revealObj("CrystalHole");
+        enableObj("SignToScene6");
+        mergeObj(31, 30);
+        doneStep("INSTALL_CRYSTAL");
+        SoundMgr::getInstance()->playEffect("diamond_door_open.mp3");
+    } else if (id == "SpaceshipCaseKey") {
+        runTimelineAction("SpaceshipCaseOpen");
+        revealObj("Spaceshipcase1");
+        enableObj("Screwdriver_20");
+        doneStep("USE_CASE_KEY");
+    } else if (id == "Screwdriver_20") {
+        setObj("DrivingDoorLid", false, false);
+        enableObj("DrivingDoorButton");
+        doneStep("USE_SCREWDRIVER");
+    } else if (id == "WholeCamera") {
+        if (Prop* photo = m_propMgr.createProp("CameraWithPhoto"))
+            m_model.pushBackProp(photo);
+        revealObj("AlienBook");
+        SoundMgr::getInstance()->playEffect("camera_shoot.mp3");
+    } else if (id == "CameraWithPhoto") {
+        if (engine::Node* camera = m_model.getCsbNode("CameraInPrinter"))
+            camera->setVisible(true);
+        doneStep("PUT_CAMERA");
+    } else if (id == "WeildingGun") {
+        doneStep("FIX_PIPE");
+        mergeObj(62, 61);
+        setHeroScaleX(1);
+        if (SceneObj* pipe = m_model.getSceneObj("BrokenPipe"))
+            pipe->touchEnd();
+    } else if (id == "S6Battery" || id == "S5Battery") {
+        const bool fromScene6 = id == "S6Battery";
+        doneStep(fromScene6 ? "INSTALL_BATTERY_1" : "INSTALL_BATTERY_2");
+        if (m_stepMgr.isDone(fromScene6 ? "INSTALL_BATTERY_2" : "INSTALL_BATTERY_1"))
+            runTimelineAction("WrenchDoorOpen");
+        SoundMgr::getInstance()->playEffect("light.mp3");
+    } else if (id == "Sheet") {
+        doneStep("PUT_MUSIC");
+        if (SceneObj* piano = m_model.getSceneObj("Piano"))
+            piano->obj.Intro.clear();
+    } else if (id == "WrenchInS4" || id == "WrenchInS5" || id == "WrenchInS6") {
+        useWrench();
+    }
+}
+
+void Stage20::useWrench()
+{
+    if (++m_wrenchCount == kWrenchesNeeded)
+        doneStep("USE_WRENCH");
+}
