@@ -79,17 +79,18 @@ protected:
     bool isCollisionMine() const;
     void clearLeftPoint();
 
+    float m_moveTime = 0;
+    // Head first.
+    std::vector<engine::Node*> m_body;
+    std::vector<LeftPoint> m_leftPoints;
+    int m_direction = RIGHT;
+
 private:
     void onButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     static engine::Vec2 stepOf(int direction);
 
     Stage25* m_stage = nullptr;
-    float m_moveTime = 0;
     float m_pauseTime = 0;
-    // Head first.
-    std::vector<engine::Node*> m_body;
-    std::vector<LeftPoint> m_leftPoints;
-    int m_direction = RIGHT;
     int m_green = 0;
     int m_yellow = 0;
     engine::Node* m_root = nullptr;

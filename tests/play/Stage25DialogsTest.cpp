@@ -13,6 +13,8 @@
 
 #include "engine/base/Director.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -203,10 +205,28 @@ public:
         return game;
     }
     using S25RetroSnaker::createNewLeftPoint;
+    using S25RetroSnaker::doAddLeftPoint;
     using S25RetroSnaker::getNewLeftNodePost;
     using S25RetroSnaker::isCollisionMine;
     using S25RetroSnaker::isPointCollision;
     using S25RetroSnaker::isPointOut;
+    using S25RetroSnaker::m_body;
+    using S25RetroSnaker::m_direction;
+    using S25RetroSnaker::m_leftPoints;
+    using S25RetroSnaker::m_moveTime;
+
+    // The pick-up on the field drawn again until it is a mine or, without
+    // `wantMine`, until it is none.
+    const LeftPoint& drawPickUp(bool wantMine)
+    {
+        while (m_leftPoints.empty() || (m_leftPoints.back().type == MINE) != wantMine) {
+            for (const LeftPoint& point : m_leftPoints)
+                point.node->removeFromParentAndCleanup(true);
+            m_leftPoints.clear();
+            createNewLeftPoint(false);
+        }
+        return m_leftPoints.back();
+    }
 };
 
 class Stage25SnakeTest : public Stage25DialogsTest {
@@ -284,6 +304,133 @@ TEST_F(Stage25SnakeTest, AFieldWithNoFreeCellPlacesNothing)
     }
     field()->setContentSize(engine::Size(96, 96));
     ASSERT_TRUE(game->getNewLeftNodePost().has_value());
+}
+
+// A game of the test's own on the stage, its step chain stopped so that
+// only what a test calls moves it.
+class Stage25StillSnakeTest : public Stage25SnakeTest {
+protected:
+    TestSnaker* stillGame()
+    {
+        if (!play("wait 2"))
+            return nullptr;
+        TestSnaker* game = TestSnaker::create(stage25());
+        if (game == nullptr)
+            return nullptr;
+        stage->addChild(game);
+        game->stopAllActions();
+        return game;
+    }
+};
+
+// Every pick-up takes 0.02 s off the move time, down to 0.1 s and no lower.
+TEST_F(Stage25StillSnakeTest, TheMoveTimeStaysAtATenthOfASecondFromTheTenthPickUpOn)
+{
+    TestSnaker* game = stillGame();
+    ASSERT_NE(game, nullptr) << harness().getFailure();
+    EXPECT_FLOAT_EQ(game->m_moveTime, 0.3f);
+    for (int taken = 1; taken <= 12; ++taken) {
+        SCOPED_TRACE(taken);
+        const engine::Vec2 place = game->drawPickUp(false).node->getPosition();
+        game->doAddLeftPoint(place);
+        ASSERT_EQ(game->m_body.size(), static_cast<size_t>(taken + 1));
+        EXPECT_FLOAT_EQ(game->m_moveTime, std::max(0.3f - 0.02f * taken, 0.1f));
+    }
+}
+
+// Only a segment from the third on bites the head.
+TEST_F(Stage25StillSnakeTest, ASnakeOfTwoCannotBiteItselfAndOneOfThreeCan)
+{
+    TestSnaker* game = stillGame();
+    ASSERT_NE(game, nullptr) << harness().getFailure();
+    for (int length = 2; length <= 3; ++length) {
+        SCOPED_TRACE(length);
+        game->doAddLeftPoint(game->drawPickUp(false).node->getPosition());
+        ASSERT_EQ(game->m_body.size(), static_cast<size_t>(length));
+        for (engine::Node* segment : game->m_body)
+            segment->setPosition(head()->getPosition());
+        EXPECT_EQ(game->isCollisionMine(), length == 3);
+    }
+}
+
+// A mine nobody reaches goes after 3 s, and the pick-up in its place is
+// never a mine.
+TEST_F(Stage25StillSnakeTest, AMineNotReachedVanishesAfterThreeSecondsForAPickUpThatIsNoMine)
+{
+    TestSnaker* game = stillGame();
+    ASSERT_NE(game, nullptr) << harness().getFailure();
+    engine::Node* mine = game->drawPickUp(true).node;
+    mine->retain();
+    ASSERT_TRUE(play("wait 2.9")) << harness().getFailure();
+    EXPECT_EQ(mine->getParent(), field());
+    ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
+    EXPECT_EQ(mine->getParent(), nullptr);
+    mine->release();
+    ASSERT_EQ(game->m_leftPoints.size(), 1u);
+    EXPECT_NE(game->m_leftPoints.front().type, S25RetroSnaker::MINE);
+    EXPECT_EQ(game->m_leftPoints.front().node->getParent(), field());
+}
+
+// A seeded game steered by the arrows alone, as a player steers: at every
+// rest of the head the arrow toward the first pick-up that is no mine,
+// never out of the field, onto the mine or onto a segment that stays.
+TEST_F(Stage25SnakeTest, ASeededGameWonByTheArrowsTellsTheStageOnce)
+{
+    ASSERT_TRUE(play("wait 2\nseed 25")) << harness().getFailure();
+    TestSnaker* game = TestSnaker::create(stage25());
+    ASSERT_NE(game, nullptr);
+    game->retain();
+    stage->addChild(game);
+    const struct {
+        const char* button;
+        engine::Vec2 step;
+    } arrows[] = {{"UpBT", {0, 24}}, {"DownBT", {0, -24}}, {"LeftBT", {-24, 0}}, {"RightBT", {24, 0}}};
+    const engine::Node* decidedAt = nullptr;
+    engine::Vec2 decidedFrom;
+    for (int tick = 0; tick < 6000 && game->getParent() != nullptr; ++tick) {
+        ASSERT_TRUE(play("wait 0.02")) << harness().getFailure();
+        if (game->getParent() == nullptr || game->m_body.empty())
+            break;
+        engine::Node* front = game->m_body.front();
+        if (front->getNumberOfRunningActions() > 0 || (front == decidedAt && front->getPosition() == decidedFrom))
+            continue;
+        decidedAt = front;
+        decidedFrom = front->getPosition();
+        const engine::Vec2 from = front->getPosition();
+        const TestSnaker::LeftPoint* target = nullptr;
+        for (const auto& point : game->m_leftPoints)
+            if (point.type != S25RetroSnaker::MINE && target == nullptr)
+                target = &point;
+        int best = -1;
+        float bestCost = 0;
+        for (int direction = 0; direction < 4; ++direction) {
+            if (direction == (game->m_direction ^ 1))
+                continue;
+            const engine::Vec2 next = from + arrows[direction].step;
+            bool blocked = game->isPointOut(next);
+            for (const auto& point : game->m_leftPoints)
+                blocked = blocked || (point.type == S25RetroSnaker::MINE && TestSnaker::isPointCollision(next, point.node));
+            for (size_t i = 1; i + 1 < game->m_body.size(); ++i)
+                blocked = blocked || game->m_body[i]->getPosition().distance(next) < 12;
+            if (blocked)
+                continue;
+            const engine::Vec2 to = target != nullptr ? target->node->getPosition() : next;
+            const float cost = std::abs(to.x - next.x) + std::abs(to.y - next.y) +
+                               (direction == game->m_direction ? 0 : 1);
+            if (best < 0 || cost < bestCost) {
+                best = direction;
+                bestCost = cost;
+            }
+        }
+        if (best >= 0 && best != game->m_direction) {
+            ASSERT_TRUE(play(std::string("tapWidget ") + arrows[best].button)) << harness().getFailure();
+        }
+    }
+    EXPECT_EQ(game->getParent(), nullptr);
+    game->release();
+    EXPECT_TRUE(stepDone("COMPLETE_SCENE1_GAME"));
+    ASSERT_TRUE(play("wait 3")) << harness().getFailure();
+    EXPECT_EQ(timesFired("ClothDoorOpenOVerCallBack"), 1);
 }
 
 } // namespace
