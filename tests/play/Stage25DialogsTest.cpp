@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace {
@@ -351,6 +352,32 @@ TEST_F(Stage25StillSnakeTest, ASnakeOfTwoCannotBiteItselfAndOneOfThreeCan)
             segment->setPosition(head()->getPosition());
         EXPECT_EQ(game->isCollisionMine(), length == 3);
     }
+}
+
+// Once three greens are taken, green is no longer drawn; the other kinds
+// still are.
+TEST_F(Stage25StillSnakeTest, ThreeGreensTakenLeaveGreenOutOfTheDraw)
+{
+    TestSnaker* game = stillGame();
+    ASSERT_NE(game, nullptr) << harness().getFailure();
+    auto drawAfresh = [game] {
+        for (const S25RetroSnaker::LeftPoint& point : game->m_leftPoints)
+            point.node->removeFromParentAndCleanup(true);
+        game->m_leftPoints.clear();
+        game->createNewLeftPoint(false);
+        return game->m_leftPoints.back();
+    };
+    for (int taken = 0; taken < 3;) {
+        const S25RetroSnaker::LeftPoint point = drawAfresh();
+        if (point.type != S25RetroSnaker::GREEN)
+            continue;
+        game->doAddLeftPoint(point.node->getPosition());
+        ++taken;
+    }
+    std::set<int> drawn;
+    for (int draw = 0; draw < 200; ++draw)
+        drawn.insert(drawAfresh().type);
+    EXPECT_EQ(drawn, (std::set<int>{S25RetroSnaker::PLAIN, S25RetroSnaker::MINE, S25RetroSnaker::YELLOW}));
 }
 
 // A mine nobody reaches goes after 3 s, and the pick-up in its place is
