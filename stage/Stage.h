@@ -161,6 +161,11 @@ public:
     void reachedSceneObj(SceneObj* obj);
     void actorStopCallback(engine::Ref* object);
     void setActorDirection(const engine::Vec2& point);
+    // The hero shown or hidden, his horizontal scale (his facing) and his
+    // z-order; nothing before he is made.
+    void setHeroVisible(bool visible);
+    void setHeroScaleX(float scaleX);
+    void setHeroZ(int z);
     float getDuration(const engine::Vec2& from, const engine::Vec2& to, float secondsPerUnit) const;
     engine::MoveTo* createMoveTo(const engine::Vec2& from, const engine::Vec2& to, float secondsPerUnit) const;
     void mergeObj(int a, int b);

@@ -256,6 +256,24 @@ void Stage::actorStopCallback(engine::Ref* /*object*/)
     reachedSceneObj(reached);
 }
 
+void Stage::setHeroVisible(bool visible)
+{
+    if (m_actor != nullptr)
+        m_actor->setVisible(visible);
+}
+
+void Stage::setHeroScaleX(float scaleX)
+{
+    if (m_actor != nullptr)
+        m_actor->setScaleX(scaleX);
+}
+
+void Stage::setHeroZ(int z)
+{
+    if (m_actor != nullptr)
+        m_actor->setLocalZOrder(z);
+}
+
 void Stage::setActorDirection(const engine::Vec2& point)
 {
     if (m_actor != nullptr)

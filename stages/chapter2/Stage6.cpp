@@ -209,12 +209,6 @@ void Stage6::putHeroAt(engine::Node* node, bool takeZ)
         m_actor->setLocalZOrder(node->getLocalZOrder());
 }
 
-void Stage6::setHeroVisible(bool visible)
-{
-    if (m_actor != nullptr)
-        m_actor->setVisible(visible);
-}
-
 void Stage6::setObjTouchable(const std::string& id, bool touchable)
 {
     SceneObj* object = m_model.getSceneObj(id);

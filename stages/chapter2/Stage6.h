@@ -121,7 +121,6 @@ private:
     // The hero at the node's place (taken into his parent) and, when
     // `takeZ`, at its z-order; nothing without a node.
     void putHeroAt(engine::Node* node, bool takeZ);
-    void setHeroVisible(bool visible);
     // The object's touchable flag, its node shown either way.
     void setObjTouchable(const std::string& id, bool touchable);
     void setObjIntro(const std::string& id, const std::string& textId);

@@ -126,12 +126,6 @@ void Stage9::moveHeroToSpace(int space)
     m_actor->curSpace = space;
 }
 
-void Stage9::setHeroVisible(bool visible)
-{
-    if (m_actor != nullptr)
-        m_actor->setVisible(visible);
-}
-
 void Stage9::say(const std::string& textId)
 {
     showDialogueWithTID(textId, true);

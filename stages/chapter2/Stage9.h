@@ -243,7 +243,6 @@ protected:
     void setNodeVisible(const std::string& name, bool visible);
     void setObjIntro(const std::string& id, const std::string& text);
     void moveHeroToSpace(int space);
-    void setHeroVisible(bool visible);
     void say(const std::string& textId);
     // Takes the particle system off the screen and lets it go.
     static void removeParticle(RetainedPtr<engine::ParticleSystem>& particle);

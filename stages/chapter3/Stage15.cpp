@@ -315,12 +315,6 @@ int Stage15::zOrderOf(const std::string& nodeName) const
     return m_actor != nullptr ? m_actor->getLocalZOrder() : TOP_Z;
 }
 
-void Stage15::setHeroZ(int z)
-{
-    if (m_actor != nullptr)
-        m_actor->setLocalZOrder(z);
-}
-
 void Stage15::runDelayed(float seconds, std::function<void()> then)
 {
     runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));

@@ -265,7 +265,6 @@ protected:
     void setHeroSpace(int space);
     // The z-order of the named node (the hero's own when it is missing).
     int zOrderOf(const std::string& nodeName) const;
-    void setHeroZ(int z);
     void runDelayed(float seconds, std::function<void()> then);
     bool isStepDone(const std::string& name) const;
 

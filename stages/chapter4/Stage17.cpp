@@ -132,18 +132,6 @@ int Stage17::zBelow(const std::string& nodeName) const
     return m_actor != nullptr ? m_actor->getLocalZOrder() : TOP_Z;
 }
 
-void Stage17::setHeroZ(int z)
-{
-    if (m_actor != nullptr)
-        m_actor->setLocalZOrder(z);
-}
-
-void Stage17::setHeroScaleX(float scaleX)
-{
-    if (m_actor != nullptr)
-        m_actor->setScaleX(scaleX);
-}
-
 void Stage17::hideHero()
 {
     if (m_actor != nullptr)

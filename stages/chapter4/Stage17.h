@@ -132,8 +132,6 @@ private:
     // The z-order one below that of the named node; the hero's own when the
     // node is missing.
     int zBelow(const std::string& nodeName) const;
-    void setHeroZ(int z);
-    void setHeroScaleX(float scaleX);
     void hideHero();
     void enableTeleporter(const std::string& id, bool enabled);
     // The object's intro text emptied: arriving there shows no bubble.

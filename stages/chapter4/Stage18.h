@@ -217,9 +217,6 @@ private:
     // The local z-order of the named scene-file node minus 1; the hero's
     // standard z-order when the node is missing.
     int zBehind(const std::string& nodeName) const;
-    void setHeroZ(int z);
-    void setHeroScaleX(float scaleX);
-    void setHeroVisible(bool visible);
     void heroPlays(const std::string& animation);
     void heroSays(const std::string& textId);
     void setNodeVisible(const std::string& nodeName, bool visible);

@@ -156,24 +156,6 @@ int Stage18::zBehind(const std::string& nodeName) const
     return node != nullptr ? node->getLocalZOrder() - 1 : Actor::HERO_Z_ORDER;
 }
 
-void Stage18::setHeroZ(int z)
-{
-    if (m_actor != nullptr)
-        m_actor->setLocalZOrder(z);
-}
-
-void Stage18::setHeroScaleX(float scaleX)
-{
-    if (m_actor != nullptr)
-        m_actor->setScaleX(scaleX);
-}
-
-void Stage18::setHeroVisible(bool visible)
-{
-    if (m_actor != nullptr)
-        m_actor->setVisible(visible);
-}
-
 void Stage18::heroPlays(const std::string& animation)
 {
     actorBinding(animation, true);

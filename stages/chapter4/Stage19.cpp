@@ -268,24 +268,6 @@ void Stage19::setObjSpace(SceneObj* obj, int space)
         obj->obj.Space = space;
 }
 
-void Stage19::setHeroScaleX(float scaleX)
-{
-    if (m_actor != nullptr)
-        m_actor->setScaleX(scaleX);
-}
-
-void Stage19::setHeroVisible(bool visible)
-{
-    if (m_actor != nullptr)
-        m_actor->setVisible(visible);
-}
-
-void Stage19::setHeroZ(int z)
-{
-    if (m_actor != nullptr)
-        m_actor->setLocalZOrder(z);
-}
-
 void Stage19::setHeroZBelow(engine::Node* node)
 {
     if (node != nullptr)

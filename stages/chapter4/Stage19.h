@@ -168,9 +168,6 @@ private:
     static void showNode(engine::Node* node, bool shown);
     static void openTeleporter(SceneObj* obj);
     static void setObjSpace(SceneObj* obj, int space);
-    void setHeroScaleX(float scaleX);
-    void setHeroVisible(bool visible);
-    void setHeroZ(int z);
     // One z-order step below the named node.
     void setHeroZBelow(engine::Node* node);
     // The hero moves into the teleporter's far space and walks on.

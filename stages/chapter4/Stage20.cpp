@@ -323,24 +323,6 @@ void Stage20::setTeleporter(const std::string& id, bool enabled)
         obj->obj.isTPEnable = enabled;
 }
 
-void Stage20::setHeroScaleX(float scaleX)
-{
-    if (m_actor != nullptr)
-        m_actor->setScaleX(scaleX);
-}
-
-void Stage20::setHeroVisible(bool visible)
-{
-    if (m_actor != nullptr)
-        m_actor->setVisible(visible);
-}
-
-void Stage20::setHeroZ(int z)
-{
-    if (m_actor != nullptr)
-        m_actor->setLocalZOrder(z);
-}
-
 void Stage20::passTeleporter(const SceneObj::Obj& teleporter)
 {
     nextAI();

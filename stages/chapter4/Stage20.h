@@ -136,9 +136,6 @@ private:
     // Shown but no longer touchable.
     void revealObj(const std::string& id);
     void setTeleporter(const std::string& id, bool enabled);
-    void setHeroScaleX(float scaleX);
-    void setHeroVisible(bool visible);
-    void setHeroZ(int z);
     // The hero moves into the teleporter's far space and walks on.
     void passTeleporter(const SceneObj::Obj& teleporter);
     // Stops the hero and has him stare: the start of an alien's attack.
