@@ -173,6 +173,9 @@ public:
     // The object of that id: its touch switched and its node shown or
     // hidden; nothing when the model has no such object.
     void setObj(const std::string& id, bool touchable, bool shown);
+    // The teleporter of that id let through or shut; nothing when the model
+    // has no such object.
+    void enableTeleporter(const std::string& id, bool enabled);
     void setSceneObjAniBySpace(int space, const std::string& aniName);
 
     // ---- Props.

@@ -319,6 +319,12 @@ void Stage::setObj(const std::string& id, bool touchable, bool shown)
         object->obj.node->setVisible(shown);
 }
 
+void Stage::enableTeleporter(const std::string& id, bool enabled)
+{
+    if (SceneObj* teleporter = m_model.getSceneObj(id))
+        teleporter->obj.isTPEnable = enabled;
+}
+
 void Stage::setSceneObjAniBySpace(int space, const std::string& aniName)
 {
     for (SceneObj* object : m_model.getSceneObjs())

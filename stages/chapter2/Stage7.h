@@ -142,8 +142,6 @@ private:
     void showPuzzleUI();
     // The fall: the hero's place taken by his falling picture.
     void fallFromBridge();
-    // A teleporter of scene 2 switched on or off.
-    void enableTeleporter(const std::string& id, bool enabled);
     // The hero sent straight to a point of the other floor, in `space`.
     void sendHeroUpOrDown(const std::string& teleporter, const std::string& path, int space);
 

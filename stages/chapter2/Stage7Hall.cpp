@@ -189,12 +189,6 @@ void Stage7::fallFromBridge()
                                        })));
 }
 
-void Stage7::enableTeleporter(const std::string& id, bool enabled)
-{
-    if (SceneObj* teleporter = m_model.getSceneObj(id))
-        teleporter->obj.isTPEnable = enabled;
-}
-
 void Stage7::sendHeroUpOrDown(const std::string& teleporter, const std::string& path, int space)
 {
     m_isTouchEnable = false;

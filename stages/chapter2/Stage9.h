@@ -164,7 +164,6 @@ protected:
     void setTeleproterEnable(bool on, bool entries, bool exits);
     // Only a lift at rest at stop 1 or 3 can be boarded or left.
     void setScene6Teleporter();
-    void setTeleporter(const std::string& id, bool on);
     void zraboToElevator(bool left, int space);
     // The hero into `parent` (the hall for none) at `position`, in `space`.
     void chgZarboParent(engine::Node* parent, int space, int z, const engine::Vec2& position);

@@ -259,10 +259,10 @@ void Stage9::setTeleproterEnable(bool on, bool entries, bool exits)
 {
     if (entries)
         for (const char* id : {"TP60To63", "TP61To62", "TP64To65", "TP67To66"})
-            setTeleporter(id, on);
+            enableTeleporter(id, on);
     if (exits)
         for (const char* id : {"TP63To60", "TP62To61", "TP65To64", "TP66To67"})
-            setTeleporter(id, on);
+            enableTeleporter(id, on);
 }
 
 void Stage9::setScene6Teleporter()
@@ -270,28 +270,22 @@ void Stage9::setScene6Teleporter()
     setTeleproterEnable(false, true, true);
     if (!m_leftMoving) {
         if (m_leftStop == ElevatorStop3) {
-            setTeleporter("TP60To63", true);
-            setTeleporter("TP63To60", true);
+            enableTeleporter("TP60To63", true);
+            enableTeleporter("TP63To60", true);
         } else if (m_leftStop == ElevatorStop1) {
-            setTeleporter("TP61To62", true);
-            setTeleporter("TP62To61", true);
+            enableTeleporter("TP61To62", true);
+            enableTeleporter("TP62To61", true);
         }
     }
     if (!m_rightMoving) {
         if (m_rightStop == ElevatorStop3) {
-            setTeleporter("TP64To65", true);
-            setTeleporter("TP65To64", true);
+            enableTeleporter("TP64To65", true);
+            enableTeleporter("TP65To64", true);
         } else if (m_rightStop == ElevatorStop1) {
-            setTeleporter("TP66To67", true);
-            setTeleporter("TP67To66", true);
+            enableTeleporter("TP66To67", true);
+            enableTeleporter("TP67To66", true);
         }
     }
-}
-
-void Stage9::setTeleporter(const std::string& id, bool on)
-{
-    if (SceneObj* teleporter = m_model.getSceneObj(id))
-        teleporter->obj.isTPEnable = on;
 }
 
 void Stage9::zraboToElevator(bool left, int space)

@@ -138,12 +138,6 @@ void Stage17::hideHero()
         m_actor->setVisible(false);
 }
 
-void Stage17::enableTeleporter(const std::string& id, bool enabled)
-{
-    if (SceneObj* teleporter = m_model.getSceneObj(id))
-        teleporter->obj.isTPEnable = enabled;
-}
-
 void Stage17::clearIntro(const std::string& id)
 {
     if (SceneObj* object = m_model.getSceneObj(id))

@@ -133,7 +133,6 @@ private:
     // node is missing.
     int zBelow(const std::string& nodeName) const;
     void hideHero();
-    void enableTeleporter(const std::string& id, bool enabled);
     // The object's intro text emptied: arriving there shows no bubble.
     void clearIntro(const std::string& id);
 

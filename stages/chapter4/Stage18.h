@@ -223,7 +223,6 @@ private:
     // The descendant `child` (any depth) of the scene-file node `parent`.
     engine::Node* childOf(const std::string& parent, const std::string& child) const;
     void highlightOff(const std::string& objectId);
-    void enableTeleporter(const std::string& objectId, bool enabled);
     void setObjSpace(const std::string& objectId, int space);
     void clearIntro(const std::string& objectId);
     // Runs `then` after `seconds` on the stage.

@@ -184,12 +184,6 @@ void Stage18::highlightOff(const std::string& objectId)
         object->touchEnd();
 }
 
-void Stage18::enableTeleporter(const std::string& objectId, bool enabled)
-{
-    if (SceneObj* object = m_model.getSceneObj(objectId))
-        object->obj.isTPEnable = enabled;
-}
-
 void Stage18::setObjSpace(const std::string& objectId, int space)
 {
     if (SceneObj* object = m_model.getSceneObj(objectId))

@@ -317,12 +317,6 @@ void Stage20::revealObj(const std::string& id)
     setObj(id, false, true);
 }
 
-void Stage20::setTeleporter(const std::string& id, bool enabled)
-{
-    if (SceneObj* obj = m_model.getSceneObj(id))
-        obj->obj.isTPEnable = enabled;
-}
-
 void Stage20::passTeleporter(const SceneObj::Obj& teleporter)
 {
     nextAI();

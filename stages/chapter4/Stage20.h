@@ -135,7 +135,6 @@ private:
     void enableObj(const std::string& id);
     // Shown but no longer touchable.
     void revealObj(const std::string& id);
-    void setTeleporter(const std::string& id, bool enabled);
     // The hero moves into the teleporter's far space and walks on.
     void passTeleporter(const SceneObj::Obj& teleporter);
     // Stops the hero and has him stare: the start of an alien's attack.

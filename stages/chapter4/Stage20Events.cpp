@@ -50,12 +50,12 @@ bool Stage20::onFieldEvent(const std::string& event)
     } else if (event == "FightCallBack") {
         showFailedUI();
     } else if (event == "Ladder20_2UpEndCallBack") {
-        setTeleporter("TP10To13", true);
+        enableTeleporter("TP10To13", true);
         enableObj("Ladder2");
     } else if (event == "AlienLift20_1UpEndCallBack") {
         checkAlienShootInS2();
     } else if (event == "AlienCheckStartCallBack") {
-        setTeleporter("TP23To25", false);
+        enableTeleporter("TP23To25", false);
         enableObj("AlienLift20_2");
     } else if (event == "ZarboCrawlTouchEndCallBack") {
         runTimelineAction("Alien2StartWatching");

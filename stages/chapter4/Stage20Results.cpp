@@ -92,7 +92,7 @@ void Stage20::threePuzzleCompleted(int variant, bool solved)
         enableObj(board.opened);
         revealObj(board.board);
         if (variant == 1)
-            setTeleporter("TP41To42", true);
+            enableTeleporter("TP41To42", true);
         doneStep(board.step);
     }
     SoundMgr::getInstance()->playEffect("password_right.mp3");
@@ -116,7 +116,7 @@ void Stage20::pipe3StateChged(bool steamOn)
         return;
     if (engine::Node* steam = m_model.getCsbNode("SteamParticle"))
         steam->setVisible(steamOn);
-    setTeleporter("TP61To62", !steamOn);
+    enableTeleporter("TP61To62", !steamOn);
     updateSteamLoopSound();
 }
 
