@@ -1,5 +1,6 @@
-// Stage 20's piano through the harness: the melody's phrases, bars and
-// wrong keys.
+// Stage 20's piano and the valve board of its steam pipes through the
+// harness: the melody's phrases, bars and wrong keys; the wrenches dragged
+// onto the valves, the lamps, the steam and the engine that follow them.
 
 #include "Stage20PlayFixture.h"
 
@@ -192,6 +193,163 @@ TEST_F(Stage20PianoTest, EachOpeningStartsAgainAndShowsTheSheetOnceItIsPut)
 TEST_F(Stage20PianoTest, EveryKeyIsOnScreenAndFirstForATouch)
 {
     checkButtons(16);
+}
+
+// ---- The valve board of the steam pipes.
+
+class Stage20PipesTest : public Stage20OpenedDialogTest {
+protected:
+    Stage20PipesTest() : Stage20OpenedDialogTest("LayerSteamPipe") {}
+
+    // The three wrenches handed in, the board opened at the steam pipe.
+    void open() override
+    {
+        for (const char* wrench : {"WrenchInS4", "WrenchInS5", "WrenchInS6"}) {
+            giveProp(wrench);
+            stage->getModel().eraseProp(wrench);
+        }
+        placeHero(6, 61, "SteamPipe");
+        ASSERT_TRUE(play("tap SteamPipe\nuntil layer LayerSteamPipe timeout 5\nwait 0.3\n"));
+    }
+    // A node of the board: the stage's scenes have a "Wrench_1" of their own.
+    static engine::Node* onBoard(const std::string& name) { return UIHelper::getChild(findNode("LayerSteamPipe"), name); }
+    // Wrench n dragged by `offset` from where it is.
+    bool drag(int wrench, const engine::Vec2& offset)
+    {
+        return play(format("drag Wrench_%d %g %g\nwait 0.6\n", wrench, offset.x, offset.y));
+    }
+    // Wrench n dropped with its centre on that point of the board.
+    bool dropAt(int wrench, const engine::Vec2& point)
+    {
+        return drag(wrench, point - onBoard(format("Wrench_%d", wrench))->getPosition());
+    }
+    bool dropOnValve(int wrench, int valve)
+    {
+        return dropAt(wrench, onBoard(format("Switch_%d", valve))->getPosition());
+    }
+    // Off every valve: the free middle of the board's bottom.
+    bool dropAway(int wrench) { return dropAt(wrench, engine::Vec2(380, 130)); }
+    static engine::Vec2 at(const std::string& name) { return onBoard(name)->getPosition(); }
+    static std::string lampsLit()
+    {
+        std::string lit;
+        for (int lamp = 1; lamp <= 6; ++lamp)
+            if (onBoard(format("RedLight_%d", lamp))->isVisible())
+                lit += format("%d", lamp);
+        return lit;
+    }
+    bool steamFlows() const { return node("SteamParticle")->isVisible(); }
+};
+
+TEST_F(Stage20PipesTest, ValvesTwoSixAndSevenInAnyOrderStopTheSteamUntilOneMovesAway)
+{
+    const int orders[][3] = {{7, 2, 6}, {2, 6, 7}, {6, 7, 2}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(format("%d %d %d", order[0], order[1], order[2]));
+        reopen();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(steamFlows());
+            ASSERT_TRUE(dropOnValve(k + 1, order[k]));
+            EXPECT_EQ(at(format("Wrench_%d", k + 1)), at(format("Switch_%d", order[k])));
+        }
+        EXPECT_EQ(lampsLit(), "1345");
+        EXPECT_FALSE(steamFlows());
+        EXPECT_TRUE(object("TP61To62")->obj.isTPEnable);
+        EXPECT_EQ(timesPlayed("rescue_wrenching.mp3"), 3);
+        ASSERT_TRUE(dropAway(2));
+        EXPECT_EQ(at("Wrench_2"), engine::Vec2(380, 70));
+        EXPECT_EQ(lampsLit(), "");
+        EXPECT_TRUE(steamFlows());
+        EXPECT_FALSE(object("TP61To62")->obj.isTPEnable);
+    }
+}
+
+// Valve 0: the wrench stays at home.
+TEST_F(Stage20PipesTest, TheLampsFollowTheValvesTheWrenchesSitOn)
+{
+    const struct {
+        int valves[3];
+        const char* lit;
+    } cases[] = {
+        {{2, 6, 0}, ""},   {{10, 0, 0}, "5"},  {{3, 10, 8}, "5"},  {{2, 10, 7}, "5"},
+        {{1, 5, 6}, "6"},  {{6, 11, 1}, "6"},  {{1, 5, 10}, "5"},  {{3, 4, 8}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(format("%d %d %d", c.valves[0], c.valves[1], c.valves[2]));
+        reopen();
+        for (int wrench = 1; wrench <= 3; ++wrench) {
+            if (c.valves[wrench - 1] != 0) {
+                ASSERT_TRUE(dropOnValve(wrench, c.valves[wrench - 1]));
+            }
+        }
+        EXPECT_EQ(lampsLit(), c.lit);
+        EXPECT_TRUE(steamFlows());
+    }
+}
+
+TEST_F(Stage20PipesTest, ADropTakesTheLowerFreeValveAndAHeldValveSendsTheWrenchHome)
+{
+    // Between valves 1 and 2, both free.
+    const engine::Vec2 between = (at("Switch_1") + at("Switch_2")) / 2;
+    ASSERT_TRUE(dropAt(1, between));
+    EXPECT_EQ(at("Wrench_1"), at("Switch_1"));
+    // Between them again: only valve 2 is free.
+    ASSERT_TRUE(dropAt(2, between));
+    EXPECT_EQ(at("Wrench_2"), at("Switch_2"));
+    // On valve 1, held by wrench 1.
+    const engine::Vec2 home = at("Wrench_3");
+    ASSERT_TRUE(dropOnValve(3, 1));
+    EXPECT_EQ(at("Wrench_3"), home);
+    EXPECT_EQ(timesPlayed("rescue_wrenching.mp3"), 2);
+    // The turned valves stand at the wrenches' angle; one left turns back.
+    EXPECT_EQ(onBoard("Switch_2")->getRotation(), -25);
+    ASSERT_TRUE(dropAway(2));
+    EXPECT_EQ(onBoard("Switch_2")->getRotation(), 0);
+    EXPECT_EQ(onBoard("Wrench_2")->getRotation(), 0);
+}
+
+// The board is kept: closing hides it and every opening shows it as it was,
+// its lamps left as they stand.
+TEST_F(Stage20PipesTest, ClosingAndReopeningKeepsEveryWrench)
+{
+    for (int wrench = 1; wrench <= 3; ++wrench)
+        EXPECT_TRUE(onBoard(format("Wrench_%d", wrench))->isVisible());
+    ASSERT_TRUE(dropOnValve(1, 7));
+    ASSERT_TRUE(dropOnValve(2, 2));
+    ASSERT_TRUE(dropOnValve(3, 6));
+    ASSERT_TRUE(play("tapWidget BackBT\nwait 0.3\n"));
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
+    // While hidden it takes no touch: the stage's own objects do.
+    ASSERT_TRUE(play("tap SteamPipe\nuntil layer LayerSteamPipe timeout 5\nwait 0.3\n"));
+    EXPECT_EQ(nodesNamed("LayerSteamPipe"), 1);
+    EXPECT_EQ(timesPlayed("ui_open.mp3"), 1);
+    EXPECT_EQ(at("Wrench_1"), at("Switch_7"));
+    EXPECT_EQ(at("Wrench_2"), at("Switch_2"));
+    EXPECT_EQ(at("Wrench_3"), at("Switch_6"));
+    EXPECT_EQ(lampsLit(), "1345");
+    EXPECT_FALSE(steamFlows());
+}
+
+// The engine reads the board's word on every pipe, also once the steam no
+// longer follows it.
+TEST_F(Stage20PipesTest, TheEngineStartsOnlyWithEveryLampOut)
+{
+    ASSERT_TRUE(dropOnValve(1, 7));
+    ASSERT_TRUE(dropOnValve(2, 2));
+    ASSERT_TRUE(dropOnValve(3, 6));
+    stage->doneStep("FIX_PIPE");
+    fire("EngineSwitchMoveEndCallBack");
+    EXPECT_FALSE(stepDone("PULL_ENGINE_SWITCH"));
+    ASSERT_TRUE(dropAway(3));
+    EXPECT_FALSE(steamFlows());
+    fire("EngineSwitchMoveEndCallBack");
+    EXPECT_TRUE(stepDone("PULL_ENGINE_SWITCH"));
+}
+
+TEST_F(Stage20PipesTest, TheCloseButtonIsOnScreenAndFirstForATouch)
+{
+    checkButtons(1);
 }
 
 } // namespace
