@@ -190,6 +190,14 @@ TEST_F(Stage20PianoTest, EachOpeningStartsAgainAndShowsTheSheetOnceItIsPut)
     EXPECT_EQ(bars(), (std::vector<float>{0, 0, 0}));
 }
 
+// The piano has no listener of its own: its scene file keeps the touches
+// from the stage below.
+TEST_F(Stage20PianoTest, TheStageBelowTakesNoTouchWhileItIsOpen)
+{
+    EXPECT_FALSE(play("tap LadderButton"));
+    EXPECT_NE(harness().getFailure().find("ShieldPanel"), std::string::npos) << harness().getFailure();
+}
+
 TEST_F(Stage20PianoTest, EveryKeyIsOnScreenAndFirstForATouch)
 {
     checkButtons(16);
@@ -345,6 +353,30 @@ TEST_F(Stage20PipesTest, TheEngineStartsOnlyWithEveryLampOut)
     EXPECT_FALSE(steamFlows());
     fire("EngineSwitchMoveEndCallBack");
     EXPECT_TRUE(stepDone("PULL_ENGINE_SWITCH"));
+}
+
+// The lines a walkthrough plays: the drags are design units from each
+// wrench's home, the same on every screen.
+TEST_F(Stage20PipesTest, TheWalkthroughsDragsShutPipeThreeOnEveryFrameAndOneWrenchHomePutsTheLampsOut)
+{
+    const char* shut = "drag Wrench_1 -50 260\nwait 0.6\ndrag Wrench_2 260 260\nwait 0.6\n"
+                       "drag Wrench_3 -365 130\nwait 0.6\n";
+    const char* home = "drag Wrench_3 365 -130\nwait 0.6\n";
+    for (const engine::Size frame :
+         {engine::Size(1920, 1080), engine::Size(2340, 1080), engine::Size(1280, 800), engine::Size(1024, 768)}) {
+        SCOPED_TRACE(frame.width);
+        startEnvironment(test::gameStageSettings(frame));
+        stage = test::enterGameStage(20);
+        ASSERT_TRUE(settle());
+        open();
+        ASSERT_TRUE(play(shut)) << harness().getFailure();
+        EXPECT_EQ(at("Wrench_1"), at("Switch_2"));
+        EXPECT_EQ(at("Wrench_2"), at("Switch_6"));
+        EXPECT_EQ(at("Wrench_3"), at("Switch_7"));
+        EXPECT_FALSE(steamFlows());
+        ASSERT_TRUE(play(home)) << harness().getFailure();
+        EXPECT_EQ(lampsLit(), "");
+    }
 }
 
 TEST_F(Stage20PipesTest, TheCloseButtonIsOnScreenAndFirstForATouch)
