@@ -18,6 +18,7 @@
 #include "engine/events/InputInjector.h"
 #include "engine/ui/Button.h"
 
+#include <fstream>
 #include <ostream>
 
 namespace {
@@ -149,6 +150,8 @@ const DialogCase kDialogs[] = {
     {25, "LayerContorlUI", "", "wait 2\ntap Control\nuntil layer LayerContorlUI timeout 10"},
     {25, "LayerLeftPointerUI", "", STAGE25_UPPER_FLOOR "tap RadioLeft\nuntil layer LayerLeftPointerUI timeout 15"},
     {25, "LayerRightPointerUI", "", STAGE25_UPPER_FLOOR "tap RadioRight\nuntil layer LayerRightPointerUI timeout 15"},
+    // Stage 25's snake game at the circuit (the root renamed by the game).
+    {25, "pCsbNode", "until layer pCsbNode", ""},
 };
 
 // The narrowest and the widest screen a stage meets.
@@ -199,8 +202,12 @@ protected:
     {
         if (!through.empty()) {
             const StageCfg cfg = stage.getCFG();
-            const std::string path =
+            std::string path =
                 test::sourcePath(format("assets/walkthroughs/stage_%02d_%02d.play", cfg.Chapter, cfg.Stage));
+            // A stage not yet playable to its end keeps its script with the
+            // tests.
+            if (!std::ifstream(path))
+                path = test::sourcePath(format("tests/play/walkthroughs/stage_%02d_%02d.play", cfg.Chapter, cfg.Stage));
             const WalkthroughScript walkthrough = WalkthroughScript::load(path);
             bool reached = false;
             for (const PlayCommand& command : walkthrough.getCommands()) {

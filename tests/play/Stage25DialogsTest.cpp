@@ -398,9 +398,65 @@ TEST_F(Stage25StillSnakeTest, AMineNotReachedVanishesAfterThreeSecondsForAPickUp
     EXPECT_EQ(game->m_leftPoints.front().node->getParent(), field());
 }
 
-// A seeded game steered by the arrows alone, as a player steers: at every
-// rest of the head the arrow toward the first pick-up that is no mine,
-// never out of the field, onto the mine or onto a segment that stays.
+// A player's steering of the snake: at every rest of the head the arrow
+// toward the first pick-up that is no mine, never out of the field, onto
+// the mine or onto a segment that stays. It reads the game through
+// pointers to its members, so a game the stage opened is steered as well.
+// The arrows in the order of the game's directions.
+const struct {
+    const char* button;
+    engine::Vec2 step;
+} kArrows[] = {{"UpBT", {0, 24}}, {"DownBT", {0, -24}}, {"LeftBT", {-24, 0}}, {"RightBT", {24, 0}}};
+
+class SnakeDriver : S25RetroSnaker {
+public:
+    // The arrow to press now; null while the head moves, at a rest already
+    // decided, or when the snake goes on as it heads.
+    const char* arrowFor(S25RetroSnaker& game)
+    {
+        const std::vector<engine::Node*>& body = game.*(&SnakeDriver::m_body);
+        const std::vector<LeftPoint>& points = game.*(&SnakeDriver::m_leftPoints);
+        const int heading = game.*(&SnakeDriver::m_direction);
+        if (body.empty())
+            return nullptr;
+        engine::Node* front = body.front();
+        if (front->getNumberOfRunningActions() > 0 || (front == m_decidedAt && front->getPosition() == m_decidedFrom))
+            return nullptr;
+        m_decidedAt = front;
+        m_decidedFrom = front->getPosition();
+        const engine::Vec2 from = front->getPosition();
+        const LeftPoint* target = nullptr;
+        for (const auto& point : points)
+            if (point.type != MINE && target == nullptr)
+                target = &point;
+        int best = -1;
+        float bestCost = 0;
+        for (int direction = 0; direction < 4; ++direction) {
+            if (direction == (heading ^ 1))
+                continue;
+            const engine::Vec2 next = from + kArrows[direction].step;
+            bool blocked = (game.*(&SnakeDriver::isPointOut))(next);
+            for (const auto& point : points)
+                blocked = blocked || (point.type == MINE && isPointCollision(next, point.node));
+            for (size_t i = 1; i + 1 < body.size(); ++i)
+                blocked = blocked || body[i]->getPosition().distance(next) < 12;
+            if (blocked)
+                continue;
+            const engine::Vec2 to = target != nullptr ? target->node->getPosition() : next;
+            const float cost = std::abs(to.x - next.x) + std::abs(to.y - next.y) + (direction == heading ? 0 : 1);
+            if (best < 0 || cost < bestCost) {
+                best = direction;
+                bestCost = cost;
+            }
+        }
+        return best >= 0 && best != heading ? kArrows[best].button : nullptr;
+    }
+
+private:
+    const engine::Node* m_decidedAt = nullptr;
+    engine::Vec2 m_decidedFrom;
+};
+
 TEST_F(Stage25SnakeTest, ASeededGameWonByTheArrowsTellsTheStageOnce)
 {
     ASSERT_TRUE(play("wait 2\nseed 25")) << harness().getFailure();
@@ -408,49 +464,13 @@ TEST_F(Stage25SnakeTest, ASeededGameWonByTheArrowsTellsTheStageOnce)
     ASSERT_NE(game, nullptr);
     game->retain();
     stage->addChild(game);
-    const struct {
-        const char* button;
-        engine::Vec2 step;
-    } arrows[] = {{"UpBT", {0, 24}}, {"DownBT", {0, -24}}, {"LeftBT", {-24, 0}}, {"RightBT", {24, 0}}};
-    const engine::Node* decidedAt = nullptr;
-    engine::Vec2 decidedFrom;
+    SnakeDriver driver;
     for (int tick = 0; tick < 6000 && game->getParent() != nullptr; ++tick) {
         ASSERT_TRUE(play("wait 0.02")) << harness().getFailure();
-        if (game->getParent() == nullptr || game->m_body.empty())
+        if (game->getParent() == nullptr)
             break;
-        engine::Node* front = game->m_body.front();
-        if (front->getNumberOfRunningActions() > 0 || (front == decidedAt && front->getPosition() == decidedFrom))
-            continue;
-        decidedAt = front;
-        decidedFrom = front->getPosition();
-        const engine::Vec2 from = front->getPosition();
-        const TestSnaker::LeftPoint* target = nullptr;
-        for (const auto& point : game->m_leftPoints)
-            if (point.type != S25RetroSnaker::MINE && target == nullptr)
-                target = &point;
-        int best = -1;
-        float bestCost = 0;
-        for (int direction = 0; direction < 4; ++direction) {
-            if (direction == (game->m_direction ^ 1))
-                continue;
-            const engine::Vec2 next = from + arrows[direction].step;
-            bool blocked = game->isPointOut(next);
-            for (const auto& point : game->m_leftPoints)
-                blocked = blocked || (point.type == S25RetroSnaker::MINE && TestSnaker::isPointCollision(next, point.node));
-            for (size_t i = 1; i + 1 < game->m_body.size(); ++i)
-                blocked = blocked || game->m_body[i]->getPosition().distance(next) < 12;
-            if (blocked)
-                continue;
-            const engine::Vec2 to = target != nullptr ? target->node->getPosition() : next;
-            const float cost = std::abs(to.x - next.x) + std::abs(to.y - next.y) +
-                               (direction == game->m_direction ? 0 : 1);
-            if (best < 0 || cost < bestCost) {
-                best = direction;
-                bestCost = cost;
-            }
-        }
-        if (best >= 0 && best != game->m_direction) {
-            ASSERT_TRUE(play(std::string("tapWidget ") + arrows[best].button)) << harness().getFailure();
+        if (const char* arrow = driver.arrowFor(*game)) {
+            ASSERT_TRUE(play(std::string("tapWidget ") + arrow)) << harness().getFailure();
         }
     }
     EXPECT_EQ(game->getParent(), nullptr);
@@ -458,6 +478,34 @@ TEST_F(Stage25SnakeTest, ASeededGameWonByTheArrowsTellsTheStageOnce)
     EXPECT_TRUE(stepDone("COMPLETE_SCENE1_GAME"));
     ASSERT_TRUE(play("wait 3")) << harness().getFailure();
     EXPECT_EQ(timesFired("ClothDoorOpenOVerCallBack"), 1);
+}
+
+// Not a check but the maker of the walkthrough's arrows: it plays the
+// walkthrough until the circuit's game opens after its seed, steers the
+// game as above frame by frame and prints each press as script lines. Run
+// it with --gtest_also_run_disabled_tests when the game's draws or the
+// walkthrough before it have changed, and put its lines in place of the old.
+TEST_F(Stage25SnakeTest, DISABLED_PrintsTheArrowsThatWinTheWalkthroughsSeededGame)
+{
+    ASSERT_TRUE(play(test::walkthroughUpTo("../../tests/play/walkthroughs/stage_05_05", "until layer pCsbNode")))
+        << harness().getFailure();
+    std::string lines;
+    long long frames = 0;
+    SnakeDriver driver;
+    for (int frame = 0; frame < 60 * 300; ++frame) {
+        auto* game = dynamic_cast<S25RetroSnaker*>(UIHelper::getChild(stage, Stage25::SNAKE_NAME));
+        if (game == nullptr)
+            break;
+        if (const char* arrow = driver.arrowFor(*game)) {
+            lines += format("wait %.4f\ntapWidget %s\n", frames / 60.0, arrow);
+            ASSERT_TRUE(harness().tapWidget(arrow)) << harness().getFailure();
+            frames = 0;
+        }
+        harness().advanceFrame();
+        ++frames;
+    }
+    EXPECT_TRUE(stepDone("COMPLETE_SCENE1_GAME"));
+    std::printf("%s", lines.c_str());
 }
 
 } // namespace
