@@ -5,6 +5,8 @@
 
 void Stage25::timelineEventCallback(const std::string& event)
 {
+    if (endBossEvent(event))
+        return;
     if (endPlatformMove(event))
         return;
     endLiftRide(event);
