@@ -126,6 +126,27 @@ protected:
     // leaves the boss's objects as they are.
     void setSpaceObjTouch(int space, bool flag);
 
+    // ---- The objects of the puzzle chain and their props
+    // (Stage25Objects.cpp, Stage25Props.cpp).
+
+    // The crystals as the hero finds them, in the order the cutting desk
+    // takes the selected one; each cut one is its id + "CutOver".
+    static constexpr const char* UNCUT_CRYSTALS[] = {"BlueCrystal", "VioletCrystal", "RedCrystal", "GreenCrystal"};
+    // The hero's touch in his space suit.
+    static constexpr const char* ANIM_SPACE_TOUCH = "ZarboSpaceTouch";
+
+    // What reaching one of the chain's objects does; false when `obj` is
+    // none of them.
+    bool arriveAtChainObject(const SceneObj& obj);
+    // A prop of the chain taken into the inventory or used on its target.
+    void takeChainProp(const Prop& prop);
+    void useChainProp(const Prop& prop);
+    // The end of one of the chain's timelines; false when `event` ends none.
+    bool endChainTimeline(const std::string& event);
+    // The object a prop is used on: the carried item's own when the hero
+    // has it, else its row's, for the item made later.
+    void setPropTarget(const std::string& propId, const std::string& target);
+
     // ---- The end (the boss's exchange).
 
     // The next line of the exchange with the boss.
@@ -166,4 +187,16 @@ protected:
 private:
     // One platform's move by its level and direction.
     void movePlatform(const char* side, int level, int direction);
+
+    // A new item of the prop-table row `propId` into the inventory.
+    void giveProp(const std::string& propId);
+    // The energy bar put into a counter of the red room, lighting its
+    // socket; without the bar selected the counter only says it is empty.
+    void powerCounter(const std::string& counter, const std::string& socket, bool& powered);
+    // A counter's switch opening its glass cabinet once the counter holds
+    // the bar.
+    void openGlassCabinet(const std::string& swich, bool powered, bool otherPowered);
+    // The fire used at the synthesizing platform: before the robot's trade
+    // the robot shoots the hero.
+    void useFireAtPlatform();
 };

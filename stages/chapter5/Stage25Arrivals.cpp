@@ -29,7 +29,7 @@ void Stage25::checkSceneObj(SceneObj* object)
         chgScene(1);
     } else if (obj.ID == "Circuit") {
         showRetroSnakerUI();
-    } else {
-        arriveAtLiftStop(*object);
+    } else if (!arriveAtLiftStop(*object)) {
+        arriveAtChainObject(*object);
     }
 }

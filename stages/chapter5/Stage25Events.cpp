@@ -5,11 +5,17 @@
 
 void Stage25::timelineEventCallback(const std::string& event)
 {
-    if (endPlatformMove(event))
+    if (endPlatformMove(event) || endLiftRide(event))
         return;
-    endLiftRide(event);
+    endChainTimeline(event);
 }
 
-void Stage25::getPropCallback(Prop* /*prop*/) {}
+void Stage25::getPropCallback(Prop* prop)
+{
+    takeChainProp(*prop);
+}
 
-void Stage25::usePropCallback(Prop* /*prop*/) {}
+void Stage25::usePropCallback(Prop* prop)
+{
+    useChainProp(*prop);
+}
