@@ -1,9 +1,193 @@
 #include "stages/chapter4/S20ThreePuzzleUI.h"
 
-#include "engine/base/Log.h"
+#include "stages/chapter4/DialogScene.h"
+#include "stages/chapter4/Stage20.h"
 
-bool S20ThreePuzzleUI::init(Stage20* /*stage*/, int /*variant*/)
+#include "foundation/Format.h"
+#include "foundation/SoundMgr.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "engine/nodes/Sprite.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kOnPath = "s_4_5_4_display_022.png";
+constexpr int kArrows = 4;
+constexpr float kWinDelay = 1;
+
+struct Cell {
+    int row;
+    int column;
+};
+
+// The blocked cells of each variant.
+const std::vector<Cell> kBlocked[] = {
+    {},
+    {{2, 2}, {2, 4}},
+    {{0, 0}, {0, 1}, {4, 2}, {4, 3}, {4, 4}},
+};
+
+// The neighbour each arrow marks, as a step from the end of the path.
+const Cell kArrowSteps[kArrows] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+
+} // namespace
+
+S20ThreePuzzleUI::~S20ThreePuzzleUI() = default;
+
+bool S20ThreePuzzleUI::init(Stage20* stage, int variant)
 {
-    engine::log("S20ThreePuzzleUI: not built yet");
-    return false;
+    // The board reports to its stage: without one it has nobody to tell.
+    if (!BaseLayer::init() || stage == nullptr || variant < 1 || variant > 3)
+        return false;
+    m_stage = stage;
+    m_variant = variant;
+    m_isInputEnabled = true;
+    DialogScene::swallowTouches(this, [this](engine::Touch* touch, engine::Event* event) {
+        return onTouchBegan(touch, event);
+    });
+    const std::string file = format("layer_three_organ_%d.csb", variant);
+    m_root = DialogScene::load(this, file);
+    if (m_root == nullptr)
+        return false;
+    DialogScene::onRelease(DialogScene::getChild(m_root, "BackBT", file), [this] {
+        if (!m_isInputEnabled)
+            return;
+        SoundMgr::getInstance()->playEffect("ui_close.mp3");
+        removeFromParentAndCleanup(true);
+    });
+    m_puzzle = DialogScene::getChild(m_root, "Puzzle", file);
+    m_arrowSpace = DialogScene::getChild(m_root, "Root", file);
+    m_arrows.clear();
+    for (int n = 1; n <= kArrows; ++n)
+        m_arrows.push_back(DialogScene::getChild(m_root, format("Arrow_%d", n), file));
+    m_grids.clear();
+    for (int row = 0; row < SIZE; ++row)
+        for (int column = 0; column < SIZE; ++column) {
+            Grid cell;
+            cell.row = row;
+            cell.column = column;
+            cell.node = dynamic_cast<engine::Sprite*>(
+                DialogScene::getChild(m_root, format("Grid_%d", row * SIZE + column), file));
+            m_grids.push_back(cell);
+        }
+    for (const Cell& blocked : kBlocked[variant - 1])
+        cellAt(blocked.row, blocked.column)->filled = 1;
+    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    return true;
+}
+
+bool S20ThreePuzzleUI::onTouchBegan(engine::Touch* touch, engine::Event* event)
+{
+    if (!m_isInputEnabled)
+        return true;
+    if (event != nullptr)
+        event->stopPropagation();
+    if (m_puzzle != nullptr)
+        checkTouch(m_puzzle->convertToNodeSpace(touch->getLocation()));
+    return true;
+}
+
+void S20ThreePuzzleUI::checkTouch(const engine::Vec2& point)
+{
+    const auto touched = std::find_if(m_grids.begin(), m_grids.end(), [&point](const Grid& cell) {
+        return cell.filled == 0 && cell.node != nullptr && cell.node->getBoundingBox().containsPoint(point);
+    });
+    if (touched == m_grids.end())
+        return;
+    Grid* end = endCell();
+    if (end == nullptr) {
+        fill(*touched);
+        touched->end = true;
+    } else if (std::abs(touched->row - end->row) + std::abs(touched->column - end->column) == 1) {
+        const int rowStep = touched->row - end->row;
+        const int columnStep = touched->column - end->column;
+        for (Grid* next = &*touched; next != nullptr && next->filled == 0;
+             next = cellAt(next->row + rowStep, next->column + columnStep)) {
+            fill(*next);
+            end->end = false;
+            next->end = true;
+            end = next;
+        }
+    }
+    refreshArrow();
+    checkIsAllPageCompleted();
+    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+}
+
+void S20ThreePuzzleUI::refreshArrow()
+{
+    hideAllArrow();
+    const Grid* end = endCell();
+    if (end == nullptr)
+        return;
+    for (int n = 0; n < kArrows; ++n) {
+        const Grid* next = cellAt(end->row + kArrowSteps[n].row, end->column + kArrowSteps[n].column);
+        engine::Node* arrow = m_arrows[static_cast<size_t>(n)];
+        if (next == nullptr || next->filled != 0 || arrow == nullptr || next->node == nullptr || m_arrowSpace == nullptr)
+            continue;
+        engine::Node* cellParent = next->node->getParent();
+        arrow->setPosition(m_arrowSpace->convertToNodeSpace(cellParent->convertToWorldSpace(next->node->getPosition())));
+        arrow->setVisible(true);
+    }
+}
+
+void S20ThreePuzzleUI::hideAllArrow()
+{
+    for (engine::Node* arrow : m_arrows)
+        if (arrow != nullptr)
+            arrow->setVisible(false);
+}
+
+bool S20ThreePuzzleUI::isAllArrowsHidden() const
+{
+    return std::none_of(m_arrows.begin(), m_arrows.end(),
+                        [](const engine::Node* arrow) { return arrow != nullptr && arrow->isVisible(); });
+}
+
+void S20ThreePuzzleUI::checkIsAllPageCompleted()
+{
+    const bool freeLeft =
+        std::any_of(m_grids.begin(), m_grids.end(), [](const Grid& cell) { return cell.filled == 0; });
+    if (freeLeft) {
+        if (!isAllArrowsHidden())
+            return;
+        // The stage opens the next board beside this one, which then goes.
+        retain();
+        m_stage->threePuzzleCompleted(m_variant, false);
+        removeFromParentAndCleanup(true);
+        release();
+        return;
+    }
+    m_isInputEnabled = false;
+    runAction(engine::Sequence::create(engine::DelayTime::create(kWinDelay), engine::CallFunc::create([this] {
+                                           m_stage->threePuzzleCompleted(m_variant, true);
+                                           removeFromParentAndCleanup(true);
+                                       })));
+}
+
+S20ThreePuzzleUI::Grid* S20ThreePuzzleUI::cellAt(int row, int column)
+{
+    if (row < 0 || row >= SIZE || column < 0 || column >= SIZE)
+        return nullptr;
+    return &m_grids[static_cast<size_t>(row * SIZE + column)];
+}
+
+S20ThreePuzzleUI::Grid* S20ThreePuzzleUI::endCell()
+{
+    const auto end = std::find_if(m_grids.begin(), m_grids.end(), [](const Grid& cell) { return cell.end; });
+    return end != m_grids.end() ? &*end : nullptr;
+}
+
+void S20ThreePuzzleUI::fill(Grid& cell)
+{
+    cell.filled = 1;
+    if (cell.node != nullptr)
+        cell.node->setSpriteFrame(kOnPath);
 }

@@ -5,7 +5,6 @@
 #include "stages/chapter5/S25Scene1ControlUI.h"
 #include "stages/chapter5/S25Scene3PuzzleUI.h"
 
-#include "foundation/Format.h"
 #include "foundation/GameNames.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
@@ -27,12 +26,6 @@ const struct {
     {"RightElectrify", "RightElectrifyZarboNode"},
     {"GuardRobot", "GuardRobotZarboPost"},
 };
-
-// The exchange with the boss: its lines, and after the grail the two
-// closing states.
-constexpr int kBossLines = 5;
-constexpr int kGrailTaken = 10;
-constexpr int kLastLineSaid = 11;
 
 // Where a parked colour room waits, out of sight.
 const engine::Vec2 kParked(10000, 10000);
@@ -162,16 +155,16 @@ bool Stage25::sceneObjTouchBegan(SceneObj* object)
         object->touchBegan();
         return false;
     }
-    if (m_bossTalkState >= 1 && m_bossTalkState < kBossLines) {
+    if (m_bossTalkState >= 1 && m_bossTalkState < BOSS_LINES) {
         doBossWithZarboTalk();
         return false;
     }
-    if (m_bossTalkState == kGrailTaken) {
+    if (m_bossTalkState == GRAIL_TAKEN) {
         say("TID_S_05_05_END_MSG2");
-        m_bossTalkState = kLastLineSaid;
+        m_bossTalkState = LAST_LINE_SAID;
         return false;
     }
-    if (m_bossTalkState == kLastLineSaid) {
+    if (m_bossTalkState == LAST_LINE_SAID) {
         m_isTouchEnable = false;
         m_isLock = true;
         searchPath("SuccessNode");
@@ -313,26 +306,5 @@ void Stage25::setSpaceObjTouch(int space, bool flag)
         if (flag && (id == "BossPanel" || id == "TalkBossPost" || id == "Grail"))
             continue;
         object->touchable = flag;
-    }
-}
-
-void Stage25::doBossWithZarboTalk()
-{
-    const int line = ++m_bossTalkState;
-    if (line == kBossLines)
-        SoundMgr::getInstance()->playEffect("bgm_unusual.mp3");
-    if (m_actor != nullptr)
-        m_actor->setScaleX(FACE_RIGHT);
-    const std::string textId = format("TID_S_05_05_WORD%d_MSG", line);
-    if (line % 2 == 1) {
-        const engine::Node* boss = m_model.getCsbNode("BossPanel");
-        const engine::Vec2 point = boss != nullptr ? positionIn(boss, nullptr) : engine::Vec2();
-        showDialogue(textId, point, false, false);
-    } else {
-        say(textId);
-    }
-    if (line == kBossLines) {
-        doneStep("TALK_WITH_BOSS");
-        runTimelineAction("BossOut");
     }
 }

@@ -147,10 +147,21 @@ protected:
     // has it, else its row's, for the item made later.
     void setPropTarget(const std::string& propId, const std::string& target);
 
-    // ---- The end (the boss's exchange).
+    // ---- The end (Stage25Boss.cpp): the boss's exchange, the grail and
+    // the last walk.
 
-    // The next line of the exchange with the boss.
+    // The exchange's lines; after the grail, its two closing states.
+    static constexpr int BOSS_LINES = 5;
+    static constexpr int GRAIL_TAKEN = 10;
+    static constexpr int LAST_LINE_SAID = 11;
+    // The next line of the exchange with the boss: the boss's odd lines in
+    // a bubble at "BossPanel" that stays, the hero's even ones fading.
     void doBossWithZarboTalk();
+    // The arrival at the post before the boss, the grail or the success
+    // point; false when `obj` is none of them.
+    bool arriveAtTheEnd(const SceneObj& obj);
+    // The boss gone, the grail can be taken; false when `event` is another.
+    bool endBossEvent(const std::string& event);
 
     // Where the three platforms stand: level 2 at position 1, 1 at
     // position 2, 0 at position 3; the direction, at position 2 only,

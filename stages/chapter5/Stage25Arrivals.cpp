@@ -8,6 +8,8 @@
 
 void Stage25::checkSceneObj(SceneObj* object)
 {
+    if (arriveAtTheEnd(*object))
+        return;
     const SceneObj::Obj& obj = object->obj;
     if (obj.ID == "Control") {
         showScene1Control();

@@ -5,7 +5,7 @@
 
 void Stage25::timelineEventCallback(const std::string& event)
 {
-    if (endPlatformMove(event) || endLiftRide(event))
+    if (endBossEvent(event) || endPlatformMove(event) || endLiftRide(event))
         return;
     endChainTimeline(event);
 }

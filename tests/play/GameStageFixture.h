@@ -90,6 +90,12 @@ constexpr const char* TO_THE_FAILURE_LAYER = "until layer LayerShowAchievement t
                                              "tapWidget CloseBT\n"
                                              "until layer LayerGameFail timeout 5\n";
 
+// A win in a fresh save: its first win's achievement before the success
+// layer.
+constexpr const char* TO_THE_SUCCESS_LAYER = "until layer LayerShowAchievement timeout 15\n"
+                                             "tapWidget CloseBT\n"
+                                             "until layer LayerGameSuccess timeout 5\n";
+
 // The same for the walkthrough assets/walkthroughs/`script`.play.
 inline std::string walkthroughUpTo(const std::string& script, const std::string& last,
                                    const std::vector<std::string>& dropped = {})

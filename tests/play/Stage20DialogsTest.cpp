@@ -57,15 +57,7 @@ protected:
     }
     // Each button of `buttons` ("12 1 4 OKBT": a number is that key) tapped
     // in turn, further apart than "tap_icon.mp3" may start again.
-    bool press(const std::string& buttons)
-    {
-        std::string lines;
-        std::istringstream words(buttons);
-        for (std::string word; words >> word;)
-            lines += "tapWidget " + (std::isdigit(static_cast<unsigned char>(word[0])) ? "B" + word : word) +
-                     "\nwait 0.2\n";
-        return play(lines);
-    }
+    bool press(const std::string& buttons) { return play(tapEach(buttons, "B")); }
     // The same button `times` times.
     bool pressTimes(const std::string& button, int times)
     {
@@ -81,20 +73,7 @@ protected:
     }
     // On a 4:3 and a wide frame every button of the dialog is on screen and
     // first for a touch.
-    void checkButtons(size_t count)
-    {
-        for (const engine::Size frame : {engine::Size(1024, 768), engine::Size(2340, 1080)}) {
-            SCOPED_TRACE(frame.width);
-            startEnvironment(test::gameStageSettings(frame));
-            stage = test::enterGameStage(20);
-            ASSERT_TRUE(settle());
-            open();
-            const DialogButtonCheck::Result result = DialogButtonCheck::check(
-                NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), m_layer)[0]);
-            EXPECT_EQ(result.buttons.size(), count);
-            EXPECT_TRUE(result.faults.empty()) << result.faults.front();
-        }
-    }
+    void checkButtons(size_t count) { checkButtonsOnEveryFrame(m_layer, count, [this] { open(); }); }
 
 private:
     const char* m_layer;

@@ -5,6 +5,7 @@
 // props handed over, its frame events posted as its timelines post them,
 // and what the player sees read back.
 
+#include "DialogButtonCheck.h"
 #include "GameStagePlayFixture.h"
 
 #include "stages/chapter4/Stage20.h"
@@ -23,6 +24,9 @@
 #include "engine/events/NotificationCenter.h"
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
+#include <sstream>
 #include <string>
 
 namespace test {
@@ -98,6 +102,38 @@ protected:
     }
 
     Stage20* stage20() const { return dynamic_cast<Stage20*>(stage); }
+
+    // ---- The stage's dialogs and their buttons.
+
+    // Script lines that tap each word of `buttons` in turn, further apart
+    // than a button's sound may start again; a number n names the widget
+    // `keyPrefix` followed by n ("12 OKBT" with "B": "B12", then "OKBT").
+    static std::string tapEach(const std::string& buttons, const std::string& keyPrefix)
+    {
+        std::string lines;
+        std::istringstream words(buttons);
+        for (std::string word; words >> word;)
+            lines += "tapWidget " + (std::isdigit(static_cast<unsigned char>(word[0])) ? keyPrefix + word : word) +
+                     "\nwait 0.2\n";
+        return lines;
+    }
+    // On a 4:3 and a wide frame, the stage entered afresh and the dialog
+    // opened by `open`: `count` buttons on show under `layer`, each on
+    // screen and first for a touch.
+    void checkButtonsOnEveryFrame(const std::string& layer, size_t count, const std::function<void()>& open)
+    {
+        for (const engine::Size frame : {engine::Size(1024, 768), engine::Size(2340, 1080)}) {
+            SCOPED_TRACE(frame.width);
+            startEnvironment(test::gameStageSettings(frame));
+            stage = test::enterGameStage(20);
+            ASSERT_TRUE(settle());
+            open();
+            const DialogButtonCheck::Result result = DialogButtonCheck::check(
+                NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), layer)[0]);
+            EXPECT_EQ(result.buttons.size(), count);
+            EXPECT_TRUE(result.faults.empty()) << result.faults.front();
+        }
+    }
 };
 
 } // namespace test

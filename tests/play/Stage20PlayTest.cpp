@@ -1,5 +1,5 @@
 // Stage 20 played through the harness on the game's packed data: the
-// walkthrough so far (to the anti-gravity room) on the four frames, the set-up and each way the
+// walkthrough so far on the four frames, the set-up and each way the
 // aliens end the stage.
 
 #include "Stage20PlayFixture.h"
@@ -42,10 +42,13 @@ TEST(Stage20WalkthroughTest, PlaysOnEveryFrameWithNothingMissingAndTheStepsInOrd
             order.push_back(std::find(report.stepTable.begin(), report.stepTable.end(), name) -
                             report.stepTable.begin());
         EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
-        const std::vector<std::string> reached = {
-            "FALL_ALIEN", "PICK_CARD_KEY", "PUZZLE_COMPUTER", "USE_CARD_KEY",    "PICK_CARD",   "USE_CARD",
-            "OPEN_TV",    "DONE_COORDINATE", "PUZZLE_KEYBOARD", "USE_PHOTO", "PUZZLE_MAZE", "PRESS_GRAVITY_BT"};
+        // None skipped: the steps done so far are the table's first ones.
+        const std::vector<std::string> reached(report.stepTable.begin(),
+                                               report.stepTable.begin() +
+                                                   static_cast<std::ptrdiff_t>(std::min(report.stepsDone.size(),
+                                                                                        report.stepTable.size())));
         EXPECT_EQ(report.stepsDone, reached);
+        EXPECT_GE(report.stepsDone.size(), 14u);
     }
 }
 

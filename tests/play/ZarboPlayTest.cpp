@@ -4,10 +4,15 @@
 #include "tools/zarbo-play/PlayerOptions.h"
 #include "tools/zarbo-play/WalkthroughFiles.h"
 
-#include "tests/foundation/FoundationTestFixture.h"
+#include "foundation/StageData.h"
+#include "stage/StageMgr.h"
+#include "stages/chapter5/Stage25.h"
+
+#include "GameStageFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +218,74 @@ TEST(GamePlayerTest, AFreshSavePlaysEveryScriptEachStageOpenedByTheOneBeforeOrAf
         EXPECT_EQ(player.run(), GamePlayer::PASSED) << frame.first << " x " << frame.second;
         EXPECT_EQ(passed, scripts) << frame.first << " x " << frame.second;
     }
+}
+
+// Stage 25 whose hero, once the opening text has shown, goes from scene 3's
+// door straight to the success point, where the stage succeeds by its own
+// road: for a run of the game's last stage while its walkthrough does not
+// reach that point yet.
+class Stage25SentToItsEnd : public Stage25 {
+public:
+    static engine::Node* create(const StageCfg& cfg)
+    {
+        auto* stage = new Stage25SentToItsEnd();
+        if (!stage->init(cfg)) {
+            delete stage;
+            return nullptr;
+        }
+        stage->autorelease();
+        return stage;
+    }
+
+protected:
+    void onEnter() override
+    {
+        Stage25::onEnter();
+        runDelayed(2, [this] {
+            chgScene(2);
+            chgScene(3);
+            searchPath("SuccessNode");
+        });
+    }
+};
+
+TEST(GamePlayerTest, TheLastStagesSuccessSentStraightToItsEndGoesOnThroughTheFinalComicToTheMap)
+{
+    Folder walkthroughs;
+    Folder shots;
+    walkthroughs.write("stage_05_05.play", std::string("until locked timeout 10\n") + test::TO_THE_SUCCESS_LAYER);
+    PlayerOptions options = runOptions(walkthroughs.path());
+    options.stage = StageMgr::LAST_STAGE_ID;
+    options.shotsDir = shots.path();
+    GamePlayer player(options);
+    player.setAfterLaunch(
+        [] { StageMgr::getInstance()->registerStageClass(StageMgr::LAST_STAGE_ID, &Stage25SentToItsEnd::create); });
+    ASSERT_EQ(player.run(), GamePlayer::PASSED);
+    // The pictures in the order they were taken, their numbers left out:
+    // the run ends on the map that follows the final comic.
+    std::vector<std::string> pictures;
+    for (const fs::directory_entry& entry : fs::directory_iterator(shots.path()))
+        pictures.push_back(entry.path().filename().string());
+    std::sort(pictures.begin(), pictures.end());
+    for (std::string& picture : pictures)
+        picture = picture.substr(picture.find('_') + 1);
+    const auto success = std::find(pictures.begin(), pictures.end(), "stage_05_05_success.png");
+    ASSERT_NE(success, pictures.end());
+    EXPECT_EQ(std::vector<std::string>(success, pictures.end()),
+              (std::vector<std::string>{"stage_05_05_success.png", "ComicScene.png", "final_comic.png",
+                                        "LoadingUI.png", "SelectScene.png"}));
+
+    // A save that finished the game before: the success layer goes straight
+    // back to the map, and the run that expects the final comic fails.
+    PlayerOptions replayOptions = runOptions(walkthroughs.path());
+    replayOptions.stage = StageMgr::LAST_STAGE_ID;
+    GamePlayer finishedBefore(replayOptions);
+    finishedBefore.setAfterLaunch([] {
+        StageMgr::getInstance()->registerStageClass(StageMgr::LAST_STAGE_ID, &Stage25SentToItsEnd::create);
+        StageData::getInstance()->unlockStage(StageMgr::getInstance()->getRowCount());
+        StageData::getInstance()->setNewStageUnlocked(false);
+    });
+    EXPECT_EQ(finishedBefore.run(), GamePlayer::FAILED);
 }
 
 TEST(GamePlayerTest, AMissingResourceOrWalkthroughFolderStopsTheRunAtOnce)

@@ -40,6 +40,8 @@ constexpr const char* kSuccessPanel = "PanelBg";
 // the player declines, with these buttons.
 constexpr const char* kShareDeclineButton = "ShareNoBT";
 constexpr const char* kRateDeclineButton = "RateCloseBT";
+// The picture of the final comic once it has played to its end.
+constexpr const char* kFinalComicShot = "final_comic";
 // Long enough on a last screen for its picture to be taken.
 constexpr double kSettleSeconds = ScreenWatch::SHOT_DELAY + 0.5;
 
@@ -115,6 +117,8 @@ int GamePlayer::run()
     {
         GameApp app(m_options.resourceDir);
         app.launch();
+        if (m_afterLaunch)
+            m_afterLaunch();
         result = play();
         m_simulatedSeconds = simulatedSeconds();
     }
@@ -266,14 +270,8 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
     // The map's opening plays first; the map takes no tap on a stage while
     // the path to a newly opened one is drawn.
     const std::string button = format(kMapStageButtonFormat, stageId);
-    if (!waitOnMap(button) || !tapWidget(button) ||
-        !advanceUntil([] { return runningComic() != nullptr; }, SCREEN_TIMEOUT, "the stage's comic") ||
-        !advanceUntil([] { return runningComic()->isSkippable(); }, COMIC_TIMEOUT, "the comic's end"))
-        return false;
-    // The comic takes a tap anywhere.
-    const engine::Size frame = engine::Director::getInstance()->getOpenGLView()->getFrameSize();
-    engine::InputInjector::tap(engine::Vec2(frame.width / 2, frame.height / 2));
-    if (!advanceUntil(
+    if (!waitOnMap(button) || !tapWidget(button) || !playComic("the stage's comic", "") ||
+        !advanceUntil(
             [] {
                 const std::string screen = ScreenWatch::screenName();
                 return !screen.empty() && screen != "ComicScene" && screen != "LoadingUI";
@@ -288,10 +286,42 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
         return fail("the script ended, but the stage's success layer " + std::string(kSuccessLayer) +
                     " is not on show\n" + m_harness->describeState());
     m_watch->shoot(file.name + "_success");
-    if (last)
-        return true;
-    return advanceUntil(isSuccessPanelShown, SCREEN_TIMEOUT, "the success panel") && tapWidget(kSuccessMenuButton) &&
-           advanceUntil([] { return isScreen("SelectScene", "StageMap"); }, SCREEN_TIMEOUT, "the stage map");
+    // The game's last stage goes on through the final comic to the map,
+    // where a run that played it ends.
+    if (stageId == StageMgr::LAST_STAGE_ID)
+        return leaveSuccessLayer(true);
+    return last || leaveSuccessLayer(false);
+}
+
+bool GamePlayer::leaveSuccessLayer(bool throughFinalComic)
+{
+    if (!advanceUntil(isSuccessPanelShown, SCREEN_TIMEOUT, "the success panel") || !tapWidget(kSuccessMenuButton))
+        return false;
+    if (throughFinalComic && !playComic("the final comic", kFinalComicShot))
+        return false;
+    const bool onMap = advanceUntil([] { return isScreen("SelectScene", "StageMap"); }, SCREEN_TIMEOUT,
+                                    throughFinalComic ? "the stage map after the final comic" : "the stage map");
+    // After the final comic the run ends on the map: its opening plays and
+    // its picture is taken.
+    return onMap && (!throughFinalComic || settle());
+}
+
+bool GamePlayer::playComic(const std::string& what, const std::string& shot)
+{
+    if (!advanceUntil([] { return runningComic() != nullptr; }, SCREEN_TIMEOUT, what) ||
+        !advanceUntil(
+            [] {
+                const ComicScene* comic = runningComic();
+                return comic != nullptr && comic->isSkippable();
+            },
+            COMIC_TIMEOUT, "the end of " + what))
+        return false;
+    if (!shot.empty())
+        m_watch->shoot(shot);
+    // The comic takes a tap anywhere.
+    const engine::Size frame = engine::Director::getInstance()->getOpenGLView()->getFrameSize();
+    engine::InputInjector::tap(engine::Vec2(frame.width / 2, frame.height / 2));
+    return true;
 }
 
 bool GamePlayer::playScript(const WalkthroughFile& file, const WalkthroughScript& script, size_t firstLogLine)

@@ -15,7 +15,8 @@ class WalkthroughScript;
 // One run of the headless player: the game started as the host starts it,
 // from a fresh save, then the walkthroughs played through the real menus
 // (main menu, stage map, comic, stage), each stage opened by the success of
-// the one before. Prints a line per screen, one per stage and a summary.
+// the one before; after the game's last stage, its final comic back to the
+// map. Prints a line per screen, one per stage and a summary.
 class GamePlayer {
 public:
     // Exit codes.
@@ -47,6 +48,9 @@ public:
     explicit GamePlayer(PlayerOptions options);
     // Called once for every stage played, when its script has ended.
     void setStageReporter(std::function<void(const StageReport&)> reporter) { m_reporter = std::move(reporter); }
+    // Called once the game has launched, before its first screen plays: a
+    // test puts stage classes of its own in place there.
+    void setAfterLaunch(std::function<void()> hook) { m_afterLaunch = std::move(hook); }
     int run();
     // The simulated seconds the last run covered, from start-up to its end.
     double getSimulatedSeconds() const { return m_simulatedSeconds; }
@@ -71,6 +75,13 @@ private:
     bool openAfterGap(int stageId, const std::vector<WalkthroughFile>& files);
     // From the map into the stage, its script, and back to the map.
     bool playStage(const WalkthroughFile& file, int stageId, bool last);
+    // The success layer's way back to the map; after the game's last stage
+    // through the final comic, whose picture is taken once it has played.
+    bool leaveSuccessLayer(bool throughFinalComic);
+    // Frames until a comic runs and may be left (`what` names it in a
+    // failure), its picture taken when `shot` names one, then a tap that
+    // leaves it.
+    bool playComic(const std::string& what, const std::string& shot);
     // The script on the running stage, then the report.
     bool playScript(const WalkthroughFile& file, const WalkthroughScript& script, size_t firstLogLine);
     // Frames until `done` holds; fails after `timeout` simulated seconds or
@@ -99,6 +110,7 @@ private:
     ScreenWatch* m_watch = nullptr;
     std::string m_failure;
     std::function<void(const StageReport&)> m_reporter;
+    std::function<void()> m_afterLaunch;
     std::chrono::steady_clock::time_point m_wallStart;
     double m_simulatedSeconds = 0;
 };

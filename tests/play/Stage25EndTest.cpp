@@ -1,0 +1,208 @@
+// Stage 25's end played through the harness on the game's packed data: the
+// exchange with the boss, the grail, the two closing touches and the last
+// walk to the success layer, and after it the final comic and the map.
+//
+// The end prop that brings the boss out comes at the end of a long route
+// through scene 3; these tests start in scene 3 with the boss out as that
+// prop leaves him: his node shown and his panel taking touches.
+
+#include "GameStagePlayFixture.h"
+
+#include "foundation/Format.h"
+#include "foundation/GameNames.h"
+#include "foundation/StageData.h"
+#include "foundation/TextMgr.h"
+#include "menus/ComicScene.h"
+#include "menus/SelectScene.h"
+#include "stage/Actor.h"
+#include "stage/StageMgr.h"
+
+#include "tools/playharness/NodeQuery.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/events/InputInjector.h"
+#include "engine/ui/Button.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr const char* kSuccessLayer = "LayerGameSuccess";
+
+template <typename T>
+T* runningLayer()
+{
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr || scene->getChildrenCount() == 0)
+        return nullptr;
+    return dynamic_cast<T*>(scene->getChildren().at(0));
+}
+
+class Stage25EndTest : public test::GameStagePlayTest {
+protected:
+    Stage25EndTest() : GameStagePlayTest(25, "Stage25EndTest") {}
+
+    void SetUp() override
+    {
+        GameStagePlayTest::SetUp();
+        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+        stage->chgScene(2);
+        stage->chgScene(3);
+        ASSERT_TRUE(play("wait 1")) << harness().getFailure();
+    }
+
+    // The boss out, as the end prop used at a door leaves him.
+    void bringTheBossOut()
+    {
+        node("BossEndNode")->setVisible(true);
+        object("BossPanel")->touchable = true;
+    }
+
+    // The five lines through, the boss gone and the grail free.
+    bool talkTheExchangeThrough()
+    {
+        return play("tap BossPanel\nwait 4\ntap Ground30\ntap Ground30\ntap Ground30\ntap Ground30\n"
+                    "until event BossOutOverCallBack timeout 3");
+    }
+
+    // Frames until `done` holds, at most `seconds` of simulated time.
+    bool advanceUntil(const std::function<bool()>& done, double seconds)
+    {
+        engine::Director* director = engine::Director::getInstance();
+        const double end = director->getElapsedSeconds() + seconds;
+        while (!done() && director->getElapsedSeconds() < end && !harness().hasFailed())
+            harness().advanceFrame();
+        return done();
+    }
+
+    bool untilSuccessLayer() { return play(test::TO_THE_SUCCESS_LAYER); }
+
+    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
+    static std::string line(int n) { return text(format("TID_S_05_05_WORD%d_MSG", n)); }
+    Actor* hero() const { return stage->getActor(); }
+};
+
+// The boss speaks the odd lines in a bubble that stays, the hero the even
+// ones, fading, facing right each time. "BossPanel" walks the hero to the
+// post before the boss, whose arrival says the next line while fewer than
+// five are said; any other touch says the next line at once.
+TEST_F(Stage25EndTest, TheFiveLinesOfTheExchangeAlternateBetweenTheBossAndTheHero)
+{
+    bringTheBossOut();
+    const struct {
+        const char* touch;
+        int line;
+        bool bossSpeaks;
+    } lines[] = {
+        {"tap BossPanel\nwait 4", 1, true}, {"tap Ground30", 2, false}, {"tap BossPanel\nwait 1", 3, true},
+        {"tap BossPanel\nwait 1", 4, false}, {"tap Ground30", 5, true},
+    };
+    for (const auto& said : lines) {
+        SCOPED_TRACE(said.touch);
+        hero()->setScaleX(1);
+        ASSERT_TRUE(play(said.touch)) << harness().getFailure();
+        EXPECT_EQ(nextWords(), line(said.line));
+        EXPECT_EQ(hero()->getScaleX(), -1);
+        EXPECT_NEAR(hero()->getPositionX(), node("TalkBossPost")->getPositionX(), 1);
+        EXPECT_FALSE(object("TalkBossPost")->touchable);
+        EXPECT_FALSE(object("Grail")->touchable);
+        ASSERT_TRUE(play("wait 2.5")) << harness().getFailure();
+        EXPECT_EQ(bubble(), said.bossSpeaks ? line(said.line) : "");
+        EXPECT_EQ(stepDone("TALK_WITH_BOSS"), said.line == 5);
+    }
+    EXPECT_EQ(timesPlayed("bgm_unusual.mp3"), 1);
+    EXPECT_EQ(timesFired("BossOutOverCallBack"), 1);
+    EXPECT_TRUE(object("Grail")->touchable);
+    EXPECT_TRUE(object("Grail")->obj.node->isVisible());
+
+    // After the fifth line the post says nothing more, and an ordinary touch
+    // walks the hero as anywhere else.
+    ASSERT_TRUE(play("tap BossPanel\nwait 3")) << harness().getFailure();
+    EXPECT_EQ(bubble(), "");
+    EXPECT_EQ(timesPlayed("bgm_unusual.mp3"), 1);
+    ASSERT_TRUE(play("tap Ground30 left\nwait 4")) << harness().getFailure();
+    EXPECT_LT(hero()->getPositionX(), node("TalkBossPost")->getPositionX() - 100);
+    EXPECT_EQ(bubble(), "");
+    EXPECT_FALSE(stage->isLock());
+}
+
+// The grail marks the stage's last step but does not finish it; the first
+// touch after it only says the second closing line, the second sends the
+// hero off with the stage locked, and his arrival opens the success layer.
+TEST_F(Stage25EndTest, TheGrailAndTwoClosingTouchesWalkTheHeroToTheSuccessLayer)
+{
+    bringTheBossOut();
+    ASSERT_TRUE(talkTheExchangeThrough()) << harness().getFailure();
+    ASSERT_TRUE(play("tap Grail")) << harness().getFailure();
+    EXPECT_EQ(nextWords(), text("TID_S_05_05_END_MSG1"));
+    EXPECT_TRUE(stepDone("SUCCESS"));
+    EXPECT_EQ(stage->probe().heroAnimation, "ZarboSpaceTouch");
+    EXPECT_FALSE(object("Grail")->touchable);
+    EXPECT_FALSE(object("Grail")->obj.node->isVisible());
+    ASSERT_TRUE(play("wait 0.55")) << harness().getFailure();
+    EXPECT_EQ(stage->probe().heroAnimation, DEFAULT_HERO_POSE);
+    EXPECT_FALSE(StageData::getInstance()->isStageCompleted(25));
+
+    const float grailX = hero()->getPositionX();
+    ASSERT_TRUE(play("wait 2\ntap Ground30 left")) << harness().getFailure();
+    EXPECT_EQ(nextWords(), text("TID_S_05_05_END_MSG2"));
+    ASSERT_TRUE(play("wait 1")) << harness().getFailure();
+    EXPECT_EQ(hero()->getPositionX(), grailX);
+    EXPECT_FALSE(stage->isLock());
+    EXPECT_TRUE(stage->isTouchEnable());
+    EXPECT_EQ(nodesNamed(kSuccessLayer), 0);
+
+    ASSERT_TRUE(play("tap Ground30 left")) << harness().getFailure();
+    EXPECT_TRUE(stage->isLock());
+    EXPECT_FALSE(stage->isTouchEnable());
+    // No touch is taken any more: the hero walks on to the success point.
+    const engine::Size frame = engine::Director::getInstance()->getOpenGLView()->getFrameSize();
+    engine::InputInjector::tap(engine::Vec2(frame.width / 10, frame.height / 2));
+    ASSERT_TRUE(untilSuccessLayer()) << harness().getFailure();
+    EXPECT_NEAR(hero()->getPositionX(), node("SuccessNode")->getPositionX(), 1);
+    EXPECT_TRUE(StageData::getInstance()->isStageCompleted(25));
+    EXPECT_EQ(bubble(), "");
+}
+
+// Stage 25's success brought about by the hero sent straight to the
+// success point; the success layer's menu button then plays the final
+// comic, which once played leads to the map with its button open.
+TEST_F(Stage25EndTest, TheSuccessPointReachedDirectlyLeadsThroughTheFinalComicToTheMapWithItsButtonOpen)
+{
+    StageData::getInstance()->unlockStage(25);
+    StageData::getInstance()->setNewStageUnlocked(false);
+    stage->searchPath("SuccessNode");
+    ASSERT_TRUE(untilSuccessLayer()) << harness().getFailure();
+    ASSERT_TRUE(advanceUntil(
+        [] {
+            const auto panels = NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), "PanelBg");
+            return !panels.empty() && panels[0]->getOpacity() == 255;
+        },
+        10));
+    ASSERT_TRUE(play("tapWidget ButtonMenu")) << harness().getFailure();
+    ASSERT_TRUE(advanceUntil([] { return runningLayer<ComicScene>() != nullptr; }, 5)) << harness().describeState();
+    ComicScene* comic = runningLayer<ComicScene>();
+    const int finalRow = StageMgr::getInstance()->getRowCount();
+    EXPECT_EQ(finalRow, 26);
+    EXPECT_EQ(comic->getStageCfg().SID, finalRow);
+    EXPECT_EQ(ComicScene::comicFileName(finalRow), "layer_comic_26.csb");
+    EXPECT_FALSE(comic->isSkippable());
+    ASSERT_TRUE(advanceUntil([comic] { return comic->isSkippable(); }, 120));
+    EXPECT_GE(timesPlayed("bgm_comic_26.mp3"), 1);
+
+    const engine::Size frame = engine::Director::getInstance()->getOpenGLView()->getFrameSize();
+    engine::InputInjector::tap(engine::Vec2(frame.width / 2, frame.height / 2));
+    ASSERT_TRUE(harness().untilLayer("SceneChapter", 15)) << harness().getFailure();
+    SelectScene* map = runningLayer<SelectScene>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getLastStageId(), finalRow);
+    ASSERT_TRUE(advanceUntil([map] { return !map->isRevealPending() && map->isTouchOn(); }, 15));
+    EXPECT_EQ(StageData::getInstance()->getUnlockedStage(), finalRow);
+    engine::ui::Button* finalComic = map->getStageButton(finalRow);
+    ASSERT_NE(finalComic, nullptr);
+    EXPECT_TRUE(finalComic->isEnabled());
+}
+
+} // namespace
