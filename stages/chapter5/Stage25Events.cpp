@@ -5,6 +5,8 @@
 
 void Stage25::timelineEventCallback(const std::string& event)
 {
+    if (endRoomEvent(event))
+        return;
     if (endPlatformMove(event))
         return;
     endLiftRide(event);
@@ -12,4 +14,7 @@ void Stage25::timelineEventCallback(const std::string& event)
 
 void Stage25::getPropCallback(Prop* /*prop*/) {}
 
-void Stage25::usePropCallback(Prop* /*prop*/) {}
+void Stage25::usePropCallback(Prop* prop)
+{
+    useCutCrystal(*prop);
+}
