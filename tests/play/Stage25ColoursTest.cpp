@@ -58,10 +58,11 @@ protected:
     void SetUp() override
     {
         GameStagePlayTest::SetUp();
-        SetUpScene2();
+        putHeroInScene2();
     }
-    // The hero on the upper floor of scene 2 once the stage's touch is on.
-    void SetUpScene2()
+    // Scene 2 on show with the hero on its upper floor, once the stage's
+    // touch is on.
+    void putHeroInScene2()
     {
         ASSERT_TRUE(play("wait 2")) << harness().getFailure();
         m_props.init("Prop_05_05");
@@ -518,7 +519,7 @@ TEST_F(Stage25ColoursTest, TheCrystalAndRoomLinesPlayOnEveryFrame)
         startEnvironment(test::gameStageSettings(frame));
         stage = test::enterGameStage(25);
         ASSERT_NE(stage, nullptr);
-        ASSERT_NO_FATAL_FAILURE(SetUpScene2());
+        ASSERT_NO_FATAL_FAILURE(putHeroInScene2());
         for (const auto& crystal : kCrystals)
             ASSERT_NO_FATAL_FAILURE(give(crystal.second));
         stage->doneStep("WEAR_SPACESUIT");
