@@ -125,6 +125,25 @@ const DialogCase kDialogs[] = {
     {19, "LayerAlienTelescope", "until layer LayerAlienTelescope", ""},
     {19, "LayerScence4TransiferOrgan", "until layer LayerScence4TransiferOrgan", ""},
     {19, "LayerStarComputer", "until layer LayerStarComputer", ""},
+    // Stage 20: the ship's computer, the chalkboard, the tuning machine, the clock, the
+    // keyboard, the maze, the three one-stroke boards, the element viewer,
+    // the printer, the piano, the valve board and the star chart with its
+    // map.
+    {20, "LayerSpaceshipDownComputer", "until layer LayerSpaceshipDownComputer", ""},
+    {20, "LayerBlackboard", "tap TP21To22", "wait 9\ntap Blackboard\nuntil layer LayerBlackboard timeout 15"},
+    {20, "LayerTuningMachine", "until layer LayerTuningMachine", ""},
+    {20, "LayerAlienClock", "until layer LayerAlienClock", ""},
+    {20, "LayerAlienKeyboard", "until layer LayerAlienKeyboard", ""},
+    {20, "LayerMaze", "until layer LayerMaze", ""},
+    {20, "LayerThreeOrgan1", "until layer LayerThreeOrgan1", ""},
+    {20, "LayerThreeOrgan2", "until layer LayerThreeOrgan2", ""},
+    {20, "LayerThreeOrgan3", "until layer LayerThreeOrgan3", ""},
+    {20, "LayerElement", "until step PRESS_DOOR_BT", "tap Element\nuntil layer LayerElement timeout 10"},
+    {20, "LayerPrinterOperate", "until layer LayerPrinterOperate", ""},
+    {20, "LayerPiano", "until layer LayerPiano", ""},
+    {20, "LayerSteamPipe", "until layer LayerSteamPipe", ""},
+    {20, "LayerNavigation", "until layer LayerNavigation", ""},
+    {20, "LayerSolarSystem", "until layer LayerSolarSystem", ""},
     // Stage 21: the tablet and the lift keypad.
     {18, "LayerUnlock0403", "until layer LayerUnlock0403", ""},
     {18, "LayerCircuit0403", "until layer LayerCircuit0403", ""},

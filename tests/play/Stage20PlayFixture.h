@@ -42,11 +42,8 @@ protected:
     }
 
     // The walkthrough's lines up to and with the first that begins with
-    // `last`; the script stays with the tests until the stage is whole.
-    static std::string walkthroughTo(const std::string& last)
-    {
-        return walkthroughUpTo("../../tests/play/walkthroughs/stage_04_05", last);
-    }
+    // `last`.
+    static std::string walkthroughTo(const std::string& last) { return walkthroughUpTo("stage_04_05", last); }
 
     // The opening over, the touch on.
     bool settle() { return play("wait 2"); }

@@ -1,56 +1,13 @@
 // Stage 20 played through the harness on the game's packed data: the
-// walkthrough so far on the four frames, the set-up and each way the
-// aliens end the stage.
+// set-up and each way the aliens end the stage.
 
 #include "Stage20PlayFixture.h"
-
-#include "tools/zarbo-play/GamePlayer.h"
 
 #include "engine/nodes/Sprite.h"
 
 namespace {
 
 using test::Stage20PlayTest;
-
-// The script so far, played through the menus as the walkthroughs test
-// plays a whole one: no fault, nothing missing in the log, the steps in
-// their table order.
-TEST(Stage20WalkthroughTest, PlaysOnEveryFrameWithNothingMissingAndTheStepsInOrder)
-{
-    const std::pair<int, int> frames[] = {{1920, 1080}, {2340, 1080}, {1280, 800}, {1024, 768}};
-    for (const auto& [width, height] : frames) {
-        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-        PlayerOptions options;
-        options.resourceDir = test::gameResourceDir();
-        options.walkthroughDir = test::sourcePath("tests/play/walkthroughs");
-        options.frameWidth = width;
-        options.frameHeight = height;
-        options.stage = 20;
-        std::vector<GamePlayer::StageReport> reports;
-        GamePlayer player(options);
-        player.setStageReporter([&](const GamePlayer::StageReport& report) { reports.push_back(report); });
-        player.run();
-        ASSERT_EQ(reports.size(), 1u);
-        const GamePlayer::StageReport& report = reports[0];
-        EXPECT_TRUE(report.passed) << report.failure;
-        for (const std::string& line : report.log)
-            for (const char* fault : {"not found csb node", "Stage: no ", "timeline not found", ": no animation '",
-                                      "missing or empty", "records kept", "sprite frame '", "no picture frame"})
-                EXPECT_EQ(line.find(fault), std::string::npos) << line;
-        std::vector<size_t> order;
-        for (const std::string& name : report.stepsDone)
-            order.push_back(std::find(report.stepTable.begin(), report.stepTable.end(), name) -
-                            report.stepTable.begin());
-        EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
-        // None skipped: the steps done so far are the table's first ones.
-        const std::vector<std::string> reached(report.stepTable.begin(),
-                                               report.stepTable.begin() +
-                                                   static_cast<std::ptrdiff_t>(std::min(report.stepsDone.size(),
-                                                                                        report.stepTable.size())));
-        EXPECT_EQ(report.stepsDone, reached);
-        EXPECT_GE(report.stepsDone.size(), 14u);
-    }
-}
 
 TEST_F(Stage20PlayTest, TheSetUpLeavesItsObjectsUntouchableAndTheAlienOnPatrol)
 {

@@ -251,4 +251,21 @@ TEST_F(Stage20PlayTest, LiftOneRidesDownAndUpBetweenItsStops)
     EXPECT_EQ(timesPlayed("button_press.mp3"), 2);
 }
 
+// The welder touched on the broken pipe walks the hero to his welding
+// point and welds there; touched without it, the pipe only says what it
+// is.
+TEST_F(Stage20PlayTest, TheWelderIsUsedWhereTheHeroStandsToWeldThePipe)
+{
+    placeHero(6, 61, "SteamPipe");
+    giveProp("WeildingGun");
+    ASSERT_TRUE(play("tap BrokenPipe\nwait 3\n"));
+    EXPECT_FALSE(stepDone("FIX_PIPE"));
+    ASSERT_TRUE(play("select WeildingGun\ntap BrokenPipe\nuntil step FIX_PIPE timeout 5\n"
+                     "until event ZarboWeildingEndCallBack timeout 10\n"));
+    EXPECT_FALSE(touchable("BrokenPipe"));
+    EXPECT_TRUE(node("PipePatch")->isVisible());
+    // The far end of the room is on the hero's floor now, steam or none.
+    EXPECT_EQ(object("EngineSwitch")->obj.Space, 61);
+}
+
 } // namespace
