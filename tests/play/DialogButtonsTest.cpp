@@ -171,6 +171,8 @@ const DialogCase kDialogs[] = {
     {25, "LayerRightPointerUI", "", STAGE25_UPPER_FLOOR "tap RadioRight\nuntil layer LayerRightPointerUI timeout 15"},
     // Stage 25's snake game at the circuit (the root renamed by the game).
     {25, "pCsbNode", "until layer pCsbNode", ""},
+    // Stage 25's picture puzzle at its counter in the red room.
+    {25, "LayerPuzzleUI", "until layer LayerPuzzleUI", ""},
 };
 
 // The narrowest and the widest screen a stage meets.

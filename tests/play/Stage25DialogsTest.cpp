@@ -124,8 +124,9 @@ protected:
                 return j;
         return 0;
     }
-    // Tiles put home by taps, from the first, leaving `left` swaps undone.
-    bool solve(int left = 0)
+    // The taps that put the tiles home, from the first: each pair's two
+    // tiles swapped.
+    static std::vector<std::pair<int, int>> solvingSwaps()
     {
         std::vector<std::pair<int, int>> swaps;
         std::vector<engine::Vec2> places;
@@ -138,6 +139,12 @@ protected:
             swaps.emplace_back(k, static_cast<int>(at));
             std::swap(places[static_cast<size_t>(k - 1)], places[static_cast<size_t>(at - 1)]);
         }
+        return swaps;
+    }
+    // Tiles put home by taps, from the first, leaving `left` swaps undone.
+    bool solve(int left = 0)
+    {
+        const std::vector<std::pair<int, int>> swaps = solvingSwaps();
         for (size_t i = 0; i + left < swaps.size(); ++i)
             if (!play(format("tapNode Puzzle%d\ntapNode Puzzle%d", swaps[i].first, swaps[i].second)))
                 return false;
@@ -188,6 +195,23 @@ TEST_F(Stage25PuzzleTest, TheLastSwapCompletesAtOnceAndATapOnTheLiftedTileOrBetw
     // The one swap left puts both its tiles home and completes the picture.
     ASSERT_TRUE(solve()) << harness().getFailure();
     EXPECT_EQ(timesPlayed("light_up.mp3"), 1);
+}
+
+// Not a check but the maker of the walkthrough's puzzle taps: it plays the
+// walkthrough until the puzzle opens after its seed and prints the taps
+// that solve it as script lines. Run it with
+// --gtest_also_run_disabled_tests when the shuffle or the walkthrough before
+// it have changed, and put its lines in place of the old.
+TEST_F(Stage25PuzzleTest, DISABLED_PrintsTheTapsThatSolveTheWalkthroughsSeededPuzzle)
+{
+    ASSERT_TRUE(play(test::walkthroughUpTo("../../tests/play/walkthroughs/stage_05_05", "until layer LayerPuzzleUI")))
+        << harness().getFailure();
+    std::string lines;
+    for (const auto& swap : solvingSwaps())
+        lines += format("tapNode Puzzle%d\ntapNode Puzzle%d\n", swap.first, swap.second);
+    ASSERT_TRUE(solve()) << harness().getFailure();
+    ASSERT_TRUE(play("until step COMPLETE_PUZZLE_GAME timeout 5")) << harness().getFailure();
+    std::printf("%s", lines.c_str());
 }
 
 // ---- The snake game, its rules read through a game that lets a test

@@ -386,17 +386,19 @@ TEST_F(Stage25ObjectsTest, TheVioletFieldKillsOnlyStrictlyBetweenThePostsAndAbov
 {
     const struct {
         const char* where;
-        float dx;
-        float dy;
+        // From the left post's x toward the right one's, as a share of
+        // the way, and up from their feet.
+        float along;
+        float up;
         bool charged;
         bool killed;
     } cases[] = {
-        {"between, 20 up", 100, 20, false, true},
-        {"between, 10.5 up", 100, 10.5f, false, true},
-        {"between, 10 up", 100, 10, false, false},
+        {"between, 20 up", 0.5f, 20, false, true},
+        {"between, 10.5 up", 0.5f, 10.5f, false, true},
+        {"between, 10 up", 0.5f, 10, false, false},
         {"at the left post", 0, 20, false, false},
-        {"at the right post", 400, 20, false, false},
-        {"between, after the charge", 100, 20, true, false},
+        {"at the right post", 1, 20, false, false},
+        {"between, after the charge", 0.5f, 20, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
@@ -404,10 +406,11 @@ TEST_F(Stage25ObjectsTest, TheVioletFieldKillsOnlyStrictlyBetweenThePostsAndAbov
         ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_VIOLET_ROOM, "LeftElectrifyZarboNode"));
         if (c.charged)
             stage->doneStep("GET_ENERGYBAR_PROP");
-        const engine::Vec2 left = hero()->getPosition();
-        const float gap = node("RightElectrifyZarboNode")->getPositionX() - node("LeftElectrifyZarboNode")->getPositionX();
-        ASSERT_EQ(gap, 400);
-        hero()->setPosition(left.x + c.dx, node("LeftElectrifyZarboNode")->getPositionY() + c.dy);
+        const engine::Vec2 left = node("LeftElectrifyZarboNode")->getPosition();
+        const float gap = node("RightElectrifyZarboNode")->getPositionX() - left.x;
+        ASSERT_GT(gap, 0);
+        ASSERT_EQ(hero()->getPosition(), left);
+        hero()->setPosition(left.x + c.along * gap, left.y + c.up);
         ASSERT_TRUE(play("wait 0.1")) << harness().getFailure();
         EXPECT_EQ(stage->isLock(), c.killed);
         if (!c.killed)
