@@ -155,6 +155,9 @@ protected:
         return 0;
     }
     int heroSpace() const { return stage->probe().heroSpace; }
+    // The hero's next words, waited for as long as a walk across scene 3
+    // takes.
+    std::string wordsThere() { return test::nextWords(harness(), *stage, 900); }
     static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
 
 private:
@@ -212,14 +215,14 @@ TEST_F(Stage25ColoursTest, ALaserTakesItsTintOverOneSecond)
 TEST_F(Stage25ColoursTest, ThePlatformAndTheDoorToScene3SayWhatTheyWaitFor)
 {
     ASSERT_TRUE(play("tap LaserPlatform")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("TID_S_05_05_LIGHTLOCK_MSG"));
+    EXPECT_EQ(wordsThere(), text("TID_S_05_05_LIGHTLOCK_MSG"));
     ASSERT_TRUE(play("tap DoorIn2To3")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("TID_S_05_05_AIRDOOR_MSG2"));
+    EXPECT_EQ(wordsThere(), text("TID_S_05_05_AIRDOOR_MSG2"));
     ASSERT_NO_FATAL_FAILURE(setCrystals(kDoorOrder));
     ASSERT_TRUE(play("tap LaserPlatform")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("TID_S_05_05_LIGHTCLOUR_MSG"));
+    EXPECT_EQ(wordsThere(), text("TID_S_05_05_LIGHTCLOUR_MSG"));
     ASSERT_TRUE(play("tap DoorIn2To3")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("TID_S_05_05_AIRDOOR_MSG1"));
+    EXPECT_EQ(wordsThere(), text("TID_S_05_05_AIRDOOR_MSG1"));
     EXPECT_EQ(stage->probe().curScene, 2);
     stage->doneStep("WEAR_SPACESUIT");
     ASSERT_TRUE(play("tap DoorIn2To3\nuntil scene 3 timeout 15")) << harness().getFailure();
@@ -263,7 +266,7 @@ TEST_F(Stage25ColoursTest, FourCrystalsOfAColourOpenItsDoorOnly)
                 continue;
             }
             ASSERT_TRUE(play(std::string("tap ") + room.colour + "Door")) << harness().getFailure();
-            EXPECT_EQ(nextWords(), refusal) << room.colour;
+            EXPECT_EQ(wordsThere(), refusal) << room.colour;
             EXPECT_EQ(heroSpace(), 30);
             ASSERT_TRUE(play("wait 2")) << harness().getFailure();
         }
@@ -339,7 +342,7 @@ TEST_F(Stage25ColoursTest, ARoomsDoorTakesTheHeroOutButTheGravityControlKeepsHim
     ASSERT_NO_FATAL_FAILURE(SetUp());
     ASSERT_NO_FATAL_FAILURE(enterScene3("BBBB"));
     ASSERT_TRUE(enterRoom(kRooms[0])) << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("TID_S_05_05_INTOBLUEDOOR_MSG"));
+    EXPECT_EQ(wordsThere(), text("TID_S_05_05_INTOBLUEDOOR_MSG"));
     ASSERT_NO_FATAL_FAILURE(give("GravityControl"));
     ASSERT_TRUE(play("select GravityControl\ntap BlueDoor\nwait 3")) << harness().getFailure();
     EXPECT_TRUE(stepDone("USE_GRAVITYCONTROL_PROP"));
@@ -433,7 +436,7 @@ TEST_F(Stage25ColoursTest, TheEndPropAtADoorBringsTheBossOutAfterTheGreenDoor)
         ASSERT_NO_FATAL_FAILURE(give("EndProp"));
         const std::string door = std::string(room.colour) + "Door";
         ASSERT_TRUE(play("select EndProp\ntap " + door)) << harness().getFailure();
-        EXPECT_EQ(nextWords(), text("TID_S_05_05_DOOR_MSG1"));
+        EXPECT_EQ(wordsThere(), text("TID_S_05_05_DOOR_MSG1"));
         EXPECT_TRUE(has("EndProp"));
         EXPECT_FALSE(node("BossEndNode")->isVisible());
         stage->doneStep("TOUCH_GREENSCENE_DOOR");
