@@ -126,10 +126,6 @@ protected:
     // leaves the boss's objects as they are.
     void setSpaceObjTouch(int space, bool flag);
 
-<<<<<<< HEAD
-    // ---- The end (Stage25Boss.cpp): the boss's exchange, the grail and
-    // the last walk.
-=======
     // ---- The objects of the puzzle chain and their props
     // (Stage25Objects.cpp, Stage25Props.cpp).
 
@@ -151,8 +147,8 @@ protected:
     // has it, else its row's, for the item made later.
     void setPropTarget(const std::string& propId, const std::string& target);
 
-    // ---- The end (the boss's exchange).
->>>>>>> main
+    // ---- The end (Stage25Boss.cpp): the boss's exchange, the grail and
+    // the last walk.
 
     // The exchange's lines; after the grail, its two closing states.
     static constexpr int BOSS_LINES = 5;
