@@ -17,8 +17,6 @@
 #include "stage/Actor.h"
 #include "stage/StageMgr.h"
 
-#include "tools/playharness/NodeQuery.h"
-
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
@@ -31,14 +29,7 @@ namespace {
 
 constexpr const char* kSuccessLayer = "LayerGameSuccess";
 
-template <typename T>
-T* runningLayer()
-{
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr || scene->getChildrenCount() == 0)
-        return nullptr;
-    return dynamic_cast<T*>(scene->getChildren().at(0));
-}
+using test::runningLayer;
 
 class Stage25EndTest : public test::GameStagePlayTest {
 protected:
@@ -67,14 +58,9 @@ protected:
                     "until event BossOutOverCallBack timeout 3");
     }
 
-    // Frames until `done` holds, at most `seconds` of simulated time.
     bool advanceUntil(const std::function<bool()>& done, double seconds)
     {
-        engine::Director* director = engine::Director::getInstance();
-        const double end = director->getElapsedSeconds() + seconds;
-        while (!done() && director->getElapsedSeconds() < end && !harness().hasFailed())
-            harness().advanceFrame();
-        return done();
+        return test::advanceUntil(harness(), done, seconds);
     }
 
     bool untilSuccessLayer() { return play(test::TO_THE_SUCCESS_LAYER); }
@@ -175,12 +161,7 @@ TEST_F(Stage25EndTest, TheSuccessPointReachedDirectlyLeadsThroughTheFinalComicTo
     StageData::getInstance()->setNewStageUnlocked(false);
     stage->searchPath("SuccessNode");
     ASSERT_TRUE(untilSuccessLayer()) << harness().getFailure();
-    ASSERT_TRUE(advanceUntil(
-        [] {
-            const auto panels = NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), "PanelBg");
-            return !panels.empty() && panels[0]->getOpacity() == 255;
-        },
-        10));
+    ASSERT_TRUE(advanceUntil(test::isSuccessPanelShown, 10));
     ASSERT_TRUE(play("tapWidget ButtonMenu")) << harness().getFailure();
     ASSERT_TRUE(advanceUntil([] { return runningLayer<ComicScene>() != nullptr; }, 5)) << harness().describeState();
     ComicScene* comic = runningLayer<ComicScene>();
