@@ -126,6 +126,41 @@ protected:
     // leaves the boss's objects as they are.
     void setSpaceObjTouch(int space, bool flag);
 
+    // ---- The crystals and the laser light (Stage25Colours.cpp).
+
+    // The cut crystal of colour `colour` (0 blue, 1 violet, 2 red, 3 green)
+    // set into the next slot of the laser platform; from the fourth on each
+    // replaces the crystal of its slot.
+    void useScene2Crystal(int colour);
+    // The door to scene 3 opens when the slots hold violet, red, blue and
+    // green in this order.
+    void openScene3Door();
+    // The light's colour from the crystals; a colour room left open whose
+    // light changed closes a second later.
+    void refreshLightType();
+    // A cut crystal used on the laser platform: deselected and set; false
+    // when `prop` is no cut crystal.
+    bool useCutCrystal(const Prop& prop);
+    // The laser platform's and the scene 2 door's arrivals; false when
+    // `obj` is neither.
+    bool arriveInCrystalHall(const SceneObj& obj);
+
+    // ---- The colour rooms of scene 3 (Stage25Rooms.cpp).
+
+    // The view cut to scene 3, where the room of light `oldLightType` closes.
+    void otherBackChgDoorScene(int oldLightType);
+    // The hero through the door of scene 2 into scene 3, in the room left
+    // open.
+    void toScene3();
+    // The end prop used at a coloured door once the green room's door was
+    // touched with it made: the boss comes out. False when not.
+    bool isUseEndProp();
+    // The arrivals at the door back to scene 2 and at the coloured doors;
+    // false when `obj` is none of them.
+    bool arriveAtRoomDoor(SceneObj& obj);
+    // The doors' and rooms' frame events; false when `event` is none.
+    bool endRoomEvent(const std::string& event);
+
     // ---- The objects of the puzzle chain and their props
     // (Stage25Objects.cpp, Stage25Props.cpp).
 

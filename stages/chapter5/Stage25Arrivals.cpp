@@ -11,6 +11,8 @@ void Stage25::checkSceneObj(SceneObj* object)
     if (arriveAtTheEnd(*object))
         return;
     const SceneObj::Obj& obj = object->obj;
+    if (arriveInCrystalHall(*object) || arriveAtRoomDoor(*object))
+        return;
     if (obj.ID == "Control") {
         showScene1Control();
     } else if (obj.ID == "TP11To12PT" || obj.ID == "TP14To13PT") {

@@ -5,7 +5,7 @@
 
 void Stage25::timelineEventCallback(const std::string& event)
 {
-    if (endBossEvent(event) || endPlatformMove(event) || endLiftRide(event))
+    if (endBossEvent(event) || endRoomEvent(event) || endPlatformMove(event) || endLiftRide(event))
         return;
     endChainTimeline(event);
 }
@@ -17,5 +17,6 @@ void Stage25::getPropCallback(Prop* prop)
 
 void Stage25::usePropCallback(Prop* prop)
 {
-    useChainProp(*prop);
+    if (!useCutCrystal(*prop))
+        useChainProp(*prop);
 }
