@@ -45,7 +45,7 @@ bool Stage25::arriveAtTheEnd(const SceneObj& object)
         }
     } else if (id == "Grail") {
         doneStep("SUCCESS");
-        actorBinding("ZarboSpaceTouch", true);
+        actorBinding(ANIM_SPACE_TOUCH, true);
         setObj("Grail", false, false);
         say("TID_S_05_05_END_MSG1");
         m_bossTalkState = GRAIL_TAKEN;

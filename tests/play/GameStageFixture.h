@@ -14,6 +14,7 @@
 #include "stage/DialogueUI.h"
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
+#include "tools/playharness/NodeQuery.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,35 @@ inline std::string walkthroughUpTo(const std::string& script, const std::string&
                                    const std::vector<std::string>& dropped = {})
 {
     return walkthroughFileUpTo("assets/walkthroughs/" + script + ".play", last, dropped);
+}
+
+// The screen on show, the running scene's first child, as a T; null when it
+// is none.
+template <typename T>
+T* runningLayer()
+{
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr || scene->getChildrenCount() == 0)
+        return nullptr;
+    return dynamic_cast<T*>(scene->getChildren().at(0));
+}
+
+// Frames until `done` holds, at most `seconds` of simulated time.
+inline bool advanceUntil(PlayHarness& harness, const std::function<bool()>& done, double seconds)
+{
+    engine::Director* director = engine::Director::getInstance();
+    const double end = director->getElapsedSeconds() + seconds;
+    while (!done() && director->getElapsedSeconds() < end && !harness.hasFailed())
+        harness.advanceFrame();
+    return done();
+}
+
+// The success layer's buttons answer once the photo has flown in and its
+// panel faded in.
+inline bool isSuccessPanelShown()
+{
+    const auto panels = NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), "PanelBg");
+    return !panels.empty() && panels[0]->getOpacity() == 255;
 }
 
 // Nodes of that name anywhere in the running scene.

@@ -2,7 +2,6 @@
 // map, from a stage's button on the map into its comic and on into the
 // stage, and from the stage's success layer back to the map, played through
 // the real road of every touch.
-#include "tools/playharness/NodeQuery.h"
 #include "tools/playharness/PlayEnvironment.h"
 #include "tools/playharness/PlayHarness.h"
 
@@ -22,14 +21,13 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 
-#include "tests/foundation/FoundationTestFixture.h"
+#include "GameStageFixture.h"
 #include "tests/stage/TestStage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,28 +41,12 @@ std::string resourceDir()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string() + "/resources";
 }
 
-template <typename T>
-T* runningLayer()
-{
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr || scene->getChildrenCount() == 0)
-        return nullptr;
-    return dynamic_cast<T*>(scene->getChildren().at(0));
-}
+using test::advanceUntil;
+using test::runningLayer;
 
 engine::Vec2 worldPosition(const engine::Node* node)
 {
     return node->getParent()->convertToWorldSpace(node->getPosition());
-}
-
-// Frames until `done` holds, at most `seconds` of simulated time.
-bool advanceUntil(PlayHarness& harness, const std::function<bool()>& done, double seconds)
-{
-    engine::Director* director = engine::Director::getInstance();
-    const double end = director->getElapsedSeconds() + seconds;
-    while (!done() && director->getElapsedSeconds() < end && !harness.hasFailed())
-        harness.advanceFrame();
-    return done();
 }
 
 // The test stage with a way to finish it: the key from the crate, used on
@@ -195,13 +177,7 @@ TEST_F(MapRoadTest, ThroughTheMapAndAComicIntoAStageAndFromItsSuccessBackToTheMa
     EXPECT_TRUE(StageData::getInstance()->isStageCompleted(TestStage::STAGE_ID));
 
     // Its buttons answer once the photo has flown in and the panel faded in.
-    ASSERT_TRUE(advanceUntil(
-        harness(),
-        [] {
-            const auto panels = NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), "PanelBg");
-            return !panels.empty() && panels[0]->getOpacity() == 255;
-        },
-        10));
+    ASSERT_TRUE(advanceUntil(harness(), test::isSuccessPanelShown, 10));
     ASSERT_TRUE(harness().tapWidget("ButtonMenu")) << harness().getFailure();
     ASSERT_TRUE(harness().untilLayer("SceneChapter", 15)) << harness().getFailure();
     SelectScene* map = runningLayer<SelectScene>();

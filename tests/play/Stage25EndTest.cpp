@@ -7,6 +7,7 @@
 // prop leaves him: his node shown and his panel taking touches.
 
 #include "GameStagePlayFixture.h"
+#include "MissingDataLines.h"
 
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
@@ -16,8 +17,6 @@
 #include "menus/SelectScene.h"
 #include "stage/Actor.h"
 #include "stage/StageMgr.h"
-
-#include "tools/playharness/NodeQuery.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -31,22 +30,37 @@ namespace {
 
 constexpr const char* kSuccessLayer = "LayerGameSuccess";
 
-template <typename T>
-T* runningLayer()
-{
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr || scene->getChildrenCount() == 0)
-        return nullptr;
-    return dynamic_cast<T*>(scene->getChildren().at(0));
-}
+// From the boss's coming to the success layer, as a player plays it.
+constexpr const char* kExchange = "tap BossPanel\n"
+                                  "wait 4\n"
+                                  "tap Ground30\n"
+                                  "tap Ground30\n"
+                                  "tap Ground30\n"
+                                  "tap Ground30\n"
+                                  "until event BossOutOverCallBack timeout 3\n";
+constexpr const char* kClosing = "tap Grail\n"
+                                 "until step SUCCESS timeout 10\n"
+                                 "wait 1\n"
+                                 "tap Ground30\n"
+                                 "wait 1\n"
+                                 "tap Ground30\n"
+                                 "until locked timeout 1\n";
+
+using test::runningLayer;
 
 class Stage25EndTest : public test::GameStagePlayTest {
 protected:
     Stage25EndTest() : GameStagePlayTest(25, "Stage25EndTest") {}
 
-    void SetUp() override
+    void SetUp() override { enterScene3(engine::Size(1136, 640)); }
+
+    // The stage entered on a frame of `frame` pixels, its touch on, then
+    // scene 3 shown with the hero at its door.
+    void enterScene3(const engine::Size& frame)
     {
-        GameStagePlayTest::SetUp();
+        startEnvironment(test::gameStageSettings(frame));
+        stage = test::enterGameStage(25);
+        ASSERT_NE(stage, nullptr);
         ASSERT_TRUE(play("wait 2")) << harness().getFailure();
         stage->chgScene(2);
         stage->chgScene(3);
@@ -61,20 +75,11 @@ protected:
     }
 
     // The five lines through, the boss gone and the grail free.
-    bool talkTheExchangeThrough()
-    {
-        return play("tap BossPanel\nwait 4\ntap Ground30\ntap Ground30\ntap Ground30\ntap Ground30\n"
-                    "until event BossOutOverCallBack timeout 3");
-    }
+    bool talkTheExchangeThrough() { return play(kExchange); }
 
-    // Frames until `done` holds, at most `seconds` of simulated time.
     bool advanceUntil(const std::function<bool()>& done, double seconds)
     {
-        engine::Director* director = engine::Director::getInstance();
-        const double end = director->getElapsedSeconds() + seconds;
-        while (!done() && director->getElapsedSeconds() < end && !harness().hasFailed())
-            harness().advanceFrame();
-        return done();
+        return test::advanceUntil(harness(), done, seconds);
     }
 
     bool untilSuccessLayer() { return play(test::TO_THE_SUCCESS_LAYER); }
@@ -166,6 +171,24 @@ TEST_F(Stage25EndTest, TheGrailAndTwoClosingTouchesWalkTheHeroToTheSuccessLayer)
     EXPECT_EQ(bubble(), "");
 }
 
+// The same touches from the boss's coming to the success layer on a wide,
+// a wider, a 16:10 and a 4:3 screen, each step of the end done in its
+// table order, with nothing missing from the data.
+TEST_F(Stage25EndTest, TheEndPlaysFromTheBossToTheSuccessLayerOnEveryFrame)
+{
+    for (const engine::Size& frame : {engine::Size(1920, 1080), engine::Size(2340, 1080), engine::Size(1280, 800),
+                                      engine::Size(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
+        ASSERT_NO_FATAL_FAILURE(enterScene3(frame));
+        bringTheBossOut();
+        ASSERT_TRUE(play(std::string(kExchange) + kClosing + test::TO_THE_SUCCESS_LAYER)) << harness().getFailure();
+        EXPECT_EQ(harness().getStepsDone(), (std::vector<std::string>{"TALK_WITH_BOSS", "SUCCESS"}));
+        EXPECT_TRUE(StageData::getInstance()->isStageCompleted(25));
+        for (const std::string& logged : environment().getLogLines())
+            EXPECT_EQ(test::missingKind(logged), "") << logged;
+    }
+}
+
 // Stage 25's success brought about by the hero sent straight to the
 // success point; the success layer's menu button then plays the final
 // comic, which once played leads to the map with its button open.
@@ -175,12 +198,7 @@ TEST_F(Stage25EndTest, TheSuccessPointReachedDirectlyLeadsThroughTheFinalComicTo
     StageData::getInstance()->setNewStageUnlocked(false);
     stage->searchPath("SuccessNode");
     ASSERT_TRUE(untilSuccessLayer()) << harness().getFailure();
-    ASSERT_TRUE(advanceUntil(
-        [] {
-            const auto panels = NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), "PanelBg");
-            return !panels.empty() && panels[0]->getOpacity() == 255;
-        },
-        10));
+    ASSERT_TRUE(advanceUntil(test::isSuccessPanelShown, 10));
     ASSERT_TRUE(play("tapWidget ButtonMenu")) << harness().getFailure();
     ASSERT_TRUE(advanceUntil([] { return runningLayer<ComicScene>() != nullptr; }, 5)) << harness().describeState();
     ComicScene* comic = runningLayer<ComicScene>();
