@@ -200,15 +200,14 @@ TEST_F(Stage25EndTest, TheEndPlaysFromTheBossToTheSuccessLayerOnEveryFrame)
     }
 }
 
-// Stage 25's success brought about by the hero sent straight to the
-// success point; the success layer's menu button then plays the final
-// comic, which once played leads to the map with its button open.
-TEST_F(Stage25EndTest, TheSuccessPointReachedDirectlyLeadsThroughTheFinalComicToTheMapWithItsButtonOpen)
+// After the walkthrough's success the success layer's menu button plays
+// the final comic, which once played leads to the map with its button open.
+TEST_F(Stage25EndTest, TheWalkthroughsSuccessLeadsThroughTheFinalComicToTheMapWithItsButtonOpen)
 {
+    ASSERT_NO_FATAL_FAILURE(enterStage());
     StageData::getInstance()->unlockStage(25);
     StageData::getInstance()->setNewStageUnlocked(false);
-    stage->searchPath("SuccessNode");
-    ASSERT_TRUE(untilSuccessLayer()) << harness().getFailure();
+    ASSERT_TRUE(play(test::walkthroughUpTo("stage_05_05", "until layer LayerGameSuccess"))) << harness().getFailure();
     ASSERT_TRUE(advanceUntil(test::isSuccessPanelShown, 10));
     ASSERT_TRUE(play("tapWidget ButtonMenu")) << harness().getFailure();
     ASSERT_TRUE(advanceUntil([] { return runningLayer<ComicScene>() != nullptr; }, 5)) << harness().describeState();
