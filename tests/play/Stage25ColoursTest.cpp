@@ -510,8 +510,7 @@ TEST_F(Stage25ColoursTest, TheCrystalAndRoomLinesPlayOnEveryFrame)
         "until event DoorIn2To3OpenOverCallBack timeout 5\n" +
         setFour("BlueCrystalCutOver") + toScene3 + "tap BlueDoor\nuntil event ToBlueEndCallBack timeout 10\n" +
         toScene2 + setFour("VioletCrystalCutOver", "BackFromBlueCallBack") + toScene3 +
-        "tap Ground30 right\nwait 4\ntap VioletDoor\nuntil event ToVioletEndCallBack timeout 10\n"
-        "tap Ground34 left\nwait 4\n" +
+        "tap VioletDoor\nuntil event ToVioletEndCallBack timeout 10\ntap Ground34 left\nwait 3\n" +
         toScene2 + setFour("RedCrystalCutOver", "BackFromVioletCallBack") + toScene3 +
         "tap RedDoor\nuntil event ToRedEndCallBack timeout 10\n" + toScene2 +
         setFour("GreenCrystalCutOver", "BackFromRedCallBack") + toScene3 +
