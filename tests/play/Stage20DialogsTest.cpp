@@ -5,8 +5,6 @@
 
 #include "Stage20PlayFixture.h"
 
-#include "DialogButtonCheck.h"
-
 #include "stages/chapter4/S20CoordinateUI.h"
 #include "stages/chapter4/S20MazeUI.h"
 #include "stages/chapter4/S20StarsUI.h"
@@ -15,10 +13,8 @@
 
 #include "engine/ui/Text.h"
 
-#include <cctype>
 #include <functional>
 #include <set>
-#include <sstream>
 
 namespace {
 
