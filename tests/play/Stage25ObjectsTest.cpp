@@ -380,8 +380,9 @@ TEST_F(Stage25ObjectsTest, TheFireBeforeTheTradeRunsTheRobotsShotIntoOneFailureL
     ASSERT_NO_FATAL_FAILURE(expectOneFailureLayerAfter("ZarboBeKillOverCallBack"));
 }
 
-// The field between the violet room's posts kills the hero above their feet
-// strictly between them, until the empty bar has been charged there.
+// The field between the violet room's posts kills the hero standing in that
+// room above their feet strictly between them, until the empty bar has been
+// charged there.
 TEST_F(Stage25ObjectsTest, TheVioletFieldKillsOnlyStrictlyBetweenThePostsAndAboveTheirFeet)
 {
     const struct {
@@ -391,19 +392,23 @@ TEST_F(Stage25ObjectsTest, TheVioletFieldKillsOnlyStrictlyBetweenThePostsAndAbov
         float along;
         float up;
         bool charged;
+        // The hero's space: the violet room's, or the red room's.
+        int space;
         bool killed;
     } cases[] = {
-        {"between, 20 up", 0.5f, 20, false, true},
-        {"between, 10.5 up", 0.5f, 10.5f, false, true},
-        {"between, 10 up", 0.5f, 10, false, false},
-        {"at the left post", 0, 20, false, false},
-        {"at the right post", 1, 20, false, false},
-        {"between, after the charge", 0.5f, 20, true, false},
+        {"between, 20 up", 0.5f, 20, false, Stage25::SPACE_VIOLET_ROOM, true},
+        {"between, 10.5 up", 0.5f, 10.5f, false, Stage25::SPACE_VIOLET_ROOM, true},
+        {"between, 10 up", 0.5f, 10, false, Stage25::SPACE_VIOLET_ROOM, false},
+        {"at the left post", 0, 20, false, Stage25::SPACE_VIOLET_ROOM, false},
+        {"at the right post", 1, 20, false, Stage25::SPACE_VIOLET_ROOM, false},
+        {"between, after the charge", 0.5f, 20, true, Stage25::SPACE_VIOLET_ROOM, false},
+        {"between, in another space", 0.5f, 20, false, Stage25::SPACE_RED_ROOM, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_VIOLET_ROOM, "LeftElectrifyZarboNode"));
+        stage->showActor(c.space, Actor::HERO_Z_ORDER, -1, "LeftElectrifyZarboNode");
         if (c.charged)
             stage->doneStep("GET_ENERGYBAR_PROP");
         const engine::Vec2 left = node("LeftElectrifyZarboNode")->getPosition();
