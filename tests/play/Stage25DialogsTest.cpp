@@ -204,7 +204,7 @@ TEST_F(Stage25PuzzleTest, TheLastSwapCompletesAtOnceAndATapOnTheLiftedTileOrBetw
 // it have changed, and put its lines in place of the old.
 TEST_F(Stage25PuzzleTest, DISABLED_PrintsTheTapsThatSolveTheWalkthroughsSeededPuzzle)
 {
-    ASSERT_TRUE(play(test::walkthroughUpTo("../../tests/play/walkthroughs/stage_05_05", "until layer LayerPuzzleUI")))
+    ASSERT_TRUE(play(test::walkthroughUpTo("stage_05_05", "until layer LayerPuzzleUI")))
         << harness().getFailure();
     std::string lines;
     for (const auto& swap : solvingSwaps())
@@ -511,7 +511,7 @@ TEST_F(Stage25SnakeTest, ASeededGameWonByTheArrowsTellsTheStageOnce)
 // walkthrough before it have changed, and put its lines in place of the old.
 TEST_F(Stage25SnakeTest, DISABLED_PrintsTheArrowsThatWinTheWalkthroughsSeededGame)
 {
-    ASSERT_TRUE(play(test::walkthroughUpTo("../../tests/play/walkthroughs/stage_05_05", "until layer pCsbNode")))
+    ASSERT_TRUE(play(test::walkthroughUpTo("stage_05_05", "until layer pCsbNode")))
         << harness().getFailure();
     std::string lines;
     long long frames = 0;

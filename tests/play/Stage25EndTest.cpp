@@ -2,9 +2,10 @@
 // exchange with the boss, the grail, the two closing touches and the last
 // walk to the success layer, and after it the final comic and the map.
 //
-// The end prop that brings the boss out comes at the end of a long route
-// through scene 3; these tests start in scene 3 with the boss out as that
-// prop leaves him: his node shown and his panel taking touches.
+// The end prop that brings the boss out is made at the end of a long route
+// through scene 3; these tests start in scene 3 with the prop given to the
+// hero and the green room's door counted as touched with it, as that route
+// leaves them.
 
 #include "GameStagePlayFixture.h"
 #include "MissingDataLines.h"
@@ -16,6 +17,7 @@
 #include "menus/ComicScene.h"
 #include "menus/SelectScene.h"
 #include "stage/Actor.h"
+#include "stage/PropMgr.h"
 #include "stage/StageMgr.h"
 
 #include "engine/base/Director.h"
@@ -67,11 +69,17 @@ protected:
         ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     }
 
-    // The boss out, as the end prop used at a door leaves him.
+    // The end prop used at a coloured door brings the boss out.
     void bringTheBossOut()
     {
-        node("BossEndNode")->setVisible(true);
-        object("BossPanel")->touchable = true;
+        m_props.init("Prop_05_05");
+        Prop* endProp = m_props.createProp("EndProp");
+        ASSERT_NE(endProp, nullptr);
+        stage->getModel().pushBackProp(endProp);
+        stage->doneStep("TOUCH_GREENSCENE_DOOR");
+        ASSERT_TRUE(play("select EndProp\ntap GreenDoor\nuntil event DoorCombinationOverCallBack timeout 10"))
+            << harness().getFailure();
+        ASSERT_TRUE(node("BossEndNode")->isVisible());
     }
 
     // The five lines through, the boss gone and the grail free.
@@ -87,6 +95,8 @@ protected:
     static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     static std::string line(int n) { return text(format("TID_S_05_05_WORD%d_MSG", n)); }
     Actor* hero() const { return stage->getActor(); }
+
+    PropMgr m_props;
 };
 
 // The boss speaks the odd lines in a bubble that stays, the hero the even
@@ -95,7 +105,7 @@ protected:
 // five are said; any other touch says the next line at once.
 TEST_F(Stage25EndTest, TheFiveLinesOfTheExchangeAlternateBetweenTheBossAndTheHero)
 {
-    bringTheBossOut();
+    ASSERT_NO_FATAL_FAILURE(bringTheBossOut());
     const struct {
         const char* touch;
         int line;
@@ -138,7 +148,7 @@ TEST_F(Stage25EndTest, TheFiveLinesOfTheExchangeAlternateBetweenTheBossAndTheHer
 // hero off with the stage locked, and his arrival opens the success layer.
 TEST_F(Stage25EndTest, TheGrailAndTwoClosingTouchesWalkTheHeroToTheSuccessLayer)
 {
-    bringTheBossOut();
+    ASSERT_NO_FATAL_FAILURE(bringTheBossOut());
     ASSERT_TRUE(talkTheExchangeThrough()) << harness().getFailure();
     ASSERT_TRUE(play("tap Grail")) << harness().getFailure();
     EXPECT_EQ(nextWords(), text("TID_S_05_05_END_MSG1"));
@@ -180,24 +190,24 @@ TEST_F(Stage25EndTest, TheEndPlaysFromTheBossToTheSuccessLayerOnEveryFrame)
                                       engine::Size(1024, 768)}) {
         SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
         ASSERT_NO_FATAL_FAILURE(enterScene3(frame));
-        bringTheBossOut();
+        ASSERT_NO_FATAL_FAILURE(bringTheBossOut());
         ASSERT_TRUE(play(std::string(kExchange) + kClosing + test::TO_THE_SUCCESS_LAYER)) << harness().getFailure();
-        EXPECT_EQ(harness().getStepsDone(), (std::vector<std::string>{"TALK_WITH_BOSS", "SUCCESS"}));
+        EXPECT_EQ(harness().getStepsDone(),
+                  (std::vector<std::string>{"TOUCH_GREENSCENE_DOOR", "USE_ENDPROP", "TALK_WITH_BOSS", "SUCCESS"}));
         EXPECT_TRUE(StageData::getInstance()->isStageCompleted(25));
         for (const std::string& logged : environment().getLogLines())
             EXPECT_EQ(test::missingKind(logged), "") << logged;
     }
 }
 
-// Stage 25's success brought about by the hero sent straight to the
-// success point; the success layer's menu button then plays the final
-// comic, which once played leads to the map with its button open.
-TEST_F(Stage25EndTest, TheSuccessPointReachedDirectlyLeadsThroughTheFinalComicToTheMapWithItsButtonOpen)
+// After the walkthrough's success the success layer's menu button plays
+// the final comic, which once played leads to the map with its button open.
+TEST_F(Stage25EndTest, TheWalkthroughsSuccessLeadsThroughTheFinalComicToTheMapWithItsButtonOpen)
 {
+    ASSERT_NO_FATAL_FAILURE(enterStage());
     StageData::getInstance()->unlockStage(25);
     StageData::getInstance()->setNewStageUnlocked(false);
-    stage->searchPath("SuccessNode");
-    ASSERT_TRUE(untilSuccessLayer()) << harness().getFailure();
+    ASSERT_TRUE(play(test::walkthroughUpTo("stage_05_05", "until layer LayerGameSuccess"))) << harness().getFailure();
     ASSERT_TRUE(advanceUntil(test::isSuccessPanelShown, 10));
     ASSERT_TRUE(play("tapWidget ButtonMenu")) << harness().getFailure();
     ASSERT_TRUE(advanceUntil([] { return runningLayer<ComicScene>() != nullptr; }, 5)) << harness().describeState();

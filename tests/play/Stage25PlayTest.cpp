@@ -17,8 +17,8 @@
 
 namespace {
 
-// The stage's walkthrough, kept with the tests until it reaches the end.
-constexpr const char* kWalkthrough = "../../tests/play/walkthroughs/stage_05_05";
+// The stage's walkthrough.
+constexpr const char* kWalkthrough = "stage_05_05";
 constexpr const char* kConsole = "LayerContorlUI";
 constexpr const char* kPress = "tap_icon.mp3";
 

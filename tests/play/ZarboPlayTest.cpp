@@ -6,7 +6,6 @@
 
 #include "foundation/StageData.h"
 #include "stage/StageMgr.h"
-#include "stages/chapter5/Stage25.h"
 
 #include "GameStageFixture.h"
 
@@ -220,47 +219,14 @@ TEST(GamePlayerTest, AFreshSavePlaysEveryScriptEachStageOpenedByTheOneBeforeOrAf
     }
 }
 
-// Stage 25 whose hero, once the opening text has shown, goes from scene 3's
-// door straight to the success point, where the stage succeeds by its own
-// road: for a run of the game's last stage while its walkthrough does not
-// reach that point yet.
-class Stage25SentToItsEnd : public Stage25 {
-public:
-    static engine::Node* create(const StageCfg& cfg)
-    {
-        auto* stage = new Stage25SentToItsEnd();
-        if (!stage->init(cfg)) {
-            delete stage;
-            return nullptr;
-        }
-        stage->autorelease();
-        return stage;
-    }
-
-protected:
-    void onEnter() override
-    {
-        Stage25::onEnter();
-        runDelayed(2, [this] {
-            chgScene(2);
-            chgScene(3);
-            searchPath("SuccessNode");
-        });
-    }
-};
-
-TEST(GamePlayerTest, TheLastStagesSuccessSentStraightToItsEndGoesOnThroughTheFinalComicToTheMap)
+TEST(GamePlayerTest, TheLastStagesSuccessGoesOnThroughTheFinalComicToTheMap)
 {
-    Folder walkthroughs;
+    // zarbo-play --stage 25 --shots DIR with the source tree's scripts.
     Folder shots;
-    walkthroughs.write("stage_05_05.play", std::string("until locked timeout 10\n") + test::TO_THE_SUCCESS_LAYER);
-    PlayerOptions options = runOptions(walkthroughs.path());
+    PlayerOptions options = runOptions(test::sourcePath("assets/walkthroughs"));
     options.stage = StageMgr::LAST_STAGE_ID;
     options.shotsDir = shots.path();
-    GamePlayer player(options);
-    player.setAfterLaunch(
-        [] { StageMgr::getInstance()->registerStageClass(StageMgr::LAST_STAGE_ID, &Stage25SentToItsEnd::create); });
-    ASSERT_EQ(player.run(), GamePlayer::PASSED);
+    ASSERT_EQ(GamePlayer(options).run(), GamePlayer::PASSED);
     // The pictures in the order they were taken, their numbers left out:
     // the run ends on the map that follows the final comic.
     std::vector<std::string> pictures;
@@ -277,11 +243,9 @@ TEST(GamePlayerTest, TheLastStagesSuccessSentStraightToItsEndGoesOnThroughTheFin
 
     // A save that finished the game before: the success layer goes straight
     // back to the map, and the run that expects the final comic fails.
-    PlayerOptions replayOptions = runOptions(walkthroughs.path());
-    replayOptions.stage = StageMgr::LAST_STAGE_ID;
-    GamePlayer finishedBefore(replayOptions);
+    options.shotsDir = "";
+    GamePlayer finishedBefore(options);
     finishedBefore.setAfterLaunch([] {
-        StageMgr::getInstance()->registerStageClass(StageMgr::LAST_STAGE_ID, &Stage25SentToItsEnd::create);
         StageData::getInstance()->unlockStage(StageMgr::getInstance()->getRowCount());
         StageData::getInstance()->setNewStageUnlocked(false);
     });

@@ -49,7 +49,7 @@ public:
     // Called once for every stage played, when its script has ended.
     void setStageReporter(std::function<void(const StageReport&)> reporter) { m_reporter = std::move(reporter); }
     // Called once the game has launched, before its first screen plays: a
-    // test puts stage classes of its own in place there.
+    // test changes the fresh save there.
     void setAfterLaunch(std::function<void()> hook) { m_afterLaunch = std::move(hook); }
     int run();
     // The simulated seconds the last run covered, from start-up to its end.
