@@ -366,8 +366,6 @@ TEST_F(Stage25ColoursTest, ALightChangedWithARoomLeftOpenCutsToScene3AndBack)
         SCOPED_TRACE(room.colour);
         ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_NO_FATAL_FAILURE(enterScene3(std::string(4, room.crystal)));
-        // The way back to scene 2 crosses the violet room's field: off.
-        stage->doneStep("GET_ENERGYBAR_PROP");
         ASSERT_TRUE(enterRoom(room)) << harness().getFailure();
         ASSERT_TRUE(backToScene2()) << harness().getFailure();
         // A crystal of another colour in slot 1 mixes the light.
@@ -486,8 +484,9 @@ TEST_F(Stage25ColoursTest, LeavingTheGreenRoomWithTheEndPropMadeMarksItsDoorTouc
 // The lines a walkthrough sets the crystals and enters each room with, on
 // every frame it is played on: the door's order, the blue room, the violet
 // light cutting to scene 3 to close the blue room, and so on to the green
-// room. The hero starts on the upper floor of scene 2 in the suit, the violet
-// field off, and the four cut crystals in his bag.
+// room; the violet room is entered and left without crossing its electric
+// field. The hero starts on the upper floor of scene 2 in the suit with the
+// four cut crystals in his bag.
 TEST_F(Stage25ColoursTest, TheCrystalAndRoomLinesPlayOnEveryFrame)
 {
     // Four crystals of one colour; with a room left open the first one
@@ -527,7 +526,6 @@ TEST_F(Stage25ColoursTest, TheCrystalAndRoomLinesPlayOnEveryFrame)
         for (const auto& crystal : kCrystals)
             ASSERT_NO_FATAL_FAILURE(give(crystal.second));
         stage->doneStep("WEAR_SPACESUIT");
-        stage->doneStep("GET_ENERGYBAR_PROP");
         ASSERT_TRUE(play(script)) << harness().getFailure();
         EXPECT_EQ(heroSpace(), 30);
         EXPECT_TRUE(stepDone("COMEIN_GREEN_SCENE_1"));
