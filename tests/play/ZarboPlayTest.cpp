@@ -169,8 +169,7 @@ TEST(GamePlayerTest, AScriptThatEndsBeforeTheSuccessLayerFailsAlsoWhenItIsTheOnl
     } cases[] = {
         {"stage_01_01.play", "", 1},
         {"stage_01_01.play", "# nothing but a comment\n\n", 1},
-        // Waiting on the last stage, which loads an empty scene as long as
-        // its class is not built.
+        // A second of the last stage, far from its success layer.
         {"stage_05_05.play", "wait 1\n", 25},
     };
     for (const auto& c : cases) {
