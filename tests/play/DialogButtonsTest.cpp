@@ -18,7 +18,6 @@
 #include "engine/events/InputInjector.h"
 #include "engine/ui/Button.h"
 
-#include <fstream>
 #include <ostream>
 
 namespace {
@@ -223,12 +222,8 @@ protected:
     {
         if (!through.empty()) {
             const StageCfg cfg = stage.getCFG();
-            std::string path =
+            const std::string path =
                 test::sourcePath(format("assets/walkthroughs/stage_%02d_%02d.play", cfg.Chapter, cfg.Stage));
-            // A stage not yet playable to its end keeps its script with the
-            // tests.
-            if (!std::ifstream(path))
-                path = test::sourcePath(format("tests/play/walkthroughs/stage_%02d_%02d.play", cfg.Chapter, cfg.Stage));
             const WalkthroughScript walkthrough = WalkthroughScript::load(path);
             bool reached = false;
             for (const PlayCommand& command : walkthrough.getCommands()) {

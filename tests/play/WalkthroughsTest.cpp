@@ -1,9 +1,7 @@
 // Every stage's walkthrough played through the real menus on four frames, a
 // 16:9, a wide, a 16:10 and a 4:3 one: it must reach the success layer with
 // no message box, no missing node, timeline, table row or picture frame in
-// the log, and the steps done in their table order. The scripts of stages
-// not yet playable to their end (tests/play/walkthroughs/) are held to the
-// same, but for the success layer: they must play to their last line.
+// the log, and the steps done in their table order.
 
 #include "tools/zarbo-play/GamePlayer.h"
 #include "tools/zarbo-play/WalkthroughFiles.h"
@@ -34,13 +32,12 @@ void PrintTo(const WalkthroughRun& run, std::ostream* out)
 // they show 1138, 1387, 1024 and 853 points of the scenes' 1136.
 const std::pair<int, int> kFrames[] = {{1920, 1080}, {2340, 1080}, {1280, 800}, {1024, 768}};
 
-const char* const kFinishedScripts = "assets/walkthroughs";
-const char* const kUnfinishedScripts = "tests/play/walkthroughs";
+const char* const kScripts = "assets/walkthroughs";
 
-std::vector<WalkthroughRun> everyRun(const char* folder)
+std::vector<WalkthroughRun> everyRun()
 {
     std::vector<WalkthroughRun> runs;
-    for (const WalkthroughFile& file : findWalkthroughs(test::sourcePath(folder)))
+    for (const WalkthroughFile& file : findWalkthroughs(test::sourcePath(kScripts)))
         for (const auto& size : kFrames)
             runs.push_back(WalkthroughRun{file, size.first, size.second});
     return runs;
@@ -57,14 +54,14 @@ struct PlayedRun {
     int status = GamePlayer::PASSED;
 };
 
-// Plays `run` from `folder` as zarbo-play --stage N does: the report of its
-// stage and the exit status, with a test failure for a missing piece of
-// data in the log or for steps done out of table order.
-PlayedRun playChecked(const WalkthroughRun& run, const char* folder)
+// Plays `run` as zarbo-play --stage N does: the report of its stage and the
+// exit status, with a test failure for a missing piece of data in the log or
+// for steps done out of table order.
+PlayedRun playChecked(const WalkthroughRun& run)
 {
     PlayerOptions options;
     options.resourceDir = test::gameResourceDir();
-    options.walkthroughDir = test::sourcePath(folder);
+    options.walkthroughDir = test::sourcePath(kScripts);
     options.frameWidth = run.width;
     options.frameHeight = run.height;
     // Stage ids follow the stage table: five stages a chapter.
@@ -100,28 +97,15 @@ class WalkthroughsTest : public testing::TestWithParam<WalkthroughRun> {};
 
 TEST_P(WalkthroughsTest, ReachesTheSuccessLayerCleanlyWithItsStepsInTableOrder)
 {
-    const PlayedRun run = playChecked(GetParam(), kFinishedScripts);
+    const PlayedRun run = playChecked(GetParam());
     // A message box or an unasked dialog fails the run itself.
     EXPECT_TRUE(run.report.passed) << run.report.failure;
     EXPECT_EQ(run.status, GamePlayer::PASSED);
     EXPECT_TRUE(run.report.successShown) << "the script ended without the success layer on show";
 }
 
-class UnfinishedWalkthroughsTest : public testing::TestWithParam<WalkthroughRun> {};
-
-TEST_P(UnfinishedWalkthroughsTest, PlaysToItsLastLineCleanlyWithItsStepsInTableOrder)
-{
-    const GamePlayer::StageReport report = playChecked(GetParam(), kUnfinishedScripts).report;
-    // The only fault allowed is the success layer that does not come yet.
-    const std::string ended = "the script ended, but the stage's success layer";
-    EXPECT_TRUE(report.passed || report.failure.compare(0, ended.size(), ended) == 0) << report.failure;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryScript, WalkthroughsTest, testing::ValuesIn(everyRun(kFinishedScripts)), runName);
-INSTANTIATE_TEST_SUITE_P(EveryScript, UnfinishedWalkthroughsTest, testing::ValuesIn(everyRun(kUnfinishedScripts)),
-                         runName);
+INSTANTIATE_TEST_SUITE_P(EveryScript, WalkthroughsTest, testing::ValuesIn(everyRun()), runName);
 // A tree without scripts has nothing to play.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WalkthroughsTest);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UnfinishedWalkthroughsTest);
 
 } // namespace
