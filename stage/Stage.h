@@ -55,6 +55,10 @@ public:
     // The design size the camera works against.
     static constexpr float DESIGN_WIDTH = 1136;
     static constexpr float DESIGN_HEIGHT = 640;
+    // Horizontal scales of the hero (and of the figures drawn like him): his
+    // art faces left at 1.
+    static constexpr float FACE_LEFT = 1.0f;
+    static constexpr float FACE_RIGHT = -1.0f;
 
     ~Stage() override;
 

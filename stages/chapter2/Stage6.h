@@ -41,10 +41,6 @@ public:
     static constexpr int PAGODA_SPACE = 13;
     static constexpr int STAIRS_FOOT_SPACE = 30;
 
-    // Horizontal scales: the hero's and the guards' art faces left at 1.
-    static constexpr float FACE_LEFT = 1.0f;
-    static constexpr float FACE_RIGHT = -1.0f;
-
     static Stage6* create(const StageCfg& cfg);
 
     bool init(const StageCfg& cfg) override;

@@ -43,10 +43,6 @@ public:
     static constexpr int LEDGE_SPACE = 31;
     static constexpr int TOP_SPACE = 32;
 
-    // Horizontal scales: the hero's and the sentry's art faces left at 1.
-    static constexpr float FACE_LEFT = 1.0f;
-    static constexpr float FACE_RIGHT = -1.0f;
-
     static Stage8* create(const StageCfg& cfg);
 
     bool init(const StageCfg& cfg) override;

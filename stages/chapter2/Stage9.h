@@ -99,7 +99,6 @@ protected:
     static constexpr int SPACE_LIFT_HALL = 60;
     // In front of everything of its scene.
     static constexpr int HERO_FRONT_Z = 2147482647;
-    static constexpr float FACE_LEFT = 1.0f;
 
     // ---- Set-up (Stage9.cpp).
     void initScene1();

@@ -120,12 +120,6 @@ void Stage12::fadeHighlight(SceneObj* object)
         object->touchEnd();
 }
 
-void Stage12::setHeroFacing(float scaleX)
-{
-    if (m_actor != nullptr)
-        m_actor->setScaleX(scaleX);
-}
-
 void Stage12::sayBriefly(const std::string& textId)
 {
     showDialogueWithTID(textId, true);

@@ -64,7 +64,6 @@ private:
     static void setShown(engine::Node* node, bool shown);
     // The object's touch highlight fades.
     static void fadeHighlight(SceneObj* object);
-    void setHeroFacing(float scaleX);
     void sayBriefly(const std::string& textId);
 
     // Arrivals that do more than one thing (Stage12Arrivals.cpp).

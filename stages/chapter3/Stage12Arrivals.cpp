@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kFaceLeft = 1.0f;
 // The scenes whose teleporters lead nowhere by themselves: the stage moves
 // the hero into their destination space and lets the walk go on.
 constexpr int kTeleporterScenes[] = {2, 4};
@@ -128,7 +127,7 @@ void Stage12::arriveAtBottlePlace()
         setObj("CatchBottle", true, true);
     }
     fadeHighlight(m_model.getSceneObj("Jelly"));
-    setHeroFacing(kFaceLeft);
+    setHeroScaleX(FACE_LEFT);
 }
 
 void Stage12::arriveAtCatchBottle()
@@ -143,7 +142,7 @@ void Stage12::arriveAtRock(bool first)
 {
     if (!m_model.isPropActive("ElectricDrill"))
         return;
-    setHeroFacing(kFaceLeft);
+    setHeroScaleX(FACE_LEFT);
     if (first) {
         if (Prop* drill = m_model.getProp("ElectricDrill"))
             drill->setSelected(false);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kFaceRight = -1.0f;
 // The hero comes back from drilling here, on the floor before the rocks,
 // which the second rock's hole joins to the crack's.
 constexpr int kSpaceBeforeRocks = 45;
@@ -61,7 +60,7 @@ void Stage12::usePropCallback(Prop* prop)
             door->obj.Intro.clear();
         setObj("Tentacle", false, true);
     } else if (id == "InkFish") {
-        setHeroFacing(kFaceRight);
+        setHeroScaleX(FACE_RIGHT);
         sayBriefly("TID_S_03_02_SHARK_MSG");
         runTimelineAction("InkOut");
         fadeHighlight(m_model.getSceneObj("S2DoorUp"));

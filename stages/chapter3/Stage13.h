@@ -73,9 +73,6 @@ private:
     static constexpr int SPACE_GROUND = 20;
     static constexpr int SPACE_CABINET_TOP = 24;
     static constexpr int SPACE_SHELF = 25;
-    // His art faces left at a horizontal scale of 1.
-    static constexpr float FACING_LEFT = 1.0f;
-    static constexpr float FACING_RIGHT = -1.0f;
     // In front of everything in the hero's scene.
     static constexpr int TOP_Z = 2147482647;
     // Where the woman and the butcher are (m_peopleState).

@@ -149,7 +149,7 @@ void Stage13::checkSceneObj(SceneObj* object)
         arriveAtToSecond();
     } else if (obj.ID == "ToScene1") {
         if (m_actor != nullptr)
-            m_actor->setScaleX(FACING_LEFT);
+            m_actor->setScaleX(FACE_LEFT);
         chgScene(1);
     } else if (obj.ID == "Statue") {
         if (!m_stepMgr.isDone("PUSH_STATUE")) {
@@ -231,7 +231,7 @@ void Stage13::arriveAtCurtain()
 void Stage13::arriveAtToSecond()
 {
     if (m_actor != nullptr)
-        m_actor->setScaleX(FACING_RIGHT);
+        m_actor->setScaleX(FACE_RIGHT);
     chgScene(2);
     if (m_stepMgr.isDone("TO_SCENCE2"))
         return;
@@ -296,7 +296,7 @@ void Stage13::arriveAtParrotPoint()
     }
     m_isTouchEnable = false;
     if (m_actor != nullptr) {
-        m_actor->setScaleX(FACING_LEFT);
+        m_actor->setScaleX(FACE_LEFT);
         m_actor->setVisible(false);
     }
     runTimelineAction("ParrotEat");

@@ -57,7 +57,7 @@ void Stage13::timelineEventCallback(const std::string& event)
     if (event == "ZarboWalkSideEndCallBack") {
         outDoor();
     } else if (event == "ThrowDuckEndCallBack") {
-        reshowActor(SPACE_UPSTAIRS, FACING_LEFT, "UseUpPropPoint");
+        reshowActor(SPACE_UPSTAIRS, FACE_LEFT, "UseUpPropPoint");
         m_isTouchEnable = true;
         setNodeShown("Duck_0", true);
     } else if (event == "DoorBellRingEndCallBack") {
@@ -82,7 +82,7 @@ void Stage13::timelineEventCallback(const std::string& event)
         runTimelineAction("WomanCooking");
     } else if (event == "FishMeatEndCallBack") {
         doneStep("FISH_MEAT");
-        reshowActor(SPACE_UPSTAIRS, FACING_LEFT, "UseUpPropPoint");
+        reshowActor(SPACE_UPSTAIRS, FACE_LEFT, "UseUpPropPoint");
         m_isTouchEnable = true;
         if (Prop* meat = m_propMgr.createProp("Meat"))
             m_model.pushBackProp(meat);
@@ -90,7 +90,7 @@ void Stage13::timelineEventCallback(const std::string& event)
             doPeoplesBack();
     } else if (event == "ThrowMeatEndCallBack") {
         if (m_actor != nullptr) {
-            m_actor->setScaleX(FACING_LEFT);
+            m_actor->setScaleX(FACE_LEFT);
             m_actor->setVisible(true);
         }
         m_isTouchEnable = true;
@@ -98,7 +98,7 @@ void Stage13::timelineEventCallback(const std::string& event)
         showFailedUI();
     } else if (event == "PushStatue13EndCallBAck") {
         doneStep("PUSH_STATUE");
-        reshowActor(SPACE_GROUND, FACING_LEFT, "ZarboPushNode");
+        reshowActor(SPACE_GROUND, FACE_LEFT, "ZarboPushNode");
         m_isTouchEnable = true;
         if (SceneObj* statue = m_model.getSceneObj("Statue"))
             statue->obj.Intro = localString("TID_S_03_03_PORTRAIT_MSG");
@@ -107,10 +107,10 @@ void Stage13::timelineEventCallback(const std::string& event)
     } else if (event == "WardrobeCloseCallBack") {
         runTimelineAction("WardrobeDoorClose");
     } else if (event == "ClimbCabinetEndCallBack") {
-        reshowActor(SPACE_CABINET_TOP, FACING_RIGHT, "ClimbCabinetNode");
+        reshowActor(SPACE_CABINET_TOP, FACE_RIGHT, "ClimbCabinetNode");
         m_isTouchEnable = true;
     } else if (event == "DownCabinetEndCallBack") {
-        reshowActor(SPACE_GROUND, FACING_LEFT, "DownCabinetNode");
+        reshowActor(SPACE_GROUND, FACE_LEFT, "DownCabinetNode");
         // The boy, lured but not gone, sees him come down.
         if (m_candyThrows == 1 || m_candyThrows == 2) {
             if (engine::Node* boy = m_model.getCsbNode("BoyNode"))
@@ -120,14 +120,14 @@ void Stage13::timelineEventCallback(const std::string& event)
             m_isTouchEnable = true;
         }
     } else if (event == "ClimbShelfEndCallBack") {
-        reshowActor(SPACE_SHELF, FACING_RIGHT, "JumpShelfNode");
+        reshowActor(SPACE_SHELF, FACE_RIGHT, "JumpShelfNode");
         m_isTouchEnable = true;
         doneStep("CLIMB_SHELF");
     } else if (event == "JumpShelfEndCallBack") {
-        reshowActor(SPACE_CABINET_TOP, FACING_LEFT, "JumpShelfNode");
+        reshowActor(SPACE_CABINET_TOP, FACE_LEFT, "JumpShelfNode");
         m_isTouchEnable = true;
     } else if (event == "ZarboThrowRightEndCallBack") {
-        reshowActor(SPACE_SHELF, FACING_RIGHT, "Road_25_4");
+        reshowActor(SPACE_SHELF, FACE_RIGHT, "Road_25_4");
         m_isTouchEnable = true;
     } else if (event == "ThrowRightEndCallBack") {
         setNodeShown("RightCandy", true);
@@ -138,7 +138,7 @@ void Stage13::timelineEventCallback(const std::string& event)
         runTimelineAction("BreatheRight");
         setObjTouch("GreekBoyBreathe", true);
     } else if (event == "ZarboThrowLeftEndCallBack" || event == "ZarboThrowAwayEndCallBack") {
-        reshowActor(SPACE_SHELF, FACING_LEFT, "LThrowPoint");
+        reshowActor(SPACE_SHELF, FACE_LEFT, "LThrowPoint");
         m_isTouchEnable = true;
     } else if (event == "ThrowLeftEndCallBack") {
         setNodeShown("LeftCandy", true);
@@ -166,7 +166,7 @@ void Stage13::timelineEventCallback(const std::string& event)
     } else if (event == "ManWakeUpStartCallBack") {
         m_isTouchEnable = false;
         if (m_actor != nullptr)
-            m_actor->setScaleX(FACING_RIGHT);
+            m_actor->setScaleX(FACE_RIGHT);
         runTimelineAction("ManWakeUp");
     } else if (event == "ManSurprisedEndCallBack") {
         actorBinding(POSE_SURPRISED, true);

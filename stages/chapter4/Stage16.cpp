@@ -15,8 +15,6 @@
 namespace {
 
 constexpr float kWallFadeSeconds = 0.5f;
-// Facing right.
-constexpr float kFaceRight = -1;
 
 // Spaces a touch on the stairs comes from when it means "go up".
 bool isBelowStairs1(int space)
@@ -167,7 +165,7 @@ void Stage16::startScan()
 {
     runTimelineAction("Scan");
     if (m_actor != nullptr)
-        m_actor->setScaleX(kFaceRight);
+        m_actor->setScaleX(FACE_RIGHT);
     if (SceneObj* scanner = m_model.getSceneObj("SubmarineScan"))
         scanner->touchEnd();
 }

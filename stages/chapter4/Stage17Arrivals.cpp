@@ -16,8 +16,6 @@ namespace {
 constexpr float kDoorSeconds = 1;
 // The press of a lift button before the lift starts.
 constexpr float kButtonPressSeconds = 0.8333333f;
-constexpr float kFaceRight = -1;
-constexpr float kFaceLeft = 1;
 
 } // namespace
 
@@ -36,7 +34,7 @@ bool Stage17::sceneObjTouchBegan(SceneObj* obj)
         m_isTouchEnable = false;
         doneStep("DESTROY_GUN");
         m_model.eraseProp("Bat");
-        setHeroScaleX(kFaceRight);
+        setHeroScaleX(FACE_RIGHT);
         actorBinding("ZarboShootBat", true);
         return false;
     }
@@ -104,7 +102,7 @@ void Stage17::checkSceneObj(SceneObj* object)
         if (up)
             doneStep("TAKE_ELEVATOR");
         m_isTouchEnable = false;
-        setHeroScaleX(kFaceLeft);
+        setHeroScaleX(FACE_LEFT);
         runTimelineAction(up ? "ElevatorIn3Up" : "ElevatorIn3Down");
     } else if (id == "ComputerSwich") {
         actorBinding("ZarboTouch", true);
@@ -218,7 +216,7 @@ void Stage17::doOperatDoor(const std::string& openTimeline, const std::string& d
 void Stage17::doElevatorAction(const std::string& liftTimeline)
 {
     SoundMgr::getInstance()->playEffect("button_press.mp3");
-    setHeroScaleX(kFaceLeft);
+    setHeroScaleX(FACE_LEFT);
     m_isTouchEnable = false;
     actorBinding("ZarboTouch", true);
     runAction(engine::Sequence::create(engine::DelayTime::create(kButtonPressSeconds),

@@ -20,9 +20,6 @@
 namespace {
 
 constexpr int kFullTurn = 360;
-// The hero faces right at -1 and left at 1.
-constexpr float kFaceRight = -1;
-constexpr float kFaceLeft = 1;
 
 // The node's position in world space.
 engine::Vec2 worldOf(const engine::Node* node)
@@ -95,7 +92,7 @@ void Stage17::fireMachineGun()
     target.y -= body->getContentSize().height / 2;
     bullet->setRotation(getPointRotation(from, target));
     if (gun != nullptr)
-        setHeroScaleX(m_actor->getPositionX() < gun->getPositionX() ? kFaceRight : kFaceLeft);
+        setHeroScaleX(m_actor->getPositionX() < gun->getPositionX() ? FACE_RIGHT : FACE_LEFT);
 
     engine::Node* container = bullet->getParent();
     bullet->runAction(engine::Sequence::create(
@@ -123,7 +120,7 @@ void Stage17::actorFight(const std::string& nodeName, const std::string& timelin
         const engine::Vec2 from = enemy->getPosition();
         const engine::Vec2 hero = inParentOf(m_actor, enemy);
         const bool heroOnTheRight = hero.x - from.x > 0;
-        setHeroScaleX(heroOnTheRight ? kFaceLeft : kFaceRight);
+        setHeroScaleX(heroOnTheRight ? FACE_LEFT : FACE_RIGHT);
         enemy->setScaleX(heroOnTheRight ? -1 : 1);
         runTimelineAction(timeline);
         // The timeline may have put a fresh node in the enemy's place.

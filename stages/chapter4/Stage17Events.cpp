@@ -11,13 +11,6 @@
 
 #include "engine/nodes/ParticleSystem.h"
 
-namespace {
-
-constexpr float kFaceRight = -1;
-constexpr float kFaceLeft = 1;
-
-} // namespace
-
 void Stage17::getPropCallback(Prop* prop)
 {
     const PropDef& def = prop->def;
@@ -44,7 +37,7 @@ void Stage17::timelineEventCallback(const std::string& event)
         setObj("OctopusSprite", true, true);
         doneStep("SAVE_OCTOPUS");
     } else if (event == "ZarboUpEndCallBack") {
-        showActor(11, TOP_Z, kFaceRight, "ZarboUpDowmPoint");
+        showActor(11, TOP_Z, FACE_RIGHT, "ZarboUpDowmPoint");
         m_isTouchEnable = true;
     } else if (event == "ZarboBeshotEndCallBack" || event == "FightCallBack") {
         showFailedUI();
@@ -55,7 +48,7 @@ void Stage17::timelineEventCallback(const std::string& event)
                event == "ZarboInRightLiftScene2InvisibleCallBack") {
         hideHero();
     } else if (event == "ZarboFrom1To2OverCallBack" || event == "ZarboFrom2To1OverCallBack") {
-        showActor(event == "ZarboFrom1To2OverCallBack" ? 31 : 30, TOP_Z, kFaceLeft, "ZarboInElevator");
+        showActor(event == "ZarboFrom1To2OverCallBack" ? 31 : 30, TOP_Z, FACE_LEFT, "ZarboInElevator");
         m_isTouchEnable = true;
     } else if (event == "LiftIn3UpOverCallBack") {
         elevatorEndAction(ElevatorStop1, 33, 0);
@@ -159,7 +152,7 @@ void Stage17::elevatorEndAction(ElevatorState stop, int space, int /*unused*/)
     for (const char* id : {point, button})
         if (SceneObj* object = m_model.getSceneObj(id))
             object->obj.Space = space;
-    showActor(space, zBelow(rail), kFaceLeft, place);
+    showActor(space, zBelow(rail), FACE_LEFT, place);
 }
 
 void Stage17::doSucceesOpenDoorUI()

@@ -19,9 +19,6 @@
 
 namespace {
 
-// The hero faces left at 1 and right at -1.
-constexpr float kFaceLeft = 1;
-constexpr float kFaceRight = -1;
 // The door sequences' steps, from the door's opening.
 constexpr float kIntoTheDoor = 0.8f;
 constexpr float kOutOfTheDoor = 1.2f;
@@ -261,7 +258,7 @@ bool Stage19::arriveInScene4(SceneObj* object)
         }
     } else if (obj.ID == "DeliveryDownPoint" || obj.ID == "DeliveryUpPoint") {
         m_isTouchEnable = false;
-        setHeroScaleX(kFaceLeft);
+        setHeroScaleX(FACE_LEFT);
         runTimelineAction(obj.ID == "DeliveryDownPoint" ? "AlienDelivery41Open" : "AlienDelivery42Open");
     } else if (obj.ID == "Delivery2") {
         m_isTouchEnable = false;
@@ -279,7 +276,7 @@ bool Stage19::arriveInScene4(SceneObj* object)
         doneStep("SHOOT_BOX");
     } else if (obj.ID == "ShotBoxPoint") {
         m_isTouchEnable = false;
-        setHeroScaleX(kFaceRight);
+        setHeroScaleX(FACE_RIGHT);
         newTimelineNode(m_actor != nullptr ? m_actor->getParent() : nullptr, kTopZ, "ZaarboShootBox");
         setHeroVisible(false);
     } else if (obj.ID == "ShotAlienLPoint" || obj.ID == "ShotAlienRPoint") {
@@ -349,7 +346,7 @@ bool Stage19::arriveInScene5(SceneObj* object)
         revealObj(m_model.getSceneObj("LeftFlower"));
         runTimelineAction("LeftFlowerBlock");
         gotoSceneObj("BackPTInS5");
-        setHeroScaleX(kFaceRight);
+        setHeroScaleX(FACE_RIGHT);
     } else if (obj.ID == "TP54To55") {
         actorBinding("ZarboSurprisedShort", true);
         runTimelineAction("ChomperEat");
@@ -382,7 +379,7 @@ void Stage19::shootFlower()
     if (flower != nullptr)
         flower->touchEnd();
     revealObj(flower);
-    setHeroScaleX(kFaceRight);
+    setHeroScaleX(FACE_RIGHT);
 }
 
 void Stage19::killChomper()
@@ -480,11 +477,11 @@ void Stage19::doElevatorAction(const std::string& timeline)
     SoundMgr::getInstance()->playEffect("button_press.mp3");
     m_isTouchEnable = false;
     actorBinding("ZarboTouch", true);
-    setHeroScaleX(kFaceLeft);
+    setHeroScaleX(FACE_LEFT);
     if (m_scene4Lift == RIGHT_SCENE4_LIFT && m_curScene == 4)
-        setHeroScaleX(kFaceRight);
+        setHeroScaleX(FACE_RIGHT);
     if (m_curScene == 1)
-        setHeroScaleX(kFaceRight);
+        setHeroScaleX(FACE_RIGHT);
     delayed(kLiftRideDelay, [this, timeline] {
         runTimelineAction(timeline);
         setHeroVisible(false);

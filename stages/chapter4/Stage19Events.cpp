@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kFaceLeft = 1;
-constexpr float kFaceRight = -1;
 constexpr int kTopZ = UIHelper::TOP_Z_ORDER;
 constexpr int kSpaceGravityPad = 21;
 constexpr float kBulletSpeed = 500;
@@ -84,7 +82,7 @@ bool Stage19::onAlienEvent(const std::string& event)
     } else if (event == "LenBoxOpenEndCallBack") {
         enableObj(m_model.getSceneObj("Len"));
     } else if (event == "ZarboShootLAlienEndCallBack" || event == "ZarboShootRAlienEndCallBack") {
-        setHeroScaleX(event == "ZarboShootLAlienEndCallBack" ? kFaceRight : kFaceLeft);
+        setHeroScaleX(event == "ZarboShootLAlienEndCallBack" ? FACE_RIGHT : FACE_LEFT);
         setHeroVisible(true);
         m_isTouchEnable = true;
     } else if (event == "BigPrimitiveSmallStartCallBack") {
@@ -165,7 +163,7 @@ bool Stage19::onPotionRoomEvent(const std::string& event)
         retireObj(m_model.getSceneObj("Button3"));
         m_model.removeSceneObj("Button3");
         enableObj(m_model.getSceneObj("HoleToScene4"));
-        setHeroScaleX(kFaceRight);
+        setHeroScaleX(FACE_RIGHT);
         actorBinding("ZarboSurprisedShort", true);
         SoundMgr::getInstance()->playMusic("bgm_robot.mp3", true);
     } else if (event == "HulkEndCallBack") {
@@ -282,12 +280,12 @@ void Stage19::elevatorEndAction(ElevatorState state, int space)
     ElevatorState* lift = nullptr;
     const char* heroNode = nullptr;
     SceneObj* liftObj = nullptr;
-    float scaleX = kFaceLeft;
+    float scaleX = FACE_LEFT;
     if (m_curScene == 1) {
         lift = &m_lift1State;
         heroNode = "ZarboInScene1LiftLayer";
         liftObj = m_model.getSceneObj("Lift1");
-        scaleX = kFaceRight;
+        scaleX = FACE_RIGHT;
     } else if (m_curScene == 2) {
         lift = &m_lift2State;
         heroNode = "ZarboInScene2Lift";
@@ -300,7 +298,7 @@ void Stage19::elevatorEndAction(ElevatorState state, int space)
         lift = &m_lift4State;
         heroNode = "ZarboInLift4";
         liftObj = m_model.getSceneObj("AlienLift4");
-        scaleX = kFaceRight;
+        scaleX = FACE_RIGHT;
     } else if (m_curScene == 5) {
         lift = &m_lift6State;
         heroNode = "ZarboInLift6";

@@ -17,9 +17,6 @@
 
 namespace {
 
-// The hero faces left at 1 and right at -1.
-constexpr float kFaceLeft = 1;
-constexpr float kFaceRight = -1;
 constexpr int kHookLeftSpace = 11;
 constexpr int kHookRightSpace = 12;
 constexpr float kLiftRideDelay = 5.0f / 6.0f;
@@ -120,9 +117,9 @@ bool Stage20::arriveOnTheField(SceneObj* object)
             actorBinding("ZarboTouch", true);
         }
     } else if (id == "LeftJumpPT") {
-        arriveAtJumpPoint(kFaceRight);
+        arriveAtJumpPoint(FACE_RIGHT);
     } else if (id == "RightJumpPT") {
-        arriveAtJumpPoint(kFaceLeft);
+        arriveAtJumpPoint(FACE_LEFT);
     } else if (id == "ShipDownComputer") {
         showComputerUI();
     } else if (id == "SpaceShipDoorInS1") {
@@ -197,7 +194,7 @@ void Stage20::crawlPassage(const std::string& id)
     const bool towardsTheAlien = (id == "TP21To20") == m_stepMgr.isDone("OPEN_TV");
     if (!towardsTheAlien)
         return;
-    setHeroScaleX(id == "TP21To20" ? kFaceRight : kFaceLeft);
+    setHeroScaleX(id == "TP21To20" ? FACE_RIGHT : FACE_LEFT);
     alienFightInS2();
 }
 

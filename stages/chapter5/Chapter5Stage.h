@@ -24,10 +24,6 @@ public:
 protected:
     Chapter5Stage() = default;
 
-    // The hero's and the speakers' facing.
-    static constexpr float FACE_LEFT = 1.0f;
-    static constexpr float FACE_RIGHT = -1.0f;
-
     // Where a node stands in the space of `target` (world space without one).
     static engine::Vec2 positionIn(const engine::Node* node, const engine::Node* target);
 

@@ -81,9 +81,6 @@ protected:
     static constexpr int SPACE_PATROL = 22;
     static constexpr int SPACE_BELOW = 30;
     static constexpr int SPACE_ABOVE = 31;
-    // The hero's and the patrol's facing.
-    static constexpr float FACE_LEFT = 1.0f;
-    static constexpr float FACE_RIGHT = -1.0f;
 
     // The hero's space when a stair, "StairIn2" or "CarIn2" was touched.
     int m_lastTouchSpace = 0;

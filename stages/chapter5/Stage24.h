@@ -96,9 +96,6 @@ protected:
     static constexpr int SPACE_SHOOTING_STAND = 40;
     static constexpr int SPACE_VAULT_LIFT_LOWER = 41;
     static constexpr int SPACE_VAULT_LIFT_UPPER = 42;
-    // The hero's facing (his art faces left at scale x 1).
-    static constexpr float FACE_LEFT = 1.0f;
-    static constexpr float FACE_RIGHT = -1.0f;
 
     // The ride of the scene-2 lift in progress.
     enum LiftIn2Ride { NO_RIDE = 0, RIDE_UP = 1, RIDE_DOWN = 2 };
