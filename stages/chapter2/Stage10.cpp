@@ -64,8 +64,6 @@ void Stage10::step(float /*dt*/)
     updateStairs();
 }
 
-void Stage10::completedDialogueCallback() {}
-
 void Stage10::updateStairs()
 {
     if (m_curScene != 1 || m_actor == nullptr || m_actor->curSpace != HALL_SPACE)

@@ -93,8 +93,6 @@ protected:
 
     // Every frame: the stairs follow the switch plate.
     void step(float dt) override;
-    // The stage never shows its ending text.
-    void completedDialogueCallback() override;
 
     // Touches and arrivals (Stage10Arrivals.cpp).
     bool sceneObjTouchBegan(SceneObj* obj) override;

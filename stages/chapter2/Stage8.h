@@ -56,9 +56,6 @@ protected:
     void getPropCallback(Prop* prop) override;
     void usePropCallback(Prop* prop) override;
     void timelineEventCallback(const std::string& event) override;
-    // The ending goes on with the plane's flight, which the frame events
-    // drive; nothing waits for this.
-    void completedDialogueCallback() override;
 
     // A selected spring makes the hero jump where he stands.
     void propStateChgedCallback(engine::Ref* object);

@@ -155,8 +155,6 @@ void Stage8::timelineEventCallback(const std::string& event)
     }
 }
 
-void Stage8::completedDialogueCallback() {}
-
 void Stage8::propStateChgedCallback(engine::Ref* object)
 {
     auto* prop = dynamic_cast<Prop*>(object);

@@ -61,8 +61,6 @@ void Stage12::step(float /*dt*/)
     updateShark();
 }
 
-void Stage12::completedDialogueCallback() {}
-
 void Stage12::setShrimpTouchEnabled(bool touch, bool visible)
 {
     setObj("Shrimp1", touch, visible);

@@ -46,8 +46,6 @@ protected:
 
     // The jellyfish, then the shark.
     void step(float dt) override;
-    // The stage never shows the ending dialogue.
-    void completedDialogueCallback() override;
 
 private:
     // The three shrimps by the mast: taken or not, seen or not.

@@ -71,8 +71,6 @@ void Stage16::step(float /*dt*/)
     updateControl();
 }
 
-void Stage16::completedDialogueCallback() {}
-
 bool Stage16::sceneObjTouchBegan(SceneObj* obj)
 {
     if (m_actor != nullptr)

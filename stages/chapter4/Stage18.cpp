@@ -69,8 +69,6 @@ void Stage18::onEnter()
     initWireNodes();
 }
 
-void Stage18::completedDialogueCallback() {}
-
 void Stage18::initScene1()
 {
     m_leftLiftState = ElevatorStop1;

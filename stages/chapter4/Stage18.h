@@ -190,8 +190,6 @@ protected:
     void timelineEventCallback(const std::string& event) override;
 
     void step(float dt) override;
-    // The stage never shows its ending dialogue.
-    void completedDialogueCallback() override;
 
 private:
     // ---- Set-up (Stage18.cpp).

@@ -149,8 +149,6 @@ void Stage19::step(float /*dt*/)
         }
 }
 
-void Stage19::completedDialogueCallback() {}
-
 void Stage19::updateZarboBeShot()
 {
     engine::Node* alien = m_model.getCsbNode("AlienPatrol111");

@@ -150,8 +150,6 @@ protected:
     void usePropCallback(Prop* prop) override;
     void timelineEventCallback(const std::string& event) override;
     void step(float dt) override;
-    // The stage never shows its ending dialogue.
-    void completedDialogueCallback() override;
 
 private:
     // ---- Set-up.

@@ -111,8 +111,6 @@ void Stage20::setUpScenes()
 
 void Stage20::step(float /*dt*/) {}
 
-void Stage20::completedDialogueCallback() {}
-
 // ---- The steam.
 
 void Stage20::updateSteamLoopSound()

@@ -123,8 +123,6 @@ protected:
     void timelineEventCallback(const std::string& event) override;
     // Stage 20 has no per-frame logic of its own.
     void step(float dt) override;
-    // The stage never shows its ending dialogue.
-    void completedDialogueCallback() override;
 
 private:
     // ---- Set-up.

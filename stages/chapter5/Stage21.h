@@ -65,7 +65,6 @@ protected:
     void getPropCallback(Prop* prop) override;
     void usePropCallback(Prop* prop) override;
     void timelineEventCallback(const std::string& event) override;
-    void completedDialogueCallback() override;
     // Nothing calls it: the stage cannot fail and a restart reloads it.
     void resetSceneCallback() override;
 

@@ -179,5 +179,3 @@ void Stage21::getPropCallback(Prop* prop)
 }
 
 void Stage21::usePropCallback(Prop* /*prop*/) {}
-
-void Stage21::completedDialogueCallback() {}

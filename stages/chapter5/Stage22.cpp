@@ -208,8 +208,6 @@ void Stage22::usePropCallback(Prop* prop)
     }
 }
 
-void Stage22::completedDialogueCallback() {}
-
 void Stage22::doCompleteSaveCaptain()
 {
     setObj("CaptainCellSwich", false, true);

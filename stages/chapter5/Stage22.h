@@ -74,8 +74,6 @@ protected:
     void usePropCallback(Prop* prop) override;
     void timelineEventCallback(const std::string& event) override;
     void step(float dt) override;
-    // The stage never shows its ending dialogue.
-    void completedDialogueCallback() override;
 
     // Each sets its scene's fields and objects as on entry.
     void initScene1();

@@ -95,8 +95,6 @@ void Stage23::resetSceneCallback()
     initScene3();
 }
 
-void Stage23::completedDialogueCallback() {}
-
 bool Stage23::sceneObjTouchBegan(SceneObj* object)
 {
     const SceneObj::Obj& obj = object->obj;

@@ -60,7 +60,6 @@ protected:
     void timelineEventCallback(const std::string& event) override;
     // The patrol of space 22 (Stage23Hulk.cpp).
     void step(float dt) override;
-    void completedDialogueCallback() override;
     // Nothing calls it: a failure reloads the stage.
     void resetSceneCallback() override;
 

@@ -82,8 +82,6 @@ void Stage24::resetSceneCallback()
     initScene3();
 }
 
-void Stage24::completedDialogueCallback() {}
-
 int Stage24::getScene3LiftRobotSpace() const
 {
     const SceneObj* robot = m_model.getSceneObj("RobotIn3LiftPanel");

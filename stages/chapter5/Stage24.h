@@ -75,8 +75,6 @@ protected:
     void usePropCallback(Prop* prop) override;
     void timelineEventCallback(const std::string& event) override;
     void step(float dt) override;
-    // The stage never shows the ending text.
-    void completedDialogueCallback() override;
     // Nothing calls it: a failure reloads the stage.
     void resetSceneCallback() override;
 

@@ -137,8 +137,6 @@ void Stage25::resetSceneCallback()
     initScene3();
 }
 
-void Stage25::completedDialogueCallback() {}
-
 bool Stage25::sceneObjTouchBegan(SceneObj* object)
 {
     const std::string& id = object->obj.ID;

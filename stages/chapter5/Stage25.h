@@ -76,8 +76,6 @@ protected:
     void timelineEventCallback(const std::string& event) override;
     // The electric field of the violet room.
     void step(float dt) override;
-    // The stage never shows its ending dialogue.
-    void completedDialogueCallback() override;
     // Unlocked and every scene set up again.
     void resetSceneCallback() override;
 
