@@ -7,6 +7,8 @@
 
 #include "GameStageFixture.h"
 
+#include "foundation/TextMgr.h"
+#include "stage/Actor.h"
 #include "stage/SceneObj.h"
 #include "tools/playharness/WalkthroughScript.h"
 
@@ -43,6 +45,9 @@ protected:
     int timesFired(const std::string& event) { return test::timesFired(harness(), event); }
     std::string bubble() const { return test::bubbleText(*stage); }
     std::string nextWords() { return test::nextWords(harness(), *stage); }
+    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
+    Actor* hero() const { return stage->getActor(); }
+    int heroSpace() const { return stage->probe().heroSpace; }
 
     Stage* stage = nullptr;
 

@@ -5,7 +5,6 @@
 #include "GameStagePlayFixture.h"
 
 #include "foundation/GameNames.h"
-#include "foundation/TextMgr.h"
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
 #include "tools/playharness/NodeQuery.h"
@@ -36,8 +35,6 @@ protected:
         return test::walkthroughUpTo("stage_03_02", last, dropped);
     }
 
-    Actor* hero() const { return stage->getActor(); }
-    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     int itemsOf(const std::string& id) const
     {
         const auto& items = stage->probe().inventory;

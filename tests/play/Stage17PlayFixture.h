@@ -10,7 +10,6 @@
 
 #include "foundation/GameNames.h"
 
-#include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/FailLayer.h"
@@ -42,9 +41,6 @@ protected:
     {
         return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
     }
-    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
-    Actor* hero() const { return stage->getActor(); }
-    int heroSpace() const { return stage->probe().heroSpace; }
 
     // A frame event as a timeline posts it.
     static void fire(const std::string& event)

@@ -32,7 +32,6 @@ protected:
     static std::string upTo(const std::string& last) { return walkthroughFileUpTo(WALKTHROUGH, last); }
 
     Stage18* stage18() const { return dynamic_cast<Stage18*>(stage); }
-    Actor* hero() const { return stage->getActor(); }
     static std::string text(const std::string& id) { return TextMgr::VALUE("TID_S_04_03_" + id); }
 
     // A frame event, posted as a timeline posts it.

@@ -13,7 +13,6 @@
 #include "tools/playharness/NodeQuery.h"
 
 #include "foundation/GameNames.h"
-#include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/FailLayer.h"
@@ -81,10 +80,7 @@ protected:
     {
         return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
     }
-    int heroSpace() const { return stage->probe().heroSpace; }
-    Actor* hero() const { return stage->getActor(); }
     bool touchable(const std::string& id) const { return object(id) != nullptr && object(id)->touchable; }
-    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     int failLayers() const
     {
         return static_cast<int>(std::count_if(stage->getChildren().begin(), stage->getChildren().end(),

@@ -9,7 +9,6 @@
 #include "tools/playharness/NodeQuery.h"
 
 #include "foundation/Format.h"
-#include "foundation/TextMgr.h"
 #include "stage/Actor.h"
 #include "stage/DialogueUI.h"
 #include "stage/FailLayer.h"
@@ -52,9 +51,6 @@ protected:
     bool playWalkthroughThrough(const std::string& start) { return playWalkthroughTo(start, true); }
     bool playWalkthroughBefore(const std::string& start) { return playWalkthroughTo(start, false); }
 
-    int heroSpace() const { return stage->probe().heroSpace; }
-    Actor* hero() const { return stage->getActor(); }
-    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     static bool onShow(const std::string& name)
     {
         return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();

@@ -9,7 +9,6 @@
 
 #include "stages/chapter5/Stage23.h"
 
-#include "foundation/TextMgr.h"
 #include "stage/Actor.h"
 #include "stage/FailLayer.h"
 
@@ -70,9 +69,7 @@ protected:
 
     bool onShow(const std::string& id) const { return object(id)->obj.node->isVisible(); }
     bool inInventory(const std::string& propId) const { return stage->getModel().getProp(propId) != nullptr; }
-    int heroSpace() const { return stage->probe().heroSpace; }
     engine::Vec2 heroAt() const { return stage->probe().heroWorldPosition; }
-    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     // The longer wait of the stage's words: a walk across a floor first.
     std::string wordsAfterWalk() { return test::nextWords(harness(), *stage, 900); }
 

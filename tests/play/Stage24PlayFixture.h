@@ -35,8 +35,6 @@ protected:
     }
 
     Stage24* stage24() const { return static_cast<Stage24*>(stage); }
-    Actor* hero() const { return stage->getActor(); }
-    int heroSpace() const { return stage->probe().heroSpace; }
     static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
 
     // Scene n on show with the hero at the start point `start`, in its

@@ -9,7 +9,6 @@
 #include "MissingDataLines.h"
 
 #include "foundation/GameNames.h"
-#include "foundation/TextMgr.h"
 #include "stage/Actor.h"
 #include "stage/GameScene.h"
 #include "stage/Prop.h"
@@ -154,11 +153,9 @@ protected:
                 return n;
         return 0;
     }
-    int heroSpace() const { return stage->probe().heroSpace; }
     // The hero's next words, waited for as long as a walk across scene 3
     // takes.
     std::string wordsThere() { return test::nextWords(harness(), *stage, 900); }
-    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
 
 private:
     PropMgr m_props;

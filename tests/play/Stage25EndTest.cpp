@@ -13,7 +13,6 @@
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
 #include "foundation/StageData.h"
-#include "foundation/TextMgr.h"
 #include "menus/ComicScene.h"
 #include "menus/SelectScene.h"
 #include "stage/Actor.h"
@@ -92,9 +91,7 @@ protected:
 
     bool untilSuccessLayer() { return play(test::TO_THE_SUCCESS_LAYER); }
 
-    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     static std::string line(int n) { return text(format("TID_S_05_05_WORD%d_MSG", n)); }
-    Actor* hero() const { return stage->getActor(); }
 
     PropMgr m_props;
 };

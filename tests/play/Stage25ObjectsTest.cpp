@@ -42,7 +42,6 @@ protected:
     }
 
     Stage25* stage25() const { return static_cast<Stage25*>(stage); }
-    Actor* hero() const { return stage->getActor(); }
 
     // Scene n on show with the hero standing at the node `at` in `space`.
     void enterScene(int n, int space, const std::string& at)

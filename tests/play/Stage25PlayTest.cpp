@@ -5,7 +5,6 @@
 #include "GameStagePlayFixture.h"
 
 #include "foundation/GameNames.h"
-#include "foundation/TextMgr.h"
 #include "stage/Actor.h"
 
 #include "tools/playharness/NodeQuery.h"
@@ -53,9 +52,7 @@ protected:
         engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
                                                                     engine::StringObject::create(event));
     }
-    static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     bool consoleOpen() const { return nodesNamed(kConsole) == 1; }
-    int heroSpace() const { return stage->probe().heroSpace; }
 };
 
 TEST_F(Stage25Test, EntryRunsTheFireAndPutsTheMiddleAndRightPlatformsAtPosition2)

@@ -32,7 +32,6 @@ protected:
     static int failLayers() { return nodesNamed("LayerGameFail"); }
 
     bool holds(const std::string& prop) const { return stage->getModel().getProp(prop) != nullptr; }
-    Actor* hero() const { return stage->getActor(); }
     // The object a touch at the middle of its node picks now, null for none.
     SceneObj* pickedAt(const std::string& id) const
     {
