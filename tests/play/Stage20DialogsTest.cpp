@@ -623,6 +623,22 @@ TEST_F(Stage20StarChartTest, TheArrowShowsTheEarlierChoiceAndAnUntouchedMapStore
     EXPECT_FALSE(routeRight());
 }
 
+// Earth chosen before does not count for a map closed untouched: the route
+// that showed right blinks again.
+TEST_F(Stage20StarChartTest, AnUntouchedMapAfterEarthSetsTheWrongRoute)
+{
+    ASSERT_TRUE(openMap());
+    ASSERT_TRUE(play("tapNode Earth\nwait 0.2\ntapWidget BackBT\nwait 0.6\n"));
+    ASSERT_TRUE(routeRight());
+    open();
+    ASSERT_TRUE(openMap());
+    EXPECT_EQ(findNode("Arrow")->getPositionX(), findNode("Earth")->getPositionX());
+    ASSERT_TRUE(play("tapWidget BackBT\nwait 0.6\n"));
+    EXPECT_EQ(stage20()->getSelectPlanetNums(), S20StarsUI::NO_CHOICE);
+    EXPECT_FALSE(routeRight());
+    EXPECT_GT(findNode("RouteScreen")->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(Stage20StarChartTest, OffTheStarTheChartDoesNothingAndItsBackClosesIt)
 {
     findNode("Star_0")->setPositionX(findNode("Star_0")->getPositionX() + 150);
