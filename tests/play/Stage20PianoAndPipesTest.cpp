@@ -355,6 +355,23 @@ TEST_F(Stage20PipesTest, TheEngineStartsOnlyWithEveryLampOut)
     EXPECT_TRUE(stepDone("PULL_ENGINE_SWITCH"));
 }
 
+// The wrench taken off valve 10 leaves all three at home: no lamp lit, which
+// the engine takes for every pipe on.
+TEST_F(Stage20PipesTest, EveryWrenchAtHomeAgainLightsNoLampAndTheEngineStarts)
+{
+    const engine::Vec2 home = at("Wrench_1");
+    ASSERT_TRUE(dropOnValve(1, 10));
+    EXPECT_EQ(lampsLit(), "5");
+    stage->doneStep("FIX_PIPE");
+    fire("EngineSwitchMoveEndCallBack");
+    EXPECT_FALSE(stepDone("PULL_ENGINE_SWITCH"));
+    ASSERT_TRUE(dropAway(1));
+    EXPECT_EQ(at("Wrench_1"), home);
+    EXPECT_EQ(lampsLit(), "");
+    fire("EngineSwitchMoveEndCallBack");
+    EXPECT_TRUE(stepDone("PULL_ENGINE_SWITCH"));
+}
+
 // The lines a walkthrough plays: the drags are design units from each
 // wrench's home, the same on every screen.
 TEST_F(Stage20PipesTest, TheWalkthroughsDragsShutPipeThreeOnEveryFrameAndOneWrenchHomePutsTheLampsOut)
