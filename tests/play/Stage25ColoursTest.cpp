@@ -179,6 +179,8 @@ TEST_F(Stage25ColoursTest, CrystalsLightTheirSlotsAndTheRightOrderOpensTheDoor)
         {"GRBGV", "VRBG", true},
         // Once open, a fifth crystal breaking the order leaves it open.
         {"VRBGR", "RRBG", true},
+        // Set again in the order, the open door does not open once more.
+        {"VRBGV", "VRBG", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.crystals);

@@ -325,6 +325,13 @@ TEST_F(Stage25ObjectsTest, TheSynthesizingPlatformMakesTheEndPropFromTheFourthPr
     EXPECT_EQ(nextWords(), words("TID_S_05_05_DESK_MSG1"));
     ASSERT_NO_FATAL_FAILURE(give("Prop1"));
     ASSERT_NO_FATAL_FAILURE(give("Prop3"));
+    // Before the fire a prop has nowhere to go: the platform keeps asking.
+    stage->getModel().activeProp("Prop1");
+    ASSERT_TRUE(play("wait 3\ntap SynthesizingPlatform")) << harness().getFailure();
+    EXPECT_EQ(nextWords(), words("TID_S_05_05_DESK_MSG1"));
+    EXPECT_TRUE(carries("Prop1"));
+    EXPECT_FALSE(node("SynthesizingProp1")->isVisible());
+    ASSERT_TRUE(play("wait 3")) << harness().getFailure();
     ASSERT_NO_FATAL_FAILURE(give("Controller", true));
     ASSERT_TRUE(play("tap GuardRobot\nuntil event RobotGiveOverCallBack timeout 10\nwait 2")) << harness().getFailure();
     ASSERT_NO_FATAL_FAILURE(give("Fire", true));
