@@ -140,6 +140,69 @@ TEST_F(Stage25EndTest, TheFiveLinesOfTheExchangeAlternateBetweenTheBossAndTheHer
     EXPECT_FALSE(stage->isLock());
 }
 
+// Between lines "BossPanel" walks the hero back to the post before the
+// boss, from wherever he stands, and the next line comes only with his
+// arrival there.
+TEST_F(Stage25EndTest, BetweenLinesTheBossPanelWalksTheHeroToThePostWhoseArrivalSaysTheNextLine)
+{
+    ASSERT_NO_FATAL_FAILURE(bringTheBossOut());
+    ASSERT_TRUE(play("tap BossPanel\nwait 4")) << harness().getFailure();
+    ASSERT_EQ(bubble(), line(1));
+    const float postX = node("TalkBossPost")->getPositionX();
+    hero()->setPositionX(postX - 300);
+    ASSERT_TRUE(play("tap BossPanel\nwait 0.2")) << harness().getFailure();
+    EXPECT_NE(bubble(), line(2));
+    EXPECT_LT(hero()->getPositionX(), postX - 100);
+    EXPECT_EQ(nextWords(), line(2));
+    EXPECT_NEAR(hero()->getPositionX(), postX, 1);
+    EXPECT_FALSE(stepDone("TALK_WITH_BOSS"));
+}
+
+// Once the five lines are said the post says nothing more: "BossPanel"
+// still walks the hero there, and the next ordinary touch does what the
+// state of the end asks, as if that walk had not been.
+TEST_F(Stage25EndTest, AnArrivalAtThePostAfterTheFiveLinesLeavesTheEndsStateAsItWas)
+{
+    const std::string grail = std::string(kExchange) + "tap Grail\nuntil step SUCCESS timeout 10\nwait 1\n";
+    const struct {
+        const char* state;
+        std::string reach;
+        // What the ordinary touch after the arrival says, or that it sends
+        // the hero off with the stage locked; neither: an ordinary walk.
+        const char* nextTextId;
+        bool locks;
+    } states[] = {
+        {"the boss gone", kExchange, "", false},
+        {"the grail taken", grail, "TID_S_05_05_END_MSG2", false},
+        {"the second closing line said", grail + "tap Ground30\nwait 1\n", "", true},
+    };
+    for (const auto& row : states) {
+        SCOPED_TRACE(row.state);
+        ASSERT_NO_FATAL_FAILURE(enterScene3(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(bringTheBossOut());
+        ASSERT_TRUE(play(row.reach + "wait 2\ntap BossPanel\nwait 3")) << harness().getFailure();
+        const float postX = node("TalkBossPost")->getPositionX();
+        EXPECT_NEAR(hero()->getPositionX(), postX, 1);
+        EXPECT_EQ(bubble(), "");
+        EXPECT_FALSE(stage->isLock());
+
+        ASSERT_TRUE(play("tap Ground30 left")) << harness().getFailure();
+        if (*row.nextTextId != '\0') {
+            EXPECT_EQ(nextWords(), text(row.nextTextId));
+            EXPECT_FALSE(stage->isLock());
+        } else if (row.locks) {
+            EXPECT_TRUE(stage->isLock());
+            EXPECT_TRUE(untilSuccessLayer()) << harness().getFailure();
+        } else {
+            ASSERT_TRUE(play("wait 4")) << harness().getFailure();
+            EXPECT_LT(hero()->getPositionX(), postX - 100);
+            EXPECT_FALSE(stage->isLock());
+        }
+        EXPECT_EQ(timesPlayed("bgm_unusual.mp3"), 1);
+        EXPECT_EQ(timesFired("BossOutOverCallBack"), 1);
+    }
+}
+
 // The grail marks the stage's last step but does not finish it; the first
 // touch after it only says the second closing line, the second sends the
 // hero off with the stage locked, and his arrival opens the success layer.
