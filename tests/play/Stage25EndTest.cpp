@@ -123,6 +123,7 @@ TEST_F(Stage25EndTest, TheFiveLinesOfTheExchangeAlternateBetweenTheBossAndTheHer
         ASSERT_TRUE(play("wait 2.5")) << harness().getFailure();
         EXPECT_EQ(bubble(), said.bossSpeaks ? line(said.line) : "");
         EXPECT_EQ(stepDone("TALK_WITH_BOSS"), said.line == 5);
+        EXPECT_EQ(timesPlayed("bgm_unusual.mp3"), said.line == 5 ? 1 : 0);
     }
     EXPECT_EQ(timesPlayed("bgm_unusual.mp3"), 1);
     EXPECT_EQ(timesFired("BossOutOverCallBack"), 1);
