@@ -22,10 +22,12 @@
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,34 @@ protected:
 
     PropMgr m_props;
 };
+
+// The boss's five lines and the two closing ones read in both languages,
+// each its own text (an empty one would show nothing and pass unseen).
+TEST_F(Stage25EndTest, TheEndsTextsReadInBothLanguages)
+{
+    std::vector<std::string> ids = {"TID_S_05_05_END_MSG1", "TID_S_05_05_END_MSG2"};
+    for (int n = 1; n <= 5; ++n)
+        ids.push_back(format("TID_S_05_05_WORD%d_MSG", n));
+    const engine::LanguageType before = engine::Device::getCurrentLanguage();
+    std::vector<std::string> texts[2];
+    const engine::LanguageType languages[2] = {engine::LanguageType::CHINESE, engine::LanguageType::OTHER};
+    for (int l = 0; l < 2; ++l) {
+        TextMgr::reset();
+        engine::Device::setCurrentLanguage(languages[l]);
+        for (const std::string& id : ids)
+            texts[l].push_back(text(id));
+    }
+    TextMgr::reset();
+    engine::Device::setCurrentLanguage(before);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(ids[i]);
+        EXPECT_NE(texts[0][i], "");
+        EXPECT_NE(texts[1][i], "");
+        EXPECT_NE(texts[0][i], texts[1][i]);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(texts[1][i], texts[1][j]) << ids[j];
+    }
+}
 
 // The boss speaks the odd lines in a bubble that stays, the hero the even
 // ones, fading, facing right each time. "BossPanel" walks the hero to the
