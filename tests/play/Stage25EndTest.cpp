@@ -22,10 +22,12 @@
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +98,34 @@ protected:
     PropMgr m_props;
 };
 
+// The boss's five lines and the two closing ones read in both languages,
+// each its own text (an empty one would show nothing and pass unseen).
+TEST_F(Stage25EndTest, TheEndsTextsReadInBothLanguages)
+{
+    std::vector<std::string> ids = {"TID_S_05_05_END_MSG1", "TID_S_05_05_END_MSG2"};
+    for (int n = 1; n <= 5; ++n)
+        ids.push_back(format("TID_S_05_05_WORD%d_MSG", n));
+    const engine::LanguageType before = engine::Device::getCurrentLanguage();
+    std::vector<std::string> texts[2];
+    const engine::LanguageType languages[2] = {engine::LanguageType::CHINESE, engine::LanguageType::OTHER};
+    for (int l = 0; l < 2; ++l) {
+        TextMgr::reset();
+        engine::Device::setCurrentLanguage(languages[l]);
+        for (const std::string& id : ids)
+            texts[l].push_back(text(id));
+    }
+    TextMgr::reset();
+    engine::Device::setCurrentLanguage(before);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(ids[i]);
+        EXPECT_NE(texts[0][i], "");
+        EXPECT_NE(texts[1][i], "");
+        EXPECT_NE(texts[0][i], texts[1][i]);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(texts[1][i], texts[1][j]) << ids[j];
+    }
+}
+
 // The boss speaks the odd lines in a bubble that stays, the hero the even
 // ones, fading, facing right each time. "BossPanel" walks the hero to the
 // post before the boss, whose arrival says the next line while fewer than
@@ -123,6 +153,7 @@ TEST_F(Stage25EndTest, TheFiveLinesOfTheExchangeAlternateBetweenTheBossAndTheHer
         ASSERT_TRUE(play("wait 2.5")) << harness().getFailure();
         EXPECT_EQ(bubble(), said.bossSpeaks ? line(said.line) : "");
         EXPECT_EQ(stepDone("TALK_WITH_BOSS"), said.line == 5);
+        EXPECT_EQ(timesPlayed("bgm_unusual.mp3"), said.line == 5 ? 1 : 0);
     }
     EXPECT_EQ(timesPlayed("bgm_unusual.mp3"), 1);
     EXPECT_EQ(timesFired("BossOutOverCallBack"), 1);
@@ -138,6 +169,69 @@ TEST_F(Stage25EndTest, TheFiveLinesOfTheExchangeAlternateBetweenTheBossAndTheHer
     EXPECT_LT(hero()->getPositionX(), node("TalkBossPost")->getPositionX() - 100);
     EXPECT_EQ(bubble(), "");
     EXPECT_FALSE(stage->isLock());
+}
+
+// Between lines "BossPanel" walks the hero back to the post before the
+// boss, from wherever he stands, and the next line comes only with his
+// arrival there.
+TEST_F(Stage25EndTest, BetweenLinesTheBossPanelWalksTheHeroToThePostWhoseArrivalSaysTheNextLine)
+{
+    ASSERT_NO_FATAL_FAILURE(bringTheBossOut());
+    ASSERT_TRUE(play("tap BossPanel\nwait 4")) << harness().getFailure();
+    ASSERT_EQ(bubble(), line(1));
+    const float postX = node("TalkBossPost")->getPositionX();
+    hero()->setPositionX(postX - 300);
+    ASSERT_TRUE(play("tap BossPanel\nwait 0.2")) << harness().getFailure();
+    EXPECT_NE(bubble(), line(2));
+    EXPECT_LT(hero()->getPositionX(), postX - 100);
+    EXPECT_EQ(nextWords(), line(2));
+    EXPECT_NEAR(hero()->getPositionX(), postX, 1);
+    EXPECT_FALSE(stepDone("TALK_WITH_BOSS"));
+}
+
+// Once the five lines are said the post says nothing more: "BossPanel"
+// still walks the hero there, and the next ordinary touch does what the
+// state of the end asks, as if that walk had not been.
+TEST_F(Stage25EndTest, AnArrivalAtThePostAfterTheFiveLinesLeavesTheEndsStateAsItWas)
+{
+    const std::string grail = std::string(kExchange) + "tap Grail\nuntil step SUCCESS timeout 10\nwait 1\n";
+    const struct {
+        const char* state;
+        std::string reach;
+        // What the ordinary touch after the arrival says, or that it sends
+        // the hero off with the stage locked; neither: an ordinary walk.
+        const char* nextTextId;
+        bool locks;
+    } states[] = {
+        {"the boss gone", kExchange, "", false},
+        {"the grail taken", grail, "TID_S_05_05_END_MSG2", false},
+        {"the second closing line said", grail + "tap Ground30\nwait 1\n", "", true},
+    };
+    for (const auto& row : states) {
+        SCOPED_TRACE(row.state);
+        ASSERT_NO_FATAL_FAILURE(enterScene3(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(bringTheBossOut());
+        ASSERT_TRUE(play(row.reach + "wait 2\ntap BossPanel\nwait 3")) << harness().getFailure();
+        const float postX = node("TalkBossPost")->getPositionX();
+        EXPECT_NEAR(hero()->getPositionX(), postX, 1);
+        EXPECT_EQ(bubble(), "");
+        EXPECT_FALSE(stage->isLock());
+
+        ASSERT_TRUE(play("tap Ground30 left")) << harness().getFailure();
+        if (*row.nextTextId != '\0') {
+            EXPECT_EQ(nextWords(), text(row.nextTextId));
+            EXPECT_FALSE(stage->isLock());
+        } else if (row.locks) {
+            EXPECT_TRUE(stage->isLock());
+            EXPECT_TRUE(untilSuccessLayer()) << harness().getFailure();
+        } else {
+            ASSERT_TRUE(play("wait 4")) << harness().getFailure();
+            EXPECT_LT(hero()->getPositionX(), postX - 100);
+            EXPECT_FALSE(stage->isLock());
+        }
+        EXPECT_EQ(timesPlayed("bgm_unusual.mp3"), 1);
+        EXPECT_EQ(timesFired("BossOutOverCallBack"), 1);
+    }
 }
 
 // The grail marks the stage's last step but does not finish it; the first
