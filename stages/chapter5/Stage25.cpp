@@ -109,7 +109,7 @@ void Stage25::initScene3()
     m_counterLeftPowered = false;
     m_synthesisPropCount = 0;
     m_bossTalkState = 0;
-    if (auto* label = dynamic_cast<engine::Label*>(findInStage("PuzzleText")))
+    if (auto* label = dynamic_cast<engine::Label*>(m_model.getCsbNode("PuzzleText")))
         label->setString(localString("TID_S_05_05_TEXT_MSG"));
     setScene3SpaceType(SPACE_MAIN_ROOM, false);
     if (engine::Node* boss = m_model.getCsbNode("BossEndNode"))

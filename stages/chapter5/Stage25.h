@@ -224,8 +224,9 @@ protected:
     // 11 the closing lines.
     int m_bossTalkState = 0;
 
-    // The node of that name anywhere below the stage: a scene's node or a
-    // dialog.
+    // The node of that name anywhere below the stage, for a dialog that may
+    // or may not be open (scene nodes go through the model, which logs one
+    // that is missing).
     engine::Node* findInStage(const std::string& name);
 
 private:

@@ -63,9 +63,9 @@ void Stage25::useScene2Crystal(int colour)
     SoundMgr::getInstance()->playEffect("light_change.mp3");
     const engine::Color3B& tint = kCrystalColours[colour].tint;
     const int slot = m_crystalSlot;
-    if (engine::Node* laser = findInStage(format("Laser%d", slot + 1)))
+    if (engine::Node* laser = m_model.getCsbNode(format("Laser%d", slot + 1)))
         laser->runAction(engine::TintTo::create(kTintSeconds, tint));
-    if (engine::Node* crystal = findInStage(format("LaserCrystal%d", slot + 1)))
+    if (engine::Node* crystal = m_model.getCsbNode(format("LaserCrystal%d", slot + 1)))
         crystal->setColor(tint);
     m_crystalSlot = (slot + 1) % kSlots;
     if (m_crystalTypes.size() < static_cast<size_t>(kSlots)) {

@@ -14,8 +14,10 @@
 #include "stage/Prop.h"
 #include "stage/PropMgr.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -208,6 +210,24 @@ TEST_F(Stage25ColoursTest, ALaserTakesItsTintOverOneSecond)
     EXPECT_NE(halfway, kTints.at('R'));
     ASSERT_TRUE(play("wait 0.6")) << harness().getFailure();
     EXPECT_EQ(node("Laser1")->getColor(), kTints.at('R'));
+}
+
+// A scene file without a slot's laser and crystal: the log names both, and
+// the crystal still counts towards the door.
+TEST_F(Stage25ColoursTest, ASlotMissingFromTheSceneIsLoggedAndItsCrystalStillCounts)
+{
+    for (const char* name : {"Laser2", "LaserCrystal2"})
+        node(name)->removeFromParent();
+    ASSERT_NO_FATAL_FAILURE(setCrystals(kDoorOrder));
+    ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+    EXPECT_TRUE(stepDone("OPEN_SCENE3_DOOR"));
+    for (const char* name : {"Laser2", "LaserCrystal2"}) {
+        const std::string line = std::string("not found csb node == ") + name;
+        const std::vector<std::string>& log = environment().getLogLines();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                                [&](const std::string& logged) { return logged.find(line) != std::string::npos; }))
+            << line;
+    }
 }
 
 // The laser platform and the door to scene 3 answer by what has been done.
