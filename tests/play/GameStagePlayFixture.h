@@ -7,10 +7,17 @@
 
 #include "GameStageFixture.h"
 
+#include "foundation/Format.h"
+#include "foundation/GameNames.h"
 #include "foundation/TextMgr.h"
 #include "stage/Actor.h"
+#include "stage/Prop.h"
+#include "stage/PropMgr.h"
 #include "stage/SceneObj.h"
 #include "tools/playharness/WalkthroughScript.h"
+
+#include "engine/base/StringObject.h"
+#include "engine/events/NotificationCenter.h"
 
 #include <string>
 
@@ -48,6 +55,26 @@ protected:
     static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     Actor* hero() const { return stage->getActor(); }
     int heroSpace() const { return stage->probe().heroSpace; }
+
+    // A prop of the stage's own table handed to the hero, as the stage
+    // hands one over; selected when asked.
+    void giveProp(const std::string& id, bool selected = false)
+    {
+        const StageCfg cfg = stage->getCFG();
+        PropMgr props;
+        props.init(format("Prop_%02d_%02d", cfg.Chapter, cfg.Stage));
+        Prop* prop = props.createProp(id);
+        ASSERT_NE(prop, nullptr) << id;
+        stage->getModel().pushBackProp(prop);
+        if (selected)
+            stage->getModel().activeProp(id);
+    }
+    // A frame event, posted as a timeline posts it.
+    static void fire(const std::string& event)
+    {
+        engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
+                                                                    engine::StringObject::create(event));
+    }
 
     Stage* stage = nullptr;
 

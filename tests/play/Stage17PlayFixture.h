@@ -15,9 +15,6 @@
 #include "stage/FailLayer.h"
 #include "tools/playharness/NodeQuery.h"
 
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -40,13 +37,6 @@ protected:
     static engine::Node* shown(const std::string& name)
     {
         return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
-    }
-
-    // A frame event as a timeline posts it.
-    static void fire(const std::string& event)
-    {
-        engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                    engine::StringObject::create(event));
     }
 
     int failLayers() const

@@ -14,9 +14,6 @@
 #include "stage/Actor.h"
 #include "stage/FailLayer.h"
 
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
-
 #include <algorithm>
 #include <string>
 
@@ -33,13 +30,6 @@ protected:
 
     Stage18* stage18() const { return dynamic_cast<Stage18*>(stage); }
     static std::string text(const std::string& id) { return TextMgr::VALUE("TID_S_04_03_" + id); }
-
-    // A frame event, posted as a timeline posts it.
-    static void fire(const std::string& event)
-    {
-        engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                    engine::StringObject::create(event));
-    }
 
     int failLayers() const
     {

@@ -16,11 +16,8 @@
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/FailLayer.h"
-#include "stage/PropMgr.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -55,24 +52,6 @@ protected:
         stage->showActor(space, nodeName);
         stage->setTouchEnable(true);
         harness().advanceFrame();
-    }
-
-    // A frame event as a timeline posts it.
-    static void fire(const std::string& event)
-    {
-        engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                    engine::StringObject::create(event));
-    }
-
-    // A prop of the stage's table handed to the hero, as the stage hands one
-    // over.
-    void giveProp(const std::string& id)
-    {
-        PropMgr props;
-        props.init("Prop_04_05");
-        Prop* prop = props.createProp(id);
-        ASSERT_NE(prop, nullptr) << id;
-        stage->getModel().pushBackProp(prop);
     }
 
     // The first node of that name in the running scene (a dialog's too).

@@ -125,7 +125,7 @@ TEST_F(Stage24CluesTest, TheBoxLockWaitsForItsBoxToOpen)
     putHero(42, "Scene4LiftZarbo");
     ASSERT_TRUE(play("tap Floor2LeftBox\nwait 4")) << harness().getFailure();
     EXPECT_FALSE(lockOpen());
-    postEvent("Floor2LeftBoxOpenOverCallBack");
+    fire("Floor2LeftBoxOpenOverCallBack");
     EXPECT_EQ(object("Floor2LeftBox")->obj.Intro, "");
     ASSERT_TRUE(play("tap Floor2LeftBox")) << harness().getFailure();
     ASSERT_TRUE(harness().untilLayer(kLock, 4)) << harness().getFailure();

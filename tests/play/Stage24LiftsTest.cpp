@@ -36,12 +36,12 @@ protected:
     {
         for (const char* event : {"LiftIn2Floor1OpenOverCallBack", "LiftIn2Floor1CloseOverCallBack",
                                   "LiftIn2Floor2OpenOverCallBack", "LiftIn2Floor2CloseOverCallBack"})
-            postEvent(event);
+            fire(event);
     }
     // The robot called with the handset from where the hero stands.
     void callTheRobot()
     {
-        give("Handset", true);
+        giveProp("Handset", true);
         ASSERT_TRUE(play("tap RobotIn3Panel\nuntil step ROBOT_STOP_MOVE timeout 6")) << harness().getFailure();
     }
 };
@@ -71,7 +71,7 @@ TEST_F(Stage24LiftsTest, RidingUpAloneBeforeTheRobotWarnsFirst)
     ASSERT_NO_FATAL_FAILURE(enterScene(3, "Start_3_1"));
     putHero(31, "TP30To31PT");
     ASSERT_TRUE(play("tap ElevatorIn3")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), words("TID_S_05_04_DANGERIN3_MSG"));
+    EXPECT_EQ(nextWords(), text("TID_S_05_04_DANGERIN3_MSG"));
     ASSERT_TRUE(play("until event ZArboUpOverCallBack timeout 6")) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 32);
 }
@@ -136,7 +136,7 @@ TEST_F(Stage24LiftsTest, TheHandsetCallPressesWhereTheHeroStandsOnTheLowerFloorA
         ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_NO_FATAL_FAILURE(enterScene(3, "Start_3_1"));
         putHero(c.space, c.at);
-        give("Handset", true);
+        giveProp("Handset", true);
         const float x = hero()->getPositionX();
         ASSERT_TRUE(play("tap RobotIn3Panel\nwait 0.5")) << harness().getFailure();
         if (!c.presses) {
@@ -163,7 +163,7 @@ TEST_F(Stage24LiftsTest, TheHandsetCallPressesWhereTheHeroStandsOnTheLowerFloorA
 TEST_F(Stage24LiftsTest, TheRobotWalksOnWithoutACall)
 {
     ASSERT_NO_FATAL_FAILURE(enterScene(3, "Start_3_1"));
-    postEvent("RobotWalkOverCallBack");
+    fire("RobotWalkOverCallBack");
     ASSERT_TRUE(play("until event RobotWalkOverCallBack timeout 5")) << harness().getFailure();
     EXPECT_FALSE(stepDone("ROBOT_STOP_MOVE"));
     EXPECT_GT(node("Scene3RobotNode")->getNumberOfRunningActions(), 0u);
@@ -189,7 +189,7 @@ TEST_F(Stage24LiftsTest, TheRobotIsPushedRidesFromTheHerosStopIsSentOutWithTheHa
 
     // Sent out at the lower stop: it will not go.
     ASSERT_TRUE(play("select Handset\ntap RobotIn3LiftPanel")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), words("TID_S_05_04_ROBOTIN3_MSG"));
+    EXPECT_EQ(nextWords(), text("TID_S_05_04_ROBOTIN3_MSG"));
 
     // It rides with the hero from his stop, out of sight meanwhile.
     ASSERT_TRUE(play("wait 2\ntap ElevatorIn3\nwait 2")) << harness().getFailure();
@@ -201,7 +201,7 @@ TEST_F(Stage24LiftsTest, TheRobotIsPushedRidesFromTheHerosStopIsSentOutWithTheHa
     // Without the handset selected it will not go either.
     stage->getModel().getProp("Handset")->setSelected(false);
     ASSERT_TRUE(play("tap RobotIn3LiftPanel")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), words("TID_S_05_04_ROBOTIN3_MSG"));
+    EXPECT_EQ(nextWords(), text("TID_S_05_04_ROBOTIN3_MSG"));
 
     ASSERT_TRUE(play("wait 2\nselect Handset\ntap RobotIn3LiftPanel\nwait 0.2")) << harness().getFailure();
     EXPECT_EQ(stage->getModel().getProp("Handset"), nullptr);
@@ -211,12 +211,12 @@ TEST_F(Stage24LiftsTest, TheRobotIsPushedRidesFromTheHerosStopIsSentOutWithTheHa
     EXPECT_TRUE(stepDone("IN_UPSTAIRS_USE_HANDSET_PROP"));
     EXPECT_FALSE(object("RobotIn3LiftPanel")->touchable);
     EXPECT_TRUE(object("RobotIn3Panel")->touchable);
-    EXPECT_EQ(bubble(), words("TID_S_05_04_ZARBODEAD_MSG"));
+    EXPECT_EQ(bubble(), text("TID_S_05_04_ZARBODEAD_MSG"));
     EXPECT_TRUE(stage->isTouchEnable());
 
     // The wreck thanks him; the lift goes down without the robot.
     ASSERT_TRUE(play("wait 2\ntap RobotIn3Panel")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), words("TID_S_05_04_ZARBOTHANK_MSG"));
+    EXPECT_EQ(nextWords(), text("TID_S_05_04_ZARBOTHANK_MSG"));
     ASSERT_TRUE(play("wait 2\ntap ElevatorIn3\nuntil event ZarboDownOverCallBack timeout 10")) << harness().getFailure();
     EXPECT_EQ(stage24()->getScene3LiftRobotSpace(), 33);
     EXPECT_FALSE(stage->isLock());

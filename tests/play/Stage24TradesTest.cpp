@@ -51,15 +51,15 @@ TEST_F(Stage24TradesTest, APersonReachedWithoutWhatHeWantsOnlyTurnsTheHeroAndSpe
             ASSERT_NO_FATAL_FAILURE(upstairsInTheHall());
         }
         if (*c.selected != '\0')
-            give(c.selected, true);
+            giveProp(c.selected, true);
         if (*c.doneStep != '\0')
             stage->doneStep(c.doneStep);
         const std::vector<std::string> held = inventory();
         hero()->setScaleX(1);
         ASSERT_TRUE(play(std::string("tap ") + c.person)) << harness().getFailure();
-        for (int frame = 0; frame < 600 && bubble() != words(c.line); ++frame)
+        for (int frame = 0; frame < 600 && bubble() != text(c.line); ++frame)
             harness().advanceFrame();
-        EXPECT_EQ(bubble(), words(c.line));
+        EXPECT_EQ(bubble(), text(c.line));
         EXPECT_EQ(hero()->getScaleX(), -1);
         EXPECT_EQ(inventory(), held);
         EXPECT_TRUE(stage->isTouchEnable());
@@ -96,9 +96,9 @@ TEST_F(Stage24TradesTest, EachPairOfPropsMarksItsStepWithTheSecondEitherWayRound
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " then " + c.second);
         ASSERT_NO_FATAL_FAILURE(SetUp());
-        give(c.first);
+        giveProp(c.first);
         EXPECT_FALSE(stepDone(c.step));
-        give(c.second);
+        giveProp(c.second);
         EXPECT_TRUE(stepDone(c.step));
     }
 }
@@ -107,12 +107,12 @@ TEST_F(Stage24TradesTest, TheClothManGivesNothingBeforeTheChildHasEaten)
 {
     ASSERT_NO_FATAL_FAILURE(enterScene(2, "Start_2_1"));
     stage->setTouchEnable(false);
-    postEvent("Give2OverCallBack");
+    fire("Give2OverCallBack");
     EXPECT_TRUE(inventory().empty());
     EXPECT_FALSE(stage->isTouchEnable());
 
     stage->doneStep("USE_BAKED_BREAD_PROP");
-    postEvent("Give2OverCallBack");
+    fire("Give2OverCallBack");
     EXPECT_EQ(inventory(), std::vector<std::string>{"Cloth"});
     EXPECT_TRUE(stage->isTouchEnable());
 }
@@ -135,7 +135,7 @@ TEST_F(Stage24TradesTest, TheDroneDropsItsCardOnlyForTheHeroPosingInTheCostume)
         if (c.costume)
             stage->doneStep("USE_COMBINED_CLOTHES");
         hero()->actionName = c.animation;
-        postEvent("LaughPointCallBack");
+        fire("LaughPointCallBack");
         ASSERT_TRUE(play("wait 3")) << harness().getFailure();
         EXPECT_EQ(timesFired("CardOverCallBack"), c.drops ? 1 : 0);
         EXPECT_EQ(stepDone("ALIEN_DROP_PROP"), c.drops);
@@ -171,16 +171,16 @@ TEST_F(Stage24TradesTest, TheWardrobeDressesTheHeroInWhatWaitsInIt)
         ASSERT_NO_FATAL_FAILURE(upstairsInTheHall());
         const std::string skin = hero()->getSkinName();
         if (*c.prop == '\0') {
-            postEvent("ClothesCloseOverCallBack");
+            fire("ClothesCloseOverCallBack");
             ASSERT_TRUE(play("wait 2")) << harness().getFailure();
             EXPECT_EQ(hero()->getSkinName(), skin);
             EXPECT_EQ(timesFired("ClothesOpenOverCallBack"), 0);
             continue;
         }
-        give(c.prop, true);
+        giveProp(c.prop, true);
         ASSERT_TRUE(play("tap Cabinet\nuntil event ClothesCloseOverCallBack timeout 10")) << harness().getFailure();
         EXPECT_EQ(hero()->getSkinName(), c.costume);
-        EXPECT_EQ(bubble(), words(c.line));
+        EXPECT_EQ(bubble(), text(c.line));
         EXPECT_TRUE(inventory().empty());
         EXPECT_FALSE(stage->isTouchEnable());
         ASSERT_TRUE(play("until event ClothesOpenOverCallBack timeout 5")) << harness().getFailure();
@@ -195,7 +195,7 @@ TEST_F(Stage24TradesTest, TheGateEndsTheStageAboutASecondAfterTheLastLineWithThe
     putHero(41, "TP40To41PT");
     stage->setObj("GateGameOver", true, true);
     ASSERT_TRUE(play("tap GateGameOver")) << harness().getFailure();
-    for (int frame = 0; frame < 600 && bubble() != words("TID_S_05_04_END_MSG"); ++frame)
+    for (int frame = 0; frame < 600 && bubble() != text("TID_S_05_04_END_MSG"); ++frame)
         harness().advanceFrame();
     const double said = now();
     EXPECT_TRUE(stepDone("SUCCESS"));

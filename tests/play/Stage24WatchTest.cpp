@@ -101,7 +101,7 @@ TEST_F(Stage24WatchTest, TheLightTrapGoesOffOnceShutsTheDoorAndGivesTouchBack)
     ASSERT_TRUE(play("until event DoorOpenFloor1OverCallBack timeout 5")) << harness().getFailure();
     EXPECT_EQ(timesPlayed("metal_door_open.mp3"), 1);
     EXPECT_TRUE(stage->isTouchEnable());
-    EXPECT_EQ(bubble(), words("TID_S_05_04_ROBOT_MSG"));
+    EXPECT_EQ(bubble(), text("TID_S_05_04_ROBOT_MSG"));
 
     // Back over the line and across it again: nothing more.
     ASSERT_TRUE(play("tap Ground30 left\nwait 4\ntap Ground30 right\nwait 5")) << harness().getFailure();
@@ -121,8 +121,8 @@ TEST_F(Stage24WatchTest, TheTableTouchedWithTheGunSendsTheHeroToTheStandAnything
         ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_NO_FATAL_FAILURE(enterScene(4, "Start_4_3"));
         stage->setObj("MiddleTable", true, true);
-        give("Gun", std::string(c.selected) == "Gun");
-        give("Handset", std::string(c.selected) == "Handset");
+        giveProp("Gun", std::string(c.selected) == "Gun");
+        giveProp("Handset", std::string(c.selected) == "Handset");
         ASSERT_TRUE(harness().tap("MiddleTable")) << harness().getFailure();
         if (!c.dies) {
             EXPECT_FALSE(stage->isTouchEnable());

@@ -12,7 +12,6 @@
 #include "stage/Actor.h"
 #include "stage/GameScene.h"
 #include "stage/Prop.h"
-#include "stage/PropMgr.h"
 
 #include <algorithm>
 #include <map>
@@ -66,18 +65,11 @@ protected:
     void putHeroInScene2()
     {
         ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-        m_props.init("Prop_05_05");
         stage->chgScene(2);
         stage->showActor(21, Actor::HERO_Z_ORDER, -1, "TP23To21PT");
         ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     }
 
-    void give(const std::string& id)
-    {
-        Prop* prop = m_props.createProp(id);
-        ASSERT_NE(prop, nullptr) << id;
-        stage->getModel().pushBackProp(prop);
-    }
     bool has(const std::string& id) const { return stage->probe().hasItem(id); }
 
     // The crystal of `letter` selected and used on the laser platform: the
@@ -86,7 +78,7 @@ protected:
     {
         const std::string& id = kCrystals.at(letter);
         if (!has(id)) {
-            ASSERT_NO_FATAL_FAILURE(give(id));
+            ASSERT_NO_FATAL_FAILURE(giveProp(id));
         }
         const int set = timesPlayed("light_change.mp3");
         ASSERT_TRUE(play("select " + id + "\ntap LaserPlatform")) << harness().getFailure();
@@ -158,9 +150,6 @@ protected:
     // The hero's next words, waited for as long as a walk across scene 3
     // takes.
     std::string wordsThere() { return test::nextWords(harness(), *stage, 900); }
-
-private:
-    PropMgr m_props;
 };
 
 // Crystals set one after another: the first three only light their lasers;
@@ -362,7 +351,7 @@ TEST_F(Stage25ColoursTest, ARoomsDoorTakesTheHeroOutButTheGravityControlKeepsHim
     ASSERT_NO_FATAL_FAILURE(enterScene3("BBBB"));
     ASSERT_TRUE(enterRoom(kRooms[0])) << harness().getFailure();
     EXPECT_EQ(wordsThere(), text("TID_S_05_05_INTOBLUEDOOR_MSG"));
-    ASSERT_NO_FATAL_FAILURE(give("GravityControl"));
+    ASSERT_NO_FATAL_FAILURE(giveProp("GravityControl"));
     ASSERT_TRUE(play("select GravityControl\ntap BlueDoor\nwait 3")) << harness().getFailure();
     EXPECT_TRUE(stepDone("USE_GRAVITYCONTROL_PROP"));
     EXPECT_FALSE(has("GravityControl"));
@@ -450,7 +439,7 @@ TEST_F(Stage25ColoursTest, TheEndPropAtADoorBringsTheBossOutAfterTheGreenDoor)
         SCOPED_TRACE(room.colour);
         ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_NO_FATAL_FAILURE(enterScene3("GGGG"));
-        ASSERT_NO_FATAL_FAILURE(give("EndProp"));
+        ASSERT_NO_FATAL_FAILURE(giveProp("EndProp"));
         const std::string door = std::string(room.colour) + "Door";
         ASSERT_TRUE(play("select EndProp\ntap " + door)) << harness().getFailure();
         EXPECT_EQ(wordsThere(), text("TID_S_05_05_DOOR_MSG1"));
@@ -543,7 +532,7 @@ TEST_F(Stage25ColoursTest, TheCrystalAndRoomLinesPlayOnEveryFrame)
         ASSERT_NE(stage, nullptr);
         ASSERT_NO_FATAL_FAILURE(putHeroInScene2());
         for (const auto& crystal : kCrystals)
-            ASSERT_NO_FATAL_FAILURE(give(crystal.second));
+            ASSERT_NO_FATAL_FAILURE(giveProp(crystal.second));
         stage->doneStep("WEAR_SPACESUIT");
         ASSERT_TRUE(play(script)) << harness().getFailure();
         EXPECT_EQ(heroSpace(), 30);

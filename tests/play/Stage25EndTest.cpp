@@ -16,7 +16,6 @@
 #include "menus/ComicScene.h"
 #include "menus/SelectScene.h"
 #include "stage/Actor.h"
-#include "stage/PropMgr.h"
 #include "stage/StageMgr.h"
 
 #include "engine/base/Director.h"
@@ -73,10 +72,7 @@ protected:
     // The end prop used at a coloured door brings the boss out.
     void bringTheBossOut()
     {
-        m_props.init("Prop_05_05");
-        Prop* endProp = m_props.createProp("EndProp");
-        ASSERT_NE(endProp, nullptr);
-        stage->getModel().pushBackProp(endProp);
+        ASSERT_NO_FATAL_FAILURE(giveProp("EndProp"));
         stage->doneStep("TOUCH_GREENSCENE_DOOR");
         ASSERT_TRUE(play("select EndProp\ntap GreenDoor\nuntil event DoorCombinationOverCallBack timeout 10"))
             << harness().getFailure();
@@ -94,8 +90,6 @@ protected:
     bool untilSuccessLayer() { return play(test::TO_THE_SUCCESS_LAYER); }
 
     static std::string line(int n) { return text(format("TID_S_05_05_WORD%d_MSG", n)); }
-
-    PropMgr m_props;
 };
 
 // The boss's five lines and the two closing ones read in both languages,

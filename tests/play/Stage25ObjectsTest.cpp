@@ -9,14 +9,9 @@
 
 #include "stages/chapter5/Stage25.h"
 
-#include "foundation/GameNames.h"
-#include "foundation/TextMgr.h"
 #include "stage/Actor.h"
 #include "stage/Prop.h"
-#include "stage/PropMgr.h"
 
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/scenefile/BoneNode.h"
 #include "engine/scenefile/SkeletonNode.h"
 
@@ -38,7 +33,6 @@ protected:
     {
         GameStagePlayTest::SetUp();
         ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-        m_props.init("Prop_05_05");
     }
 
     Stage25* stage25() const { return static_cast<Stage25*>(stage); }
@@ -58,23 +52,16 @@ protected:
         stage->showActor(room, Actor::HERO_Z_ORDER, -1, at);
         ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     }
-    // The prop of the stage's table in the inventory, selected when asked.
+    // The prop of the stage's table in the inventory, selected when asked,
+    // and a second for the bag to show it.
     void give(const std::string& id, bool selected = false)
     {
-        stage->getModel().pushBackProp(m_props.createProp(id));
-        if (selected)
-            stage->getModel().activeProp(id);
+        ASSERT_NO_FATAL_FAILURE(giveProp(id, selected));
         ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     }
     bool carries(const std::string& id) const { return stage->getModel().getProp(id) != nullptr; }
     // Taps the object and lets the hero walk there and the arrival play out.
     bool reach(const std::string& id, float seconds = 4) { return play("tap " + id + "\nwait " + std::to_string(seconds)); }
-    static void post(const std::string& event)
-    {
-        engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                    engine::StringObject::create(event));
-    }
-    static std::string words(const std::string& id) { return TextMgr::VALUE(id); }
     bool onShow(const std::string& id) const { return object(id)->obj.node->isVisible(); }
     // The failure layer follows the death's last event, and only one opens.
     void expectOneFailureLayerAfter(const std::string& event)
@@ -83,9 +70,6 @@ protected:
         ASSERT_TRUE(play("wait 2")) << harness().getFailure();
         EXPECT_EQ(nodesNamed("LayerGameFail"), 1);
     }
-
-private:
-    PropMgr m_props;
 };
 
 // ---- Scene 2.
@@ -119,7 +103,7 @@ TEST_F(Stage25ObjectsTest, TheCuttingDeskWantsTheDrillThenCutsTheSelectedCrystal
         const int cuts = timesFired("CutOverCallBack");
         ASSERT_TRUE(play("tap Cutting")) << harness().getFailure();
         if (*c.says != '\0') {
-            EXPECT_EQ(nextWords(), words(c.says));
+            EXPECT_EQ(nextWords(), text(c.says));
             ASSERT_TRUE(play("wait 3")) << harness().getFailure();
             EXPECT_EQ(timesFired("CutOverCallBack"), cuts);
             continue;
@@ -140,7 +124,7 @@ TEST_F(Stage25ObjectsTest, ACutEndingWithNoCrystalSelectedOnlyGivesTouchBack)
     ASSERT_NO_FATAL_FAILURE(enterScene(2, 23, "TP21To23PT"));
     ASSERT_NO_FATAL_FAILURE(give("GreenCrystal"));
     stage->setTouchEnable(false);
-    post("CutOverCallBack");
+    fire("CutOverCallBack");
     EXPECT_TRUE(stage->isTouchEnable());
     EXPECT_TRUE(carries("GreenCrystal"));
     EXPECT_FALSE(carries("GreenCrystalCutOver"));
@@ -176,7 +160,7 @@ TEST_F(Stage25ObjectsTest, TheSpaceSuitReskinsTheHeroAndBothLiftsFigures)
     EXPECT_NE(hero()->getSkinName(), "Space");
     ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
     EXPECT_EQ(hero()->getSkinName(), "Space");
-    EXPECT_EQ(bubble(), words("TID_S_05_05_SPACESKIN_INTRO"));
+    EXPECT_EQ(bubble(), text("TID_S_05_05_SPACESKIN_INTRO"));
     EXPECT_FALSE(onShow("SpaceCloth"));
     ASSERT_TRUE(play("until event ClothDoorOpenOVerCallBack timeout 5")) << harness().getFailure();
     EXPECT_EQ(hero()->getLocalZOrder(), Actor::HERO_Z_ORDER);
@@ -194,7 +178,7 @@ TEST_F(Stage25ObjectsTest, TheFloatingThingsTheValveAndThePuzzlesHammerComeIntoP
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_BLUE_ROOM, "Ground31"));
     for (const char* id : floating)
         EXPECT_FALSE(object(id)->touchable) << id;
-    post("GravityChangeOverCallBack");
+    fire("GravityChangeOverCallBack");
     for (const char* id : floating)
         EXPECT_TRUE(object(id)->touchable && onShow(id)) << id;
     ASSERT_TRUE(reach("WrenchInBlue")) << harness().getFailure();
@@ -203,7 +187,7 @@ TEST_F(Stage25ObjectsTest, TheFloatingThingsTheValveAndThePuzzlesHammerComeIntoP
     ASSERT_TRUE(reach("Valve")) << harness().getFailure();
     EXPECT_TRUE(stepDone("USE_BLUE_WRENCH_PROP"));
     EXPECT_FALSE(carries("WrenchInBlue"));
-    EXPECT_EQ(object("Valve")->obj.Intro, words("TID_S_05_05_VAVELEND_MSG"));
+    EXPECT_EQ(object("Valve")->obj.Intro, text("TID_S_05_05_VAVELEND_MSG"));
 
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_RED_ROOM, "Ground33"));
     ASSERT_TRUE(play("tap PuzCounter\nuntil layer LayerPuzzleUI timeout 10\ntapWidget CloseBT")) << harness().getFailure();
@@ -247,7 +231,7 @@ TEST_F(Stage25ObjectsTest, ACounterPoweredFirstOpensItsCabinetAndHandsTheBarOutA
         const Counter& first = order.first;
         const int refusals = timesPlayed("tap_icon.mp3");
         ASSERT_TRUE(play(std::string("tap ") + first.swich)) << harness().getFailure();
-        EXPECT_EQ(nextWords(), words("TID_S_05_05_DOOR_MSG1"));
+        EXPECT_EQ(nextWords(), text("TID_S_05_05_DOOR_MSG1"));
         EXPECT_EQ(timesPlayed("tap_icon.mp3"), refusals + 1);
         EXPECT_TRUE(object(first.swich)->touchable);
         ASSERT_TRUE(play("wait 3")) << harness().getFailure();
@@ -303,7 +287,7 @@ TEST_F(Stage25ObjectsTest, TheGuardRobotTradesTheFourthPropForTheController)
 {
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_GREEN_ROOM, "Ground32"));
     ASSERT_TRUE(play("tap GuardRobot")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), words("TID_S_05_05_ROBOT_MSG1"));
+    EXPECT_EQ(nextWords(), text("TID_S_05_05_ROBOT_MSG1"));
     ASSERT_TRUE(play("wait 3")) << harness().getFailure();
     ASSERT_NO_FATAL_FAILURE(give("Controller", true));
     ASSERT_TRUE(play("tap GuardRobot\nuntil event RobotGiveOverCallBack timeout 10\nwait 2")) << harness().getFailure();
@@ -312,7 +296,7 @@ TEST_F(Stage25ObjectsTest, TheGuardRobotTradesTheFourthPropForTheController)
     EXPECT_TRUE(stepDone("GET_PROP4"));
     EXPECT_EQ(hero()->getScaleX(), -1);
     ASSERT_TRUE(play("tap GuardRobot")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), words("TID_S_05_05_ROBOT_MSG2"));
+    EXPECT_EQ(nextWords(), text("TID_S_05_05_ROBOT_MSG2"));
 }
 
 // After the trade the fire lights the platform and gives the four props
@@ -322,13 +306,13 @@ TEST_F(Stage25ObjectsTest, TheSynthesizingPlatformMakesTheEndPropFromTheFourthPr
 {
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_GREEN_ROOM, "Ground32"));
     ASSERT_TRUE(play("tap SynthesizingPlatform")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), words("TID_S_05_05_DESK_MSG1"));
+    EXPECT_EQ(nextWords(), text("TID_S_05_05_DESK_MSG1"));
     ASSERT_NO_FATAL_FAILURE(give("Prop1"));
     ASSERT_NO_FATAL_FAILURE(give("Prop3"));
     // Before the fire a prop has nowhere to go: the platform keeps asking.
     stage->getModel().activeProp("Prop1");
     ASSERT_TRUE(play("wait 3\ntap SynthesizingPlatform")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), words("TID_S_05_05_DESK_MSG1"));
+    EXPECT_EQ(nextWords(), text("TID_S_05_05_DESK_MSG1"));
     EXPECT_TRUE(carries("Prop1"));
     EXPECT_FALSE(node("SynthesizingProp1")->isVisible());
     ASSERT_TRUE(play("wait 3")) << harness().getFailure();
@@ -340,11 +324,11 @@ TEST_F(Stage25ObjectsTest, TheSynthesizingPlatformMakesTheEndPropFromTheFourthPr
     EXPECT_FALSE(carries("Fire"));
     EXPECT_TRUE(stepDone("USE_FIRE_PROP"));
     EXPECT_FALSE(stage->isLock());
-    EXPECT_EQ(object("SynthesizingPlatform")->obj.Intro, words("TID_S_05_05_DESK_MSG2"));
+    EXPECT_EQ(object("SynthesizingPlatform")->obj.Intro, text("TID_S_05_05_DESK_MSG2"));
     // The second prop still floats in the blue room: taken there after the
     // fire, it comes with its new target too.
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_BLUE_ROOM, "Ground31"));
-    post("GravityChangeOverCallBack");
+    fire("GravityChangeOverCallBack");
     ASSERT_TRUE(reach("Prop2")) << harness().getFailure();
     ASSERT_TRUE(carries("Prop2"));
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_GREEN_ROOM, "Ground32"));
@@ -359,7 +343,7 @@ TEST_F(Stage25ObjectsTest, TheSynthesizingPlatformMakesTheEndPropFromTheFourthPr
         EXPECT_EQ(stepDone("USE_FOUR_PROPS"), n == 4);
         if (n == 3) {
             ASSERT_TRUE(play("tap SynthesizingPlatform")) << harness().getFailure();
-            EXPECT_EQ(nextWords(), words("TID_S_05_05_DESK_MSG1"));
+            EXPECT_EQ(nextWords(), text("TID_S_05_05_DESK_MSG1"));
             EXPECT_FALSE(stepDone("GET_ENDPROP"));
         }
     }
@@ -437,7 +421,7 @@ TEST_F(Stage25ObjectsTest, AtAPostTheEmptyBarIsChargedAndWithoutItThePostOnlyWar
 {
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_VIOLET_ROOM, "Ground34"));
     ASSERT_TRUE(play("tap RightElectrify")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), words("TID_S_05_05_VIOLETELECTRICITY_MSG"));
+    EXPECT_EQ(nextWords(), text("TID_S_05_05_VIOLETELECTRICITY_MSG"));
     ASSERT_TRUE(play("wait 4")) << harness().getFailure();
     ASSERT_FALSE(stage->isLock());
     ASSERT_NO_FATAL_FAILURE(give("NoEnergyBar", true));

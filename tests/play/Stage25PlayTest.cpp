@@ -4,13 +4,9 @@
 
 #include "GameStagePlayFixture.h"
 
-#include "foundation/GameNames.h"
 #include "stage/Actor.h"
 
 #include "tools/playharness/NodeQuery.h"
-
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
 
 #include <string>
 
@@ -45,12 +41,6 @@ protected:
     std::string positions() const
     {
         return std::to_string(position("Left")) + std::to_string(position("Mid")) + std::to_string(position("Right"));
-    }
-    // As the timeline of a scene file posts its frame events.
-    static void post(const std::string& event)
-    {
-        engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                    engine::StringObject::create(event));
     }
     bool consoleOpen() const { return nodesNamed(kConsole) == 1; }
 };
@@ -111,7 +101,7 @@ TEST_F(Stage25Test, TheConsoleWaitsForBothMovesOfAPress)
     node("PlatformMidNode")->stopAllActions();
     ASSERT_TRUE(play("until event Left1To2OverCallBack timeout 2\ntapWidget BTC")) << harness().getFailure();
     EXPECT_EQ(timesPlayed(kPress), 1);
-    post("Mid2To1OverCallBack");
+    fire("Mid2To1OverCallBack");
     ASSERT_TRUE(play("tapWidget BTC\nwait 1")) << harness().getFailure();
     EXPECT_EQ(timesPlayed(kPress), 2);
     // C moved the middle platform from 1 and the right one from 2.
@@ -142,8 +132,8 @@ TEST_F(Stage25Test, CloseClosesTheReadyConsoleAndAClosedConsoleOnlyCountsTheMove
     EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
     // The last two moves' ends with no console: the platforms at the goal,
     // and nothing else.
-    post("Mid2To3OverCallBack");
-    post("Right2To3OverCallBack");
+    fire("Mid2To3OverCallBack");
+    fire("Right2To3OverCallBack");
     EXPECT_FALSE(stepDone("COMPLETE_CONCOLE"));
     EXPECT_FALSE(object("TP10To11")->obj.isTPEnable);
     EXPECT_EQ(timesPlayed("light.mp3"), 0);
