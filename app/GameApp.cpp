@@ -42,6 +42,9 @@ void GameApp::initGLContextAttrs()
 
 bool GameApp::applicationDidFinishLaunching()
 {
+    // A run ended mid-write leaves its temporary file beside the file;
+    // swept before anything is read or written.
+    engine::FileUtils::getInstance()->removeUnfinishedWrites();
     engine::Director* director = engine::Director::getInstance();
     if (director->getOpenGLView() == nullptr)
         director->setOpenGLView(engine::GLView::create("GameKit"));

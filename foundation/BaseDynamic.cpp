@@ -69,7 +69,24 @@ void BaseDynamic::keepDamagedAside(const std::string& path, const std::string& f
 
 bool BaseDynamic::record()
 {
+    if (m_batches > 0) {
+        m_writeHeld = true;
+        return true;
+    }
     return EncryptUtil::writeJsonToFile(m_document, fileName(), true);
+}
+
+BaseDynamic::WriteBatch::WriteBatch(BaseDynamic& document) : m_document(document)
+{
+    ++m_document.m_batches;
+}
+
+BaseDynamic::WriteBatch::~WriteBatch()
+{
+    if (--m_document.m_batches > 0 || !m_document.m_writeHeld)
+        return;
+    m_document.m_writeHeld = false;
+    m_document.record();
 }
 
 int BaseDynamic::intOf(const Json::Value& value, int defaultValue)

@@ -23,8 +23,23 @@ public:
     virtual void init();
     // Writes the whole document; false (logged by the writer) when the file
     // could not be replaced. The document stays changed in memory and is
-    // written again with the next change.
+    // written again with the next change. Within a WriteBatch the write
+    // waits for the batch's end.
     bool record();
+
+    // While one lives, the document's changes stay in memory; it writes
+    // the document once when it ends, if anything changed. For a caller
+    // that makes many changes at once: every write is synced to the disk.
+    class WriteBatch {
+    public:
+        explicit WriteBatch(BaseDynamic& document);
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+
+    private:
+        BaseDynamic& m_document;
+    };
 
     const Json::Value& getDocument() const { return m_document; }
 
@@ -50,4 +65,8 @@ protected:
 
 private:
     void keepDamagedAside(const std::string& path, const std::string& fault);
+
+    // Batches alive, and whether a write waits for the last one's end.
+    int m_batches = 0;
+    bool m_writeHeld = false;
 };

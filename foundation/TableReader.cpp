@@ -15,6 +15,23 @@ bool hasLineFeedEndsOnly(const std::string& text)
     return text.find('\n') != std::string::npos && text.find('\r') == std::string::npos;
 }
 
+// The packer ends every table with CR LF, so a text that ends otherwise was
+// cut short: an enciphered file cut at whole cipher blocks passes every
+// check of the cipher. (A cut right after a CR LF leaves a shorter table
+// that nothing tells from a whole one.)
+void logCutEnd(const std::string& fileName, const std::string& text)
+{
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        return;
+    if (text.back() == '\r')
+        engine::log("table %s: its text ends in a lone CR, so it may be cut short; its last record is dropped",
+                    fileName.c_str());
+    else
+        engine::log("table %s: its text does not end in CR LF, so it may be cut short; its last record is kept as "
+                    "it stands",
+                    fileName.c_str());
+}
+
 } // namespace
 
 Csv TableReader::load(const std::string& fileName)
@@ -33,6 +50,8 @@ Csv TableReader::load(const std::string& fileName)
     else if (hasLineFeedEndsOnly(table.getSourceText()))
         engine::log("table %s: its lines end in LF alone, not CR LF, so it is one record and has no rows",
                     fileName.c_str());
+    if (!table.getSourceText().empty() && !hasLineFeedEndsOnly(table.getSourceText()))
+        logCutEnd(fileName, table.getSourceText());
     return table;
 }
 

@@ -15,8 +15,9 @@ public:
     // The table `fileName` (with ".csv") from the resource search paths,
     // enciphered or plain as TableCatalog says. Logs a name that is not a
     // table of the game, a missing or empty file, a syntax error (which
-    // keeps the records before it) and lines ended by LF alone (one record,
-    // no rows); the result is then empty or cut.
+    // keeps the records before it), lines ended by LF alone (one record,
+    // no rows) and a text that does not end in CR LF, as a table cut short
+    // does; the result is then empty or cut.
     static Csv load(const std::string& fileName);
 
     // Hands rows 1 and up of the table to `handleRow`, in order. When a

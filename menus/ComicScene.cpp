@@ -4,6 +4,7 @@
 #include "foundation/GameNames.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/StageData.h"
+#include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
 #include "menus/LoadingUI.h"
 #include "stage/StageMgr.h"
@@ -23,18 +24,41 @@
 #include "engine/scenefile/SceneReader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/ui/LayoutPass.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr const char* kEndEvent = "ComicActionStopCallBack";
 constexpr const char* kStartParticle = "StartParticle";
+constexpr const char* kTextIdPrefix = "TID_";
 
 bool hasEvent(const engine::Timeline& timeline, const std::string& name)
 {
     const auto& events = timeline.getDescription().events;
     return std::any_of(events.begin(), events.end(), [&name](const auto& event) { return event.name == name; });
+}
+
+// A text of the comic file that holds a text id (the final comic's words)
+// shows that text in the device language; the others (a stage's numbers)
+// show as drawn. An id without a row is logged and left as it stands.
+void showTexts(engine::Node* comic, const std::string& file)
+{
+    std::vector<engine::Node*> nodes;
+    UIHelper::getChildren(comic, nodes);
+    for (engine::Node* node : nodes) {
+        auto* text = dynamic_cast<engine::ui::Text*>(node);
+        if (text == nullptr || text->getString().rfind(kTextIdPrefix, 0) != 0)
+            continue;
+        const std::string value = TextMgr::VALUE(text->getString());
+        if (value.empty())
+            engine::log("comic: '%s' shows the text id %s, which the text table lacks", file.c_str(),
+                        text->getString().c_str());
+        else
+            text->setString(value);
+    }
 }
 
 } // namespace
@@ -98,6 +122,7 @@ void ComicScene::doComicAction()
         engine::log("comic: '%s' cannot be shown, a tap leaves it", file.c_str());
         skippable = true;
     } else {
+        showTexts(comic, file);
         engine::ui::LayoutPass::applyToVisibleSize(comic);
         engine::Timeline* timeline = UIHelper::createActionTimeline(file, "", false);
         if (timeline != nullptr) {

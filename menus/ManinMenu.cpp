@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -147,8 +148,9 @@ void ManinMenu::setUpTitle()
 
 int ManinMenu::progressBand(int unlocked, int stageRows)
 {
-    const int band = (unlocked - (unlocked == stageRows ? 1 : 0) + 4) / 5 - 1;
-    return std::clamp(band, 0, kBandCount - 1);
+    // Worked out in 64 bits: a stored stage of any int size cannot overflow.
+    const int64_t band = (int64_t{unlocked} - (unlocked == stageRows ? 1 : 0) + 4) / 5 - 1;
+    return static_cast<int>(std::clamp<int64_t>(band, 0, kBandCount - 1));
 }
 
 int ManinMenu::currentBand() const

@@ -117,7 +117,8 @@ void SelectScene::setBTsState()
         engine::ui::Button* button = getStageButton(i);
         engine::ui::Button* next = getStageButton(i + 1);
         setBTFile(button);
-        const bool done = m_revealPending ? i < unlocked - 1 : i < unlocked;
+        // i + 1, not unlocked - 1: the stored stage may be the lowest int.
+        const bool done = m_revealPending ? i + 1 < unlocked : i < unlocked;
         createDottedLine(button, next, done, false);
         if (!m_revealPending || unlocked != i + 1 || button == nullptr || next == nullptr)
             continue;

@@ -4,7 +4,9 @@
 - res/luanch_icon.png: the splash picture (a gradient with a round badge);
 - scenes/scene/comic/layer_comic_01.csb to layer_comic_26.csb: one short
   comic per stage and the final comic (26), each ending in the frame event
-  "ComicActionStopCallBack" and holding the tap invitation "StartParticle".
+  "ComicActionStopCallBack" and holding the tap invitation "StartParticle";
+  the caption "Caption" holds the stage's numbers, or in the final comic the
+  text id of its words.
 
 The output depends on nothing but this script, so running it again gives the
 same bytes. Run it from anywhere: python3 scripts/make-menu-assets.py
@@ -26,6 +28,8 @@ STAGES_PER_CHAPTER = 5
 PANEL_FRAMES = 30
 COMIC_FRAMES = 3 * PANEL_FRAMES + 30
 END_EVENT = "ComicActionStopCallBack"
+# Its row is in csv/Texts/menus.csv.
+FINAL_CAPTION_TEXT_ID = "TID_UI_COMIC_THE_END"
 GENERATED_NOTE = "// Written by scripts/make-menu-assets.py: change the script and run it again.\n"
 
 
@@ -56,8 +60,10 @@ def comic_colour(stage_id):
 
 
 def comic_caption(stage_id):
+    """The stage's numbers; the final comic's words are a text id, which the
+    comic shows in the device language."""
     if stage_id > CHAPTERS * STAGES_PER_CHAPTER:
-        return "The End"
+        return FINAL_CAPTION_TEXT_ID
     chapter = (stage_id - 1) // STAGES_PER_CHAPTER + 1
     stage = (stage_id - 1) % STAGES_PER_CHAPTER + 1
     return "%d - %d" % (chapter, stage)

@@ -6,6 +6,8 @@
 
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 PHNode::HeartBars PHNode::findHeartBars(engine::Node* root)
 {
     HeartBars bars;
@@ -48,13 +50,17 @@ void PHNode::update(float /*dt*/)
 
 void PHNode::updatTimeText()
 {
-    const int left = static_cast<int>(m_data->heartRestoredLeftTime());
     if (m_countdown == nullptr)
         return;
-    if (m_data->isFullHeart())
+    if (m_data->isFullHeart()) {
         m_countdown->setString(localString("TID_UI_STOP_HP"));
-    else
-        m_countdown->setString(format("%02d : %02d", left / 60, left % 60));
+        return;
+    }
+    // Counted from a stored heart loss: held to one period in floating
+    // point before the cast, wherever that time lies.
+    const double period = DataMgr::HEART_RESTORE_SECONDS;
+    const int left = static_cast<int>(std::clamp(m_data->heartRestoredLeftTime(), 0.0, period));
+    m_countdown->setString(format("%02d : %02d", left / 60, left % 60));
 }
 
 void PHNode::updateHeartBar()

@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include "engine/platform/DurableFile.h"
+#include "engine/platform/UserDefault.h"
 
 #include "engine/base/Log.h"
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -16,6 +18,9 @@
 namespace engine {
 
 namespace {
+
+// writeDataToFile writes "<path>.tmp" and renames it over <path>.
+const char kTemporarySuffix[] = ".tmp";
 
 std::string withTrailingSlash(const std::string& path)
 {
@@ -140,7 +145,7 @@ void FileUtils::setWritablePath(const std::string& path)
 bool FileUtils::writeDataToFile(const std::string& data, const std::string& path)
 {
     forgetAnswers();
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + kTemporarySuffix;
     // On the disk before the rename, so a power cut leaves the old file or
     // the new one, never an empty one.
     if (writeFileDurably(temporary, data) && std::rename(temporary.c_str(), path.c_str()) == 0) {
@@ -150,6 +155,27 @@ bool FileUtils::writeDataToFile(const std::string& data, const std::string& path
     log("FileUtils: cannot write '%s': %s", path.c_str(), std::strerror(errno));
     std::remove(temporary.c_str());
     return false;
+}
+
+size_t FileUtils::removeUnfinishedWrites()
+{
+    const std::string suffix = kTemporarySuffix;
+    std::string removed;
+    size_t count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_writablePath, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0 ||
+            UserDefault::isTemporaryFileName(name) || !entry.is_regular_file(error) ||
+            ::unlink(entry.path().c_str()) != 0)
+            continue;
+        removed += (count++ == 0 ? "" : ", ") + name;
+    }
+    if (count > 0) {
+        forgetAnswers();
+        log("FileUtils: removed %zu temporary files of writes that never finished: %s", count, removed.c_str());
+    }
+    return count;
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const

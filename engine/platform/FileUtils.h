@@ -40,6 +40,12 @@ public:
     // file beside it renamed over it, so a failed write leaves the old file.
     // Remembered answers are forgotten. False (and a log line) on failure.
     bool writeDataToFile(const std::string& data, const std::string& path);
+    // Removes from the writable folder every temporary file that a write
+    // above left when its process ended mid-write ("<name>.tmp"), logging
+    // one line when there was any; a launch calls it before anything is
+    // written. The key-value store's own temporary files are left to it.
+    // Returns how many went.
+    size_t removeUnfinishedWrites();
 
     // Default state for tests: no search paths, the default writable path.
     void reset();

@@ -36,20 +36,31 @@ ReadStatus readWholeFile(const std::string& path, std::string& out)
     return failed ? ReadStatus::Failed : ReadStatus::Read;
 }
 
-// "UserDefault.kv.<pid>.tmp" that the process <pid> no longer finishes: it
-// was cut off mid-flush. A live process's own file (another process sharing
-// the folder) is left to it.
-bool isStaleTemporaryFile(const std::string& fileName)
+const char kTemporarySuffix[] = ".tmp";
+
+// The <pid> of "UserDefault.kv.<pid>.tmp"; false for any other name.
+bool temporaryFileProcess(const std::string& fileName, pid_t& pid)
 {
     const std::string prefix = std::string(kFileName) + ".";
-    const std::string suffix = ".tmp";
+    const std::string suffix = kTemporarySuffix;
     if (fileName.size() <= prefix.size() + suffix.size() || fileName.compare(0, prefix.size(), prefix) != 0 ||
         fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;
     const std::string digits = fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
     if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
         return false;
-    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    pid = static_cast<pid_t>(std::stol(digits));
+    return true;
+}
+
+// "UserDefault.kv.<pid>.tmp" that the process <pid> no longer finishes: it
+// was cut off mid-flush. A live process's own file (another process sharing
+// the folder) is left to it.
+bool isStaleTemporaryFile(const std::string& fileName)
+{
+    pid_t pid = 0;
+    if (!temporaryFileProcess(fileName, pid))
+        return false;
     return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
 }
 
@@ -78,6 +89,12 @@ UserDefault* UserDefault::getInstance()
 std::string UserDefault::getFilePath()
 {
     return FileUtils::getInstance()->getWritablePath() + kFileName;
+}
+
+bool UserDefault::isTemporaryFileName(const std::string& fileName)
+{
+    pid_t pid = 0;
+    return temporaryFileProcess(fileName, pid);
 }
 
 void UserDefault::reset()
@@ -197,7 +214,7 @@ bool UserDefault::flush()
     ensureLoaded();
     // One temporary name per process: processes sharing a writable folder
     // never write into each other's half-finished file.
-    std::string tempPath = m_filePath + "." + std::to_string(::getpid()) + ".tmp";
+    std::string tempPath = m_filePath + "." + std::to_string(::getpid()) + kTemporarySuffix;
     if (!writeFileDurably(tempPath, KeyValueFile::write(m_values))) {
         log("UserDefault: cannot write '%s' (%s); the stored file is unchanged", tempPath.c_str(),
             std::strerror(errno));

@@ -36,6 +36,9 @@ public:
 
     // The store's file under the current writable path.
     static std::string getFilePath();
+    // Whether a file of the writable folder is one of the store's temporary
+    // files ("UserDefault.kv.<pid>.tmp"), which the store clears itself.
+    static bool isTemporaryFileName(const std::string& fileName);
 
     // Tests: forgets the values in memory; the next use reads the file of the
     // writable path in force then.

@@ -11,8 +11,8 @@ namespace engine {
 
 // The PNG file at `path` as cairo decodes it (premultiplied ARGB32, or
 // another format for an opaque or 16-bit file); the caller owns it. Null
-// with `error` set when the file is missing or is not a PNG. Safe on any
-// thread.
+// with `error` set when the file is missing or is not a whole PNG ("the
+// picture is damaged (<what libpng found>)"). Safe on any thread.
 cairo_surface_t* decodePngSurface(const std::string& path, std::string& error);
 
 // A new reference to an ARGB32 surface of the same picture: `surface`

@@ -19,6 +19,7 @@
 #include "SdkSettings.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <set>
@@ -309,6 +310,29 @@ TEST_F(GameAppTest, HostsExitEntryEndsTheGame)
     registry().callNative(GAME_ACTIVITY_CLASS, "nativeExitGame", "()V");
     EXPECT_TRUE(director()->hasEnded());
     EXPECT_EQ(director()->getRunningScene(), nullptr);
+}
+
+TEST_F(GameAppTest, LaunchRemovesTheTemporaryFilesOfWritesThatAnEarlierRunNeverFinished)
+{
+    // A run killed mid-write leaves its temporary file beside the target,
+    // which the next write of the same file would only then replace.
+    const char* const stale[] = {"stage.dt.tmp", "user_data.dt.tmp", "screenshoot.png.tmp"};
+    // The key-value store's file of a live process (process 1) is its own;
+    // other files stay.
+    const char* const kept[] = {"UserDefault.kv.1.tmp", "notes.txt"};
+    for (const char* name : stale)
+        test::writeFile(writableDir() + name, "half a write");
+    for (const char* name : kept)
+        test::writeFile(writableDir() + name, "kept");
+    engine::Log::clear();
+    GameApp app(test::gameResourceDir());
+    launch(app);
+    for (const char* name : stale)
+        EXPECT_FALSE(std::filesystem::exists(writableDir() + name)) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(std::filesystem::exists(writableDir() + name)) << name;
+    EXPECT_EQ(engine::Log::count("FileUtils: removed 3 temporary files of writes that never finished"), 1u);
+    EXPECT_EQ(engine::Log::count("temporary files"), 1u);
 }
 
 } // namespace

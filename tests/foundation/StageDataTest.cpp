@@ -1,5 +1,6 @@
 #include "tests/foundation/SaveDocumentTestFixture.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -125,4 +126,35 @@ TEST_F(StageDataTest, AStageRecordOfTheWrongKindIsReplacedNotFatal)
 
     stages->stageEntered(1);
     EXPECT_EQ(documentOnDisk("stage.dt")["stage"]["1"]["first_enter"], true);
+}
+
+TEST_F(StageDataTest, ChangesWithinAWriteBatchAreWrittenOnceAtItsEnd)
+{
+    StageData* stages = StageData::getInstance();
+    {
+        const BaseDynamic::WriteBatch batch(*stages);
+        stages->unlockStage(9);
+        stages->setLastEnteredStage(9);
+        for (int entry = 0; entry < 8; ++entry)
+            stages->addInStageNums(9);
+        {
+            const BaseDynamic::WriteBatch inner(*stages);
+            stages->addAllFailNums();
+        }
+        // Nothing on the disk yet, not even after the inner batch.
+        EXPECT_FALSE(EncryptUtil::isFileExistWritablePath("stage.dt"));
+        EXPECT_EQ(stages->getInStageNums(9), 8);
+    }
+    const Json::Value onDisk = documentOnDisk("stage.dt");
+    EXPECT_EQ(onDisk["unlocked_stage"], 9);
+    EXPECT_EQ(onDisk["last_entered_stage"], 9);
+    EXPECT_EQ(onDisk["in_stage_nums"], 8);
+    EXPECT_EQ(onDisk["fail_nums"], 1);
+
+    // A batch without a change writes nothing; setters write at once again.
+    std::filesystem::remove(documentPath("stage.dt"));
+    { const BaseDynamic::WriteBatch idle(*stages); }
+    EXPECT_FALSE(EncryptUtil::isFileExistWritablePath("stage.dt"));
+    stages->addAllFailNums();
+    EXPECT_EQ(documentOnDisk("stage.dt")["fail_nums"], 2);
 }

@@ -5,6 +5,7 @@
 #include "tests/foundation/FoundationTestFixture.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,59 @@ TEST_F(TableReaderTest, ProblemsWithTheWholeTableAreLogged)
         EXPECT_EQ(readRecords(c.table, records), c.rows);
         EXPECT_TRUE(engine::Log::contains(c.logged));
     }
+}
+
+TEST_F(TableReaderTest, APackedTableCutAtWholeCipherBlocksIsLoggedUnlessCutRightAfterALine)
+{
+    // Every 64 Base64 characters hold three whole cipher blocks (48 bytes of
+    // text), so a file cut there passes every check of the cipher. The
+    // packer ends every table with CR LF: a text that does not is cut.
+    std::string text = "ID,Name\r\n";
+    // 28 rows, whose cuts end in each of the three ways.
+    for (int row = 1; row <= 28; ++row)
+        text += std::to_string(row) + ",row " + std::to_string(row) + "\r\n";
+    const std::string file = EncryptUtil::encipherToText(Bytes(text.begin(), text.end()));
+    const std::string name = "Step_01_01.csv";
+    const std::string loneCr =
+        "table " + name + ": its text ends in a lone CR, so it may be cut short; its last record is dropped";
+    const std::string cutField = "table " + name +
+                                 ": its text does not end in CR LF, so it may be cut short; its last record is "
+                                 "kept as it stands";
+    std::set<std::string> seen;
+    for (size_t cut = 64; cut < file.size(); cut += 64) {
+        SCOPED_TRACE(cut);
+        putTable(name, file.substr(0, cut), false);
+        const std::string plain = text.substr(0, cut / 64 * 48);
+        engine::Log::clear();
+        std::vector<Record> records;
+        readRecords(name, records);
+        const std::string expected = plain.compare(plain.size() - 2, 2, "\r\n") == 0 ? ""
+                                     : plain.back() == '\r'                             ? loneCr
+                                                                                       : cutField;
+        seen.insert(expected);
+        EXPECT_EQ(engine::Log::count(loneCr), expected == loneCr ? 1u : 0u);
+        EXPECT_EQ(engine::Log::count(cutField), expected == cutField ? 1u : 0u);
+        // A cut right after a line break leaves a whole table, only shorter:
+        // nothing shows it.
+        if (expected.empty()) {
+            EXPECT_TRUE(engine::Log::lines().empty());
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"", loneCr, cutField}));
+
+    // The same for a plain table; rows are kept or dropped as the reader
+    // reads them: a lone CR drops the last record, a cut field keeps it.
+    putTable("Sound.csv", "ID,Name\r\n1,a\r\n2,b\r", false);
+    engine::Log::clear();
+    std::vector<Record> records;
+    EXPECT_EQ(readRecords("Sound.csv", records), 1u);
+    EXPECT_EQ(engine::Log::count("table Sound.csv: its text ends in a lone CR"), 1u);
+    putTable("Sound.csv", "ID,Name\r\n1,a\r\n2,b", false);
+    engine::Log::clear();
+    records.clear();
+    EXPECT_EQ(readRecords("Sound.csv", records), 2u);
+    EXPECT_EQ(records.back(), (Record{"2", "b"}));
+    EXPECT_EQ(engine::Log::count("table Sound.csv: its text does not end in CR LF"), 1u);
 }
 
 TEST(TableCatalog, KnowsWhichTablesAreEnciphered)

@@ -6,6 +6,8 @@
 
 #include "engine/base/StringObject.h"
 #include "engine/nodes/TransitionFade.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Text.h"
 
 #include "tests/menus/MenuTestFixture.h"
 
@@ -165,6 +167,29 @@ TEST_F(ComicSceneTest, ComicThatCannotBeShownIsSkippableAtOnce)
         EXPECT_FALSE(StageData::getInstance()->isStageEntered(c.row)) << c.file;
         director()->reset();
     }
+}
+
+TEST_F(ComicSceneTest, TheFinalComicsCaptionIsInTheDeviceLanguage)
+{
+    const struct {
+        engine::LanguageType language;
+        const char* caption;
+    } cases[] = {{engine::LanguageType::OTHER, "The End"}, {engine::LanguageType::CHINESE, "剧终"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        engine::Device::setCurrentLanguage(c.language);
+        TextMgr::reset();
+        ComicScene* comic = openComic(StageMgr::getInstance()->getRowCount());
+        auto* caption = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(comic, "Caption"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), c.caption);
+        director()->reset();
+    }
+    // A stage's comic keeps its numbers as drawn.
+    ComicScene* comic = openComic(7);
+    auto* caption = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(comic, "Caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "2 - 2");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "foundation/Format.h"
 #include "foundation/StageData.h"
 #include "menus/ComicScene.h"
+#include "menus/ManinMenu.h"
 #include "menus/SelectScene.h"
 #include "stage/Stage.h"
 #include "stage/StageMgr.h"
@@ -18,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/InputInjector.h"
 #include "engine/nodes/Scene.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
@@ -42,6 +44,8 @@ constexpr const char* kShareDeclineButton = "ShareNoBT";
 constexpr const char* kRateDeclineButton = "RateCloseBT";
 // The picture of the final comic once it has played to its end.
 constexpr const char* kFinalComicShot = "final_comic";
+// The table a run is checked against before it starts.
+constexpr const char* kStageTable = "Stage.csv";
 // Long enough on a last screen for its picture to be taken.
 constexpr double kSettleSeconds = ScreenWatch::SHOT_DELAY + 0.5;
 
@@ -76,6 +80,32 @@ bool isSuccessPanelShown()
     return !panels.empty() && panels[0]->getOpacity() == 255;
 }
 
+// What the road needs first that the resource folder's search paths do not
+// hold, "" when they hold it all.
+std::string missingResources()
+{
+    std::string missing;
+    for (const char* name : {kStageTable, ManinMenu::SCENE_FILE, SelectScene::SCENE_FILE})
+        if (engine::FileUtils::getInstance()->fullPathForFilename(name).empty())
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
+    return missing;
+}
+
+// Why the stage table read cannot carry a run, "" when it can: a row per
+// stage, then the final comic's, row i with stage id i.
+std::string stageTableDamage()
+{
+    const std::vector<StageCfg>& rows = StageMgr::getInstance()->getCfgs();
+    const int needed = StageMgr::LAST_STAGE_ID + 1;
+    if (static_cast<int>(rows.size()) != needed)
+        return format("%zu rows read where %d are needed (stages %d to %d, then the final comic)", rows.size(),
+                      needed, StageMgr::FIRST_STAGE_ID, StageMgr::LAST_STAGE_ID);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].SID != static_cast<int>(i) + 1)
+            return format("row %zu carries stage id %d", i + 1, rows[i].SID);
+    return "";
+}
+
 } // namespace
 
 GamePlayer::GamePlayer(PlayerOptions options) : m_options(std::move(options)) {}
@@ -92,6 +122,13 @@ int GamePlayer::run()
         std::fprintf(stderr, "zarbo-play: no walkthrough folder %s\n", m_options.walkthroughDir.c_str());
         return CANNOT_RUN;
     }
+    const std::vector<WalkthroughFile> files = findWalkthroughs(m_options.walkthroughDir);
+    for (const WalkthroughFile& file : files) {
+        if (!file.readable) {
+            std::fprintf(stderr, "zarbo-play: cannot read the walkthrough %s\n", file.path.c_str());
+            return CANNOT_RUN;
+        }
+    }
     PlaySettings settings;
     settings.frameSize = engine::Size(m_options.frameWidth, m_options.frameHeight);
     // Start-up picks the design size from the whole screen, as on a device.
@@ -104,8 +141,24 @@ int GamePlayer::run()
         std::fprintf(stderr, "zarbo-play: %s\n", environment.getFault().c_str());
         return CANNOT_RUN;
     }
+    const std::string missing = missingResources();
+    if (!missing.empty()) {
+        std::fprintf(stderr,
+                     "zarbo-play: %s holds no packed resources: %s not on its search paths (build the target "
+                     "zarbo_resources)\n",
+                     m_options.resourceDir.c_str(), missing.c_str());
+        return CANNOT_RUN;
+    }
     // The stage table comes from the resource folder now on the search paths.
     StageMgr::getInstance()->reset();
+    const std::string damage = stageTableDamage();
+    if (!damage.empty()) {
+        std::fprintf(stderr, "zarbo-play: the stage table %s is damaged: %s\n", kStageTable, damage.c_str());
+        for (const std::string& line : engine::Log::lines())
+            if (line.find(std::string("table ") + kStageTable) == 0)
+                std::fprintf(stderr, "  %s\n", line.c_str());
+        return CANNOT_RUN;
+    }
     if (m_options.stage > 0)
         openInSave(m_options.stage);
 
@@ -119,7 +172,7 @@ int GamePlayer::run()
         app.launch();
         if (m_afterLaunch)
             m_afterLaunch();
-        result = play();
+        result = play(files);
         m_simulatedSeconds = simulatedSeconds();
     }
     if (m_watch->hasShotFault() && result == PASSED)
@@ -130,7 +183,7 @@ int GamePlayer::run()
     return result;
 }
 
-int GamePlayer::play()
+int GamePlayer::play(std::vector<WalkthroughFile> files)
 {
     if (!reachMainMenu()) {
         std::printf("zarbo-play: FAILED before the main menu: %s\n", m_failure.c_str());
@@ -143,7 +196,6 @@ int GamePlayer::play()
         return FAILED;
     }
 
-    std::vector<WalkthroughFile> files = findWalkthroughs(m_options.walkthroughDir);
     if (m_options.stage > 0) {
         std::vector<WalkthroughFile> chosen;
         for (const WalkthroughFile& file : files)
@@ -234,7 +286,9 @@ void GamePlayer::openInSave(int stageId)
 {
     // The progress of a player who has just opened the stage: each stage
     // before it entered once at least, as an achievement counts the entries.
+    // Written once: each setter alone would write the document again.
     StageData* progress = StageData::getInstance();
+    const BaseDynamic::WriteBatch batch(*progress);
     progress->unlockStage(stageId);
     progress->setNewStageUnlocked(false);
     progress->setLastEnteredStage(stageId);
@@ -270,7 +324,7 @@ bool GamePlayer::playStage(const WalkthroughFile& file, int stageId, bool last)
     // The map's opening plays first; the map takes no tap on a stage while
     // the path to a newly opened one is drawn.
     const std::string button = format(kMapStageButtonFormat, stageId);
-    if (!waitOnMap(button) || !tapWidget(button) || !playComic("the stage's comic", "") ||
+    if (!waitOnMap(button) || !tapWidget(button) || !playComic("the stage's comic", stageId, "") ||
         !advanceUntil(
             [] {
                 const std::string screen = ScreenWatch::screenName();
@@ -297,7 +351,7 @@ bool GamePlayer::leaveSuccessLayer(bool throughFinalComic)
 {
     if (!advanceUntil(isSuccessPanelShown, SCREEN_TIMEOUT, "the success panel") || !tapWidget(kSuccessMenuButton))
         return false;
-    if (throughFinalComic && !playComic("the final comic", kFinalComicShot))
+    if (throughFinalComic && !playComic("the final comic", StageMgr::LAST_STAGE_ID + 1, kFinalComicShot))
         return false;
     const bool onMap = advanceUntil([] { return isScreen("SelectScene", "StageMap"); }, SCREEN_TIMEOUT,
                                     throughFinalComic ? "the stage map after the final comic" : "the stage map");
@@ -306,10 +360,15 @@ bool GamePlayer::leaveSuccessLayer(bool throughFinalComic)
     return onMap && (!throughFinalComic || settle());
 }
 
-bool GamePlayer::playComic(const std::string& what, const std::string& shot)
+bool GamePlayer::playComic(const std::string& what, int rowId, const std::string& shot)
 {
-    if (!advanceUntil([] { return runningComic() != nullptr; }, SCREEN_TIMEOUT, what) ||
-        !advanceUntil(
+    if (!advanceUntil([] { return runningComic() != nullptr; }, SCREEN_TIMEOUT, what))
+        return false;
+    const int shown = runningComic()->getStageCfg().SID;
+    if (shown != rowId)
+        return fail(format("%s is %s, row %d's, not row %d's", what.c_str(), ComicScene::comicFileName(shown).c_str(),
+                           shown, rowId));
+    if (!advanceUntil(
             [] {
                 const ComicScene* comic = runningComic();
                 return comic != nullptr && comic->isSkippable();

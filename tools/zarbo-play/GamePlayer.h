@@ -61,7 +61,7 @@ private:
         int passed = 0;
     };
 
-    int play();
+    int play(std::vector<WalkthroughFile> files);
     // The launch splash and the loading scene, until the main menu shows.
     bool reachMainMenu();
     // The main menu's start, until the map shows; false with `ledNowhere`
@@ -80,8 +80,8 @@ private:
     bool leaveSuccessLayer(bool throughFinalComic);
     // Frames until a comic runs and may be left (`what` names it in a
     // failure), its picture taken when `shot` names one, then a tap that
-    // leaves it.
-    bool playComic(const std::string& what, const std::string& shot);
+    // leaves it. A comic of another row than `rowId` fails at once.
+    bool playComic(const std::string& what, int rowId, const std::string& shot);
     // The script on the running stage, then the report.
     bool playScript(const WalkthroughFile& file, const WalkthroughScript& script, size_t firstLogLine);
     // Frames until `done` holds; fails after `timeout` simulated seconds or

@@ -1,5 +1,7 @@
 #include "tools/zarbo-play/PlayerOptions.h"
 
+#include "stage/StageMgr.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,8 +44,11 @@ bool PlayerOptions::parse(int argc, char** argv, PlayerOptions& options, std::st
         }
         const std::string value = argv[++i];
         if (word == "--stage") {
-            if (!parsePositiveInt(value, options.stage)) {
-                error = "--stage takes a stage id, not '" + value + "'";
+            // The table's row after the last stage is the final comic's.
+            if (!parsePositiveInt(value, options.stage) || options.stage < StageMgr::FIRST_STAGE_ID ||
+                options.stage > StageMgr::LAST_STAGE_ID) {
+                error = "--stage takes a stage id from " + std::to_string(StageMgr::FIRST_STAGE_ID) + " to " +
+                        std::to_string(StageMgr::LAST_STAGE_ID) + ", not '" + value + "'";
                 return false;
             }
         } else if (word == "--shots") {
@@ -76,6 +81,7 @@ std::string PlayerOptions::usage()
     return "usage: zarbo-play [--stage N] [--shots DIR] [--lang zh|en] [--size WxH]\n"
            "                  [--resources DIR] [--walkthroughs DIR] [--verbose]\n"
            "Starts the game from a fresh save and plays every walkthrough through the\n"
-           "menus, in stage order. --stage N opens stage N and plays only its script;\n"
-           "--shots DIR writes a PNG of every new screen and of every stage's success.\n";
+           "menus, in stage order. --stage N opens stage N (1 to 25) and plays only its\n"
+           "script; --shots DIR writes a PNG of every new screen and of every stage's\n"
+           "success.\n";
 }

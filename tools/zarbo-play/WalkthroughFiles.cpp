@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 bool parseWalkthroughName(const std::string& fileName, int& chapter, int& stage)
 {
@@ -19,10 +20,11 @@ std::vector<WalkthroughFile> findWalkthroughs(const std::string& folder)
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         WalkthroughFile file;
         const std::string fileName = entry.path().filename().string();
-        if (!entry.is_regular_file() || !parseWalkthroughName(fileName, file.chapter, file.stage))
+        if (!parseWalkthroughName(fileName, file.chapter, file.stage))
             continue;
         file.path = entry.path().string();
         file.name = entry.path().stem().string();
+        file.readable = entry.is_regular_file(error) && std::ifstream(file.path).good();
         files.push_back(file);
     }
     std::sort(files.begin(), files.end(), [](const WalkthroughFile& a, const WalkthroughFile& b) {
