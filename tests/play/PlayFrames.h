@@ -31,6 +31,23 @@ struct PlayLanguage {
 inline constexpr PlayLanguage PLAY_LANGUAGES[] = {{engine::LanguageType::OTHER, "en"},
                                                   {engine::LanguageType::CHINESE, "zh"}};
 
+// Whether this build plays a frame and language pair. An optimised build
+// plays all 16. A build without optimisation, the sanitizer build, runs some
+// ten times slower and plays four: 2340 x 1080 in Chinese, 2520 x 1080 in
+// English, 1280 x 800 in Chinese and 1024 x 768 in English.
+inline bool isPlayedInThisBuild(const PlayFrame& frame, const PlayLanguage& language)
+{
+#ifdef NDEBUG
+    (void)frame;
+    (void)language;
+    return true;
+#else
+    const bool chinese = language.type == engine::LanguageType::CHINESE;
+    return (frame.width == 2340 && chinese) || (frame.width == 2520 && !chinese) ||
+           (frame.width == 1280 && chinese) || (frame.width == 1024 && !chinese);
+#endif
+}
+
 // "2340x1080_zh", for test names.
 inline std::string playFrameName(const PlayFrame& frame, const PlayLanguage& language)
 {

@@ -3,10 +3,10 @@
 // box, no missing node, timeline, table row or picture frame in the log, and
 // the steps done in their table order.
 //
-// The optimised build plays all 16 frame and language pairs (400 plays). A
-// build without optimisation, the sanitizer build, runs some ten times
-// slower, so it plays every script on four of them: 2340 x 1080 in Chinese,
-// 2520 x 1080 in English, 1280 x 800 in Chinese and 1024 x 768 in English.
+// The optimised build plays all 16 frame and language pairs (400 plays); the
+// sanitizer build, some ten times slower, plays every script on four of them
+// (test::isPlayedInThisBuild): 2340 x 1080 in Chinese, 2520 x 1080 in
+// English, 1280 x 800 in Chinese and 1024 x 768 in English.
 
 #include "tools/zarbo-play/GamePlayer.h"
 #include "tools/zarbo-play/WalkthroughFiles.h"
@@ -36,26 +36,13 @@ void PrintTo(const WalkthroughRun& run, std::ostream* out)
 
 const char* const kScripts = "assets/walkthroughs";
 
-bool isPlayedInThisBuild(const test::PlayFrame& frame, const test::PlayLanguage& language)
-{
-#ifdef NDEBUG
-    (void)frame;
-    (void)language;
-    return true;
-#else
-    const bool chinese = language.type == engine::LanguageType::CHINESE;
-    return (frame.width == 2340 && chinese) || (frame.width == 2520 && !chinese) ||
-           (frame.width == 1280 && chinese) || (frame.width == 1024 && !chinese);
-#endif
-}
-
 std::vector<WalkthroughRun> everyRun()
 {
     std::vector<WalkthroughRun> runs;
     for (const WalkthroughFile& file : findWalkthroughs(test::sourcePath(kScripts)))
         for (const test::PlayFrame& frame : test::PLAY_FRAMES)
             for (const test::PlayLanguage& language : test::PLAY_LANGUAGES)
-                if (isPlayedInThisBuild(frame, language))
+                if (test::isPlayedInThisBuild(frame, language))
                     runs.push_back(WalkthroughRun{file, frame, language});
     return runs;
 }
