@@ -16,19 +16,21 @@ namespace {
 constexpr float kItemWidth = 80;
 constexpr float kItemHeight = 60;
 
+// A new item in the stage's inventory, as the stage adds one.
+Prop* giveItem(Stage* stage, const std::string& id, const std::string& name)
+{
+    PropDef def;
+    def.ID = id;
+    def.Resource = "key.png";
+    def.Name = name;
+    Prop* prop = Prop::create(def);
+    stage->getModel().pushBackProp(prop);
+    return prop;
+}
+
 class PropUITest : public test::TestStageTest {
 protected:
-    // A new item in the inventory, as the stage adds one.
-    Prop* give(const std::string& id)
-    {
-        PropDef def;
-        def.ID = id;
-        def.Resource = "key.png";
-        def.Name = id;
-        Prop* prop = Prop::create(def);
-        stage()->getModel().pushBackProp(prop);
-        return prop;
-    }
+    Prop* give(const std::string& id) { return giveItem(stage(), id, id); }
 
     std::vector<engine::Vec2> positions() const
     {
@@ -192,16 +194,7 @@ namespace {
 // hold the screen's top right corner.
 class PropUIUnderHudTest : public test::StageLayersTest {
 protected:
-    Prop* give(const std::string& id)
-    {
-        PropDef def;
-        def.ID = id;
-        def.Resource = "key.png";
-        def.Name = id + " with a name long enough to widen its panel";
-        Prop* prop = Prop::create(def);
-        stage()->getModel().pushBackProp(prop);
-        return prop;
-    }
+    Prop* give(const std::string& id) { return giveItem(stage(), id, id + " with a name that widens its panel"); }
 
     // Items whose box meets a heads-up button's.
     std::vector<std::string> itemsUnderTheHud() const
