@@ -46,11 +46,12 @@ void GameModel::eraseProp(const std::string& id)
     Prop* prop = getProp(id);
     if (!prop)
         return;
-    // The observers run first and may drop the item themselves.
+    // Out of the list before the observers hear of it, so the bar lays out
+    // the items that stay; the list's reference is dropped only at the end.
     prop->retain();
+    m_props.eraseObject(prop);
     engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_USE_PROP, prop);
     prop->removeFromParent();
-    m_props.eraseObject(prop);
     prop->release();
 }
 

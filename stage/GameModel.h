@@ -22,8 +22,9 @@ public:
     void pushBackProp(Prop* prop);
     // Drops the item from the list, silently; its node stays where it is.
     void eraseProp(Prop* prop);
-    // Uses up the first item with that id: posts NOTIFACATION_USE_PROP with
-    // it, takes its node from its parent, then drops it from the list.
+    // Uses up the first item with that id: takes it out of the list, posts
+    // NOTIFACATION_USE_PROP with it (the bar then lays out the items that
+    // stay), takes its node from its parent, and only then lets it go.
     void eraseProp(const std::string& id);
     // Deselects every listed item but `prop`, which keeps its state.
     void reSelectedProp(Prop* prop);

@@ -39,23 +39,27 @@ bool GameUI::init(Stage* stage)
     m_stage = stage;
 
     m_root = engine::SceneReader::getInstance()->createNode(SCENE_FILE);
-    if (m_root != nullptr) {
+    if (m_root != nullptr)
         engine::ui::LayoutPass::applyToVisibleSize(m_root);
-        if (engine::Timeline* timeline = UIHelper::createActionTimeline(SCENE_FILE, "", false))
-            m_root->runAction(timeline);
-        addChild(m_root);
-    } else {
+    else
         engine::log("%s: the stage has no pause or hint button", SCENE_FILE);
-    }
 
+    // The file places the buttons where they rest; the timeline slides them
+    // in from above.
     for (const char* name : {PAUSE_BUTTON, HINT_BUTTON}) {
         auto* button = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(m_root, name));
         if (button == nullptr) {
             engine::log("%s: no button '%s'", SCENE_FILE, name);
             continue;
         }
+        m_buttons.push_back(RestingButton{button, button->getPosition()});
         button->addTouchEventListener(
             [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButton(sender, type); });
+    }
+    if (m_root != nullptr) {
+        if (engine::Timeline* timeline = UIHelper::createActionTimeline(SCENE_FILE, "", false))
+            m_root->runAction(timeline);
+        addChild(m_root);
     }
 
     m_hintCount = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(m_root, HINT_COUNT));
@@ -157,4 +161,18 @@ void GameUI::doLayout()
 {
     if (m_root != nullptr)
         engine::ui::LayoutPass::applyToVisibleSize(m_root);
+}
+
+std::vector<engine::Rect> GameUI::getButtonBoxes() const
+{
+    std::vector<engine::Rect> boxes;
+    for (const RestingButton& resting : m_buttons) {
+        const engine::Node* parent = resting.button->getParent();
+        if (parent == nullptr)
+            continue;
+        engine::Rect box = resting.button->getBoundingBox();
+        box.origin = box.origin + resting.rest - resting.button->getPosition();
+        boxes.push_back(parent->getNodeToWorldTransform().applyToRect(box));
+    }
+    return boxes;
 }

@@ -2,7 +2,10 @@
 
 #include "foundation/BaseLayer.h"
 
+#include "engine/base/Geometry.h"
 #include "engine/ui/Widget.h"
+
+#include <vector>
 
 namespace engine {
 class Node;
@@ -45,6 +48,10 @@ public:
     void showTips();
     // Sizes the HUD to the visible size of this moment and lays it out.
     void doLayout();
+    // The boxes, in world space, that the pause and hint buttons take where
+    // they come to rest (they slide in from above as the stage opens): what
+    // the inventory bar keeps clear of. None for a button the file lacks.
+    std::vector<engine::Rect> getButtonBoxes() const;
     // A stage may switch the hint button off for a while (a tutorial page
     // over the scene): it then does nothing, as with the stage's touch off.
     void setHintEnabled(bool enabled) { m_hintEnabled = enabled; }
@@ -56,9 +63,17 @@ protected:
 private:
     void onButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
+    struct RestingButton {
+        engine::ui::Widget* button;
+        // Its position in its parent where the slide ends, as the file has it.
+        engine::Vec2 rest;
+    };
+
     // Not retained: the stage owns the HUD as its child.
     Stage* m_stage = nullptr;
     engine::Node* m_root = nullptr;
     engine::ui::Text* m_hintCount = nullptr;
+    // Children of m_root, which the HUD keeps.
+    std::vector<RestingButton> m_buttons;
     bool m_hintEnabled = true;
 };

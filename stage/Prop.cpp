@@ -164,3 +164,9 @@ engine::Size Prop::getSize() const
 {
     return selected ? m_selectedBg->getContentSize() : m_normalBg->getContentSize();
 }
+
+engine::Rect Prop::getShownBox() const
+{
+    const engine::Node* background = selected ? static_cast<const engine::Node*>(m_selectedBg) : m_normalBg;
+    return getNodeToParentTransform().applyToRect(background->getBoundingBox());
+}

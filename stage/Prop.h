@@ -38,6 +38,8 @@ public:
     bool isTouched(const engine::Touch* touch) const;
     // The size of the background now on show.
     engine::Size getSize() const;
+    // The box of the background now on show, in the parent's coordinates.
+    engine::Rect getShownBox() const;
 
     engine::Sprite* getIcon() const { return m_icon; }
     engine::Sprite* getNormalBg() const { return m_normalBg; }

@@ -1,6 +1,7 @@
 #include "stage/PropUI.h"
 
 #include "foundation/GameNames.h"
+#include "stage/GameUI.h"
 #include "stage/Prop.h"
 #include "stage/Stage.h"
 
@@ -17,6 +18,14 @@ constexpr float kGapShare = 0.01f;
 // An item joins the row while this much room is left right of the item
 // before it (its width is not looked at).
 constexpr float kRoomForAnotherItem = 320;
+
+bool liesUnderAny(const engine::Rect& box, const std::vector<engine::Rect>& others)
+{
+    for (const engine::Rect& other : others)
+        if (box.intersectsRect(other))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -77,6 +86,7 @@ void PropUI::refreshProps()
     const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
     const float left = kLeftShare * screen.width;
     const float gap = kGapShare * screen.width;
+    const std::vector<engine::Rect> headsUp = findHeadsUpBoxes();
     const Prop* previous = nullptr;
     for (Prop* item : m_stage->getModel().getProps()) {
         if (previous == nullptr) {
@@ -84,13 +94,32 @@ void PropUI::refreshProps()
         } else {
             const engine::Vec2& at = previous->getPosition();
             const engine::Size size = previous->getSize();
-            if (screen.width - at.x < kRoomForAnotherItem)
-                item->setPosition(engine::Vec2(left, at.y - gap - size.height));
-            else
+            const engine::Vec2 nextRow(left, at.y - gap - size.height);
+            if (screen.width - at.x < kRoomForAnotherItem) {
+                item->setPosition(nextRow);
+            } else {
                 item->setPosition(engine::Vec2(at.x + size.width + gap, at.y));
+                // The room test alone lets an item run under the heads-up
+                // corner (a wide panel before it, a wide screen): the row
+                // ends before it instead, so every item stays tappable.
+                if (liesUnderAny(item->getShownBox(), headsUp))
+                    item->setPosition(nextRow);
+            }
         }
         previous = item;
     }
+}
+
+std::vector<engine::Rect> PropUI::findHeadsUpBoxes() const
+{
+    std::vector<engine::Rect> boxes;
+    const GameUI* hud = m_stage->getGameUI();
+    if (hud == nullptr)
+        return boxes;
+    const engine::AffineTransform worldToBar = getNodeToWorldTransform().inverse();
+    for (const engine::Rect& box : hud->getButtonBoxes())
+        boxes.push_back(worldToBar.applyToRect(box));
+    return boxes;
 }
 
 bool PropUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)

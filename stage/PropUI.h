@@ -2,6 +2,10 @@
 
 #include "foundation/BaseLayer.h"
 
+#include "engine/base/Geometry.h"
+
+#include <vector>
+
 namespace engine {
 class Event;
 class Touch;
@@ -30,7 +34,9 @@ public:
     // out again.
     void usePropCallback(engine::Ref* object);
     void propStateChgCallback(engine::Ref* object);
-    // Lays the items out against the visible size of this moment.
+    // Lays the items out against the visible size of this moment: in rows
+    // from the top left, a row ending where too little room is left or where
+    // the next item would lie under a heads-up button.
     void refreshProps();
     // True when the touch fell on an item, which is then selected or
     // deselected; the stage does nothing more with such a touch.
@@ -42,6 +48,9 @@ protected:
     PropUI() = default;
 
 private:
+    // The heads-up buttons' boxes in the bar's coordinates.
+    std::vector<engine::Rect> findHeadsUpBoxes() const;
+
     // Not retained: the stage owns the bar as its child.
     Stage* m_stage = nullptr;
 };

@@ -263,6 +263,7 @@ public:
     StepMgr& getStepMgr() { return m_stepMgr; }
     const GameModel& getModel() const { return m_model; }
     PropUI* getPropUI() const { return m_propUI; }
+    GameUI* getGameUI() const { return m_gameUI; }
     Actor* getActor() const { return m_actor; }
     // A snapshot of where the stage stands (StageProbe.h).
     StageProbe probe() const;

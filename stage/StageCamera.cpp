@@ -14,6 +14,7 @@
 #include "engine/events/Touch.h"
 #include "engine/nodes/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,6 +22,13 @@ namespace {
 constexpr const char* kRoadType = "Road";
 // Farther than any road of a scene can be from the hero.
 constexpr float kNoRoadDistance = 100000;
+
+// The widest screen shape the scenes fill edge to edge, 13:6 (2340 x 1080):
+// filling a wider one would cut more of their height than the stages leave
+// room for (a hole or an object near the top or bottom edge would lie off
+// screen wherever the hero stands). A wider screen shows the scenes as this
+// one does, centred between bars at its sides.
+constexpr float kWidestFilledAspect = 13.0f / 6.0f;
 
 constexpr float kLightStartScale = 0.5f;
 constexpr uint8_t kLightStartOpacity = 160;
@@ -63,14 +71,20 @@ void Stage::updateSceneMove()
 
     if (width > DESIGN_WIDTH) {
         // A screen wider than the design: the scenes are scaled up to fill
-        // it and the camera follows the hero up and down.
+        // its width, up to the widest shape they fill, and the camera
+        // follows the hero up and down.
         float scale = width / DESIGN_WIDTH;
         if (!(scale > height / DESIGN_HEIGHT))
             scale = height / DESIGN_HEIGHT;
+        scale = std::min(scale, kWidestFilledAspect * height / DESIGN_WIDTH);
         m_sceneNode->setScale(scale);
-        // Kept as the game always computed it: far below a point, so the
-        // scenes stay flush with the left edge.
-        m_sceneNode->setPositionX(-(width - DESIGN_WIDTH) / width / DESIGN_WIDTH);
+        const float shownWidth = scale * DESIGN_WIDTH;
+        if (shownWidth < width)
+            m_sceneNode->setPositionX((width - shownWidth) / 2);
+        else
+            // Kept as the game always computed it: far below a point, so the
+            // scenes stay flush with the left edge.
+            m_sceneNode->setPositionX(-(width - DESIGN_WIDTH) / width / DESIGN_WIDTH);
         float y = hero.y - scale * height * 0.5f;
         if (y < 0)
             y = 0;

@@ -130,6 +130,9 @@ bool Stage::isPropActiveToProp()
             second->removeFromParentAndCleanup(true);
             first->release();
             second->release();
+            // The result was laid out with the two still there.
+            if (m_propUI != nullptr)
+                m_propUI->refreshProps();
             SoundMgr::getInstance()->playEffect(kCombineSound);
             return true;
         }

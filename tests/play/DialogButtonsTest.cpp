@@ -1,11 +1,14 @@
-// Every dialog over a stage opened on a 4:3 and on a wide frame, as a player
-// opens it: each of its buttons on show must lie on the screen and take a
-// touch at its centre before anything else (the heads-up buttons, a shield)
-// does. A stage's dialogs join the table below once they are built; the rule
-// they follow is in docs/walkthroughs.md.
+// Every dialog over a stage opened as a player opens it, on the eight frames
+// of the walkthroughs in English and in Chinese (a dialog may have a file of
+// its own for a language; the sanitizer build plays four of the sixteen
+// pairs, test::isPlayedInThisBuild): each of its buttons on show must lie on
+// the screen and take a touch at its centre before anything else (the
+// heads-up buttons, a shield) does. A stage's dialogs join the table below
+// once they are built; the rule they follow is in docs/walkthroughs.md.
 
 #include "DialogButtonCheck.h"
 #include "GameStageFixture.h"
+#include "PlayFrames.h"
 
 #include "tools/playharness/NodeQuery.h"
 #include "tools/playharness/WalkthroughScript.h"
@@ -64,8 +67,11 @@ const DialogCase kDialogs[] = {
     {5, "PuzzleLayer", "until layer PuzzleLayer", ""},
     {5, "pCalculatorNode", "until layer pCalculatorNode", ""},
     {5, "LayerCoin", "tapWidget ExplainPanel", ""},
-    // Stage 7: the statue's quiz and the painting, as its walkthrough opens them.
+    // Stage 7: the statue's quiz, each of its three questions, and the
+    // painting, as its walkthrough opens them.
     {7, "LayerQuestion", "until layer questionPanel_1", ""},
+    {7, "questionPanel_2", "until layer questionPanel_2", ""},
+    {7, "questionPanel_3", "until layer questionPanel_3", ""},
     {7, "LayerPaintingPuzzle", "until layer LayerPaintingPuzzle", ""},
     // Stage 9: the clock, the box's tile board, the orrery's panel and the
     // orrery stop.
@@ -78,12 +84,21 @@ const DialogCase kDialogs[] = {
     {10, "LayerWaterDistribution", "until layer LayerWaterDistribution", ""},
     {10, "LayerWallPainting", "until layer LayerWallPainting", ""},
     {10, "LayerStatueQuestion1", "until layer LayerStatueQuestion1", ""},
+    {10, "LayerStatueQuestion2", "until layer LayerStatueQuestion1",
+     "tapWidget ErrorBT\nuntil layer LayerStatueQuestion2 timeout 5"},
+    {10, "LayerStatueQuestion3", "until layer LayerStatueQuestion1",
+     "tapWidget ErrorBT\nuntil layer LayerStatueQuestion2 timeout 5\ntapWidget ErrorBT\n"
+     "until layer LayerStatueQuestion3 timeout 5"},
     {10, "LayerSunCircle", "until layer LayerSunCircle", ""},
     {10, "LayerLeftRight", "until layer LayerLeftRight", ""},
     {10, "LayerCode", "until layer LayerCode", ""},
     {10, "LayerPassWord", "until layer LayerPassWord", ""},
     {10, "LayerWoodpecker", "until layer LayerWoodpecker", ""},
+    // The crow the gear wound the other way brings in its place.
+    {10, "LayerCrow", "until layer LayerWoodpecker", "turn Gear 150 0 -1100\nuntil layer LayerCrow timeout 10"},
     {10, "LayerGoblet", "until layer LayerGoblet", ""},
+    // Stage 11: the wiring board.
+    {11, "CircuitUI", "until layer CircuitUI", ""},
     // Stage 13: the safe's dial and the flip book.
     {13, "LayerSafeBox", "until layer LayerSafeBox", ""},
     {13, "LayerBook", "until layer LayerBook", ""},
@@ -143,13 +158,15 @@ const DialogCase kDialogs[] = {
     {20, "LayerSteamPipe", "until layer LayerSteamPipe", ""},
     {20, "LayerNavigation", "until layer LayerNavigation", ""},
     {20, "LayerSolarSystem", "until layer LayerSolarSystem", ""},
-    // Stage 21: the tablet and the lift keypad.
+    // Stage 18: the door lock, the circuit, the monitor's lock and frame, the
+    // number panel and the end door.
     {18, "LayerUnlock0403", "until layer LayerUnlock0403", ""},
     {18, "LayerCircuit0403", "until layer LayerCircuit0403", ""},
     {18, "LayerMonitorUnlock", "until layer LayerMonitorUnlock", ""},
     {18, "LayerMonitorFrame", "until scene 4", "tap TouchScreen\nuntil layer LayerMonitorFrame timeout 10"},
     {18, "LayerNumerical0403", "until layer LayerNumerical0403", ""},
     {18, "LayerEndDoor0403", "until layer LayerEndDoor0403", ""},
+    // Stage 21: the tablet and the lift keypad.
     {21, "LayerTabletUI", "until layer LayerTabletUI", ""},
     {21, "LayerElevatorPasswordUI", "until layer LayerElevatorPasswordUI", ""},
     // Stage 22: the rescue game and the crane's controller.
@@ -174,34 +191,33 @@ const DialogCase kDialogs[] = {
     {25, "LayerPuzzleUI", "until layer LayerPuzzleUI", ""},
 };
 
-// The narrowest and the widest screen a stage meets.
-const engine::Size kFrames[] = {engine::Size(1024, 768), engine::Size(2340, 1080)};
-
 struct DialogRun {
     DialogCase dialog;
-    engine::Size frame;
+    test::PlayFrame frame;
+    test::PlayLanguage language;
 };
 
 void PrintTo(const DialogRun& run, std::ostream* out)
 {
     *out << "stage " << run.dialog.stage << "'s " << run.dialog.dialog << " on " << run.frame.width << " x "
-         << run.frame.height;
+         << run.frame.height << " in " << run.language.name;
 }
 
 std::vector<DialogRun> everyRun()
 {
     std::vector<DialogRun> runs;
     for (const DialogCase& dialog : kDialogs)
-        for (const engine::Size& frame : kFrames)
-            runs.push_back(DialogRun{dialog, frame});
+        for (const test::PlayFrame& frame : test::PLAY_FRAMES)
+            for (const test::PlayLanguage& language : test::PLAY_LANGUAGES)
+                if (test::isPlayedInThisBuild(frame, language))
+                    runs.push_back(DialogRun{dialog, frame, language});
     return runs;
 }
 
 std::string runName(const testing::TestParamInfo<DialogRun>& info)
 {
     const DialogRun& run = info.param;
-    return format("stage%d_%s_%dx%d", run.dialog.stage, run.dialog.dialog, static_cast<int>(run.frame.width),
-                  static_cast<int>(run.frame.height));
+    return format("stage%d_%s_", run.dialog.stage, run.dialog.dialog) + test::playFrameName(run.frame, run.language);
 }
 
 std::string lines(const std::vector<std::string>& texts)
@@ -244,7 +260,9 @@ protected:
 TEST_P(DialogButtonsTest, EveryButtonIsOnScreenAndFirstInLineForATouchAtItsCentre)
 {
     const DialogRun& run = GetParam();
-    startEnvironment(test::gameStageSettings(run.frame));
+    PlaySettings settings = test::gameStageSettings(engine::Size(run.frame.width, run.frame.height));
+    settings.language = run.language.type;
+    startEnvironment(settings);
     Stage* stage = test::enterGameStage(run.dialog.stage);
     ASSERT_NE(stage, nullptr);
     if (run.dialog.prepare != nullptr)

@@ -34,6 +34,26 @@ protected:
     static engine::Vec2 worldOf(engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 };
 
+// On a 4:3 tablet, with the battery taken before the gloves, the crowbar
+// follows the gloves in the bar; once the gloves mend the wire it moves up
+// into their place, clear of the hint button, and opens the electric box.
+TEST_F(Stage11PlayTest, OnATabletWithTheBatteryTakenFirstTheCrowbarCanBeSelectedOnceTheGlovesAreUsed)
+{
+    startEnvironment(test::gameStageSettings(engine::Size(1024, 768)));
+    stage = test::enterGameStage(11);
+    ASSERT_NE(stage, nullptr);
+    std::string lines = upTo("tap DoorTool");
+    const std::string gloves = "tap Gloves\n";
+    const std::string battery = "tap Battery\n";
+    const size_t glovesAt = lines.find(gloves);
+    const size_t batteryAt = lines.find(battery);
+    ASSERT_NE(glovesAt, std::string::npos);
+    ASSERT_NE(batteryAt, std::string::npos);
+    lines.replace(batteryAt, battery.size(), gloves);
+    lines.replace(glovesAt, gloves.size(), battery);
+    ASSERT_TRUE(play(lines + "until event DoorToolOpenCallBack timeout 15")) << harness().getFailure();
+}
+
 TEST_F(Stage11PlayTest, TheHeroWalksBehindTheLightAndTheCaseContentsWaterAndMaskWaitUntilSwitchedOn)
 {
     EXPECT_EQ(stage->getActor()->getLocalZOrder(), node("Scene1LightNode")->getLocalZOrder() - 1);

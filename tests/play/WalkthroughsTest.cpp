@@ -1,13 +1,19 @@
-// Every stage's walkthrough played through the real menus on four frames, a
-// 16:9, a wide, a 16:10 and a 4:3 one: it must reach the success layer with
-// no message box, no missing node, timeline, table row or picture frame in
-// the log, and the steps done in their table order.
+// Every stage's walkthrough played through the real menus on eight frames
+// in English and in Chinese: it must reach the success layer with no message
+// box, no missing node, timeline, table row or picture frame in the log, and
+// the steps done in their table order.
+//
+// The optimised build plays all 16 frame and language pairs (400 plays); the
+// sanitizer build, some ten times slower, plays every script on four of them
+// (test::isPlayedInThisBuild): 2340 x 1080 in Chinese, 2520 x 1080 in
+// English, 1280 x 800 in Chinese and 1024 x 768 in English.
 
 #include "tools/zarbo-play/GamePlayer.h"
 #include "tools/zarbo-play/WalkthroughFiles.h"
 
 #include "tests/foundation/FoundationTestFixture.h"
 #include "tests/play/MissingDataLines.h"
+#include "tests/play/PlayFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +24,15 @@ namespace {
 
 struct WalkthroughRun {
     WalkthroughFile file;
-    int width = 0;
-    int height = 0;
+    test::PlayFrame frame;
+    test::PlayLanguage language;
 };
 
 // How a run is named in the test's output.
 void PrintTo(const WalkthroughRun& run, std::ostream* out)
 {
-    *out << run.file.name << " on " << run.width << " x " << run.height;
+    *out << run.file.name << " on " << run.frame.width << " x " << run.frame.height << " in " << run.language.name;
 }
-
-// Phones at 16:9 and wider than 2:1, tablets at 16:10 and 4:3: in a stage
-// they show 1138, 1387, 1024 and 853 points of the scenes' 1136.
-const std::pair<int, int> kFrames[] = {{1920, 1080}, {2340, 1080}, {1280, 800}, {1024, 768}};
 
 const char* const kScripts = "assets/walkthroughs";
 
@@ -38,14 +40,16 @@ std::vector<WalkthroughRun> everyRun()
 {
     std::vector<WalkthroughRun> runs;
     for (const WalkthroughFile& file : findWalkthroughs(test::sourcePath(kScripts)))
-        for (const auto& size : kFrames)
-            runs.push_back(WalkthroughRun{file, size.first, size.second});
+        for (const test::PlayFrame& frame : test::PLAY_FRAMES)
+            for (const test::PlayLanguage& language : test::PLAY_LANGUAGES)
+                if (test::isPlayedInThisBuild(frame, language))
+                    runs.push_back(WalkthroughRun{file, frame, language});
     return runs;
 }
 
 std::string runName(const testing::TestParamInfo<WalkthroughRun>& info)
 {
-    return info.param.file.name + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    return info.param.file.name + "_" + test::playFrameName(info.param.frame, info.param.language);
 }
 
 struct PlayedRun {
@@ -62,8 +66,9 @@ PlayedRun playChecked(const WalkthroughRun& run)
     PlayerOptions options;
     options.resourceDir = test::gameResourceDir();
     options.walkthroughDir = test::sourcePath(kScripts);
-    options.frameWidth = run.width;
-    options.frameHeight = run.height;
+    options.frameWidth = run.frame.width;
+    options.frameHeight = run.frame.height;
+    options.language = run.language.type;
     // Stage ids follow the stage table: five stages a chapter.
     options.stage = (run.file.chapter - 1) * 5 + run.file.stage;
     std::vector<GamePlayer::StageReport> reports;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <unistd.h>
 
 namespace {
@@ -193,30 +194,48 @@ TEST(GamePlayerTest, TheFirstStagesWalkthroughPlaysThroughOnTheDefaultScreen)
     EXPECT_EQ(GamePlayer(options).run(), GamePlayer::PASSED);
 }
 
-TEST(GamePlayerTest, AFreshSavePlaysEveryScriptEachStageOpenedByTheOneBeforeOrAfterAGapInTheSave)
+struct WholeRun {
+    int width;
+    int height;
+    engine::LanguageType language;
+    const char* name;
+};
+
+void PrintTo(const WholeRun& run, std::ostream* out) { *out << run.name; }
+
+class GamePlayerWholeRunTest : public testing::TestWithParam<WholeRun> {};
+
+TEST_P(GamePlayerWholeRunTest, AFreshSavePlaysEveryScriptEachStageOpenedByTheOneBeforeOrAfterAGapInTheSave)
 {
-    // zarbo-play with no options, and on a 4:3 tablet (--size 1024x768):
-    // every script in stage order through the map; a stage whose
+    // Every script in stage order through the map; a stage whose
     // predecessor has no script yet opens in the save.
     const std::string dir = test::sourcePath("assets/walkthroughs");
     std::vector<std::string> scripts;
     for (const WalkthroughFile& file : findWalkthroughs(dir))
         scripts.push_back(file.name);
     ASSERT_FALSE(scripts.empty());
-    for (const auto& frame : {std::make_pair(1136, 640), std::make_pair(1024, 768)}) {
-        PlayerOptions options = runOptions(dir);
-        options.frameWidth = frame.first;
-        options.frameHeight = frame.second;
-        std::vector<std::string> passed;
-        GamePlayer player(options);
-        player.setStageReporter([&](const GamePlayer::StageReport& report) {
-            if (report.passed && report.successShown)
-                passed.push_back(report.script);
-        });
-        EXPECT_EQ(player.run(), GamePlayer::PASSED) << frame.first << " x " << frame.second;
-        EXPECT_EQ(passed, scripts) << frame.first << " x " << frame.second;
-    }
+    PlayerOptions options = runOptions(dir);
+    options.frameWidth = GetParam().width;
+    options.frameHeight = GetParam().height;
+    options.language = GetParam().language;
+    std::vector<std::string> passed;
+    GamePlayer player(options);
+    player.setStageReporter([&](const GamePlayer::StageReport& report) {
+        if (report.passed && report.successShown)
+            passed.push_back(report.script);
+    });
+    EXPECT_EQ(player.run(), GamePlayer::PASSED);
+    EXPECT_EQ(passed, scripts);
 }
+
+// zarbo-play with no options, on a 4:3 tablet (--size 1024x768), and on a
+// phone wider than 13:6 in Chinese (--size 2400x1080 --lang zh).
+INSTANTIATE_TEST_SUITE_P(
+    Frames, GamePlayerWholeRunTest,
+    testing::Values(WholeRun{1136, 640, engine::LanguageType::OTHER, "Default"},
+                    WholeRun{1024, 768, engine::LanguageType::OTHER, "Tablet4By3"},
+                    WholeRun{2400, 1080, engine::LanguageType::CHINESE, "Wide2400x1080Chinese"}),
+    [](const testing::TestParamInfo<WholeRun>& info) { return std::string(info.param.name); });
 
 TEST(GamePlayerTest, TheLastStagesSuccessGoesOnThroughTheFinalComicToTheMap)
 {

@@ -95,7 +95,7 @@ TEST_F(InventoryTest, AnItemEntersOnceWithOneNotification)
     EXPECT_EQ(m_model.getProp("Rope"), nullptr);
 }
 
-TEST_F(InventoryTest, UsingAnItemByIdAnnouncesItBeforeItsNodeLeaves)
+TEST_F(InventoryTest, UsingAnItemByIdTakesItOffTheListThenAnnouncesItBeforeItsNodeLeaves)
 {
     Prop* first = makeProp("Key");
     Prop* second = makeProp("Key");
@@ -108,7 +108,8 @@ TEST_F(InventoryTest, UsingAnItemByIdAnnouncesItBeforeItsNodeLeaves)
     EXPECT_EQ(m_posted[0].name, NOTIFACATION_USE_PROP);
     EXPECT_EQ(m_posted[0].prop, first);
     EXPECT_TRUE(m_posted[0].inScene);
-    EXPECT_TRUE(m_posted[0].listed);
+    // The observers (the bar among them) see the list without it.
+    EXPECT_FALSE(m_posted[0].listed);
     EXPECT_EQ(first->getParent(), nullptr);
     // Only the first item of that id goes.
     EXPECT_EQ(m_model.getProps().size(), 1u);

@@ -1,3 +1,4 @@
+#include "tests/stage/StageLayersFixture.h"
 #include "tests/stage/TestStageFixture.h"
 
 #include "foundation/GameNames.h"
@@ -15,19 +16,21 @@ namespace {
 constexpr float kItemWidth = 80;
 constexpr float kItemHeight = 60;
 
+// A new item in the stage's inventory, as the stage adds one.
+Prop* giveItem(Stage* stage, const std::string& id, const std::string& name)
+{
+    PropDef def;
+    def.ID = id;
+    def.Resource = "key.png";
+    def.Name = name;
+    Prop* prop = Prop::create(def);
+    stage->getModel().pushBackProp(prop);
+    return prop;
+}
+
 class PropUITest : public test::TestStageTest {
 protected:
-    // A new item in the inventory, as the stage adds one.
-    Prop* give(const std::string& id)
-    {
-        PropDef def;
-        def.ID = id;
-        def.Resource = "key.png";
-        def.Name = id;
-        Prop* prop = Prop::create(def);
-        stage()->getModel().pushBackProp(prop);
-        return prop;
-    }
+    Prop* give(const std::string& id) { return giveItem(stage(), id, id); }
 
     std::vector<engine::Vec2> positions() const
     {
@@ -173,4 +176,77 @@ TEST_F(PropUITest, AUsedItemsGapClosesWhenItsUseIsPosted)
     second->release();
     ASSERT_EQ(positions().size(), 2u);
     EXPECT_NEAR(third->getPositionX(), 90.88f + kItemWidth + 11.36f, 1e-3);
+
+    // Used up by id from the middle: the bar hears of it once the item is
+    // off the list, and the gap closes at once.
+    Prop* fourth = give("Fourth");
+    give("Fifth");
+    stage()->getModel().eraseProp("Fourth");
+    EXPECT_EQ(fourth->getParent(), nullptr);
+    const std::vector<engine::Vec2> at = positions();
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_NEAR(at[2].x, 90.88f + 2 * (kItemWidth + 11.36f), 1e-3);
+}
+
+namespace {
+
+// The bar under the game's own heads-up layer, whose pause and hint buttons
+// hold the screen's top right corner.
+class PropUIUnderHudTest : public test::StageLayersTest {
+protected:
+    Prop* give(const std::string& id) { return giveItem(stage(), id, id + " with a name that widens its panel"); }
+
+    // Items whose box meets a heads-up button's.
+    std::vector<std::string> itemsUnderTheHud() const
+    {
+        std::vector<std::string> under;
+        const std::vector<engine::Rect> buttons = hudOf(stage())->getButtonBoxes();
+        for (Prop* item : stage()->getModel().getProps()) {
+            const engine::Rect box = item->getParent()->getNodeToWorldTransform().applyToRect(item->getShownBox());
+            for (const engine::Rect& button : buttons)
+                if (box.intersectsRect(button))
+                    under.push_back(item->def.ID);
+        }
+        return under;
+    }
+};
+
+} // namespace
+
+TEST_F(PropUIUnderHudTest, ARowEndsBeforeTheHeadsUpCornerWhereTheRoomTestWouldRunUnderIt)
+{
+    // 1280 x 800 shows 1024 x 640: the room test alone keeps the seventh
+    // item in the first row, under the hint button.
+    useScreen(1280, 800);
+    ASSERT_NE(enterStageWithTouch(), nullptr);
+    ASSERT_EQ(hudOf(stage())->getButtonBoxes().size(), 2u);
+    const float width = director()->getVisibleSize().width;
+    const float left = 0.08f * width;
+    const float gap = 0.01f * width;
+    std::vector<Prop*> items;
+    for (int i = 0; i < 10; ++i)
+        items.push_back(give("Item" + std::to_string(i)));
+    const engine::Size size = items[0]->getSize();
+
+    size_t wrapped = 0;
+    while (wrapped < items.size() && items[wrapped]->getPositionY() == items[0]->getPositionY())
+        ++wrapped;
+    ASSERT_GT(wrapped, 1u);
+    ASSERT_LT(wrapped, items.size());
+    // The first row keeps its start, gap and order; the next starts under
+    // it though the item before had room by the 320-point test.
+    for (size_t i = 0; i < wrapped; ++i)
+        EXPECT_NEAR(items[i]->getPositionX(), left + static_cast<float>(i) * (size.width + gap), 1e-3) << i;
+    EXPECT_GE(width - items[wrapped - 1]->getPositionX(), 320);
+    EXPECT_FLOAT_EQ(items[wrapped]->getPositionX(), left);
+    EXPECT_NEAR(items[wrapped]->getPositionY(), items[0]->getPositionY() - gap - size.height, 1e-3);
+    EXPECT_EQ(itemsUnderTheHud(), std::vector<std::string>());
+
+    // A wide selected panel pushes the row along: it still ends in time.
+    for (Prop* item : items) {
+        SCOPED_TRACE(item->def.ID);
+        item->setSelected(true);
+        EXPECT_EQ(itemsUnderTheHud(), std::vector<std::string>());
+        item->setSelected(false);
+    }
 }

@@ -50,6 +50,37 @@ TEST_F(StageCameraTest, ScreensWiderThanTheDesignScaleTheScenesAndFollowTheHeroU
     }
 }
 
+TEST_F(StageCameraTest, ScreensWiderThanThirteenBySixShowTheScenesAsThatShapeDoesCentredBetweenBars)
+{
+    struct Case {
+        const char* screen;
+        float pixelsWide;
+        float heroY;
+        float sceneX;
+        float sceneY;
+    };
+    // Scaled as on 2340 x 1080 (1.2207, the camera between 0 and 141.2):
+    // 2400 x 1080 shows 1422.2 points, 2520 x 1080 1493.3, and the scenes'
+    // 1386.7 stand in the middle.
+    const Case cases[] = {
+        {"2400 x 1080, hero low", 2400, 150, 17.78f, 0},
+        {"2520 x 1080, hero low", 2520, 150, 53.33f, 0},
+        {"2520 x 1080, hero in the middle", 2520, 450, 53.33f, -(450 - 1.22066f * 320)},
+        {"2520 x 1080, hero high", 2520, 600, 53.33f, -141.22f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        useScreen(c.pixelsWide, 1080);
+        ASSERT_NE(enterStage(), nullptr);
+        placeHero(engine::Vec2(1000, c.heroY));
+        engine::Node* scenes = stage()->sceneNode();
+        EXPECT_NEAR(scenes->getScaleX(), 1.22066f, 1e-4);
+        EXPECT_NEAR(scenes->getScaleY(), 1.22066f, 1e-4);
+        EXPECT_NEAR(scenes->getPositionX(), c.sceneX, 0.01);
+        EXPECT_NEAR(scenes->getPositionY(), c.sceneY, 0.02);
+    }
+}
+
 TEST_F(StageCameraTest, ScreensNarrowerThanTheDesignFollowTheHeroLeftAndRight)
 {
     struct Case {

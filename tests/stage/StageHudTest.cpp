@@ -73,6 +73,37 @@ TEST_F(StageHudTest, TheHudLiesOverTheStageAndItsLabelFollowsTheHintCount)
     EXPECT_EQ(count->getString(), "9");
 }
 
+TEST_F(StageHudTest, TheButtonBoxesAreWhereTheButtonsComeToRestAlsoWhileTheySlideIn)
+{
+    GameUI* hud = hudOf(enterStage());
+    ASSERT_NE(hud, nullptr);
+    director()->tick();
+    auto* pause = dynamic_cast<engine::Node*>(UIHelper::getChild(hud, GameUI::PAUSE_BUTTON));
+    ASSERT_NE(pause, nullptr);
+    const float slidingY = pause->getPositionY();
+    const std::vector<engine::Rect> sliding = hud->getButtonBoxes();
+    director()->runFor(1.0);
+    ASSERT_NE(pause->getPositionY(), slidingY);
+
+    // The pause button, then the hint button: 90 x 90 each in the top right
+    // corner of the visible W x H.
+    const engine::Size visible = director()->getVisibleSize();
+    const engine::Rect expected[] = {{visible.width - 105, visible.height - 101, 90, 90},
+                                     {visible.width - 205, visible.height - 101, 90, 90}};
+    const std::vector<engine::Rect> rested = hud->getButtonBoxes();
+    ASSERT_EQ(rested.size(), 2u);
+    ASSERT_EQ(sliding.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        for (const engine::Rect& box : {sliding[i], rested[i]}) {
+            EXPECT_NEAR(box.getMinX(), expected[i].getMinX(), 1e-3);
+            EXPECT_NEAR(box.getMinY(), expected[i].getMinY(), 1e-3);
+            EXPECT_NEAR(box.size.width, 90, 1e-3);
+            EXPECT_NEAR(box.size.height, 90, 1e-3);
+        }
+    }
+}
+
 TEST_F(StageHudTest, ThePauseButtonWorksWithTouchOffTheHintButtonDoesNotAndNeitherOnceLocked)
 {
     struct Case {

@@ -79,6 +79,9 @@ TEST_F(StageWalkTest, TwoSelectedItemsCombineAndAForcedUseRemovesTheResult)
     EXPECT_EQ(entered->gotProps, (Ids{"Hook", "Rope", "Grapple"}));
     ASSERT_EQ(entered->probe().inventory.size(), 1u);
     EXPECT_EQ(entered->probe().inventory[0].id, "Grapple");
+    // The bar is laid out without the two: the result takes the first place.
+    EXPECT_EQ(entered->getModel().getProp("Grapple")->getPosition(),
+              engine::Vec2(0.08f * 1136, 0.91f * 640));
     EXPECT_FALSE(entered->isPropActiveToProp());
 
     entered->useProp("Grapple", true);

@@ -70,12 +70,16 @@ std::string PlayHarness::findPointPicking(Stage* stage, SceneObj* obj, PlayComma
 {
     engine::Node* node = obj->obj.node;
     const engine::EventListener* listener = TouchRoute::findListenerOf(stage);
-    const engine::Size frame = director()->getOpenGLView()->getFrameSize();
-    // Why a touch at `at` would not reach the stage's pick of this object.
-    const auto whyNot = [&](const engine::Vec2& at) -> std::string {
-        const engine::Vec2 pixel = director()->getOpenGLView()->designToFrame(at);
+    const engine::GLView* view = director()->getOpenGLView();
+    const engine::Size frame = view->getFrameSize();
+    // Why a touch at `point` would not reach the stage's pick of this object.
+    const auto whyNot = [&](const engine::Vec2& point) -> std::string {
+        const engine::Vec2 pixel = view->designToFrame(point);
         if (pixel.x < 0 || pixel.y < 0 || pixel.x > frame.width || pixel.y > frame.height)
             return kOffScreen;
+        // Where the touch lands once taken to frame pixels and back: a point
+        // on the edge of an object listed earlier may fall into it.
+        const engine::Vec2 at = view->frameToDesign(pixel);
         if (const engine::EventListener* widget = TouchRoute::findWidgetInTheWay(at, listener))
             return "under " + TouchRoute::describe(widget);
         if (const PropUI* bar = stage->getPropUI())
