@@ -2,6 +2,7 @@
 
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialAngles.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -105,8 +106,7 @@ float touchAngle(const engine::Vec2& centre, const engine::Vec2& touch)
 
 int wholeDegrees(float rotation)
 {
-    const int degrees = static_cast<int>(rotation) % kFullTurn;
-    return degrees < 0 ? degrees + kFullTurn : degrees;
+    return DialAngles::wholeDegrees(rotation);
 }
 
 bool holds(const engine::Node* node, const engine::Vec2& point)
@@ -122,7 +122,7 @@ float snapped(float rotation, int step, int roundUpAbove)
 
 bool pointsToZero(float rotation)
 {
-    const int degrees = static_cast<int>(rotation) % kFullTurn;
+    const int degrees = DialAngles::signedWholeDegrees(rotation);
     return degrees < 2 || degrees > kFullTurn - 2;
 }
 
