@@ -51,3 +51,9 @@ int DialAngles::wholeDegrees(float rotation)
     const int degrees = signedWholeDegrees(rotation);
     return degrees < 0 ? degrees + static_cast<int>(FULL_TURN) : degrees;
 }
+
+float DialAngles::snapped(float rotation, int step, int roundUpAbove)
+{
+    const int degrees = wholeDegrees(rotation);
+    return static_cast<float>((degrees / step + (degrees % step > roundUpAbove ? 1 : 0)) * step);
+}

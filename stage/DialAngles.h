@@ -47,4 +47,8 @@ public:
     // A rotation's whole degrees from 0 to 359: signedWholeDegrees, plus 360
     // when negative (so -18.5 gives 342).
     static int wholeDegrees(float rotation);
+    // A rotation snapped to a multiple of `step`: its whole degrees (as
+    // wholeDegrees gives them) rounded down, or up when the remainder is
+    // above `roundUpAbove`; 360 stays 360.
+    static float snapped(float rotation, int step, int roundUpAbove);
 };

@@ -14,15 +14,24 @@
 
 DialogPage::DialogPage(engine::Node* scope, std::string file) : m_scope(scope), m_file(std::move(file)) {}
 
-engine::Node* DialogPage::load(const std::string& file, const std::string& animation)
+engine::Node* DialogPage::load(const std::string& file, const std::string& animation, engine::Timeline** timeline)
+{
+    engine::Node* root = loadStill(file);
+    if (root == nullptr)
+        return nullptr;
+    engine::Timeline* played = UIHelper::createActionTimeline(file, animation, false);
+    if (played != nullptr)
+        root->runAction(played);
+    if (timeline != nullptr)
+        *timeline = played;
+    return root;
+}
+
+engine::Node* DialogPage::loadStill(const std::string& file)
 {
     engine::Node* root = DialogFile::loadSized(file);
-    if (root == nullptr) {
+    if (root == nullptr)
         engine::log("%s cannot be loaded; the dialog is not shown", file.c_str());
-        return nullptr;
-    }
-    if (engine::Timeline* timeline = UIHelper::createActionTimeline(file, animation, false))
-        root->runAction(timeline);
     return root;
 }
 
@@ -81,6 +90,18 @@ void DialogPage::onRelease(engine::ui::Widget* widget, ButtonHandler handler)
             if (type == engine::ui::Widget::TouchEventType::ENDED)
                 handler(static_cast<engine::ui::Widget*>(sender));
         });
+}
+
+engine::ui::Widget* DialogPage::copyToSlot(const std::string& slot, const engine::ui::Widget* key) const
+{
+    engine::Node* place = findNode(slot);
+    if (key == nullptr || place == nullptr || place->getParent() == nullptr)
+        return nullptr;
+    engine::ui::Widget* copy = key->clone();
+    copy->setPosition(place->getPosition());
+    copy->setEnabled(false);
+    place->getParent()->addChild(copy);
+    return copy;
 }
 
 int DialogPage::play(const std::string& sound)

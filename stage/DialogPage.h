@@ -8,6 +8,7 @@
 namespace engine {
 class Node;
 class Sprite;
+class Timeline;
 namespace ui {
 class Text;
 }
@@ -34,9 +35,13 @@ public:
 
     // The tree of the scene file `file` sized to the visible size and laid
     // out, its timeline playing `animation` once (the whole timeline when
-    // empty). Null when the file cannot be read, logged in the one wording
-    // of every dialog: "FILE cannot be loaded; the dialog is not shown".
-    static engine::Node* load(const std::string& file, const std::string& animation = "");
+    // empty) and handed out in `timeline` when asked. Null when the file
+    // cannot be read, logged in the one wording of every dialog: "FILE
+    // cannot be loaded; the dialog is not shown".
+    static engine::Node* load(const std::string& file, const std::string& animation = "",
+                              engine::Timeline** timeline = nullptr);
+    // The same with no timeline run: the dialog runs its own animations.
+    static engine::Node* loadStill(const std::string& file);
 
     engine::Node* findNode(const std::string& name) const;
     engine::ui::Widget* findWidget(const std::string& name) const;
@@ -54,6 +59,10 @@ public:
     void onNumberedRelease(const char* nameFormat, int first, int last, const ButtonHandler& handler) const;
     // `handler` when a touch ends on `widget`; nothing for null.
     static void onRelease(engine::ui::Widget* widget, ButtonHandler handler);
+    // A disabled copy of `key` at the place of the node `slot`, added to the
+    // slot's parent (a code lock showing the keys entered); null, nothing
+    // added, when the key or the slot is missing.
+    engine::ui::Widget* copyToSlot(const std::string& slot, const engine::ui::Widget* key) const;
     // The effect `sound` once ("" plays nothing); the engine's audio id or -1.
     static int play(const std::string& sound);
 

@@ -1,11 +1,15 @@
 #include "stage/PuzzleDialog.h"
 
+#include "foundation/UIHelper.h"
+
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/Touch.h"
+#include "engine/scenefile/Timeline.h"
 
 #include <utility>
 
@@ -13,25 +17,53 @@ bool PuzzleDialog::initDialog(const std::string& file, const std::string& animat
 {
     if (!BaseLayer::init())
         return false;
-    m_page = DialogPage(this, file);
-    m_rootNode = DialogPage::load(file, animation);
-    if (m_rootNode == nullptr)
+    engine::Timeline* timeline = nullptr;
+    engine::Node* root = DialogPage::load(file, animation, &timeline);
+    if (root == nullptr)
         return false;
-    addChild(m_rootNode);
+    setPage(root, file);
+    m_pageTimeline = timeline;
+    return true;
+}
+
+bool PuzzleDialog::initStillDialog(const std::string& file)
+{
+    if (!BaseLayer::init())
+        return false;
+    engine::Node* root = DialogPage::loadStill(file);
+    if (root == nullptr)
+        return false;
+    setPage(root, file);
     return true;
 }
 
 bool PuzzleDialog::showPage(const std::string& file, const std::string& animation)
 {
-    engine::Node* page = DialogPage::load(file, animation);
-    if (page == nullptr)
+    engine::Timeline* timeline = nullptr;
+    engine::Node* root = DialogPage::load(file, animation, &timeline);
+    if (root == nullptr)
         return false;
+    setPage(root, file);
+    m_pageTimeline = timeline;
+    return true;
+}
+
+void PuzzleDialog::setPage(engine::Node* root, const std::string& file)
+{
     if (m_rootNode != nullptr)
         m_rootNode->removeFromParentAndCleanup(true);
-    m_rootNode = page;
+    m_rootNode = root;
     m_page = DialogPage(this, file);
+    m_pageTimeline = nullptr;
     addChild(m_rootNode);
-    return true;
+}
+
+engine::Timeline* PuzzleDialog::playAnimation(const std::string& animation, bool loop)
+{
+    engine::Timeline* timeline = UIHelper::createActionTimeline(m_page.file(), animation, loop);
+    if (timeline != nullptr && m_rootNode != nullptr)
+        m_rootNode->runAction(timeline);
+    return timeline;
 }
 
 engine::EventListenerTouchOneByOne* PuzzleDialog::takeTouches()
@@ -60,6 +92,12 @@ void PuzzleDialog::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event
 void PuzzleDialog::onTouchCancelled(engine::Touch* touch, engine::Event* event)
 {
     onTouchEnded(touch, event);
+}
+
+engine::Vec2 PuzzleDialog::touchIn(const std::string& name, engine::Touch* touch)
+{
+    const engine::Node* space = UIHelper::getChild(this, name);
+    return space != nullptr ? space->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
 }
 
 void PuzzleDialog::closeOn(const std::string& name, const std::string& sound, std::function<bool()> mayClose)

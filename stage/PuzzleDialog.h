@@ -9,6 +9,7 @@
 namespace engine {
 class Event;
 class EventListenerTouchOneByOne;
+class Timeline;
 class Touch;
 } // namespace engine
 
@@ -39,9 +40,17 @@ protected:
     // the layer cannot be set up or the file cannot be loaded (logged): the
     // dialog would show nothing, with no way out.
     bool initDialog(const std::string& file, const std::string& animation = "");
+    // The same with no timeline run on the page: the dialog runs its own.
+    bool initStillDialog(const std::string& file);
     // The page `file` in place of the one on show; false (logged, the old
     // page kept) when it cannot be loaded.
     bool showPage(const std::string& file, const std::string& animation = "");
+    // The timeline that loading ran on the page on show; null for a still
+    // page.
+    engine::Timeline* pageTimeline() const { return m_pageTimeline; }
+    // A new timeline of the page's file playing `animation` on the page;
+    // null when the file has none.
+    engine::Timeline* playAnimation(const std::string& animation, bool loop);
 
     // A one-by-one listener at the dialog's scene-graph priority that
     // swallows what it claims and hands each touch to the handlers below.
@@ -52,6 +61,9 @@ protected:
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
     // A cancelled touch ends as any other.
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    // The touch in the space of the node `name` under the dialog; the touch
+    // as it is when there is none (not logged: this runs at every move).
+    engine::Vec2 touchIn(const std::string& name, engine::Touch* touch);
 
     // Nodes and widgets anywhere under the dialog; null, logged against the
     // page's file, when there is none.
@@ -75,6 +87,10 @@ protected:
     static void onRelease(engine::ui::Widget* widget, ButtonHandler handler)
     {
         DialogPage::onRelease(widget, std::move(handler));
+    }
+    engine::ui::Widget* copyToSlot(const std::string& slot, const engine::ui::Widget* key) const
+    {
+        return m_page.copyToSlot(slot, key);
     }
 
     // The button `name` closes the dialog with `sound` ("" for none) when a
@@ -101,5 +117,9 @@ protected:
     engine::Node* m_rootNode = nullptr;
 
 private:
+    // The page `root` of `file`, in place of the one on show.
+    void setPage(engine::Node* root, const std::string& file);
+
     DialogPage m_page;
+    engine::Timeline* m_pageTimeline = nullptr;
 };

@@ -54,7 +54,8 @@ void S5GoldCoinUI::wireButtons()
         m_stage->doGoldComplete();
         close();
     });
-    onNumberedRelease("Button_%d", 0, kButtons - 1, [this](engine::ui::Widget* button) { doCoinsChg(button->getTag()); });
+    onNumberedRelease("Button_%d", 0, kButtons - 1,
+                      [this](engine::ui::Widget* button) { doCoinsChg(button->getTag()); });
 }
 
 void S5GoldCoinUI::update(float /*dt*/)

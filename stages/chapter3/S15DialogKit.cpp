@@ -116,8 +116,7 @@ bool holds(const engine::Node* node, const engine::Vec2& point)
 
 float snapped(float rotation, int step, int roundUpAbove)
 {
-    const int degrees = wholeDegrees(rotation);
-    return static_cast<float>((degrees / step + (degrees % step > roundUpAbove ? 1 : 0)) * step);
+    return DialAngles::snapped(rotation, step, roundUpAbove);
 }
 
 bool pointsToZero(float rotation)

@@ -74,4 +74,15 @@ TEST(DialAnglesTest, ARotationIsReducedToATurnBeforeItsCast)
     }
 }
 
+// To 5 degrees with 3 and 4 rounding up, as the telescope's rings snap.
+TEST(DialAnglesTest, ARotationSnapsToTheNearerStepOfItsWholeDegrees)
+{
+    const struct {
+        float rotation;
+        float snapped;
+    } rows[] = {{0, 0}, {2.9f, 0}, {3, 5}, {357.5f, 355}, {358, 360}, {-2, 360}, {-3, 355}, {3000008704.0f, 185}};
+    for (const auto& row : rows)
+        EXPECT_FLOAT_EQ(DialAngles::snapped(row.rotation, 5, 2), row.snapped) << row.rotation;
+}
+
 } // namespace

@@ -28,9 +28,9 @@ constexpr const char* kSecondPage = "test_dialog_page_2.csb";
 // A dialog whose tests reach its toolkit calls.
 class TestDialog : public PuzzleDialog {
 public:
-    bool init(const std::string& file, bool touches)
+    bool init(const std::string& file, bool touches, bool still = false)
     {
-        if (!initDialog(file))
+        if (!(still ? initStillDialog(file) : initDialog(file)))
             return false;
         if (touches)
             takeTouches();
@@ -38,13 +38,17 @@ public:
     }
 
     using PuzzleDialog::closeOn;
+    using PuzzleDialog::copyToSlot;
     using PuzzleDialog::findNode;
     using PuzzleDialog::findText;
     using PuzzleDialog::findWidget;
     using PuzzleDialog::onNumberedRelease;
     using PuzzleDialog::onRelease;
+    using PuzzleDialog::pageTimeline;
+    using PuzzleDialog::playAnimation;
     using PuzzleDialog::reportLater;
     using PuzzleDialog::showPage;
+    using PuzzleDialog::touchIn;
     using PuzzleDialog::m_rootNode;
 
     int touchesBegun = 0;
@@ -231,6 +235,35 @@ TEST_F(PuzzleDialogTest, ANewPageTakesTheOldOnesPlaceAndAMissingOneKeepsIt)
     EXPECT_FALSE(dialog->showPage("no_such_page.csb"));
     EXPECT_EQ(dialog->m_rootNode->getName(), "TestDialogPage2");
     EXPECT_TRUE(engine::Log::contains("no_such_page.csb cannot be loaded; the dialog is not shown"));
+}
+
+TEST_F(PuzzleDialogTest, AStillPageRunsNoTimelineUntilTheDialogPlaysOne)
+{
+    TestDialog* playing = open();
+    EXPECT_NE(playing->pageTimeline(), nullptr);
+    EXPECT_EQ(playing->m_rootNode->getNumberOfRunningActions(), 1u);
+
+    TestDialog* still = openDialog<TestDialog>(m_scene, DIALOG_Z_DEFAULT, kPage, false, true);
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(still->pageTimeline(), nullptr);
+    EXPECT_EQ(still->m_rootNode->getNumberOfRunningActions(), 0u);
+    EXPECT_NE(still->playAnimation("", true), nullptr);
+    EXPECT_EQ(still->m_rootNode->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(PuzzleDialogTest, AKeyCopiedToASlotLiesThereDisabled)
+{
+    TestDialog* dialog = open();
+    engine::ui::Widget* key = dialog->findWidget("Key1");
+    engine::ui::Widget* copy = dialog->copyToSlot("Dial", key);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, key);
+    EXPECT_FALSE(copy->isEnabled());
+    EXPECT_TRUE(key->isEnabled());
+    EXPECT_EQ(copy->getPosition(), dialog->findNode("Dial")->getPosition());
+    EXPECT_EQ(copy->getParent(), dialog->findNode("Dial")->getParent());
+    EXPECT_EQ(dialog->copyToSlot("Slot9", key), nullptr);
+    EXPECT_EQ(dialog->copyToSlot("Dial", nullptr), nullptr);
 }
 
 } // namespace

@@ -53,7 +53,8 @@ const std::vector<Rule>& rules()
         {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName|getCsbNode")},
         // The dialog toolkit's lookups and buttons (stage/DialogPage.h,
         // stage/PuzzleDialog.h), and stage 10's own showNode.
-        {NameKind::NODE, call("findNode|findWidget|findText|findSprite|onRelease|onTouchEvents|closeOn|showNode")},
+        {NameKind::NODE,
+         call("findNode|findWidget|findText|findSprite|onRelease|onTouchEvents|closeOn|touchIn|copyToSlot|showNode")},
         {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
         // A dialog's node in its scene file: DialogFile::find<T>(root, "Name", file).
         {NameKind::NODE, std::regex(R"re(\bfind\s*<[^<>;]*>\s*\([^,()]*,\s*"([^"]+)")re")},
