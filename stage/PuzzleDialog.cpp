@@ -15,15 +15,7 @@
 
 bool PuzzleDialog::initDialog(const std::string& file, const std::string& animation)
 {
-    if (!BaseLayer::init())
-        return false;
-    engine::Timeline* timeline = nullptr;
-    engine::Node* root = DialogPage::load(file, animation, &timeline);
-    if (root == nullptr)
-        return false;
-    setPage(root, file);
-    m_pageTimeline = timeline;
-    return true;
+    return BaseLayer::init() && showPage(file, animation);
 }
 
 bool PuzzleDialog::initStillDialog(const std::string& file)
