@@ -1,7 +1,6 @@
 #include "stages/chapter2/S10SpringUI.h"
 
 #include "foundation/GameNames.h"
-#include "foundation/UIHelper.h"
 #include "stage/DialAngles.h"
 
 #include "engine/base/StringObject.h"
