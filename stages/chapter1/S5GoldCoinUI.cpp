@@ -3,18 +3,12 @@
 #include "stages/chapter1/Stage5.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialogOpener.h"
 
-#include "engine/base/Log.h"
 #include "engine/platform/Device.h"
-#include "engine/scenefile/SceneReader.h"
-#include "engine/scenefile/Timeline.h"
-#include "engine/ui/LayoutPass.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-
-#include <functional>
 
 namespace {
 
@@ -24,85 +18,44 @@ constexpr const char* kMoveSound = "item_coin.mp3";
 constexpr const char* kRefuseSound = "voice_no.mp3";
 constexpr int kButtons = 10;
 
-// A scene file built to the visible size with its whole timeline playing once.
-engine::Node* buildPage(const std::string& file)
-{
-    engine::Node* page = engine::SceneReader::getInstance()->createNode(file);
-    if (page == nullptr)
-        return nullptr;
-    engine::ui::LayoutPass::applyToVisibleSize(page);
-    if (engine::Timeline* timeline = UIHelper::createActionTimeline(file, "", false))
-        page->runAction(timeline);
-    return page;
-}
-
-engine::ui::Widget* widgetIn(engine::Node* root, const std::string& name)
-{
-    auto* widget = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(root, name));
-    if (widget == nullptr)
-        engine::log("%s: no widget '%s'", kCoinFile, name.c_str());
-    return widget;
-}
-
-// Calls `then` when the widget is released.
-void onRelease(engine::ui::Widget* widget, std::function<void()> then)
-{
-    if (widget == nullptr)
-        return;
-    widget->addTouchEventListener([then](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED)
-            then();
-    });
-}
-
 } // namespace
 
 S5GoldCoinUI* S5GoldCoinUI::create(Stage5* stage, bool explain)
 {
-    auto* dialog = new S5GoldCoinUI();
-    if (dialog->init(stage, explain)) {
-        dialog->autorelease();
-        return dialog;
-    }
-    delete dialog;
-    return nullptr;
+    return createDialog<S5GoldCoinUI>(stage, explain);
 }
 
 S5GoldCoinUI::~S5GoldCoinUI() = default;
 
 bool S5GoldCoinUI::init(Stage5* stage, bool explain)
 {
-    if (!BaseLayer::init() || stage == nullptr || stage->getCoins() == nullptr)
+    if (stage == nullptr || stage->getCoins() == nullptr || !initDialog(kCoinFile))
         return false;
     m_stage = stage;
     m_coins = stage->getCoins();
     // Opened again after a confirm, the coins already given stay given.
     m_pile = COINS - (m_coins->hero + m_coins->captain + m_coins->cyclopia + m_coins->pipe + m_coins->scarf);
-    engine::Node* root = buildPage(kCoinFile);
-    if (root == nullptr)
-        return false;
-    addChild(root);
     if (explain)
         showExplain();
-    wireButtons(root);
+    wireButtons();
     scheduleUpdate();
     return true;
 }
 
-void S5GoldCoinUI::wireButtons(engine::Node* root)
+void S5GoldCoinUI::wireButtons()
 {
-    onRelease(widgetIn(root, "ExplainBT"), [this] { showExplain(); });
-    onRelease(widgetIn(root, "GlodCloseBT"), [this] {
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+    onRelease("ExplainBT", [this](engine::ui::Widget*) { showExplain(); });
+    onRelease("GlodCloseBT", [this](engine::ui::Widget*) {
+        play(TAP_SOUND);
         m_stage->reSetCoins();
-        removeFromParentAndCleanup(true);
+        close();
     });
-    onRelease(widgetIn(root, "GlodSureBT"), [this] {
+    onRelease("GlodSureBT", [this](engine::ui::Widget*) {
         m_stage->doGoldComplete();
-        removeFromParentAndCleanup(true);
+        close();
     });
-    for (int index = 0; index < kButtons; ++index)
-        onRelease(widgetIn(root, format("Button_%d", index)), [this, index] { doCoinsChg(index); });
+    onNumberedRelease("Button_%d", 0, kButtons - 1,
+                      [this](engine::ui::Widget* button) { doCoinsChg(button->getTag()); });
 }
 
 void S5GoldCoinUI::update(float /*dt*/)
@@ -130,12 +83,12 @@ void S5GoldCoinUI::doCoinsChg(int index)
     const bool give = index % 2 == 0;
     const bool possible = give ? m_pile >= 1 : *share >= 1;
     if (!possible) {
-        SoundMgr::getInstance()->playEffect(kRefuseSound);
+        play(kRefuseSound);
         return;
     }
     *share += give ? 1 : -1;
     m_pile += give ? -1 : 1;
-    SoundMgr::getInstance()->playEffect(kMoveSound);
+    play(kMoveSound);
 }
 
 void S5GoldCoinUI::updateCoinsUI()
@@ -153,7 +106,7 @@ void S5GoldCoinUI::updateCoinsUI()
 void S5GoldCoinUI::showExplain()
 {
     const bool chinese = engine::Device::getCurrentLanguage() == engine::LanguageType::CHINESE;
-    engine::Node* page = buildPage(chinese ? "layer_describition_ch.csb" : "layer_describition_en.csb");
+    engine::Node* page = DialogPage::load(chinese ? "layer_describition_ch.csb" : "layer_describition_en.csb");
     if (page == nullptr)
         return;
     page->setName(kExplainName);
@@ -163,11 +116,11 @@ void S5GoldCoinUI::showExplain()
 
 void S5GoldCoinUI::doExplainUILayout()
 {
-    auto* panel = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(this, "ExplainPanel"));
+    engine::ui::Widget* panel = findWidget("ExplainPanel");
     if (panel == nullptr)
         return;
     panel->setTouchEnabled(true);
-    onRelease(panel, [this] {
+    onRelease(panel, [this](engine::ui::Widget*) {
         if (engine::Node* page = UIHelper::getChild(this, kExplainName))
             page->removeFromParentAndCleanup(true);
     });

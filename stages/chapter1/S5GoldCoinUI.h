@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 class Stage5;
 struct CoinShares;
@@ -12,11 +12,13 @@ struct CoinShares;
 //
 // The ten numbered buttons come in pairs, one a person: the even one of a
 // pair gives that person a coin from the pile, the odd one takes one back.
-class S5GoldCoinUI : public BaseLayer {
+class S5GoldCoinUI : public PuzzleDialog {
 public:
     static constexpr int COINS = 30;
 
     static S5GoldCoinUI* create(Stage5* stage, bool explain);
+    // Made in two phases (create).
+    S5GoldCoinUI() = default;
     ~S5GoldCoinUI() override;
 
     // Every frame: the pile and the shares on show, confirm enabled only
@@ -35,14 +37,11 @@ public:
 
     int getPile() const { return m_pile; }
 
-protected:
-    S5GoldCoinUI() = default;
-
 private:
     void updateCoinsUI();
     // The share of person 0 (the hero) to 4 (Scarf), null past them.
     int* shareOf(int person) const;
-    void wireButtons(engine::Node* root);
+    void wireButtons();
 
     Stage5* m_stage = nullptr;
     int m_pile = COINS;

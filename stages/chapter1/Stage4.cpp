@@ -5,6 +5,7 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
+#include "stage/DialAngles.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
@@ -15,7 +16,6 @@
 #include "engine/base/Log.h"
 #include "engine/scenefile/SceneReader.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -27,8 +27,6 @@ constexpr float kHoleSeconds = 1.0f;
 // Hole walks: the hero's pace, slowed a little inside the hole.
 constexpr float kWalkPace = 0.006f;
 constexpr float kHoleWalkFactor = 1.2f;
-// -180 / pi in single precision: radians to the engine's clockwise degrees.
-constexpr float kRadiansToClockwise = -57.29578f;
 constexpr float kLeftEyeOffset = 45.0f;
 constexpr float kRightEyeOffset = 135.0f;
 
@@ -326,8 +324,8 @@ void Stage4::updateStoneEyes()
     const engine::Vec2 hero = m_actor->getPosition();
     const engine::Vec2 l = left->getPosition();
     const engine::Vec2 r = right->getPosition();
-    left->setRotation(std::atan2(l.y - hero.y, l.x - hero.x) * kRadiansToClockwise + kLeftEyeOffset);
-    right->setRotation(std::atan2(r.y - hero.y, r.x - hero.x) * kRadiansToClockwise + kRightEyeOffset);
+    left->setRotation(DialAngles::clockwiseDegrees(l.y - hero.y, l.x - hero.x) + kLeftEyeOffset);
+    right->setRotation(DialAngles::clockwiseDegrees(r.y - hero.y, r.x - hero.x) + kRightEyeOffset);
 }
 
 void Stage4::toScene2()

@@ -4,19 +4,11 @@
 #include "stages/chapter1/Stage4.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
+#include "stage/DialogPage.h"
 #include "stage/SceneObj.h"
 
-#include "engine/base/Director.h"
-#include "engine/base/Log.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "engine/scenefile/SceneReader.h"
-#include "engine/scenefile/Timeline.h"
-#include "engine/ui/LayoutPass.h"
 #include "engine/ui/Widget.h"
-
-#include <functional>
 
 namespace {
 
@@ -31,33 +23,20 @@ constexpr const char* kDoorParticles = "stage_01_04_door2.plist";
 // The counts of buttons 1 to 4 that open the chest.
 constexpr int kCode[Stage4::CHEST_BUTTONS] = {4, 1, 3, 2};
 
-// A view made from a scene file at the visible size, its whole timeline
-// played once; its frame events reach the stage as every timeline's do.
+// A view made from a scene file, named; its frame events reach the stage
+// as every timeline's do.
 engine::Node* createView(const std::string& file, const std::string& name)
 {
-    engine::Node* view = engine::SceneReader::getInstance()->createNode(file);
-    if (view == nullptr)
-        return nullptr;
-    engine::ui::LayoutPass::applyToVisibleSize(view);
-    if (engine::Timeline* timeline = UIHelper::createActionTimeline(file, "", false))
-        view->runAction(timeline);
-    view->setName(name);
+    engine::Node* view = DialogPage::load(file);
+    if (view != nullptr)
+        view->setName(name);
     return view;
 }
 
-// Calls `released` when the widget of that name under `root` is released.
-void onRelease(engine::Node* root, const std::string& name, std::function<void()> released)
+// The panel's buttons and lights are looked up anywhere under the stage.
+DialogPage chestPanel(Stage4* stage)
 {
-    auto* widget = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(root, name));
-    if (widget == nullptr) {
-        engine::log("Stage4: no button %s", name.c_str());
-        return;
-    }
-    widget->addTouchEventListener(
-        [released = std::move(released)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                released();
-        });
+    return DialogPage(stage, kChestUiFile);
 }
 
 } // namespace
@@ -67,7 +46,7 @@ void Stage4::openChestUi()
     m_chestState = CHEST_PANEL_OPEN;
     if (engine::Node* panel = createView(kChestUiFile, kChestUiName))
         addChild(panel);
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    DialogPage::play(DialogPage::OPEN_SOUND);
 }
 
 void Stage4::openPaperUi()
@@ -78,35 +57,35 @@ void Stage4::openPaperUi()
     if (paper == nullptr)
         return;
     addChild(paper, kPaperZ);
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    DialogPage::play(DialogPage::OPEN_SOUND);
     setPaperCloseBTEvent(paper);
 }
 
 void Stage4::setChestBTsEvent()
 {
-    for (int button = 1; button <= CHEST_BUTTONS; ++button)
-        onRelease(this, format("ChestButton%d", button), [this, button] { pressChestButton(button); });
+    chestPanel(this).onNumberedRelease("ChestButton%d", 1, CHEST_BUTTONS,
+                                       [this](engine::ui::Widget* button) { pressChestButton(button->getTag()); });
 }
 
 void Stage4::setCloseBTEvent()
 {
-    onRelease(this, "ButtonBack", [this] {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
+    chestPanel(this).onRelease("ButtonBack", [this](engine::ui::Widget*) {
+        DialogPage::play(DialogPage::CLOSE_SOUND);
         chestUiExit(false);
     });
 }
 
 void Stage4::setPaperCloseBTEvent(engine::Node* paperNode)
 {
-    onRelease(paperNode, "TipsCloseBT", [this] {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
+    DialogPage(paperNode, kPaperFile).onRelease("TipsCloseBT", [this](engine::ui::Widget*) {
+        DialogPage::play(DialogPage::CLOSE_SOUND);
         removeChildByName(kPaperName);
     });
 }
 
 void Stage4::pressChestButton(int button)
 {
-    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+    DialogPage::play(DialogPage::TAP_SOUND);
     int count = m_chestCounts[button - 1];
     // The selected button steps its count; another one is only selected.
     if (m_chestButton == button)
@@ -118,8 +97,9 @@ void Stage4::pressChestButton(int button)
 
 void Stage4::doLightState(int n)
 {
+    const DialogPage panel = chestPanel(this);
     for (int light = 1; light <= MAX_LIGHTS; ++light)
-        if (engine::Node* node = UIHelper::getChild(this, format("ChestPoint%d", light)))
+        if (engine::Node* node = panel.findNode(format("ChestPoint%d", light)))
             node->setVisible(n >= light);
 }
 

@@ -4,16 +4,13 @@
 #include "stages/chapter1/Stage5.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
+#include "stage/CodeEntry.h"
+#include "stage/DialogPage.h"
 #include "stage/SceneObj.h"
 
-#include "engine/base/Log.h"
-#include "engine/scenefile/SceneReader.h"
-#include "engine/scenefile/Timeline.h"
-#include "engine/ui/LayoutPass.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -24,43 +21,23 @@ constexpr const char* kCalculatorNode = "pCalculatorNode";
 // The wall shows "0614"; the digits typed build a decimal number, so the
 // leading 0 adds nothing (and a C++ literal 0614 would be octal).
 constexpr int kAnswer = 614;
-// A digit is taken while the number has at most this many digits.
-constexpr int kMaxDigitsBeforeTyping = 6;
-constexpr const char* kTapSound = "tap_icon.mp3";
-constexpr const char* kCloseSound = "ui_close.mp3";
+// The panel holds at most this many digits.
+constexpr int kMaxDigits = 7;
 
-int digitCount(int value)
+// The panel's buttons are looked up anywhere under the stage: the panel is
+// the only part of it that holds their names.
+DialogPage calculatorPanel(Stage5* stage)
 {
-    int digits = 1;
-    for (; value >= 10; value /= 10)
-        ++digits;
-    return digits;
-}
-
-// Calls `then` when the widget of that name under `root` is released.
-void onRelease(engine::Node* root, const std::string& name, std::function<void()> then)
-{
-    auto* widget = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(root, name));
-    if (widget == nullptr) {
-        engine::log("%s: no button '%s'", kCalculatorFile, name.c_str());
-        return;
-    }
-    widget->addTouchEventListener([then](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED)
-            then();
-    });
+    return DialogPage(stage, kCalculatorFile);
 }
 
 } // namespace
 
 void Stage5::showCalculator()
 {
-    engine::Node* panel = engine::SceneReader::getInstance()->createNode(kCalculatorFile);
+    engine::Node* panel = DialogPage::load(kCalculatorFile);
     if (panel == nullptr)
         return;
-    engine::ui::LayoutPass::applyToVisibleSize(panel);
-    if (engine::Timeline* timeline = UIHelper::createActionTimeline(kCalculatorFile, "", false))
-        panel->runAction(timeline);
     panel->setName(kCalculatorNode);
     addChild(panel);
     setNumberBTsEvent();
@@ -71,23 +48,23 @@ void Stage5::showCalculator()
 
 void Stage5::setNumberBTsEvent()
 {
-    for (int digit = 0; digit <= 9; ++digit)
-        onRelease(this, format("Button_%d", digit), [this, digit] { typeDigit(digit); });
+    calculatorPanel(this).onNumberedRelease("Button_%d", 0, 9,
+                                            [this](engine::ui::Widget* button) { typeDigit(button->getTag()); });
 }
 
 void Stage5::setSureBTEvent()
 {
-    onRelease(this, "ButtonSure", [this] { confirmCalculator(); });
+    calculatorPanel(this).onRelease("ButtonSure", [this](engine::ui::Widget*) { confirmCalculator(); });
 }
 
 void Stage5::setDeleteBTEvent()
 {
-    onRelease(this, "DeleteBT", [this] { deleteDigit(); });
+    calculatorPanel(this).onRelease("DeleteBT", [this](engine::ui::Widget*) { deleteDigit(); });
 }
 
 void Stage5::setCloseBTEvent()
 {
-    onRelease(this, "CloseBT", [this] { closeCalculator(); });
+    calculatorPanel(this).onRelease("CloseBT", [this](engine::ui::Widget*) { closeCalculator(); });
 }
 
 void Stage5::updateTextNumber()
@@ -101,21 +78,21 @@ void Stage5::updateTextNumber()
 
 void Stage5::typeDigit(int digit)
 {
-    if (m_calcValue >= 1 && digitCount(m_calcValue) > kMaxDigitsBeforeTyping)
+    if (!CodeEntry::takesDigit(m_calcValue, kMaxDigits))
         return;
-    SoundMgr::getInstance()->playEffect(kTapSound);
-    m_calcValue = m_calcValue * 10 + digit;
+    DialogPage::play(DialogPage::TAP_SOUND);
+    m_calcValue = CodeEntry::withDigit(m_calcValue, digit);
 }
 
 void Stage5::deleteDigit()
 {
-    SoundMgr::getInstance()->playEffect(kTapSound);
-    m_calcValue /= 10;
+    DialogPage::play(DialogPage::TAP_SOUND);
+    m_calcValue = CodeEntry::withoutLastDigit(m_calcValue);
 }
 
 void Stage5::closeCalculator()
 {
-    SoundMgr::getInstance()->playEffect(kCloseSound);
+    DialogPage::play(DialogPage::CLOSE_SOUND);
     if (engine::Node* panel = UIHelper::getChild(this, kCalculatorNode))
         panel->removeFromParentAndCleanup(true);
     m_calcValue = 0;
@@ -139,6 +116,6 @@ void Stage5::confirmCalculator()
         enableObj("Dinosaur");
         enableObj("Mirror");
     }
-    SoundMgr::getInstance()->playEffect(kCloseSound);
+    DialogPage::play(DialogPage::CLOSE_SOUND);
     m_calcValue = 0;
 }

@@ -6,15 +6,12 @@
 #include "stages/chapter1/Stage5.h"
 
 #include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
 #include "stage/Actor.h"
+#include "stage/DialogPage.h"
 #include "stage/GameScene.h"
 
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/LayerColor.h"
-#include "engine/scenefile/SceneReader.h"
-#include "engine/scenefile/Timeline.h"
-#include "engine/ui/LayoutPass.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -150,20 +147,12 @@ void Stage5::scene1ToScene2()
 
 void Stage5::openPicturePanel()
 {
-    engine::Node* panel = engine::SceneReader::getInstance()->createNode(kPuzzleFile);
+    engine::Node* panel = DialogPage::load(kPuzzleFile);
     if (panel == nullptr)
         return;
-    engine::ui::LayoutPass::applyToVisibleSize(panel);
-    if (engine::Timeline* timeline = UIHelper::createActionTimeline(kPuzzleFile, "", false))
-        panel->runAction(timeline);
     addChild(panel);
-    auto* close = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(panel, "PuzzleCloseBT"));
-    if (close == nullptr)
-        return;
-    close->addTouchEventListener([panel](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED)
-            return;
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
+    DialogPage(panel, kPuzzleFile).onRelease("PuzzleCloseBT", [panel](engine::ui::Widget*) {
+        DialogPage::play(DialogPage::CLOSE_SOUND);
         panel->removeFromParentAndCleanup(true);
     });
 }

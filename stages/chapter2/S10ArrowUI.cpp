@@ -7,14 +7,16 @@
 namespace {
 
 constexpr const char* kFile = "layer_left_right.csb";
-constexpr const char* kButtons[] = {"0", "1", S10PuzzleUI::CLOSE_BUTTON};
+constexpr const char* kButtons[] = {"0", "1", "BackBT"};
 
 } // namespace
 
 bool S10ArrowUI::init(Stage10* stage)
 {
-    if (!initPuzzle(stage, kFile))
+    if (!initDialog(kFile))
         return false;
+    m_stage = stage;
+    takeTouches();
     m_pressCount = 0;
     for (const char* name : kButtons)
         onRelease(name, [this](engine::ui::Widget* button) { onButton(button); });
@@ -24,7 +26,7 @@ bool S10ArrowUI::init(Stage10* stage)
 
 void S10ArrowUI::onButton(engine::ui::Widget* button)
 {
-    if (button->getName() == CLOSE_BUTTON) {
+    if (button->getName() == "BackBT") {
         closeWith(CLOSE_SOUND);
         return;
     }

@@ -7,7 +7,6 @@
 #include "stage/AStar.h"
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/events/Touch.h"
@@ -40,11 +39,13 @@ S10CatchUI::~S10CatchUI()
 
 bool S10CatchUI::init(Stage10* stage)
 {
-    if (!initPuzzle(stage, kFile))
+    if (!initDialog(kFile))
         return false;
+    m_stage = stage;
+    takeTouches();
     m_touchEnabled = true;
     m_isFinished = false;
-    wireCloseButton();
+    closeOn("BackBT");
     for (int row = 0; row < ROWS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
             auto* cell = new AStar(row, column);
@@ -294,9 +295,6 @@ void S10CatchUI::checkResult()
         m_stage->catchGameCompleted(false);
     } else if (m_endCell->getRow() == GOAL_ROW && m_endCell->getCol() == GOAL_COLUMN) {
         m_isFinished = true;
-        runAction(engine::Sequence::create(engine::DelayTime::create(RESULT_DELAY), engine::CallFunc::create([this] {
-                                               m_stage->catchGameCompleted(true);
-                                               close();
-                                           })));
+        reportLater(RESULT_DELAY, [this] { m_stage->catchGameCompleted(true); });
     }
 }

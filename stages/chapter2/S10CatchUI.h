@@ -1,11 +1,13 @@
 #pragma once
 
-#include "stages/chapter2/S10PuzzleUI.h"
+#include "stage/PuzzleDialog.h"
 
 #include <list>
 #include <vector>
 
 class AStar;
+
+class Stage10;
 
 // Stage 10's chase of the sun and the moon, on a board of 3 rows by 7
 // columns with holes in it. The player steps the moon to a next cell;
@@ -15,7 +17,7 @@ class AStar;
 // sun's start cell (row 2, column 6) once the sun, with a route to it, has
 // not caught it; the sun catches the moon by stepping onto it, and the two
 // start again.
-class S10CatchUI : public S10PuzzleUI {
+class S10CatchUI : public PuzzleDialog {
 public:
     static constexpr int ROWS = 3;
     static constexpr int COLUMNS = 7;
@@ -70,6 +72,7 @@ private:
     // A catch sends both back; the moon on the goal wins.
     void checkResult();
 
+    Stage10* m_stage = nullptr;
     // Every cell, in row-major order as made; owned.
     std::vector<AStar*> m_cells;
     AStar* m_fromCell = nullptr;

@@ -13,15 +13,17 @@ constexpr const char* kButtonFormat = "PS_BT_%d";
 
 bool S10MoseInputUI::init(Stage10* stage)
 {
-    if (!initPuzzle(stage, kFile))
+    if (!initDialog(kFile))
         return false;
+    m_stage = stage;
+    takeTouches();
     m_pressCount = 0;
     m_wrongPress = false;
     for (int tag = 1; tag <= BUTTONS; ++tag)
         if (engine::ui::Widget* button =
                 onRelease(format(kButtonFormat, tag), [this](engine::ui::Widget* pressed) { onButton(pressed); }))
             button->setTag(tag);
-    wireCloseButton();
+    closeOn("BackBT");
     play(OPEN_SOUND);
     return true;
 }

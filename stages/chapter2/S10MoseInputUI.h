@@ -1,11 +1,13 @@
 #pragma once
 
-#include "stages/chapter2/S10PuzzleUI.h"
+#include "stage/PuzzleDialog.h"
+
+class Stage10;
 
 // Stage 10's keypad under the wall code: eight buttons, each pressed once
 // at most. After the third press the stage hears whether exactly the three
 // of the code (3, 5 and 6) were pressed, and the keypad closes.
-class S10MoseInputUI : public S10PuzzleUI {
+class S10MoseInputUI : public PuzzleDialog {
 public:
     static constexpr int BUTTONS = 8;
     static constexpr int PRESSES = 3;
@@ -22,6 +24,7 @@ public:
 private:
     void onButton(engine::ui::Widget* button);
 
+    Stage10* m_stage = nullptr;
     int m_pressCount = 0;
     // A button outside the code was pressed.
     bool m_wrongPress = false;

@@ -2,9 +2,11 @@
 
 bool S10MoseZoomUI::init(Stage10* stage)
 {
-    if (!initPuzzle(stage, "layer_code.csb"))
+    if (!initDialog("layer_code.csb"))
         return false;
-    wireCloseButton();
+    m_stage = stage;
+    takeTouches();
+    closeOn("BackBT");
     play(OPEN_SOUND);
     return true;
 }

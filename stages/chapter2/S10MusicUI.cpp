@@ -15,14 +15,16 @@ constexpr const char* kToneFormat = "glass_%02d.mp3";
 
 bool S10MusicUI::init(Stage10* stage)
 {
-    if (!initPuzzle(stage, kFile))
+    if (!initDialog(kFile))
         return false;
+    m_stage = stage;
+    takeTouches();
     m_noteIndex = 0;
     for (int tag = 1; tag <= GOBLETS; ++tag)
         if (engine::ui::Widget* goblet =
                 onRelease(format(kGobletFormat, tag), [this](engine::ui::Widget* struck) { onGoblet(struck); }))
             goblet->setTag(tag);
-    wireCloseButton();
+    closeOn("BackBT");
     play(OPEN_SOUND);
     return true;
 }

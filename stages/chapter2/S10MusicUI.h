@@ -1,11 +1,13 @@
 #pragma once
 
-#include "stages/chapter2/S10PuzzleUI.h"
+#include "stage/PuzzleDialog.h"
+
+class Stage10;
 
 // Stage 10's row of eight goblets, each a button with its own tone, struck
 // in the order of the woodpecker's tune. A wrong goblet closes the row at
 // once (it still sounds); the last note of the tune tells the stage.
-class S10MusicUI : public S10PuzzleUI {
+class S10MusicUI : public PuzzleDialog {
 public:
     static constexpr int GOBLETS = 8;
     static constexpr int NOTES = 14;
@@ -19,6 +21,7 @@ public:
 private:
     void onGoblet(engine::ui::Widget* goblet);
 
+    Stage10* m_stage = nullptr;
     // Notes struck right so far.
     int m_noteIndex = 0;
 };

@@ -20,8 +20,10 @@ constexpr const char* kGreeting = "voice_happy.mp3";
 bool S10QuestionUI::init(Stage10* stage)
 {
     const std::string first = format(kPageFormat, 1);
-    if (!initPuzzle(stage, first))
+    if (!initDialog(first))
         return false;
+    m_stage = stage;
+    takeTouches();
     m_wrongCount = 0;
     m_rightCount = 0;
     wireAnswers();
@@ -32,18 +34,13 @@ bool S10QuestionUI::init(Stage10* stage)
 void S10QuestionUI::showQuestion()
 {
     const std::string file = format(kPageFormat, m_wrongCount + m_rightCount + 1);
-    engine::Node* page = buildPage(file, "");
-    if (page == nullptr) {
+    if (!showPage(file)) {
         // No page to answer: the questions end here rather than leave a
         // dialog that takes every touch.
         engine::log("S10QuestionUI: the questions end at the missing %s", file.c_str());
         close();
         return;
     }
-    if (m_rootNode != nullptr)
-        m_rootNode->removeFromParentAndCleanup(true);
-    m_rootNode = page;
-    addChild(m_rootNode);
     wireAnswers();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "stages/chapter2/S10PuzzleUI.h"
+#include "stage/PuzzleDialog.h"
+
+class Stage10;
 
 // Stage 10's three questions of the statue with the cane, one page each,
 // answered with "RightBT" or "ErrorBT". The stage hears the counts after
 // every answer and reacts; the dialog judges nothing and closes after the
 // third answer. It has no close button.
-class S10QuestionUI : public S10PuzzleUI {
+class S10QuestionUI : public PuzzleDialog {
 public:
     static constexpr int QUESTIONS = 3;
 
@@ -21,6 +23,7 @@ private:
     void wireAnswers();
     void onAnswer(engine::ui::Widget* button);
 
+    Stage10* m_stage = nullptr;
     int m_wrongCount = 0;
     int m_rightCount = 0;
 };

@@ -1,7 +1,7 @@
 #include "stages/chapter2/S10SpringUI.h"
 
 #include "foundation/GameNames.h"
-#include "foundation/UIHelper.h"
+#include "stage/DialAngles.h"
 
 #include "engine/base/StringObject.h"
 #include "engine/events/Event.h"
@@ -31,13 +31,15 @@ S10SpringUI::~S10SpringUI()
 
 bool S10SpringUI::init(Stage10* stage, bool springInstalled)
 {
-    if (!initPuzzle(stage, kFile, kIdleAnimation))
+    if (!initDialog(kFile, kIdleAnimation))
         return false;
+    m_stage = stage;
+    takeTouches();
     m_springInstalled = springInstalled;
     showSpring();
     m_totalAngle = 0;
     m_isFinished = false;
-    wireCloseButton();
+    closeOn("BackBT");
     play(OPEN_SOUND);
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* object) { timelineEventCallback(object); }, NOTIFACATION_TIME_LINE_EVENT);
@@ -56,7 +58,7 @@ float S10SpringUI::touchAngle(engine::Touch* touch)
     engine::Node* gear = findNode(kGear);
     if (background == nullptr || gear == nullptr)
         return 0;
-    return angleAround(background->convertToNodeSpace(touch->getLocation()), gear->getPosition());
+    return DialAngles::angleAround(background->convertToNodeSpace(touch->getLocation()), gear->getPosition());
 }
 
 bool S10SpringUI::onTouchBegan(engine::Touch* touch, engine::Event* event)
@@ -72,7 +74,7 @@ void S10SpringUI::onTouchMoved(engine::Touch* touch, engine::Event* event)
         return;
     event->stopPropagation();
     const float angle = touchAngle(touch);
-    m_totalAngle += turnStep(m_lastAngle, angle);
+    m_totalAngle += DialAngles::turnStep(m_lastAngle, angle, MAX_TURN_STEP);
     m_lastAngle = angle;
     if (engine::Node* gear = findNode(kGear))
         gear->setRotation(-m_totalAngle);
@@ -86,17 +88,13 @@ void S10SpringUI::onTouchMoved(engine::Touch* touch, engine::Event* event)
 void S10SpringUI::showCsb(const std::string& file)
 {
     m_isFinished = true;
-    engine::Node* page = buildPage(file, kResultAnimation);
-    if (page == nullptr) {
+    if (!showPage(file, kResultAnimation)) {
         close();
         return;
     }
-    m_rootNode->removeFromParentAndCleanup(true);
-    m_rootNode = page;
-    addChild(m_rootNode);
     showSpring();
     // The layer can be closed before its animation ends, too.
-    wireCloseButton();
+    closeOn("BackBT");
 }
 
 void S10SpringUI::timelineEventCallback(engine::Ref* object)

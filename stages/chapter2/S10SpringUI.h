@@ -1,10 +1,12 @@
 #pragma once
 
-#include "stages/chapter2/S10PuzzleUI.h"
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
 class Ref;
 } // namespace engine
+
+class Stage10;
 
 // Stage 10's clockwork of the woodpecker. With the spring fitted, a finger
 // going round the gear winds it: three turns one way bring out the
@@ -12,10 +14,12 @@ class Ref;
 // place of the gear's. The dialog closes itself at the end of that
 // animation, on its frame event; it reports nothing, the stage hears the
 // same event. Without the spring the gear does not turn.
-class S10SpringUI : public S10PuzzleUI {
+class S10SpringUI : public PuzzleDialog {
 public:
     // Winding past this, either way, ends it.
     static constexpr float WOUND = 1080;
+    // A move of the finger turns the dial by at most this many degrees.
+    static constexpr float MAX_TURN_STEP = 9;
 
     S10SpringUI() = default;
     ~S10SpringUI() override;
@@ -37,6 +41,7 @@ private:
     // The end of the woodpecker's or the crow's animation closes the dialog.
     void timelineEventCallback(engine::Ref* object);
 
+    Stage10* m_stage = nullptr;
     float m_lastAngle = 0;
     // Winding so far, counter-clockwise positive.
     float m_totalAngle = 0;

@@ -3,6 +3,7 @@
 #include "stages/chapter2/Stage10.h"
 
 #include "foundation/Format.h"
+#include "stage/DialAngles.h"
 
 #include "engine/events/Touch.h"
 #include "engine/nodes/Sprite.h"
@@ -25,8 +26,10 @@ constexpr float kFullTurn = 360;
 
 bool S10SunCircleUI::init(Stage10* stage, bool showRing)
 {
-    if (!initPuzzle(stage, kFile))
+    if (!initDialog(kFile))
         return false;
+    m_stage = stage;
+    takeTouches();
     m_ringNode = findNode(kRing);
     if (m_ringNode != nullptr)
         m_ringNode->setVisible(showRing);
@@ -38,7 +41,7 @@ bool S10SunCircleUI::init(Stage10* stage, bool showRing)
     }
     resetArrow();
     resetRing();
-    wireCloseButton();
+    closeOn("BackBT");
     play(OPEN_SOUND);
     return true;
 }
@@ -77,7 +80,7 @@ float S10SunCircleUI::touchAngle(engine::Touch* touch)
     engine::Node* background = findNode(kBackground);
     if (background == nullptr || m_ringNode == nullptr)
         return 0;
-    return angleAround(background->convertToNodeSpace(touch->getLocation()), m_ringNode->getPosition());
+    return DialAngles::angleAround(background->convertToNodeSpace(touch->getLocation()), m_ringNode->getPosition());
 }
 
 bool S10SunCircleUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
@@ -92,7 +95,7 @@ bool S10SunCircleUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/
 void S10SunCircleUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
 {
     const float angle = touchAngle(touch);
-    const float step = turnStep(m_lastTouchAngle, angle);
+    const float step = DialAngles::turnStep(m_lastTouchAngle, angle, MAX_TURN_STEP);
     m_ringAngle += step;
     if (m_ringAngle < 0)
         m_ringAngle += kFullTurn;

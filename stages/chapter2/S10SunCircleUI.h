@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stages/chapter2/S10PuzzleUI.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
 
@@ -8,12 +8,14 @@ namespace engine {
 class Sprite;
 } // namespace engine
 
+class Stage10;
+
 // Stage 10's sun ring: a ring dragged round its centre, with ten arrows
 // around it 36 degrees apart. In one drag the ring must reach four given
 // arrows in order, each while turning the given way; an arrow met the
 // wrong way fails the drag. Lifting the finger after the fourth solves it,
 // earlier puts the ring back.
-class S10SunCircleUI : public S10PuzzleUI {
+class S10SunCircleUI : public PuzzleDialog {
 public:
     static constexpr int ARROWS = 10;
     static constexpr int ARROW_STEP = 36;
@@ -26,6 +28,8 @@ public:
     static constexpr bool RIGHT_RISING[STEPS] = {true, false, true, false};
     // The ring's angle as it starts; its rotation is this less the angle.
     static constexpr float START_ANGLE = 90;
+    // A move of the finger turns the dial by at most this many degrees.
+    static constexpr float MAX_TURN_STEP = 9;
 
     struct Arrow {
         bool reached = false;
@@ -53,6 +57,7 @@ private:
     // The finger's angle round the ring, in the space of "Bg".
     float touchAngle(engine::Touch* touch);
 
+    Stage10* m_stage = nullptr;
     std::vector<Arrow> m_arrows;
     // Required arrows reached so far, in order.
     int m_arrowStep = 0;

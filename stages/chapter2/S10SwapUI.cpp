@@ -3,7 +3,6 @@
 #include "stages/chapter2/Stage10.h"
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/events/Touch.h"
@@ -30,8 +29,10 @@ const struct {
 
 bool S10SwapUI::init(Stage10* stage)
 {
-    if (!initPuzzle(stage, kFile))
+    if (!initDialog(kFile))
         return false;
+    m_stage = stage;
+    takeTouches();
     m_touchEnabled = true;
     m_isFinished = false;
     for (const auto& start : kStartRow) {
@@ -41,10 +42,7 @@ bool S10SwapUI::init(Stage10* stage)
         place.node = findNode(start.node);
         m_places.push_back(place);
     }
-    onRelease(CLOSE_BUTTON, [this](engine::ui::Widget*) {
-        if (!m_isFinished)
-            closeWith(CLOSE_SOUND);
-    });
+    closeOn("BackBT", CLOSE_SOUND, [this] { return !m_isFinished; });
     play(OPEN_SOUND);
     return true;
 }
@@ -102,8 +100,5 @@ void S10SwapUI::checkResult()
             return;
     }
     m_isFinished = true;
-    runAction(engine::Sequence::create(engine::DelayTime::create(RESULT_DELAY), engine::CallFunc::create([this] {
-                                           m_stage->swapCompleted();
-                                           close();
-                                       })));
+    reportLater(RESULT_DELAY, [this] { m_stage->swapCompleted(); });
 }

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "stages/chapter2/S10PuzzleUI.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
+
+class Stage10;
 
 // Stage 10's wall painting: seven places in a row, three left pieces, the
 // empty place and three right pieces. A left piece only moves right and a
 // right piece only left, into the empty place, by a step or by a jump over
 // one piece. The painting is solved once the two groups have changed sides.
-class S10SwapUI : public S10PuzzleUI {
+class S10SwapUI : public PuzzleDialog {
 public:
     static constexpr int PLACES = 7;
     static constexpr int MIDDLE = 3;
@@ -43,6 +45,7 @@ private:
     // Both groups on the other side: the stage hears it RESULT_DELAY later.
     void checkResult();
 
+    Stage10* m_stage = nullptr;
     std::vector<Swap> m_places;
     bool m_touchEnabled = true;
     bool m_isFinished = false;

@@ -25,8 +25,10 @@ constexpr int kSmallCapacity = 5;
 
 bool S10WaterUI::init(Stage10* stage)
 {
-    if (!initPuzzle(stage, kFile))
+    if (!initDialog(kFile))
         return false;
+    m_stage = stage;
+    takeTouches();
     // Every button sounds as the close button does, whatever it does next.
     const struct {
         const char* name;
@@ -35,7 +37,7 @@ bool S10WaterUI::init(Stage10* stage)
         {"FillWaterBT", [this] { fillWater(); }},
         {"DropWaterBT", [this] { dropWater(); }},
         {"ToOtherBT", [this] { toOtherGlass(); }},
-        {CLOSE_BUTTON, [this] { close(); }},
+        {"BackBT", [this] { close(); }},
     };
     for (const auto& button : buttons) {
         const std::function<void()> action = button.action;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stages/chapter2/S10PuzzleUI.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
 
@@ -8,11 +8,13 @@ namespace engine {
 class Sprite;
 } // namespace engine
 
+class Stage10;
+
 // Stage 10's two glasses of 7 and 5 litres, empty at the start. A touch
 // picks a glass and puts the buttons beside it: fill it from the tap,
 // empty it, or pour it into the other. As soon as a pour leaves 3 or 4
 // litres in a glass, the stage hears the amount and the dialog closes.
-class S10WaterUI : public S10PuzzleUI {
+class S10WaterUI : public PuzzleDialog {
 public:
     // One glass: what it holds, what it takes, its picture and its water.
     struct WaterGlass {
@@ -46,6 +48,7 @@ private:
     // changes.
     void pourInto(WaterGlass& glass, int amount);
 
+    Stage10* m_stage = nullptr;
     // The three water buttons, shown beside the selected glass.
     engine::Node* m_buttonNode = nullptr;
     // The 7-litre glass, then the 5-litre glass.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/DialogOpener.h"
 #include "stage/Stage.h"
 
 #include <functional>
@@ -158,19 +159,12 @@ protected:
     // are there; the stick takes touches once it is fitted.
     void setPlatformEnabled(int space);
 
-    // A puzzle dialog made in two phases and added over the stage at the
-    // default z-order: allocated, then set up with the stage and `flags`;
-    // nothing is added when that fails.
+    // A new puzzle dialog over the stage at the default z-order, set up with
+    // the stage and `flags`; nothing is added when that fails.
     template <class Dialog, class... Flags>
     void addDialog(Flags... flags)
     {
-        auto* dialog = new Dialog();
-        if (!dialog->init(this, flags...)) {
-            delete dialog;
-            return;
-        }
-        dialog->autorelease();
-        addChild(dialog);
+        openDialog<Dialog>(this, DIALOG_Z_DEFAULT, this, flags...);
     }
 
     // ---- Helpers (Stage10.cpp).

@@ -12,6 +12,7 @@
 #include "foundation/TextMgr.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
+#include "stage/DialAngles.h"
 
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
@@ -68,7 +69,7 @@ bool Stage9::isRotateByAngle(engine::Node* node, float angle, int tolerance)
 {
     if (node == nullptr)
         return false;
-    const int rotation = static_cast<int>(node->getRotation()) % 360;
+    const int rotation = DialAngles::signedWholeDegrees(node->getRotation());
     const int distance = static_cast<int>(std::fabs(static_cast<float>(rotation) - angle)) % 360;
     return distance < tolerance || distance > 360 - tolerance;
 }

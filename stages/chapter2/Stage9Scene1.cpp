@@ -7,6 +7,7 @@
 #include "foundation/TextMgr.h"
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
+#include "stage/DialAngles.h"
 
 #include "engine/actions/RotateActions.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -104,7 +105,7 @@ void Stage9::doStoneGlassRotate(float degrees)
 
 void Stage9::lightWhenGlassRight(float rotation)
 {
-    const int turned = static_cast<int>(rotation) % 360;
+    const int turned = DialAngles::signedWholeDegrees(rotation);
     const int onDial = turned < 0 ? turned + 360 : turned;
     if (onDial > kGlassAwayFrom && onDial < kGlassAwayTo) {
         setNodeVisible("GlassLight_1", false);

@@ -6,6 +6,7 @@
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialAngles.h"
 
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
@@ -153,8 +154,7 @@ void S13SafetyBoxUI::doTouchEnd()
 
 int S13SafetyBoxUI::snapPosition(float rotation)
 {
-    const int degrees = static_cast<int>(rotation) % 360;
-    const int turned = degrees < 0 ? degrees + 360 : degrees;
+    const int turned = DialAngles::wholeDegrees(rotation);
     int position = turned / DEGREES_A_POSITION;
     if (turned % DEGREES_A_POSITION >= kRoundUpFrom)
         ++position;

@@ -2,6 +2,7 @@
 
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialAngles.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -18,14 +19,10 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
 
-// Degrees per radian, negated: the touch angle grows clockwise.
-constexpr float kDegreesPerRadian = -57.29578f;
-constexpr float kQuarterTurn = 90;
 constexpr int kFullTurn = 360;
 constexpr const char* kTurnSound = "turns_recharged_loop.mp3";
 
@@ -100,29 +97,27 @@ engine::Vec2 touchIn(engine::Node* root, const std::string& name, engine::Touch*
 
 float touchAngle(const engine::Vec2& centre, const engine::Vec2& touch)
 {
-    return std::atan2(centre.y - touch.y, centre.x - touch.x) * kDegreesPerRadian + kQuarterTurn;
+    return DialAngles::touchAngle(centre, touch);
 }
 
 int wholeDegrees(float rotation)
 {
-    const int degrees = static_cast<int>(rotation) % kFullTurn;
-    return degrees < 0 ? degrees + kFullTurn : degrees;
+    return DialAngles::wholeDegrees(rotation);
 }
 
 bool holds(const engine::Node* node, const engine::Vec2& point)
 {
-    return node != nullptr && node->getBoundingBox().containsPoint(point);
+    return DialGrip::holds(node, point);
 }
 
 float snapped(float rotation, int step, int roundUpAbove)
 {
-    const int degrees = wholeDegrees(rotation);
-    return static_cast<float>((degrees / step + (degrees % step > roundUpAbove ? 1 : 0)) * step);
+    return DialAngles::snapped(rotation, step, roundUpAbove);
 }
 
 bool pointsToZero(float rotation)
 {
-    const int degrees = static_cast<int>(rotation) % kFullTurn;
+    const int degrees = DialAngles::signedWholeDegrees(rotation);
     return degrees < 2 || degrees > kFullTurn - 2;
 }
 
@@ -130,26 +125,6 @@ bool allPointToZero(const std::vector<engine::Node*>& dials)
 {
     return std::all_of(dials.begin(), dials.end(),
                        [](const engine::Node* dial) { return pointsToZero(dial->getRotation()); });
-}
-
-bool DialGrip::grab(engine::Node* dial, const engine::Vec2& point)
-{
-    if (!holds(dial, point))
-        return false;
-    m_dial = dial;
-    m_grabOffset = touchAngle(dial->getPosition(), point) - dial->getRotation();
-    return true;
-}
-
-void DialGrip::follow(const engine::Vec2& point) const
-{
-    if (m_dial != nullptr)
-        m_dial->setRotation(touchAngle(m_dial->getPosition(), point) - m_grabOffset);
-}
-
-engine::Node* DialGrip::release()
-{
-    return std::exchange(m_dial, nullptr);
 }
 
 void listenToDials(engine::Node* dialog, const std::string& space, DialGrip& grip,

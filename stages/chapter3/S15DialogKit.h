@@ -1,5 +1,8 @@
 #pragma once
 
+#include "stage/DialGrip.h"
+#include "stage/DialogOpener.h"
+
 #include "engine/base/Geometry.h"
 
 #include <functional>
@@ -22,18 +25,11 @@ class Widget;
 // listener that takes every touch, and the angle of a finger about a dial.
 namespace S15DialogKit {
 
-// A dialog allocated, then set up with `args`; null (the dialog gone) when
-// its init fails, else handed to reference counting.
+// A dialog made in two phases (createDialog).
 template <class Dialog, class... Args>
 Dialog* create(Args&&... args)
 {
-    auto* dialog = new Dialog();
-    if (!dialog->init(std::forward<Args>(args)...)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return createDialog<Dialog>(std::forward<Args>(args)...);
 }
 
 // The scene file `file` built over `dialog`: sized to the dialog's own size
@@ -86,23 +82,9 @@ bool pointsToZero(float rotation);
 // Whether every one of `dials` points to zero.
 bool allPointToZero(const std::vector<engine::Node*>& dials);
 
-// A dial (a ring, an arrow) a finger turns about the dial's position; the
-// points are in the space of the dial's parent.
-class DialGrip {
-public:
-    // Takes the dial when `point` lies in its box, keeping the point's angle
-    // about it less its rotation.
-    bool grab(engine::Node* dial, const engine::Vec2& point);
-    // The held dial, if any, turns with the point.
-    void follow(const engine::Vec2& point) const;
-    // Lets the dial go; null when none was held.
-    engine::Node* release();
-    engine::Node* held() const { return m_dial; }
-
-private:
-    engine::Node* m_dial = nullptr;
-    float m_grabOffset = 0;
-};
+// A dial (a ring, an arrow) a finger turns about the dial's position, by
+// touchAngle.
+using DialGrip = ::DialGrip;
 
 // How a dialog of dials treats "turns_recharged_loop.mp3", which plays at
 // every move of a held dial: its id kept and the sound stopped at every

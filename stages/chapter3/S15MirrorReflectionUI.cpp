@@ -7,6 +7,7 @@
 #include "foundation/GameNames.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialAngles.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -159,7 +160,7 @@ void S15MirrorReflectionUI::onTouchMoved(engine::Touch* touch)
         return;
     SoundMgr::getInstance()->playEffect(kMoveSound);
     Mirror& mirror = *m_selectedMirror;
-    const int n = mirror.normalise(static_cast<int>(getRoundTouchRotat(touch) - mirror.touchOffset));
+    const int n = mirror.normalise(DialAngles::signedWholeDegrees(getRoundTouchRotat(touch) - mirror.touchOffset));
     if (n < mirror.minAngle || n > mirror.maxAngle) {
         // Out of its arc the mirror freezes for the rest of this touch.
         m_isDragging = false;

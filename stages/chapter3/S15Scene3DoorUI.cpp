@@ -5,6 +5,7 @@
 
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialAngles.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveActions.h"
@@ -202,9 +203,10 @@ void S15Scene3DoorUI::sliderMoveToNEXTPost(SliderStruct& slider, int post)
 
 int S15Scene3DoorUI::getTouchEndRotat(float rotation)
 {
-    while (rotation < 0)
-        rotation += kFullTurn;
-    const int degrees = static_cast<int>(rotation) % kFullTurn;
+    float turned = DialAngles::turnRemainder(rotation);
+    if (turned < 0)
+        turned += kFullTurn;
+    const int degrees = static_cast<int>(turned) % kFullTurn;
     return (degrees / 10 + (degrees % 10 > 4 ? 1 : 0)) * 10;
 }
 

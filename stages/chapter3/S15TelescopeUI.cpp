@@ -7,6 +7,7 @@
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialAngles.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void S15TelescopeUI::doTouchEnd()
 
 bool S15TelescopeUI::isAllRight() const
 {
-    const int first = static_cast<int>(m_rings[0]->getRotation()) % kHalfTurn;
-    const int second = static_cast<int>(m_rings[1]->getRotation()) % kHalfTurn;
+    const int first = DialAngles::signedWholeDegrees(m_rings[0]->getRotation()) % kHalfTurn;
+    const int second = DialAngles::signedWholeDegrees(m_rings[1]->getRotation()) % kHalfTurn;
     return isOneOf(first, 30, 150) && isOneOf(second, 45, 135);
 }

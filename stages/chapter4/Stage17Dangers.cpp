@@ -7,6 +7,7 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
+#include "stage/DialAngles.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -60,9 +61,7 @@ bool Stage17::isCanSheetZarbo()
     const float rotation = panel->getRotation();
     const engine::Vec2 gun = inParentOf(panel, m_actor);
     // Whole degrees, brought into 0 to 359.
-    int aim = static_cast<int>(getPointRotation(m_actor->getPosition(), gun)) % kFullTurn;
-    if (aim < 0)
-        aim += kFullTurn;
+    const int aim = DialAngles::wholeDegrees(getPointRotation(m_actor->getPosition(), gun));
     // The barrel points this far round from its panel; only a negative
     // angle is wrapped.
     float barrel = rotation + GUN_AIM_OFFSET;

@@ -4,6 +4,7 @@
 
 #include "foundation/DialogFile.h"
 #include "foundation/SoundMgr.h"
+#include "stage/DialAngles.h"
 
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -96,7 +97,7 @@ void S25RadioUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
 void S25RadioUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
 {
     if (m_pointer != nullptr) {
-        const int wholeDegrees = static_cast<int>(std::fabs(m_pointer->getRotation())) % 360;
+        const int wholeDegrees = DialAngles::signedWholeDegrees(std::fabs(m_pointer->getRotation()));
         if (std::abs(wholeDegrees - static_cast<int>(SET_ROTATION)) < kSnapWithin)
             m_pointer->setRotation(SET_ROTATION);
     }

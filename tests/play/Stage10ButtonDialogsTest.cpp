@@ -61,12 +61,12 @@ TEST_F(Stage10ButtonDialogsTest, TheLockOpensOnlyToItsSevenPresses)
         SCOPED_TRACE(c.what);
         SetUp();
         stage->addDialog<S10ArrowUI>();
-        const int taps = timesPlayed(S10PuzzleUI::TAP_SOUND);
+        const int taps = timesPlayed(PuzzleDialog::TAP_SOUND);
         ASSERT_TRUE(press(c.presses)) << harness().getFailure();
         EXPECT_EQ(open<S10ArrowUI>(), 0);
         EXPECT_EQ(isDone("PUZZLE_ARROW_GAME"), c.reported);
         EXPECT_EQ(timesPlayed("pulley_loop.mp3"), c.reported ? 1 : 0);
-        EXPECT_EQ(timesPlayed(S10PuzzleUI::TAP_SOUND) - taps, c.taps);
+        EXPECT_EQ(timesPlayed(PuzzleDialog::TAP_SOUND) - taps, c.taps);
     }
     // The next opening starts at the first press again.
     stage->addDialog<S10ArrowUI>();
@@ -121,14 +121,14 @@ TEST_F(Stage10ButtonDialogsTest, TheKeypadAndTheCloseUpCloseWithoutAnAnswer)
     ASSERT_TRUE(press({"PS_BT_5", "PS_BT_6", "PS_BT_3"})) << harness().getFailure();
     EXPECT_TRUE(isDone("MOSE_INPUT_RIGHT"));
 
-    const int opened = timesPlayed(S10PuzzleUI::OPEN_SOUND);
-    const int closed = timesPlayed(S10PuzzleUI::CLOSE_SOUND);
+    const int opened = timesPlayed(PuzzleDialog::OPEN_SOUND);
+    const int closed = timesPlayed(PuzzleDialog::CLOSE_SOUND);
     stage->addDialog<S10MoseZoomUI>();
     ASSERT_TRUE(play("until layer LayerCode timeout 1\n")) << harness().getFailure();
     ASSERT_TRUE(press({"BackBT"})) << harness().getFailure();
     EXPECT_EQ(open<S10MoseZoomUI>(), 0);
-    EXPECT_EQ(timesPlayed(S10PuzzleUI::OPEN_SOUND) - opened, 1);
-    EXPECT_EQ(timesPlayed(S10PuzzleUI::CLOSE_SOUND) - closed, 1);
+    EXPECT_EQ(timesPlayed(PuzzleDialog::OPEN_SOUND) - opened, 1);
+    EXPECT_EQ(timesPlayed(PuzzleDialog::CLOSE_SOUND) - closed, 1);
 }
 
 TEST_F(Stage10ButtonDialogsTest, TheGobletsReportTheWholeTuneAndSoundEveryStrikeRightOrWrong)
@@ -191,10 +191,10 @@ TEST_F(Stage10ButtonDialogsTest, TheStatueHearsTheCountsAfterEveryAnswerOnQuesti
         ASSERT_TRUE(play("wait 1")) << harness().getFailure();
         stage->hideDialogue();
         const int greetings = timesPlayed("voice_happy.mp3");
-        const int opened = timesPlayed(S10PuzzleUI::OPEN_SOUND);
+        const int opened = timesPlayed(PuzzleDialog::OPEN_SOUND);
         stage->addDialog<S10QuestionUI>();
         EXPECT_EQ(timesPlayed("voice_happy.mp3") - greetings, 1);
-        EXPECT_EQ(timesPlayed(S10PuzzleUI::OPEN_SOUND), opened);
+        EXPECT_EQ(timesPlayed(PuzzleDialog::OPEN_SOUND), opened);
         for (int answer = 0; answer < 3; ++answer) {
             SCOPED_TRACE(answer + 1);
             EXPECT_NE(UIHelper::getChild(stage, format("LayerStatueQuestion%d", answer + 1)), nullptr);
@@ -263,17 +263,17 @@ TEST_F(Stage10WaterTest, TheButtonsActOnTheSelectedGlassAndSoundTheWaterOnlyWhen
     stage->addDialog<S10WaterUI>();
     // Before any glass is touched the buttons stand at the 7-litre glass.
     const int water = timesPlayed("action_water.mp3");
-    const int closes = timesPlayed(S10PuzzleUI::CLOSE_SOUND);
+    const int closes = timesPlayed(PuzzleDialog::CLOSE_SOUND);
     ASSERT_TRUE(play("tapWidget DropWaterBT\nwait 0.25\ntapWidget ToOtherBT\nwait 0.25\n")) << harness().getFailure();
     EXPECT_EQ(timesPlayed("action_water.mp3"), water);
-    EXPECT_EQ(timesPlayed(S10PuzzleUI::CLOSE_SOUND) - closes, 2);
+    EXPECT_EQ(timesPlayed(PuzzleDialog::CLOSE_SOUND) - closes, 2);
     ASSERT_TRUE(play("tapWidget FillWaterBT\nwait 0.25\n")) << harness().getFailure();
     EXPECT_EQ(shown("Water_7l"), 7);
     EXPECT_EQ(shown("Water_5l"), 0);
     EXPECT_EQ(timesPlayed("action_water.mp3") - water, 1);
     ASSERT_TRUE(play("tapWidget FillWaterBT\nwait 0.25\n")) << harness().getFailure();
     EXPECT_EQ(timesPlayed("action_water.mp3") - water, 1);
-    EXPECT_EQ(timesPlayed(S10PuzzleUI::CLOSE_SOUND) - closes, 4);
+    EXPECT_EQ(timesPlayed(PuzzleDialog::CLOSE_SOUND) - closes, 4);
 
     // Both full: a pour moves nothing; full glasses are never reported.
     ASSERT_TRUE(play("tapNode Glass_5l\ntapWidget FillWaterBT\nwait 0.25\ntapWidget ToOtherBT\nwait 0.25\n"))

@@ -199,12 +199,12 @@ TEST_F(Stage10ChaseTest, AStepOntoTheSunOrBesideItIsACatchAndBothStartAgain)
 
 TEST_F(Stage10ChaseTest, TouchesOffTheMoonsWayDuringAMoveOrOnAButtonWithoutAHoleMoveNothing)
 {
-    const int taps = timesPlayed(S10PuzzleUI::TAP_SOUND);
+    const int taps = timesPlayed(PuzzleDialog::TAP_SOUND);
     // A hole, a cell two away, the moon's own cell.
     ASSERT_TRUE(steps({"Grid_10", "Grid_2", "Grid_0"})) << harness().getFailure();
     EXPECT_EQ(sprite("moon"), cell(0, 0));
     EXPECT_EQ(sprite("sun"), cell(2, 6));
-    EXPECT_EQ(timesPlayed(S10PuzzleUI::TAP_SOUND), taps);
+    EXPECT_EQ(timesPlayed(PuzzleDialog::TAP_SOUND), taps);
 
     // A second touch while the moon still moves.
     ASSERT_TRUE(play("tapNode Grid_1\ntapNode Grid_2\nwait 0.4")) << harness().getFailure();
@@ -212,9 +212,9 @@ TEST_F(Stage10ChaseTest, TouchesOffTheMoonsWayDuringAMoveOrOnAButtonWithoutAHole
 
     // With the hole beside the bridge filled in, its button only sounds.
     inDialogs("Grid_10")->setVisible(true);
-    const int before = timesPlayed(S10PuzzleUI::TAP_SOUND);
+    const int before = timesPlayed(PuzzleDialog::TAP_SOUND);
     ASSERT_TRUE(steps({"MoveBT"})) << harness().getFailure();
-    EXPECT_EQ(timesPlayed(S10PuzzleUI::TAP_SOUND) - before, 1);
+    EXPECT_EQ(timesPlayed(PuzzleDialog::TAP_SOUND) - before, 1);
     EXPECT_EQ(sprite("Grid_9"), cell(1, 2));
     EXPECT_EQ(sprite("ControlButton"), engine::Vec2(275, 69));
 }
@@ -279,9 +279,9 @@ TEST_F(Stage10PaintingTest, FifteenMovesChangeTheSidesAndTheStageHearsItOnceASec
     const std::vector<std::string> moves = {"left3", "right5", "right6", "left3",  "left2",
                                             "left1", "right5", "right6", "right7", "left3",
                                             "left2", "left1",  "right6", "right7", "left1"};
-    const int sounds = timesPlayed(S10PuzzleUI::TAP_SOUND);
+    const int sounds = timesPlayed(PuzzleDialog::TAP_SOUND);
     ASSERT_TRUE(taps(moves)) << harness().getFailure();
-    EXPECT_EQ(timesPlayed(S10PuzzleUI::TAP_SOUND) - sounds, 15);
+    EXPECT_EQ(timesPlayed(PuzzleDialog::TAP_SOUND) - sounds, 15);
     for (const char* right : {"right5", "right6", "right7"})
         EXPECT_LT(place(right), 3) << right;
     for (const char* left : {"left1", "left2", "left3"})
@@ -317,10 +317,10 @@ TEST_F(Stage10PaintingTest, APieceMovesOnlyTowardTheEmptyPlaceByAStepOrAJumpOver
         SetUp();
         ASSERT_TRUE(taps(c.before)) << harness().getFailure();
         const int from = place(c.piece);
-        const int sounds = timesPlayed(S10PuzzleUI::TAP_SOUND);
+        const int sounds = timesPlayed(PuzzleDialog::TAP_SOUND);
         ASSERT_TRUE(taps({c.piece})) << harness().getFailure();
         EXPECT_EQ(place(c.piece), c.to < 0 ? from : c.to);
-        EXPECT_EQ(timesPlayed(S10PuzzleUI::TAP_SOUND) - sounds, 1);
+        EXPECT_EQ(timesPlayed(PuzzleDialog::TAP_SOUND) - sounds, 1);
     }
 
     // A touch during a move is not heard.

@@ -47,13 +47,16 @@ protected:
 };
 
 // Every touch end snaps a pointer whose whole degrees, modulo 360, lie
-// within 6 of 180; closing tells the stage only at exactly 180.
+// within 6 of 180; closing tells the stage only at exactly 180. A pointer
+// turned past 2^31 degrees (3000008704 is 184 past a whole number of turns)
+// snaps as well.
 TEST_F(Stage25DialogsTest, APointerReleasedNear180SnapsAndClosingThereSetsTheDial)
 {
     const struct {
         float released;
         float shown;
-    } rows[] = {{173.9f, 173.9f}, {186.9f, 180}, {-185.5f, 180}, {540, 180}, {179.5f, 180}, {187, 187}};
+    } rows[] = {{173.9f, 173.9f}, {186.9f, 180},         {-185.5f, 180},         {540, 180},
+                {179.5f, 180},    {187, 187},            {3000008704.0f, 180}, {-3000008704.0f, 180}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.released);
         ASSERT_NO_FATAL_FAILURE(SetUp());

@@ -118,6 +118,8 @@ TEST(StageSourceScanTest, FindsNamesInTheModelAndManagerCalls)
         {"engine::Node* board = findNode(\"Bg\");", NameKind::NODE, "Bg"},
         {"findWidget(\"MoveBT\")->setVisible(false);", NameKind::NODE, "MoveBT"},
         {"onRelease(\"RightBT\", [this](engine::ui::Widget* b) { onAnswer(b); });", NameKind::NODE, "RightBT"},
+        {"closeOn(\"CodeCloseBT\", \"\");", NameKind::NODE, "CodeCloseBT"},
+        {"panel.findText(\"TextNumber\")->setString(\"0\");", NameKind::NODE, "TextNumber"},
         {"setObj(\"BigBean\", false, false);", NameKind::SCENE_OBJECT, "BigBean"},
         {"enableTeleporter(\"TP21To22\");", NameKind::SCENE_OBJECT, "TP21To22"},
         {"clearIntro(\"S1ToS4Door\");", NameKind::SCENE_OBJECT, "S1ToS4Door"},

@@ -51,8 +51,10 @@ const std::vector<Rule>& rules()
         // The row id is the last argument: (parent, z, "Row") or (node, "Row").
         {NameKind::TIMELINE, std::regex(R"re(\bnewTimelineNode\s*\([^;"]*"([^"]+)"\s*\))re")},
         {NameKind::NODE, call("removeCsbNode|delayFadeIn|getChildByName|getCsbNode")},
-        // Stage 10's and its dialogs' own lookups of their nodes and buttons.
-        {NameKind::NODE, call("findNode|findWidget|onRelease|showNode")},
+        // The dialog toolkit's lookups and buttons (stage/DialogPage.h,
+        // stage/PuzzleDialog.h), and stage 10's own showNode.
+        {NameKind::NODE,
+         call("findNode|findWidget|findText|findSprite|onRelease|onTouchEvents|closeOn|touchIn|copyToSlot|showNode")},
         {NameKind::NODE, std::regex(R"re(\bgetChild\s*\([^,()]*,\s*"([^"]+)")re")},
         // A dialog's node in its scene file: DialogFile::find<T>(root, "Name", file).
         {NameKind::NODE, std::regex(R"re(\bfind\s*<[^<>;]*>\s*\([^,()]*,\s*"([^"]+)")re")},
