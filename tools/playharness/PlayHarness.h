@@ -178,7 +178,7 @@ private:
     // Whether the condition of a never holds now, with no effect on the
     // untils: it uses up no frame event, and a layer it finds makes no
     // dialog expected.
-    bool hasHappened(const PlayCommand& command) const;
+    bool hasHappened(const PlayCommand& command);
     // Whether the condition holds now. An event it finds is used up; a
     // layer it finds makes the dialog holding it expected.
     bool isMet(const PlayCommand& command);

@@ -55,30 +55,23 @@ bool PlayHarness::doNever(const PlayCommand& command)
     return true;
 }
 
-bool PlayHarness::hasHappened(const PlayCommand& command) const
+bool PlayHarness::hasHappened(const PlayCommand& command)
 {
     switch (command.condition) {
     case PlayCommand::Condition::EVENT: {
         // From the start of the command before, as an until counts, but not
         // what an until has taken already.
-        const size_t from = std::max(m_currentCommandEvents, m_eventsUsed);
-        return std::find(m_frameEvents.begin() + static_cast<std::ptrdiff_t>(std::min(from, m_frameEvents.size())),
-                         m_frameEvents.end(), command.name) != m_frameEvents.end();
+        const size_t from = std::min(std::max(m_currentCommandEvents, m_eventsUsed), m_frameEvents.size());
+        return std::find(m_frameEvents.begin() + static_cast<std::ptrdiff_t>(from), m_frameEvents.end(),
+                         command.name) != m_frameEvents.end();
     }
     case PlayCommand::Condition::LAYER:
         return !NodeQuery::findOnShow(director()->getRunningScene(), command.name).empty();
-    case PlayCommand::Condition::STEP: {
-        const Stage* stage = findRunningStage();
-        return stage != nullptr && stage->probe().isStepDone(command.name);
-    }
-    case PlayCommand::Condition::LOCKED: {
-        const Stage* stage = findRunningStage();
-        return stage != nullptr && stage->isLock();
-    }
-    case PlayCommand::Condition::SCENE: {
-        const Stage* stage = findRunningStage();
-        return stage != nullptr && stage->probe().curScene == command.scene;
-    }
+    case PlayCommand::Condition::STEP:
+    case PlayCommand::Condition::LOCKED:
+    case PlayCommand::Condition::SCENE:
+        // What the stage says of itself: asking changes nothing.
+        return isMet(command);
     }
     return false;
 }
