@@ -341,8 +341,8 @@ TEST_F(Stage7HallTest, AShuffleThatLeavesEveryPieceAtHomeIsFollowedByTheSwapOfPi
         SCOPED_TRACE(maskOn ? "with the mask" : "without the mask");
         enterStage();
         auto* puzzle = new UnshuffledPuzzle();
-        ASSERT_TRUE(puzzle->init(stage, maskOn));
         puzzle->autorelease();
+        ASSERT_TRUE(puzzle->init(stage, maskOn));
         stage->addChild(puzzle);
         ASSERT_EQ(puzzle->homes.size(), 16u);
         EXPECT_FALSE(puzzle->isRight());

@@ -9,8 +9,8 @@
 
 namespace {
 
-const char* const kWords[] = {"tap",  "tapWidget", "tapNode", "select", "back", "tilt", "wait",
-                              "until", "never",    "hold",    "drag",   "turn", "seed"};
+const char* const kWords[] = {"tap",   "tapWidget", "tapNode", "select", "back", "tilt", "wait",
+                              "until", "never",     "hold",    "drag",   "turn", "seed"};
 const char* const kConditions = "event, layer, step, locked or scene";
 
 std::vector<std::string> splitWords(const std::string& text)
