@@ -45,6 +45,11 @@ public:
 protected:
     Stage7Puzzle() = default;
 
+    // Fifty swaps of two pieces drawn at random (possibly the same one).
+    // A shuffle that leaves every piece at home is followed by the swap of
+    // the first piece and the last; a test puts its own shuffle here.
+    virtual void randGrid();
+
 private:
     // Picks or swaps a piece; claims every touch.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
@@ -52,8 +57,6 @@ private:
     // The pieces, one a cell in row order, with their nodes "Puzzle1" to
     // "Puzzle16".
     void createGrids();
-    // Fifty swaps of two pieces drawn at random (possibly the same one).
-    void randGrid();
     // The picture whole: the dialog goes dead, and tells the stage later.
     void finishSolved();
 

@@ -228,11 +228,6 @@ bool Stage20::arriveInTheShip(SceneObj* object)
             showText("TID_S_04_05_WRENCH_MSG");
         else
             showPipeUI();
-    } else if (id == "UseWeildingGunPT") {
-        // The welder touched on the broken pipe is used once the hero stands
-        // at the pipe.
-        if (m_model.isPropActive("WeildingGun"))
-            useProp("WeildingGun", false);
     } else if (id == "EngineSwitch") {
         runTimelineAction("EngineSwitchMove");
         revealObj(id);

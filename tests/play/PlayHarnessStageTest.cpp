@@ -5,6 +5,8 @@
 
 #include "PlayStageFixture.h"
 
+#include "tools/playharness/WalkthroughScript.h"
+
 #include "stage/CircleEffect.h"
 #include "stage/GameScene.h"
 #include "stage/PropUI.h"
@@ -193,6 +195,40 @@ TEST_F(PlayHarnessStageTest, TheStagesConditionsHoldAsItsProbeSays)
     EXPECT_EQ(unknown.getFailure().rfind("until step NO_SUCH_STEP (at 0.80 s): the stage has no step 'NO_SUCH_STEP'\n",
                                          0),
               0u);
+}
+
+TEST_F(PlayHarnessStageTest, NeverFailsOnceTheStagesConditionHoldsWithinItsTime)
+{
+    const auto play = [](PlayHarness& harness, const std::string& lines) {
+        return harness.run(WalkthroughScript::parse(lines, "t.play"));
+    };
+    scene->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this] { stage->doneStep("OPEN_CRATE"); })));
+    ASSERT_TRUE(play(harness(), "never step OPEN_CRATE for 0.4\nnever scene 2 for 0.05\nnever locked for 0.05"))
+        << harness().getFailure();
+    EXPECT_FALSE(play(harness(), "never step OPEN_CRATE for 1"));
+    EXPECT_EQ(harness().getFailure().rfind("t.play:1: never step OPEN_CRATE for 1 (at 0.80 s): the step 'OPEN_CRATE' "
+                                           "done happened within 1.00 s (from 0.50 s), after 0.30 s\n",
+                                           0),
+              0u)
+        << harness().getFailure();
+
+    // What holds already fails at once; a step the stage has not is a fault.
+    stage->lock();
+    const struct {
+        const char* line;
+        const char* failure;
+    } cases[] = {
+        {"never step OPEN_CRATE for 5", "the step 'OPEN_CRATE' done happened within 5.00 s (from 0.80 s), after 0.00 s"},
+        {"never scene 1 for 5", "scene 1 on show happened within 5.00 s (from 0.80 s), after 0.00 s"},
+        {"never locked for 5", "the stage locked happened within 5.00 s (from 0.80 s), after 0.00 s"},
+        {"never step NO_SUCH_STEP for 5", "the stage has no step 'NO_SUCH_STEP'\n"},
+    };
+    for (const auto& c : cases) {
+        PlayHarness fresh;
+        EXPECT_FALSE(play(fresh, c.line));
+        EXPECT_EQ(fresh.getFailure().rfind("t.play:1: " + std::string(c.line) + " (at 0.80 s): " + c.failure, 0), 0u)
+            << fresh.getFailure();
+    }
 }
 
 TEST_F(PlayHarnessStageTest, SelectTapsTheItemInTheBarOnce)

@@ -40,6 +40,7 @@ protected:
     }
 
     static double now() { return Director::getInstance()->getElapsedSeconds(); }
+    bool play(const std::string& lines) { return harness().run(WalkthroughScript::parse(lines, "t.play")); }
 };
 
 TEST_F(PlayHarnessWatchTest, WaitRunsWholeFramesOfSimulatedTime)
@@ -73,6 +74,52 @@ TEST_F(PlayHarnessWatchTest, UntilEventCountsEventsFromTheCommandBeforeOnAndUses
               0u)
         << harness().getFailure();
     EXPECT_NE(harness().getFailure().find("last frame events: Early DoorOpen"), std::string::npos);
+}
+
+TEST_F(PlayHarnessWatchTest, NeverFailsOnItsEventWithinItsTimeAndLeavesEveryFiringToTheUntils)
+{
+    harness();
+    fireLater(0.2f, "WrongCode");
+    fireLater(0.7f, "DoorOpen");
+    fireLater(1.8f, "WrongCode");
+    // The firing an until took is not seen again.
+    ASSERT_TRUE(play("until event WrongCode timeout 1\nnever event WrongCode for 0.3")) << harness().getFailure();
+    // The firing during the command before the never is still there for
+    // the until after it.
+    ASSERT_TRUE(play("wait 0.5\nnever event WrongCode for 0.5\nuntil event DoorOpen timeout 0.1"))
+        << harness().getFailure();
+    EXPECT_NEAR(now(), 1.5, 1e-9);
+
+    EXPECT_FALSE(play("never event WrongCode for 1"));
+    EXPECT_EQ(harness().getFailure().rfind("t.play:1: never event WrongCode for 1 (at 1.80 s): the frame event "
+                                           "'WrongCode' happened within 1.00 s (from 1.50 s), after 0.30 s\n",
+                                           0),
+              0u)
+        << harness().getFailure();
+
+    // A firing during the command before counts, as for an until.
+    PlayHarness fresh;
+    fireLater(0.1f, "WrongCode");
+    EXPECT_FALSE(fresh.run(WalkthroughScript::parse("wait 0.5\nnever event WrongCode for 2", "t.play")));
+    EXPECT_EQ(fresh.getFailure().rfind("t.play:2: never event WrongCode for 2 (at 2.30 s): the frame event "
+                                       "'WrongCode' happened within 2.00 s (from 2.30 s), after 0.00 s\n",
+                                       0),
+              0u)
+        << fresh.getFailure();
+}
+
+TEST_F(PlayHarnessWatchTest, NeverFailsOnItsLayerWithinItsTimeNamingItBeforeTheWatchDoes)
+{
+    harness();
+    runLater(0.5f, [this] { openDialog(screen, "LayerGameFail", true); });
+    ASSERT_TRUE(play("never layer LayerGameFail for 0.4")) << harness().getFailure();
+    EXPECT_FALSE(play("never layer LayerGameFail for 1"));
+    EXPECT_EQ(harness().getFailure().rfind("t.play:1: never layer LayerGameFail for 1 (at 0.50 s): a node named "
+                                           "'LayerGameFail' on show happened within 1.00 s (from 0.40 s), "
+                                           "after 0.10 s\n",
+                                           0),
+              0u)
+        << harness().getFailure();
 }
 
 TEST_F(PlayHarnessWatchTest, UntilLayerWaitsForANodeOnShowAndItsDialogBecomesExpected)
@@ -196,7 +243,7 @@ TEST_F(PlayHarnessWatchTest, AScriptFailsAtItsLineAndAFaultyScriptPlaysNothing)
     EXPECT_FALSE(fresh.run(faulty));
     EXPECT_EQ(fresh.getFailure(), "faulty.play: the script has faults and was not played:\n"
                                   "  faulty.play:2: unknown word 'wiat' (expected tap, tapWidget, tapNode, select, "
-                                  "back, tilt, wait, until, hold, drag, turn or seed)\n"
+                                  "back, tilt, wait, until, never, hold, drag, turn or seed)\n"
                                   "  faulty.play:3: 'tap' takes one object id and maybe a side (left or right)\n"
                                   "  faulty.play:4: 'a' is not a number\n"
                                   "  faulty.play:5: 'hold' takes a widget name and a number of seconds");

@@ -1,6 +1,7 @@
-// Stage 18's bedroom and computer played through the harness: the wires,
-// the turntable's segments, the console's lock, the computer's pad, the
-// camera viewer and the end door's pad.
+// Stage 18's bedroom and computer played through the harness: the two
+// boards one screwdriver opens, the wires, the turntable's segments, the
+// console's lock, the computer's pad, the camera viewer and the end door's
+// pad.
 
 #include "Stage18PlayFixture.h"
 
@@ -131,6 +132,49 @@ TEST_F(Stage18PlayTest, TheSolvedLocksBackButtonIsDeadForItsLastSecond)
     EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
     ASSERT_TRUE(play("until step SOLVE_PUZZLE timeout 5")) << harness().getFailure();
     EXPECT_EQ(nodesNamed("LayerUnlock0403"), 0);
+}
+
+// One screwdriver opens both boards, in either order: the first board
+// opened puts it back in the bag, the second uses it up.
+TEST_F(Stage18PlayTest, TheFirstBoardOpenedKeepsTheScrewDriverAndTheSecondUsesItUpInEitherOrder)
+{
+    const struct {
+        const char* first;
+        const char* firstStep;
+        const char* second;
+        const char* secondStep;
+    } orders[] = {
+        {"ConsoleUiBoard", "OPEN_PLATE", "UpUIFrontBoard", "OPEN_SAFE_BOX"},
+        {"UpUIFrontBoard", "OPEN_SAFE_BOX", "ConsoleUiBoard", "OPEN_PLATE"},
+    };
+    const auto screwDriverHeld = [this](bool& selected) {
+        for (const StageProbe::Item& item : stage->probe().inventory)
+            if (item.id == "ScrewDriver") {
+                selected = item.selected;
+                return true;
+            }
+        return false;
+    };
+    const auto unscrew = [](const char* board, const char* step) {
+        return std::string("select ScrewDriver\ntap ") + board + "\nuntil step " + step + " timeout 10\nwait 1";
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(std::string(order.first) + " first");
+        enterStage();
+        ASSERT_TRUE(play(upTo("until event NoArmRobotRunIn3OverCallBack"))) << harness().getFailure();
+        ASSERT_TRUE(play(unscrew(order.first, order.firstStep))) << harness().getFailure();
+        bool selected = true;
+        EXPECT_TRUE(screwDriverHeld(selected));
+        EXPECT_FALSE(selected);
+        EXPECT_FALSE(stepDone(order.secondStep));
+
+        ASSERT_TRUE(play(unscrew(order.second, order.secondStep))) << harness().getFailure();
+        EXPECT_FALSE(screwDriverHeld(selected));
+        // Both boards open: the console's lock and the wiring panel answer.
+        ASSERT_TRUE(play("tap ConsoleUiBoard\nuntil layer LayerUnlock0403 timeout 10\ntapWidget BackBT\n"
+                         "tap UpUIBoard\nuntil layer LayerCircuit0403 timeout 10\ntapWidget BackBt"))
+            << harness().getFailure();
+    }
 }
 
 // The computer's pad: three keys at most; a wrong or short code opens a

@@ -252,8 +252,8 @@ TEST_F(Stage20PlayTest, LiftOneRidesDownAndUpBetweenItsStops)
 }
 
 // The welder touched on the broken pipe walks the hero to his welding
-// point and welds there; touched without it, the pipe only says what it
-// is.
+// point, its target, and welds there; touched without it, the pipe only
+// says what it is. The pipe is no target, so it keeps its words.
 TEST_F(Stage20PlayTest, TheWelderIsUsedWhereTheHeroStandsToWeldThePipe)
 {
     placeHero(6, 61, "SteamPipe");
@@ -262,6 +262,7 @@ TEST_F(Stage20PlayTest, TheWelderIsUsedWhereTheHeroStandsToWeldThePipe)
     EXPECT_FALSE(stepDone("FIX_PIPE"));
     ASSERT_TRUE(play("select WeildingGun\ntap BrokenPipe\nuntil step FIX_PIPE timeout 5\n"
                      "until event ZarboWeildingEndCallBack timeout 10\n"));
+    EXPECT_EQ(object("BrokenPipe")->obj.Intro, text("TID_S_04_05_BROKENPIPE_INTRO"));
     EXPECT_FALSE(touchable("BrokenPipe"));
     EXPECT_TRUE(node("PipePatch")->isVisible());
     // The far end of the room is on the hero's floor now, steam or none.

@@ -11,6 +11,7 @@
 #include "engine/base/Random.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +19,21 @@ using test::Stage7PlayTest;
 
 const char* const kLetters[] = {"A", "B", "C", "D", "E"};
 const char* const kGoods[] = {"Meat", "Gold", "Egg", "Diamonds", "Bone"};
+
+// The painting with a shuffle that leaves every piece at home, as fifty
+// rounds may (a round may swap a piece with itself, or undo the one
+// before); it keeps where the pieces stood when it ran.
+class UnshuffledPuzzle : public Stage7Puzzle {
+public:
+    std::vector<engine::Vec2> homes;
+
+protected:
+    void randGrid() override
+    {
+        for (int piece = 1; piece <= PIECES; ++piece)
+            homes.push_back(UIHelper::getChild(this, "Puzzle" + std::to_string(piece))->getPosition());
+    }
+};
 
 class Stage7HallTest : public Stage7PlayTest {
 protected:
@@ -316,6 +332,27 @@ TEST_F(Stage7HallTest, NoShuffleOfAThousandSeedsLeavesThePaintingWhole)
         Stage7Puzzle* puzzle = Stage7Puzzle::create(stage, seed % 2 == 0);
         ASSERT_NE(puzzle, nullptr);
         EXPECT_FALSE(puzzle->isRight()) << "seed " << seed;
+    }
+}
+
+TEST_F(Stage7HallTest, AShuffleThatLeavesEveryPieceAtHomeIsFollowedByTheSwapOfPiecesOneAndSixteen)
+{
+    for (const bool maskOn : {true, false}) {
+        SCOPED_TRACE(maskOn ? "with the mask" : "without the mask");
+        enterStage();
+        auto* puzzle = new UnshuffledPuzzle();
+        puzzle->autorelease();
+        ASSERT_TRUE(puzzle->init(stage, maskOn));
+        stage->addChild(puzzle);
+        ASSERT_EQ(puzzle->homes.size(), 16u);
+        EXPECT_FALSE(puzzle->isRight());
+        for (int piece = 1; piece <= 16; ++piece) {
+            const int shownAt = piece == 1 ? 16 : piece == 16 ? 1 : piece;
+            EXPECT_EQ(puzzlePiece(piece)->getPosition(), puzzle->homes[shownAt - 1]) << "piece " << piece;
+        }
+        // The two swapped back, the picture is whole.
+        ASSERT_TRUE(play("tapNode Puzzle1\ntapNode Puzzle16")) << harness().getFailure();
+        EXPECT_TRUE(puzzle->isRight());
     }
 }
 

@@ -34,6 +34,13 @@ TEST(WalkthroughScriptTest, EveryWordReadsBackAsWritten)
         {"until step GetKey", "until step GetKey"},
         {"until locked timeout 0.5", "until locked timeout 0.5"},
         {"until scene 3", "until scene 3"},
+        {"never step OPEN_PLATE for 3", "never step OPEN_PLATE for 3"},
+        {"never event WrongCallBack for 0.5  # no wrong code", "never event WrongCallBack for 0.5"},
+        {"never layer LayerGameFail for 10", "never layer LayerGameFail for 10"},
+        {"never locked for 2", "never locked for 2"},
+        {"never scene 2 for 1.5", "never scene 2 for 1.5"},
+        // Only a trailing pair is the time.
+        {"never layer for for 1", "never layer for for 1"},
         // A name may be a condition word; only a trailing pair is a timeout.
         {"until layer timeout", "until layer timeout"},
         {"hold PushBT 0.5", "hold PushBT 0.5"},
@@ -61,11 +68,12 @@ TEST(WalkthroughScriptTest, CommandsKeepTheirLinesAndValues)
                                                               "until scene 2 timeout 4\n"
                                                               "drag Lever 10 -20\n"
                                                               "turn Wheel 40 -90 90 -180\n"
-                                                              "seed 7\n",
+                                                              "seed 7\n"
+                                                              "never scene 3 for 2.5\n",
                                                               "stage.play");
     ASSERT_TRUE(script.isValid());
     const std::vector<PlayCommand>& commands = script.getCommands();
-    ASSERT_EQ(commands.size(), 6u);
+    ASSERT_EQ(commands.size(), 7u);
     EXPECT_EQ(commands[0].line, 3);
     EXPECT_DOUBLE_EQ(commands[0].seconds, 1.5);
     EXPECT_EQ(commands[1].line, 5);
@@ -81,6 +89,11 @@ TEST(WalkthroughScriptTest, CommandsKeepTheirLinesAndValues)
     EXPECT_DOUBLE_EQ(commands[4].angle, -90);
     EXPECT_EQ(commands[4].degrees, (std::vector<double>{90, -180}));
     EXPECT_EQ(commands[5].seed, 7u);
+    EXPECT_EQ(commands[6].word, PlayCommand::Word::NEVER);
+    EXPECT_EQ(commands[6].condition, PlayCommand::Condition::SCENE);
+    EXPECT_EQ(commands[6].scene, 3);
+    EXPECT_DOUBLE_EQ(commands[6].seconds, 2.5);
+    EXPECT_DOUBLE_EQ(commands[6].timeout, 0);
 }
 
 TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
@@ -90,7 +103,7 @@ TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
         const char* fault;
     } cases[] = {
         {"tapp Door", "unknown word 'tapp' (expected tap, tapWidget, tapNode, select, back, tilt, wait, "
-                      "until, hold, drag, turn or seed)"},
+                      "until, never, hold, drag, turn or seed)"},
         {"tapwidget OkBT", "unknown word 'tapwidget' (did you mean 'tapWidget'?)"},
         {"tap", "'tap' takes one object id and maybe a side (left or right)"},
         {"tap Door Window", "'Window' is not a side of the object (left or right)"},
@@ -120,6 +133,15 @@ TEST(WalkthroughScriptTest, EveryFaultIsReportedWithItsLine)
         {"until layer L timeout 0", "timeout '0' is not a number of seconds above 0 and up to 100000"},
         {"until layer L timeout soon", "timeout 'soon' is not a number of seconds above 0 and up to 100000"},
         {"until layer L timeout 40000000", "timeout '40000000' is not a number of seconds above 0 and up to 100000"},
+        {"never step OPEN_PLATE", "'never' takes a condition and 'for <seconds>': how long it must not come"},
+        {"never step OPEN_PLATE timeout 3", "'never step' takes one step id"},
+        {"never for 3", "'never' needs a condition: event, layer, step, locked or scene"},
+        {"never weather sunny for 3", "unknown condition 'weather' (expected event, layer, step, locked or scene)"},
+        {"never locked now for 3", "'never locked' takes nothing but its time"},
+        {"never scene 0 for 3", "'0' is not a scene number (1 or more)"},
+        {"never event E for 0", "for '0' is not a number of seconds above 0 and up to 100000"},
+        {"never event E for ever", "for 'ever' is not a number of seconds above 0 and up to 100000"},
+        {"Never event E for 1", "unknown word 'Never' (did you mean 'never'?)"},
         {"hold B", "'hold' takes a widget name and a number of seconds"},
         {"hold B 0", "'0' is not a number of seconds above 0 and up to 100000"},
         {"hold B long", "'long' is not a number of seconds above 0 and up to 100000"},

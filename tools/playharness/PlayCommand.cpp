@@ -55,15 +55,13 @@ std::string PlayCommand::toString() const
     case Word::WAIT:
         return "wait " + number(seconds);
     case Word::UNTIL: {
-        std::string text = std::string("until ") + conditionWord(condition);
-        if (condition == Condition::SCENE)
-            text += " " + std::to_string(scene);
-        else if (condition != Condition::LOCKED)
-            text += " " + name;
+        std::string text = "until " + conditionText();
         if (timeout > 0)
             text += " timeout " + number(timeout);
         return text;
     }
+    case Word::NEVER:
+        return "never " + conditionText() + " for " + number(seconds);
     case Word::HOLD:
         return "hold " + name + " " + number(seconds);
     case Word::DRAG:
@@ -78,6 +76,16 @@ std::string PlayCommand::toString() const
         return "seed " + std::to_string(seed);
     }
     return "?";
+}
+
+std::string PlayCommand::conditionText() const
+{
+    std::string text = conditionWord(condition);
+    if (condition == Condition::SCENE)
+        text += " " + std::to_string(scene);
+    else if (condition != Condition::LOCKED)
+        text += " " + name;
+    return text;
 }
 
 std::string PlayCommand::where() const

@@ -25,6 +25,7 @@ struct PlayCommand {
         DRAG,        // drag <node> <dx> <dy>: a straight move from its centre
         TURN,        // turn <node> <radius> <angle> <degrees> [<degrees> ...]
         SEED,        // seed <n>: the engine's random source
+        NEVER,       // never <condition> for <seconds>: time passes, the condition must not come
     };
     // Where a tap lands in the object's box: its centre, or the point on
     // screen farthest to that side where the stage picks the object.
@@ -33,6 +34,7 @@ struct PlayCommand {
         LEFT,
         RIGHT,
     };
+    // What an `until` waits for, and what a `never` must not see.
     enum class Condition {
         EVENT,   // until event <name>: a frame event fired
         LAYER,   // until layer <name>: a node of that name is on show
@@ -49,7 +51,7 @@ struct PlayCommand {
     Side side = Side::CENTRE;
     // until scene.
     int scene = 0;
-    // wait, hold.
+    // wait, hold; never: how long the condition must not hold.
     double seconds = 0;
     // tilt; x and y are also drag's offset.
     double x = 0;
@@ -72,6 +74,8 @@ struct PlayCommand {
 
     // The command in script words, e.g. "until step GetKey timeout 20".
     std::string toString() const;
+    // The condition of an until or a never in script words: "step GetKey".
+    std::string conditionText() const;
     // "file:12: " for a script line, "" for a harness call.
     std::string where() const;
 };

@@ -162,8 +162,12 @@ bool PlayHarness::run(const PlayCommand& command)
     if (hasFailed())
         return false;
     m_command = command;
-    m_previousCommandEvents = m_currentCommandEvents;
-    m_currentCommandEvents = m_frameEvents.size();
+    // A never only looks on: the next until counts frame events from where
+    // it would have without it.
+    if (command.word != PlayCommand::Word::NEVER) {
+        m_previousCommandEvents = m_currentCommandEvents;
+        m_currentCommandEvents = m_frameEvents.size();
+    }
     m_watch.poll();
     if (!checkWatch(false))
         return false;
@@ -229,6 +233,8 @@ bool PlayHarness::execute(const PlayCommand& command)
         return doTurn(command);
     case PlayCommand::Word::SEED:
         return doSeed(command.seed);
+    case PlayCommand::Word::NEVER:
+        return doNever(command);
     }
     return fail("unknown command");
 }

@@ -172,6 +172,13 @@ private:
     bool doDrag(const std::string& name, const engine::Vec2& offset);
     bool doTurn(const PlayCommand& command);
     bool doSeed(uint32_t value);
+    // Lets the command's time pass frame by frame and fails as soon as its
+    // condition holds, before the first frame too.
+    bool doNever(const PlayCommand& command);
+    // Whether the condition of a never holds now, with no effect on the
+    // untils: it uses up no frame event, and a layer it finds makes no
+    // dialog expected.
+    bool hasHappened(const PlayCommand& command);
     // Whether the condition holds now. An event it finds is used up; a
     // layer it finds makes the dialog holding it expected.
     bool isMet(const PlayCommand& command);
@@ -185,7 +192,8 @@ private:
     const Stage* m_stepsStage = nullptr;
     std::vector<std::string> m_stepsDone;
     // Frame events from here on count for `until event`: the start of the
-    // command before the present one, or past the last one an until used.
+    // command before the present one, or past the last one an until used
+    // (a never is passed over: it counts from the same place).
     size_t m_previousCommandEvents = 0;
     size_t m_currentCommandEvents = 0;
     size_t m_eventsUsed = 0;

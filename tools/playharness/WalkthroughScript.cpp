@@ -9,8 +9,8 @@
 
 namespace {
 
-const char* const kWords[] = {"tap",   "tapWidget", "tapNode", "select", "back", "tilt",
-                              "wait",  "until",     "hold",    "drag",   "turn", "seed"};
+const char* const kWords[] = {"tap",   "tapWidget", "tapNode", "select", "back", "tilt", "wait",
+                              "until", "never",     "hold",    "drag",   "turn", "seed"};
 const char* const kConditions = "event, layer, step, locked or scene";
 
 std::vector<std::string> splitWords(const std::string& text)
@@ -182,55 +182,9 @@ void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
             addError(lineNumber, "'" + words[1] + "' is not a number of seconds (0 to " + maxSecondsText() + ")");
             return;
         }
-    } else if (word == "until") {
-        command.word = PlayCommand::Word::UNTIL;
-        // A trailing "timeout <seconds>" belongs to every condition.
-        if (words.size() >= 3 && words[words.size() - 2] == "timeout") {
-            const std::string& seconds = words.back();
-            if (!readSeconds(seconds, command.timeout, false)) {
-                addError(lineNumber,
-                         "timeout '" + seconds + "' is not a number of seconds above 0 and up to " + maxSecondsText());
-                return;
-            }
-            words.resize(words.size() - 2);
-        }
-        if (words.size() < 2) {
-            addError(lineNumber, std::string("'until' needs a condition: ") + kConditions);
+    } else if (word == "until" || word == "never") {
+        if (!parseConditionLine(words, command))
             return;
-        }
-        const std::string& condition = words[1];
-        const size_t conditionArguments = words.size() - 2;
-        const auto expectConditionArguments = [&](size_t count, const char* form) {
-            if (conditionArguments == count)
-                return true;
-            addError(lineNumber, "'until " + condition + "' takes " + form);
-            return false;
-        };
-        if (condition == "event" || condition == "layer" || condition == "step") {
-            if (!expectConditionArguments(1, condition == "event" ? "one event name"
-                                             : condition == "layer" ? "one node name"
-                                                                    : "one step id"))
-                return;
-            command.condition = condition == "event" ? PlayCommand::Condition::EVENT
-                                : condition == "layer" ? PlayCommand::Condition::LAYER
-                                                       : PlayCommand::Condition::STEP;
-            command.name = words[2];
-        } else if (condition == "locked") {
-            if (!expectConditionArguments(0, "nothing but a timeout"))
-                return;
-            command.condition = PlayCommand::Condition::LOCKED;
-        } else if (condition == "scene") {
-            if (!expectConditionArguments(1, "one scene number"))
-                return;
-            command.condition = PlayCommand::Condition::SCENE;
-            if (!readInteger(words[2], command.scene) || command.scene < 1) {
-                addError(lineNumber, "'" + words[2] + "' is not a scene number (1 or more)");
-                return;
-            }
-        } else {
-            addError(lineNumber, "unknown condition '" + condition + "' (expected " + kConditions + ")");
-            return;
-        }
     } else if (isGestureWord(word)) {
         if (!parseGesture(words, command))
             return;
@@ -243,6 +197,69 @@ void WalkthroughScript::parseLine(const std::string& line, int lineNumber)
         return;
     }
     m_commands.push_back(command);
+}
+
+bool WalkthroughScript::parseConditionLine(std::vector<std::string> words, PlayCommand& command)
+{
+    const std::string word = words[0];
+    const int lineNumber = command.line;
+    const bool until = word == "until";
+    command.word = until ? PlayCommand::Word::UNTIL : PlayCommand::Word::NEVER;
+    // A trailing "timeout <seconds>" belongs to every condition of an until;
+    // a never must end in "for <seconds>".
+    const char* const spanWord = until ? "timeout" : "for";
+    const bool spanWritten = words.size() >= 3 && words[words.size() - 2] == spanWord;
+    if (spanWritten) {
+        const std::string& seconds = words.back();
+        if (!readSeconds(seconds, until ? command.timeout : command.seconds, false)) {
+            addError(lineNumber, std::string(spanWord) + " '" + seconds +
+                                     "' is not a number of seconds above 0 and up to " + maxSecondsText());
+            return false;
+        }
+        words.resize(words.size() - 2);
+    }
+    if (words.size() < 2) {
+        addError(lineNumber, "'" + word + "' needs a condition: " + kConditions);
+        return false;
+    }
+    const std::string& condition = words[1];
+    const size_t conditionArguments = words.size() - 2;
+    const auto expectConditionArguments = [&](size_t count, const char* form) {
+        if (conditionArguments == count)
+            return true;
+        addError(lineNumber, "'" + word + " " + condition + "' takes " + form);
+        return false;
+    };
+    if (condition == "event" || condition == "layer" || condition == "step") {
+        if (!expectConditionArguments(1, condition == "event" ? "one event name"
+                                         : condition == "layer" ? "one node name"
+                                                                : "one step id"))
+            return false;
+        command.condition = condition == "event" ? PlayCommand::Condition::EVENT
+                            : condition == "layer" ? PlayCommand::Condition::LAYER
+                                                   : PlayCommand::Condition::STEP;
+        command.name = words[2];
+    } else if (condition == "locked") {
+        if (!expectConditionArguments(0, until ? "nothing but a timeout" : "nothing but its time"))
+            return false;
+        command.condition = PlayCommand::Condition::LOCKED;
+    } else if (condition == "scene") {
+        if (!expectConditionArguments(1, "one scene number"))
+            return false;
+        command.condition = PlayCommand::Condition::SCENE;
+        if (!readInteger(words[2], command.scene) || command.scene < 1) {
+            addError(lineNumber, "'" + words[2] + "' is not a scene number (1 or more)");
+            return false;
+        }
+    } else {
+        addError(lineNumber, "unknown condition '" + condition + "' (expected " + kConditions + ")");
+        return false;
+    }
+    if (!until && !spanWritten) {
+        addError(lineNumber, "'never' takes a condition and 'for <seconds>': how long it must not come");
+        return false;
+    }
+    return true;
 }
 
 bool WalkthroughScript::isGestureWord(const std::string& word)

@@ -23,6 +23,10 @@ public:
 
 private:
     void parseLine(const std::string& line, int lineNumber);
+    // until and never: a condition, with the timeout of an until or the
+    // time of a never. Fills `command` (its line already set); false, with
+    // the fault added, when the words do not fit.
+    bool parseConditionLine(std::vector<std::string> words, PlayCommand& command);
     // hold, drag, turn and seed: the words that press, move or reseed.
     static bool isGestureWord(const std::string& word);
     // Fills `command` (its line already set) from the words of such a
