@@ -52,7 +52,11 @@ Texture2D* TextureCache::loadTexture(const std::string& fullPath, Texture2D::Pix
         return nullptr;
     }
     Texture2D* texture = Texture2D::createWithSurface(surface.get(), format);
-    if (texture) m_textures.insert(fullPath, texture);
+    if (!texture) return nullptr;
+    if (texture->getPixelsWide() > MAX_TEXTURE_SIDE || texture->getPixelsHigh() > MAX_TEXTURE_SIDE)
+        log("TextureCache: '%s' is %d x %d pixels, larger than a device takes (%d on a side)", fullPath.c_str(),
+            texture->getPixelsWide(), texture->getPixelsHigh(), MAX_TEXTURE_SIDE);
+    m_textures.insert(fullPath, texture);
     return texture;
 }
 
