@@ -145,7 +145,9 @@ void SuccessLayer::doScreenshot()
         photo->beginWithClear(0, 0, 0, 0);
         stage->visit();
         photo->end();
-        photo->saveToFile(PHOTO_FILE, true);
+        // Written once a success and read only to be shared: the fastest
+        // level.
+        photo->saveToFile(PHOTO_FILE, true, nullptr, engine::Image::PNG_LEVEL_FASTEST);
         engine::TextureCache::getInstance()->addImage(photo->newImage(), path);
     } else {
         engine::TextureCache::getInstance()->removeTextureForKey(path);

@@ -74,9 +74,9 @@ Image RenderTexture::newImage() const {
     return Image::fromSurface(m_surface);
 }
 
-bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCallback callback) {
+bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCallback callback, int zlibLevel) {
     std::string fullPath = FileUtils::getInstance()->getWritablePath() + fileName;
-    bool saved = newImage().savePNG(fullPath, isRGBA);
+    bool saved = newImage().savePNG(fullPath, isRGBA, zlibLevel);
     if (callback) {
         // The queued function holds a reference; if the queue is dropped
         // unrun (a director reset), the reference goes to the pool rather
