@@ -74,7 +74,10 @@ void Node::insertChild(Node* child, int localZOrder) {
     size_t index = m_children.size();
     while (index > 0 && m_children.at(index - 1)->m_localZOrder > localZOrder) --index;
     m_children.insert(index, child);
+    treeChanged();
 }
+
+void Node::treeChanged() { Director::getInstance()->getEventDispatcher()->markOrderDirty(); }
 
 void Node::detachChild(Node* child, bool cleanup) {
     if (m_running) child->onExit();
@@ -82,6 +85,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->setParent(nullptr);
     child->retain();
     m_children.eraseObject(child);
+    treeChanged();
     child->autorelease();
 }
 
@@ -132,6 +136,7 @@ void Node::sortChildren() {
         return a->m_localZOrder != b->m_localZOrder ? a->m_localZOrder < b->m_localZOrder
                                                     : a->m_orderOfArrival < b->m_orderOfArrival;
     });
+    treeChanged();
 }
 
 void Node::setLocalZOrder(int localZOrder) {

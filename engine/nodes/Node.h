@@ -183,6 +183,9 @@ private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     void sortChildren();
+    // The children of a node changed, or their order: the event dispatcher
+    // works out its call orders anew.
+    static void treeChanged();
     void setParent(Node* parent) { m_parent = parent; }
 
     Node* m_parent = nullptr;
