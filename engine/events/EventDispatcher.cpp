@@ -51,6 +51,7 @@ bool EventDispatcher::registerListener(EventListener* listener) {
     listener->m_registered = true;
     m_listeners.pushBack(listener);
     m_orderDirty = true;
+    ++m_listenerChanges;
     return true;
 }
 
@@ -80,6 +81,7 @@ void EventDispatcher::unregister(EventListener* listener) {
     listener->m_registered = false;
     listener->m_node = nullptr;
     m_orderDirty = true;
+    ++m_listenerChanges;
     if (listener->m_type == EventListener::Type::TOUCH_ONE_BY_ONE)
         static_cast<EventListenerTouchOneByOne*>(listener)->m_claimedTouches.clear();
 }

@@ -4,6 +4,7 @@
 #include "engine/base/RefVector.h"
 #include "engine/events/EventListener.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +36,8 @@ class Touch;
 //
 // The call order of each type is worked out once and kept until something
 // it depends on changes: a listener added or removed here, a node added to
-// or removed from a parent or given another z-order (Node calls
-// markOrderDirty), another running scene (the director calls it).
+// or removed from a parent or given another z-order, another running scene
+// (Node::treeChanged calls markOrderDirty).
 class EventDispatcher : public Ref {
 public:
     static EventDispatcher* create();
@@ -69,6 +70,9 @@ public:
     RefVector<EventListener> listenersInCallOrder(EventListener::Type type) const;
     // The call orders must be worked out anew before the next event.
     void markOrderDirty() { m_orderDirty = true; }
+    // Counts the listeners added and removed, for watchers that look again
+    // only once it moved.
+    uint64_t getListenerChangeCount() const { return m_listenerChanges; }
 
 private:
     EventDispatcher() = default;
@@ -96,6 +100,7 @@ private:
     // listener leaves only through a removal, which sets the flag.
     mutable std::unordered_map<int, std::vector<EventListener*>> m_callOrders;
     mutable bool m_orderDirty = true;
+    uint64_t m_listenerChanges = 0;
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 
 namespace {
 long g_nextOrderOfArrival = 1;
+uint64_t g_treeChanges = 0;
 
 Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
 ActionManager& actionManager() { return *Director::getInstance()->getActionManager(); }
@@ -77,7 +78,17 @@ void Node::insertChild(Node* child, int localZOrder) {
     treeChanged();
 }
 
-void Node::treeChanged() { Director::getInstance()->getEventDispatcher()->markOrderDirty(); }
+void Node::treeChanged() {
+    ++g_treeChanges;
+    Director::getInstance()->getEventDispatcher()->markOrderDirty();
+}
+
+uint64_t Node::getTreeChangeCount() { return g_treeChanges; }
+
+void Node::setName(const std::string& name) {
+    if (name != m_name) ++g_treeChanges;
+    m_name = name;
+}
 
 void Node::detachChild(Node* child, bool cleanup) {
     if (m_running) child->onExit();
@@ -196,7 +207,10 @@ void Node::setRotation(float degrees) {
 
 // --- look
 
-void Node::setVisible(bool visible) { m_visible = visible; }
+void Node::setVisible(bool visible) {
+    if (visible != m_visible) ++g_treeChanges;
+    m_visible = visible;
+}
 
 void Node::setOpacity(uint8_t opacity) { m_opacity = opacity; }
 
