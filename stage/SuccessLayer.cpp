@@ -145,10 +145,11 @@ void SuccessLayer::doScreenshot()
         photo->beginWithClear(0, 0, 0, 0);
         stage->visit();
         photo->end();
+        const engine::Image picture = photo->newImage();
         // Written once a success and read only to be shared: the fastest
         // level.
-        photo->saveToFile(PHOTO_FILE, true, nullptr, engine::Image::PNG_LEVEL_FASTEST);
-        engine::TextureCache::getInstance()->addImage(photo->newImage(), path);
+        picture.savePNG(path, true, engine::Image::PNG_LEVEL_FASTEST);
+        engine::TextureCache::getInstance()->addImage(picture, path);
     } else {
         engine::TextureCache::getInstance()->removeTextureForKey(path);
     }

@@ -74,9 +74,9 @@ Image RenderTexture::newImage() const {
     return Image::fromSurface(m_surface);
 }
 
-bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCallback callback, int zlibLevel) {
+bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCallback callback) {
     std::string fullPath = FileUtils::getInstance()->getWritablePath() + fileName;
-    bool saved = newImage().savePNG(fullPath, isRGBA, zlibLevel);
+    bool saved = newImage().savePNG(fullPath, isRGBA);
     if (callback) {
         // The queued function holds a reference; if the queue is dropped
         // unrun (a director reset), the reference goes to the pool rather

@@ -49,9 +49,7 @@ public:
     // returns. The callback then runs at the start of the next frame with
     // this render texture, kept alive until then, and the file's full path;
     // it runs also when the write failed (logged), with the same path.
-    // `zlibLevel` as Image::encodePNG takes it.
-    bool saveToFile(const std::string& fileName, bool isRGBA = true, SaveCallback callback = nullptr,
-                    int zlibLevel = Image::PNG_LEVEL_FOR_READING);
+    bool saveToFile(const std::string& fileName, bool isRGBA = true, SaveCallback callback = nullptr);
 
     void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
