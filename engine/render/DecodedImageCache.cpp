@@ -76,7 +76,7 @@ DecodedImageCache::Decoded DecodedImageCache::decode(const std::string& fullPath
     return decoded;
 }
 
-void DecodedImageCache::recordStart(const std::string& fullPath, PixelFormat format, size_t bytes) {
+void DecodedImageCache::recordDecode(const std::string& fullPath, PixelFormat format, size_t bytes) {
     m_started.push_back({fullPath, format, bytes});
 }
 
@@ -90,11 +90,10 @@ void DecodedImageCache::prefetch(const std::string& fullPath, PixelFormat format
     // Held until asked for, so room is made for it when there is some.
     const size_t bytes = pictureBytesOf(fullPath);
     makeRoom(bytes, rankOf(key, 1));
-    recordStart(fullPath, format, bytes);
+    recordDecode(fullPath, format, bytes);
     auto task = std::make_shared<std::packaged_task<Decoded()>>(
         [this, fullPath, format] { return decode(fullPath, format); });
     Entry& entry = m_entries[key];
-    entry.fullPath = fullPath;
     entry.pending = task->get_future().share();
     entry.bytes = bytes;
     entry.lastUse = ++m_useClock;
@@ -114,7 +113,7 @@ DecodedImageCache::Surface DecodedImageCache::get(const std::string& fullPath, P
         drop(it);
         if (decoded.stamp == now) {
             error = decoded.error;
-            if (decoded.surface && makeRoom(surfaceBytes(decoded.surface.get()), rank)) keep(key, fullPath, decoded);
+            if (decoded.surface && makeRoom(surfaceBytes(decoded.surface.get()), rank)) keep(key, decoded);
             return decoded.surface;
         }
     } else if (it != m_entries.end()) {
@@ -127,15 +126,14 @@ DecodedImageCache::Surface DecodedImageCache::get(const std::string& fullPath, P
     // Nothing on its way, or a decode of an older version of the file.
     Decoded decoded = decode(fullPath, format);
     const size_t bytes = decoded.surface ? surfaceBytes(decoded.surface.get()) : 0;
-    recordStart(fullPath, format, bytes);
+    recordDecode(fullPath, format, bytes);
     error = decoded.error;
-    if (decoded.surface && makeRoom(bytes, rank)) keep(key, fullPath, decoded);
+    if (decoded.surface && makeRoom(bytes, rank)) keep(key, decoded);
     return decoded.surface;
 }
 
-void DecodedImageCache::keep(const std::string& key, const std::string& fullPath, const Decoded& decoded) {
+void DecodedImageCache::keep(const std::string& key, const Decoded& decoded) {
     Entry& entry = m_entries[key];
-    entry.fullPath = fullPath;
     entry.bytes = surfaceBytes(decoded.surface.get());
     entry.decoded = decoded;
     entry.lastUse = ++m_useClock;

@@ -94,7 +94,6 @@ private:
         FileStamp stamp;
     };
     struct Entry {
-        std::string fullPath;
         std::shared_future<Decoded> pending;  // valid until asked for
         Decoded decoded;
         size_t bytes = 0;
@@ -104,10 +103,10 @@ private:
 
     static std::string keyOf(const std::string& fullPath, PixelFormat format);
     Decoded decode(const std::string& fullPath, PixelFormat format);
-    // Notes a decode of `bytes` about to start.
-    void recordStart(const std::string& fullPath, PixelFormat format, size_t bytes);
+    // Notes a decode of `bytes`, in the order the decodes are asked for.
+    void recordDecode(const std::string& fullPath, PixelFormat format, size_t bytes);
     // Keeps a picture asked for, once there is room for it.
-    void keep(const std::string& key, const std::string& fullPath, const Decoded& decoded);
+    void keep(const std::string& key, const Decoded& decoded);
     void drop(Entries::iterator entry);
     // Pushes out kept pictures until `bytes` more fit, taking only those
     // that rank no higher than `rank`; false when they do not fit.
