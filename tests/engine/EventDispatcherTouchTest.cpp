@@ -108,7 +108,6 @@ TEST_F(TouchDispatchTest, TheOrderKeptBetweenTouchesFollowsEveryChangeOfTheTreeA
     fixed.emplace_back(-10, "keys");
     listenFixed(-10, "keys", false, Claim::NEVER);
 
-    Scene* next = Scene::create();
     struct Change {
         const char* what;
         std::function<void()> make;
@@ -150,6 +149,7 @@ TEST_F(TouchDispatchTest, TheOrderKeptBetweenTouchesFollowsEveryChangeOfTheTreeA
          }},
         {"another running scene",
          [&] {
+             Scene* next = Scene::create();
              heardBox(next, "menu", 0);
              director()->replaceScene(next);
              director()->tick();
