@@ -1,8 +1,11 @@
-// The headless player's pace: plays every walkthrough (chapter 1) from a
-// fresh save through zarbo-play's own run, several times, and prints each
-// run's simulated and wall seconds, the picture files it decoded and its
-// peak resident memory, then simulated seconds per wall second (min /
-// median) and peak RSS (median / max).
+// The headless player's pace: plays the whole game, all 25 walkthroughs in
+// stage order from a fresh save, through zarbo-play's own run, several
+// times. Prints each run's simulated and wall seconds, the picture files it
+// decoded and their bytes, the ratio of those bytes to the bytes of the
+// distinct pictures among them (1.00 when none was decoded twice), and its
+// peak resident memory; then simulated seconds per wall second, peak RSS
+// and decodes (min / median each), and whether every run decoded the same
+// files in the same order.
 //
 // Each run is a process of its own (forked, not started anew), so it starts
 // from fresh singletons as zarbo-play does and its peak memory is its own.
@@ -22,6 +25,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,8 +40,29 @@ struct RunFigures {
     double simulated = 0;
     double wall = 0;
     uint64_t decodes = 0;
+    uint64_t bytesDecoded = 0;
+    uint64_t distinctBytes = 0;
+    // Of the files decoded, in order: the same in runs that decode alike.
+    uint64_t orderHash = 0;
     long peakKilobytes = 0;
 };
+
+// The decodes the run started, summed up into `figures`.
+void sumUpDecodes(RunFigures& figures)
+{
+    const auto& decodes = engine::TextureCache::getInstance()->getDecodedImages().getDecodes();
+    std::set<std::pair<std::string, int>> distinct;
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const auto& decode : decodes) {
+        figures.bytesDecoded += decode.bytes;
+        if (distinct.emplace(decode.fullPath, static_cast<int>(decode.format)).second)
+            figures.distinctBytes += decode.bytes;
+        for (const char c : decode.fullPath + '\n' + std::to_string(static_cast<int>(decode.format)) + '\n')
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    figures.decodes = decodes.size();
+    figures.orderHash = hash;
+}
 
 // In the child: the player's run with its printing thrown away; the figures
 // go back through `out`.
@@ -53,7 +80,7 @@ struct RunFigures {
     figures.result = player.run();
     figures.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     figures.simulated = player.getSimulatedSeconds();
-    figures.decodes = engine::TextureCache::getInstance()->getDecodedImages().getDecodeCount();
+    sumUpDecodes(figures);
     const bool sent = ::write(out, &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
     std::fflush(nullptr);
     ::_exit(sent ? 0 : 1);
@@ -87,6 +114,11 @@ bool runOnce(RunFigures& figures)
     return reported && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+double megabytes(uint64_t bytes)
+{
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -105,6 +137,9 @@ int main(int argc, char** argv)
     }
     std::vector<double> paces;
     std::vector<double> peaks;
+    std::vector<double> decodes;
+    bool sameDecodes = true;
+    RunFigures first;
     for (int i = 0; i <= runs; ++i) {
         RunFigures figures;
         if (!runOnce(figures) || figures.result != GamePlayer::PASSED || figures.wall <= 0) {
@@ -114,17 +149,28 @@ int main(int argc, char** argv)
         }
         if (i == 0)
             continue;  // the warm-up
+        if (i == 1)
+            first = figures;
+        sameDecodes = sameDecodes && figures.decodes == first.decodes && figures.orderHash == first.orderHash;
         const double pace = figures.simulated / figures.wall;
         const double peakMegabytes = static_cast<double>(figures.peakKilobytes) / 1024;
         paces.push_back(pace);
         peaks.push_back(peakMegabytes);
+        decodes.push_back(static_cast<double>(figures.decodes));
         std::printf("run %2d: %7.2f simulated s in %5.2f wall s (%6.1f simulated s per wall s), %3llu files decoded, "
-                    "peak RSS %6.1f MB\n",
+                    "%6.1f MB decoded (%.2f x the distinct pictures' %5.1f MB), peak RSS %6.1f MB\n",
                     i, figures.simulated, figures.wall, pace, static_cast<unsigned long long>(figures.decodes),
-                    peakMegabytes);
+                    megabytes(figures.bytesDecoded),
+                    figures.distinctBytes ? static_cast<double>(figures.bytesDecoded) / figures.distinctBytes : 0.0,
+                    megabytes(figures.distinctBytes), peakMegabytes);
     }
-    std::printf("player: %d runs; simulated s per wall s min %.1f median %.1f; peak RSS median %.1f MB max %.1f MB\n",
-                runs, *std::min_element(paces.begin(), paces.end()), median(paces), median(peaks),
-                *std::max_element(peaks.begin(), peaks.end()));
+    std::printf("player: %d runs; simulated s per wall s min %.1f median %.1f; peak RSS min %.1f median %.1f max "
+                "%.1f MB; files decoded min %.0f median %.0f; %s\n",
+                runs, *std::min_element(paces.begin(), paces.end()), median(paces),
+                *std::min_element(peaks.begin(), peaks.end()), median(peaks),
+                *std::max_element(peaks.begin(), peaks.end()), *std::min_element(decodes.begin(), decodes.end()),
+                median(decodes),
+                sameDecodes ? "the same files decoded in the same order in every run"
+                            : "the files decoded differ between runs");
     return 0;
 }

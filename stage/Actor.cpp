@@ -15,6 +15,7 @@
 #include "engine/scenefile/SkeletonNode.h"
 #include "engine/scenefile/Timeline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -103,16 +104,44 @@ void Actor::binding(const std::string& id, bool loop, bool play)
     chgSkin(m_skinName);
 }
 
-void Actor::loadSkeleton(const std::string& id)
+engine::Node* Actor::buildSkeleton(const std::string& id)
 {
     engine::SceneReader* reader = engine::SceneReader::getInstance();
     const std::string file = id + ".csb";
     engine::Node* skeleton = reader->createNode(file);
     if (!skeleton)
-        return;
-    engine::Timeline* timeline = reader->createTimeline(file);
-    if (timeline) {
+        return nullptr;
+    if (engine::Timeline* timeline = reader->createTimeline(file)) {
         timeline->setFrameEventCallback(postFrameEvent);
+        m_builtTimelines.insert(id, timeline);
+    }
+    std::vector<engine::Node*>& shown = m_builtLooks[id];
+    for (engine::BoneNode* bone : engine::BoneNode::findAllBones(skeleton))
+        for (engine::Node* skin : bone->getVisibleSkins())
+            shown.push_back(skin);
+    m_builtSkeletons.insert(id, skeleton);
+    return skeleton;
+}
+
+void Actor::restoreFileLook(const std::string& id, engine::Node* skeleton)
+{
+    const std::vector<engine::Node*>& shown = m_builtLooks[id];
+    for (engine::BoneNode* bone : engine::BoneNode::findAllBones(skeleton))
+        for (engine::Node* skin : bone->getSkins()) {
+            skin->setVisible(std::find(shown.begin(), shown.end(), skin) != shown.end());
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(skin); sprite && sprite->isHSLMode())
+                sprite->setHSLMode(false);
+        }
+}
+
+void Actor::loadSkeleton(const std::string& id)
+{
+    engine::Node* skeleton = m_builtSkeletons.at(id);
+    if (skeleton != nullptr)
+        restoreFileLook(id, skeleton);
+    else if ((skeleton = buildSkeleton(id)) == nullptr)
+        return;
+    if (engine::Timeline* timeline = m_builtTimelines.at(id)) {
         skeleton->runAction(timeline);
         timeline->gotoFrameAndPause(0);
         assignRetained(m_timeline, timeline);

@@ -2,7 +2,12 @@
 
 #include "foundation/BaseNode.h"
 
+#include "engine/base/RefMap.h"
+#include "engine/scenefile/Timeline.h"
+
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 class BoneNode;
@@ -79,8 +84,20 @@ protected:
     ~Actor() override;
 
 private:
+    // Shows the skeleton of the file `id`, built the first time it is asked
+    // for and kept for the next. A kept one is put back as the file has it:
+    // its timeline runs again from frame 0, which writes every animated
+    // property, and its bones show the skins of the file, untinted.
     void loadSkeleton(const std::string& id);
+    // The skeleton of the file `id`, built now; null when it cannot be.
+    engine::Node* buildSkeleton(const std::string& id);
+    void restoreFileLook(const std::string& id, engine::Node* skeleton);
 
+    // The skeletons built so far, their timelines and the skins their bones
+    // showed when built, by file id.
+    engine::RefMap<std::string, engine::Node> m_builtSkeletons;
+    engine::RefMap<std::string, engine::Timeline> m_builtTimelines;
+    std::unordered_map<std::string, std::vector<engine::Node*>> m_builtLooks;
     engine::Node* m_skeleton = nullptr;
     // Held by the hero as well as by the skeleton's action list.
     engine::Timeline* m_timeline = nullptr;

@@ -4,6 +4,17 @@
 
 #include <cstdlib>
 
+namespace {
+
+uint64_t s_changes = 0;
+
+} // namespace
+
+void StepMgr::changed()
+{
+    m_changeStamp = ++s_changes;
+}
+
 void StepMgr::init(const std::string& tableName)
 {
     m_steps.clear();
@@ -15,6 +26,7 @@ void StepMgr::init(const std::string& tableName)
         step.empty = false;
         m_steps.push_back(step);
     });
+    changed();
 }
 
 bool StepMgr::isDone(const std::string& name) const
@@ -28,8 +40,10 @@ bool StepMgr::isDone(const std::string& name) const
 void StepMgr::done(const std::string& name)
 {
     for (Step& step : m_steps)
-        if (step.Name == name)
+        if (step.Name == name && !step.done) {
             step.done = true;
+            changed();
+        }
 }
 
 void StepMgr::hint(const std::string& name)

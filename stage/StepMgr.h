@@ -2,6 +2,7 @@
 
 #include "stage/Step.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,15 @@ public:
     Step getCurStep() const;
 
     const std::vector<Step>& getSteps() const { return m_steps; }
+    // Changes whenever a step is done or the chain is read anew, and is
+    // never the same for two chains, so a watcher that kept it knows
+    // whether it must look at the steps again.
+    uint64_t getChangeStamp() const { return m_changeStamp; }
 
 private:
+    // A new stamp, from a count that every chain shares.
+    void changed();
+
     std::vector<Step> m_steps;
+    uint64_t m_changeStamp = 0;
 };

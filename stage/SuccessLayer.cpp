@@ -145,8 +145,11 @@ void SuccessLayer::doScreenshot()
         photo->beginWithClear(0, 0, 0, 0);
         stage->visit();
         photo->end();
-        photo->saveToFile(PHOTO_FILE, true);
-        engine::TextureCache::getInstance()->addImage(photo->newImage(), path);
+        const engine::Image picture = photo->newImage();
+        // Written once a success and read only to be shared: the fastest
+        // level.
+        picture.savePNG(path, true, engine::Image::PNG_LEVEL_FASTEST);
+        engine::TextureCache::getInstance()->addImage(picture, path);
     } else {
         engine::TextureCache::getInstance()->removeTextureForKey(path);
     }

@@ -84,6 +84,7 @@ void Director::setNextScene() {
     // The running scene takes over the reference held for the next scene; a
     // transition holds the old scene itself and ends it when done.
     m_runningScene = next;
+    Node::treeChanged();
     if (old) old->release();
     m_runningScene->onEnter();
 }
@@ -95,6 +96,7 @@ void Director::finishTransition(TransitionFade* transition) {
     transition->onExit();
     transition->cleanup();
     m_runningScene = in;  // already entered by the transition
+    Node::treeChanged();
     transition->release();
 }
 
@@ -104,6 +106,7 @@ void Director::end() {
         m_runningScene->cleanup();
         m_runningScene->release();
         m_runningScene = nullptr;
+        Node::treeChanged();
     }
     if (m_nextScene) {
         m_nextScene->release();

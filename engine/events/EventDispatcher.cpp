@@ -50,6 +50,8 @@ bool EventDispatcher::registerListener(EventListener* listener) {
     }
     listener->m_registered = true;
     m_listeners.pushBack(listener);
+    m_orderDirty = true;
+    ++m_listenerChanges;
     return true;
 }
 
@@ -78,6 +80,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 void EventDispatcher::unregister(EventListener* listener) {
     listener->m_registered = false;
     listener->m_node = nullptr;
+    m_orderDirty = true;
+    ++m_listenerChanges;
     if (listener->m_type == EventListener::Type::TOUCH_ONE_BY_ONE)
         static_cast<EventListenerTouchOneByOne*>(listener)->m_claimedTouches.clear();
 }
@@ -133,7 +137,14 @@ std::unordered_map<const Node*, long> EventDispatcher::rankRunningScene() const 
     return ranks;
 }
 
-RefVector<EventListener> EventDispatcher::listenersInCallOrder(EventListener::Type type) const {
+const std::vector<EventListener*>& EventDispatcher::callOrder(EventListener::Type type) const {
+    if (m_orderDirty) {
+        m_callOrders.clear();
+        m_orderDirty = false;
+    }
+    auto cached = m_callOrders.find(static_cast<int>(type));
+    if (cached != m_callOrders.end()) return cached->second;
+
     struct Entry {
         EventListener* listener;
         int group;  // 0: negative fixed, 1: scene graph, 2: positive fixed
@@ -154,8 +165,14 @@ RefVector<EventListener> EventDispatcher::listenersInCallOrder(EventListener::Ty
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.group != b.group ? a.group < b.group : a.key < b.key;
     });
+    std::vector<EventListener*>& ordered = m_callOrders[static_cast<int>(type)];
+    for (const Entry& entry : entries) ordered.push_back(entry.listener);
+    return ordered;
+}
+
+RefVector<EventListener> EventDispatcher::listenersInCallOrder(EventListener::Type type) const {
     RefVector<EventListener> ordered;
-    for (const Entry& entry : entries) ordered.pushBack(entry.listener);
+    for (EventListener* listener : callOrder(type)) ordered.pushBack(listener);
     return ordered;
 }
 

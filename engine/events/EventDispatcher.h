@@ -4,7 +4,9 @@
 #include "engine/base/RefVector.h"
 #include "engine/events/EventListener.h"
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +33,11 @@ class Touch;
 // the next event; those removed, disabled or paused during one are skipped
 // from then on. A listener's node is kept alive until the end of the frame
 // once its callback has been called, so a dialog may remove itself there.
+//
+// The call order of each type is worked out once and kept until something
+// it depends on changes: a listener added or removed here, a node added to
+// or removed from a parent or given another z-order, another running scene
+// (Node::treeChanged calls markOrderDirty).
 class EventDispatcher : public Ref {
 public:
     static EventDispatcher* create();
@@ -61,6 +68,11 @@ public:
     // them now, retained so that callbacks may remove any of them. The play
     // harness reads it to tell who a touch would reach.
     RefVector<EventListener> listenersInCallOrder(EventListener::Type type) const;
+    // The call orders must be worked out anew before the next event.
+    void markOrderDirty() { m_orderDirty = true; }
+    // Counts the listeners added and removed, for watchers that look again
+    // only once it moved.
+    uint64_t getListenerChangeCount() const { return m_listenerChanges; }
 
 private:
     EventDispatcher() = default;
@@ -68,6 +80,8 @@ private:
     bool registerListener(EventListener* listener);
     void unregister(EventListener* listener);
     std::unordered_map<const Node*, long> rankRunningScene() const;
+    // The listeners of `type` in call order, as last worked out.
+    const std::vector<EventListener*>& callOrder(EventListener::Type type) const;
     static bool isCallable(const EventListener* listener);
     // Marks the listener's node as the event's target and keeps it alive
     // until the frame ends.
@@ -82,6 +96,11 @@ private:
 
     RefVector<EventListener> m_listeners;  // in the order they were added
     bool m_enabled = true;
+    // Call orders by type, valid while the flag is down; not retained, as a
+    // listener leaves only through a removal, which sets the flag.
+    mutable std::unordered_map<int, std::vector<EventListener*>> m_callOrders;
+    mutable bool m_orderDirty = true;
+    uint64_t m_listenerChanges = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/nodes/FontLibrary.h"
 
+#include "engine/base/AllocatorArenas.h"
 #include "engine/base/Log.h"
 // Every program that draws text links this file: the leak suppression for
 // fontconfig is defined here.
@@ -42,6 +43,8 @@ FontLibrary* FontLibrary::getInstance() {
 std::string FontLibrary::configFilePath() { return ENGINE_FONT_CONFIG_FILE; }
 
 FontLibrary::FontLibrary() {
+    // The font map starts threads of its own, often the process's first.
+    shareOneAllocatorArena();
     std::string path = configFilePath();
     m_projectConfig = installProjectConfig(path);
     if (!m_projectConfig) log("FontLibrary: cannot load font configuration '%s', using the system's", path.c_str());

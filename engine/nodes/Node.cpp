@@ -14,6 +14,7 @@ namespace engine {
 
 namespace {
 long g_nextOrderOfArrival = 1;
+uint64_t g_treeChanges = 0;
 
 Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
 ActionManager& actionManager() { return *Director::getInstance()->getActionManager(); }
@@ -74,6 +75,19 @@ void Node::insertChild(Node* child, int localZOrder) {
     size_t index = m_children.size();
     while (index > 0 && m_children.at(index - 1)->m_localZOrder > localZOrder) --index;
     m_children.insert(index, child);
+    treeChanged();
+}
+
+void Node::treeChanged() {
+    ++g_treeChanges;
+    Director::getInstance()->getEventDispatcher()->markOrderDirty();
+}
+
+uint64_t Node::getTreeChangeCount() { return g_treeChanges; }
+
+void Node::setName(const std::string& name) {
+    if (name != m_name) ++g_treeChanges;
+    m_name = name;
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
@@ -82,6 +96,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->setParent(nullptr);
     child->retain();
     m_children.eraseObject(child);
+    treeChanged();
     child->autorelease();
 }
 
@@ -132,6 +147,7 @@ void Node::sortChildren() {
         return a->m_localZOrder != b->m_localZOrder ? a->m_localZOrder < b->m_localZOrder
                                                     : a->m_orderOfArrival < b->m_orderOfArrival;
     });
+    treeChanged();
 }
 
 void Node::setLocalZOrder(int localZOrder) {
@@ -191,7 +207,10 @@ void Node::setRotation(float degrees) {
 
 // --- look
 
-void Node::setVisible(bool visible) { m_visible = visible; }
+void Node::setVisible(bool visible) {
+    if (visible != m_visible) ++g_treeChanges;
+    m_visible = visible;
+}
 
 void Node::setOpacity(uint8_t opacity) { m_opacity = opacity; }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/nodes/PercentLayout.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -53,12 +54,21 @@ public:
     Node* getChildByTag(int tag) const;
     virtual void reorderChild(Node* child, int localZOrder);
 
+    // Counts the changes that can alter what a scene shows of its nodes: a
+    // node added, removed or reordered, shown or hidden, or renamed, and
+    // another scene running. Watchers look again only once it moved.
+    static uint64_t getTreeChangeCount();
+    // A change of the tree or of its order (the director calls it for
+    // another running scene): counted, and the event dispatcher works out
+    // its call orders anew.
+    static void treeChanged();
+
     int getLocalZOrder() const { return m_localZOrder; }
     virtual void setLocalZOrder(int localZOrder);
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
     const std::string& getName() const { return m_name; }
-    void setName(const std::string& name) { m_name = name; }
+    void setName(const std::string& name);
 
     // --- geometry
     const Vec2& getPosition() const { return m_position; }

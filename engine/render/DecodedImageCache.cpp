@@ -2,12 +2,35 @@
 
 #include "engine/render/ImageSurface.h"
 
-#include <chrono>
+#include <algorithm>
+#include <cstdio>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+namespace {
+
+// The bytes of the picture the file holds, by its header (a PNG's size
+// lies at a fixed place); 0 when the file is missing or not a PNG.
+size_t pictureBytesOf(const std::string& path) {
+    unsigned char header[24];
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return 0;
+    const size_t read = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (read != sizeof header || !std::equal(std::begin(kSignature), std::end(kSignature), header)) return 0;
+    const auto number = [&](int at) {
+        return static_cast<size_t>(header[at]) << 24 | static_cast<size_t>(header[at + 1]) << 16 |
+               static_cast<size_t>(header[at + 2]) << 8 | header[at + 3];
+    };
+    // Every decoded picture has four bytes a pixel.
+    return number(16) * number(20) * 4;
+}
+
+} // namespace
 
 bool DecodedImageCache::FileStamp::operator==(const FileStamp& other) const {
     const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
@@ -33,6 +56,10 @@ DecodedImageCache::DecodedImageCache(size_t budgetBytes, unsigned workers)
 
 DecodedImageCache::~DecodedImageCache() { clear(); }
 
+bool DecodedImageCache::DecodeRecord::operator==(const DecodeRecord& other) const {
+    return fullPath == other.fullPath && format == other.format && bytes == other.bytes;
+}
+
 std::string DecodedImageCache::keyOf(const std::string& fullPath, PixelFormat format) {
     return fullPath + '\n' + std::to_string(static_cast<int>(format));
 }
@@ -49,106 +76,100 @@ DecodedImageCache::Decoded DecodedImageCache::decode(const std::string& fullPath
     return decoded;
 }
 
+void DecodedImageCache::recordDecode(const std::string& fullPath, PixelFormat format, size_t bytes) {
+    m_started.push_back({fullPath, format, bytes});
+}
+
 void DecodedImageCache::prefetch(const std::string& fullPath, PixelFormat format) {
-    collectFinished();
     const std::string key = keyOf(fullPath, format);
     auto it = m_entries.find(key);
     if (it != m_entries.end()) {
         if (it->second.pending.valid() || it->second.decoded.stamp == FileStamp::of(fullPath)) return;
         drop(it);
     }
+    // Held until asked for, so room is made for it when there is some.
+    const size_t bytes = pictureBytesOf(fullPath);
+    makeRoom(bytes, rankOf(key, 1));
+    recordDecode(fullPath, format, bytes);
     auto task = std::make_shared<std::packaged_task<Decoded()>>(
         [this, fullPath, format] { return decode(fullPath, format); });
     Entry& entry = m_entries[key];
-    entry.fullPath = fullPath;
     entry.pending = task->get_future().share();
+    entry.bytes = bytes;
+    entry.lastUse = ++m_useClock;
+    m_keptBytes += bytes;
     m_workers.post([task] { (*task)(); });
 }
 
 DecodedImageCache::Surface DecodedImageCache::get(const std::string& fullPath, PixelFormat format,
                                                   std::string& error) {
-    collectFinished();
     const std::string key = keyOf(fullPath, format);
     ++m_requests[key];
+    const int rank = rankOf(key, 0);
     const FileStamp now = FileStamp::of(fullPath);
-    Decoded decoded;
-    bool decodedNow = false;
     auto it = m_entries.find(key);
     if (it != m_entries.end() && it->second.pending.valid()) {
-        decoded = it->second.pending.get();
-        m_entries.erase(it);
-        decodedNow = decoded.stamp == now;
+        Decoded decoded = it->second.pending.get();
+        drop(it);
+        if (decoded.stamp == now) {
+            error = decoded.error;
+            if (decoded.surface && makeRoom(surfaceBytes(decoded.surface.get()), rank)) keep(key, decoded);
+            return decoded.surface;
+        }
     } else if (it != m_entries.end()) {
         if (it->second.decoded.stamp == now) {
             it->second.lastUse = ++m_useClock;
-            it->second.claimed = true;
             return it->second.decoded.surface;
         }
         drop(it);
     }
     // Nothing on its way, or a decode of an older version of the file.
-    if (!decodedNow) decoded = decode(fullPath, format);
-    Surface surface = decoded.surface;
+    Decoded decoded = decode(fullPath, format);
+    const size_t bytes = decoded.surface ? surfaceBytes(decoded.surface.get()) : 0;
+    recordDecode(fullPath, format, bytes);
     error = decoded.error;
-    keep(key, fullPath, std::move(decoded), true);
-    return surface;
+    if (decoded.surface && makeRoom(bytes, rank)) keep(key, decoded);
+    return decoded.surface;
 }
 
-void DecodedImageCache::collectFinished() {
-    // A failure stays where it is until asked for, to be reported then.
-    std::vector<std::pair<std::string, Entry>> finished;
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        const std::shared_future<Decoded>& pending = it->second.pending;
-        if (pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
-            pending.get().surface) {
-            finished.emplace_back(it->first, std::move(it->second));
-            it = m_entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& [key, entry] : finished) keep(key, entry.fullPath, entry.pending.get(), false);
-}
-
-void DecodedImageCache::keep(const std::string& key, const std::string& fullPath, Decoded decoded, bool claimed) {
-    if (!decoded.surface) return;
+void DecodedImageCache::keep(const std::string& key, const Decoded& decoded) {
     Entry& entry = m_entries[key];
-    entry.fullPath = fullPath;
     entry.bytes = surfaceBytes(decoded.surface.get());
-    entry.decoded = std::move(decoded);
+    entry.decoded = decoded;
     entry.lastUse = ++m_useClock;
-    entry.claimed = claimed;
     m_keptBytes += entry.bytes;
-    trimToBudget();
 }
 
-void DecodedImageCache::drop(std::unordered_map<std::string, Entry>::iterator entry) {
+void DecodedImageCache::drop(Entries::iterator entry) {
     m_keptBytes -= entry->second.bytes;
     m_entries.erase(entry);
 }
 
-void DecodedImageCache::trimToBudget() {
-    while (m_keptBytes > m_budgetBytes) {
-        auto victim = m_entries.end();
-        int victimRank = 0;
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (it->second.pending.valid()) continue;
-            const int rank = keepingRank(it->first, it->second);
-            if (victim == m_entries.end() || rank < victimRank ||
-                (rank == victimRank && it->second.lastUse < victim->second.lastUse)) {
-                victim = it;
-                victimRank = rank;
-            }
-        }
-        if (victim == m_entries.end()) return;
-        drop(victim);
+bool DecodedImageCache::makeRoom(size_t bytes, int rank) {
+    if (m_keptBytes + bytes <= m_budgetBytes) return true;
+    // The kept pictures that may go, in the order they go.
+    std::vector<std::pair<std::pair<int, uint64_t>, Entries::iterator>> candidates;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        const int entryRank = rankOf(it->first, 0);
+        if (!it->second.pending.valid() && entryRank <= rank)
+            candidates.push_back({{entryRank, it->second.lastUse}, it});
     }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t freed = 0;
+    size_t going = 0;
+    while (going < candidates.size() && m_keptBytes - freed + bytes > m_budgetBytes)
+        freed += candidates[going++].second->second.bytes;
+    // Nothing goes for a picture that would not fit anyway.
+    if (m_keptBytes - freed + bytes > m_budgetBytes) return false;
+    for (size_t i = 0; i < going; ++i) drop(candidates[i].second);
+    return true;
 }
 
-int DecodedImageCache::keepingRank(const std::string& key, const Entry& entry) const {
-    if (!entry.claimed) return 2;
+int DecodedImageCache::rankOf(const std::string& key, unsigned coming) const {
     auto requests = m_requests.find(key);
-    return requests != m_requests.end() && requests->second > 1 ? 1 : 0;
+    const unsigned asked = (requests != m_requests.end() ? requests->second : 0) + coming;
+    return asked > 1 ? 1 : 0;
 }
 
 void DecodedImageCache::clear() {

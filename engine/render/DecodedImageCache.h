@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/types.h>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -23,19 +24,36 @@ namespace engine {
 // ahead are decoded (and converted) on worker threads meanwhile, several at
 // once.
 //
-// What is kept stays within a budget of bytes: pictures of files asked for
-// once go first, then those of files asked for again (also before they were
-// last decoded), least recently used first in each, so the pictures that
-// every screen shares outlast those of one screen; pictures decoded ahead
-// and not asked for yet go last. A file that changed on the disk since it
-// was decoded (its size, times or inode) is decoded anew; failures are never
-// kept. Called on the main thread only.
+// What is kept stays within a budget of bytes, each picture counted at the
+// size its file's header gives from the moment it is asked for. Pictures of
+// files asked for once go first, then those of files asked for again (also
+// before they were last decoded), least recently used first in each; a
+// picture asked for once never pushes out one asked for again, so the
+// atlases that every screen shares outlast those of one screen. A picture
+// decoded ahead is held until it is asked for (or the cache is cleared),
+// whatever the budget; one that finds no room then is handed out and not
+// kept.
+//
+// Every decision is taken on the main thread when a picture is asked for
+// (ahead or not), never when a decode happens to end, so the same requests
+// decode the same files in the same order on every run. A file that changed
+// on the disk since it was decoded (its size, times or inode) is decoded
+// anew; failures are never kept.
 class DecodedImageCache {
 public:
     using PixelFormat = Texture2D::PixelFormat;
     // A picture as Texture2D::convertSurface makes it, shared with whoever
     // holds it; its pixels are never changed.
     using Surface = std::shared_ptr<cairo_surface_t>;
+
+    // One decode as it was started: the file, the format and the bytes of
+    // its picture (by the file's header; 0 when that cannot be read).
+    struct DecodeRecord {
+        std::string fullPath;
+        PixelFormat format = PixelFormat::RGBA8888;
+        size_t bytes = 0;
+        bool operator==(const DecodeRecord& other) const;
+    };
 
     DecodedImageCache(size_t budgetBytes, unsigned workers);
     ~DecodedImageCache();
@@ -50,10 +68,13 @@ public:
     // Forgets everything, after waiting for the decodes on their way.
     void clear();
 
+    // Bytes of the pictures kept and on their way.
     size_t getKeptBytes() const { return m_keptBytes; }
     size_t getKeptCount() const;
-    // Files decoded since the cache was made, for tests and benchmarks.
+    // Decodes finished since the cache was made, for tests and benchmarks.
     uint64_t getDecodeCount() const { return m_decodes.load(); }
+    // Every decode started since the cache was made, in order.
+    const std::vector<DecodeRecord>& getDecodes() const { return m_started; }
 
 private:
     // What tells one version of a file from another.
@@ -73,32 +94,34 @@ private:
         FileStamp stamp;
     };
     struct Entry {
-        std::string fullPath;
-        std::shared_future<Decoded> pending;  // valid while on its way
+        std::shared_future<Decoded> pending;  // valid until asked for
         Decoded decoded;
         size_t bytes = 0;
         uint64_t lastUse = 0;
-        // Asked for since it was decoded (not only decoded ahead).
-        bool claimed = false;
     };
+    using Entries = std::unordered_map<std::string, Entry>;
 
     static std::string keyOf(const std::string& fullPath, PixelFormat format);
     Decoded decode(const std::string& fullPath, PixelFormat format);
-    // Decodes that finished join the kept pictures.
-    void collectFinished();
-    // Keeps a finished decode (a failure is dropped); then the budget.
-    void keep(const std::string& key, const std::string& fullPath, Decoded decoded, bool claimed);
-    void drop(std::unordered_map<std::string, Entry>::iterator entry);
-    void trimToBudget();
-    // 0 for the first to go when the budget is exceeded, 2 for the last.
-    int keepingRank(const std::string& key, const Entry& entry) const;
+    // Notes a decode of `bytes`, in the order the decodes are asked for.
+    void recordDecode(const std::string& fullPath, PixelFormat format, size_t bytes);
+    // Keeps a picture asked for, once there is room for it.
+    void keep(const std::string& key, const Decoded& decoded);
+    void drop(Entries::iterator entry);
+    // Pushes out kept pictures until `bytes` more fit, taking only those
+    // that rank no higher than `rank`; false when they do not fit.
+    bool makeRoom(size_t bytes, int rank);
+    // 0 for a file asked for at most once, 1 for one asked for again;
+    // `coming` counts a request about to be made.
+    int rankOf(const std::string& key, unsigned coming) const;
 
     size_t m_budgetBytes;
-    std::unordered_map<std::string, Entry> m_entries;
+    Entries m_entries;
     // How often each picture was asked for, kept or not.
     std::unordered_map<std::string, unsigned> m_requests;
     size_t m_keptBytes = 0;
     uint64_t m_useClock = 0;
+    std::vector<DecodeRecord> m_started;
     std::atomic<uint64_t> m_decodes{0};
     // Last, so it is the first to go: its threads end before what their
     // jobs touch.

@@ -72,18 +72,54 @@ Image Image::fromSurface(cairo_surface_t* surface) {
     return image;
 }
 
-std::string Image::encodePNG(bool withAlpha) const {
+namespace {
+
+void appendToString(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushNothing(png_structp) {}
+
+// Writes the PNG of `rows` (height rows of `rowBytes`, RGBA or RGB) into
+// `out`; false with `error` set when libpng gives up. Only plain data lives
+// here, as libpng leaves by a long jump on an error.
+bool writePng(std::string& out, const uint8_t* rows, png_uint_32 width, png_uint_32 height, bool withAlpha,
+              int level, const char*& error) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        error = "out of memory";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        error = "libpng failed";
+        return false;
+    }
+    png_set_write_fn(png, &out, appendToString, flushNothing);
+    png_set_IHDR(png, info, width, height, 8, withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    // Every row unfiltered, said as the one filter allowed: with none named
+    // libpng still weighs the filters for each row, four times the cost of
+    // the whole write, to pick the same.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, level);
+    png_write_info(png, info);
+    const size_t rowBytes = static_cast<size_t>(width) * (withAlpha ? 4 : 3);
+    for (png_uint_32 y = 0; y < height; ++y) png_write_row(png, rows + y * rowBytes);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace
+
+std::string Image::encodePNG(bool withAlpha, int zlibLevel) const {
     if (empty()) {
         log("Image: nothing to encode as PNG");
         return "";
     }
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(m_width);
-    png.height = static_cast<png_uint_32>(m_height);
-    png.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png.flags = PNG_IMAGE_FLAG_FAST;
     std::vector<uint8_t> opaque;
     if (!withAlpha) {
         // Drawn over black: the colour scaled by its alpha.
@@ -92,24 +128,23 @@ std::string Image::encodePNG(bool withAlpha) const {
             for (int c = 0; c < 3; ++c)
                 opaque[o + c] = static_cast<uint8_t>(premultiplyChannel(m_pixels[i + c], m_pixels[i + 3]));
     }
-    const void* rows = withAlpha ? static_cast<const void*>(m_pixels.data()) : opaque.data();
-    std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(png), '\0');
-    png_alloc_size_t size = bytes.size();
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, rows, 0, nullptr)) {
-        log("Image: cannot encode a %d x %d PNG: %s", m_width, m_height, png.message);
-        png_image_free(&png);
+    std::string bytes;
+    bytes.reserve(m_pixels.size() / 2);
+    const char* error = nullptr;
+    if (!writePng(bytes, withAlpha ? m_pixels.data() : opaque.data(), static_cast<png_uint_32>(m_width),
+                  static_cast<png_uint_32>(m_height), withAlpha, zlibLevel, error)) {
+        log("Image: cannot encode a %d x %d PNG: %s", m_width, m_height, error);
         return "";
     }
-    bytes.resize(size);
     return bytes;
 }
 
-bool Image::savePNG(const std::string& path, bool withAlpha) const {
+bool Image::savePNG(const std::string& path, bool withAlpha, int zlibLevel) const {
     if (empty()) {
         log("Image: nothing to save to '%s'", path.c_str());
         return false;
     }
-    const std::string bytes = encodePNG(withAlpha);
+    const std::string bytes = encodePNG(withAlpha, zlibLevel);
     return !bytes.empty() && FileUtils::getInstance()->writeDataToFile(bytes, path);
 }
 

@@ -26,14 +26,20 @@ public:
     Color4B pixel(int x, int y) const;
     void setPixel(int x, int y, const Color4B& color);
 
-    // The bytes of a PNG file of the picture; with `withAlpha` false the
-    // alpha channel is dropped (the picture as drawn over black). Written
-    // for fast reading rather than small size: no row filters and a fast
-    // zlib level, which decode about three times faster. "" (and a log
-    // line) for an empty image.
-    std::string encodePNG(bool withAlpha = true) const;
+    // zlib levels of encodePNG: the default makes files for fast reading
+    // (about three times faster to decode than with row filters and a
+    // thorough level); the fastest is for a picture written once and read
+    // rarely, as a photo to share.
+    static constexpr int PNG_LEVEL_FOR_READING = 3;
+    static constexpr int PNG_LEVEL_FASTEST = 1;
+
+    // The bytes of a PNG file of the picture, without row filters, at the
+    // zlib level given (0 to 9); with `withAlpha` false the alpha channel is
+    // dropped (the picture as drawn over black). "" (and a log line) for an
+    // empty image.
+    std::string encodePNG(bool withAlpha = true, int zlibLevel = PNG_LEVEL_FOR_READING) const;
     // Writes encodePNG's bytes to the file at `path` through FileUtils.
-    bool savePNG(const std::string& path, bool withAlpha = true) const;
+    bool savePNG(const std::string& path, bool withAlpha = true, int zlibLevel = PNG_LEVEL_FOR_READING) const;
     // Replaces the picture with the PNG at `path` (a file path, not resolved
     // on the search paths); on failure logs and leaves the image empty.
     bool loadPNG(const std::string& path);

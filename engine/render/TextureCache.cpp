@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/AllocatorArenas.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -16,8 +17,18 @@ TextureCache* TextureCache::getInstance() {
     return cache;
 }
 
-TextureCache::TextureCache()
-    : m_decoded(DECODED_IMAGE_BUDGET, std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DECODE_THREADS)) {}
+namespace {
+
+unsigned decodeThreads() {
+    // Before the decode threads start, so they allocate from the heap that
+    // the pictures they free go back to.
+    shareOneAllocatorArena();
+    return std::clamp(std::thread::hardware_concurrency(), 1u, TextureCache::MAX_DECODE_THREADS);
+}
+
+} // namespace
+
+TextureCache::TextureCache() : m_decoded(DECODED_IMAGE_BUDGET, decodeThreads()) {}
 
 std::string TextureCache::keyFor(const std::string& path) const {
     return FileUtils::getInstance()->fullPathForFilename(path);
@@ -41,7 +52,11 @@ Texture2D* TextureCache::loadTexture(const std::string& fullPath, Texture2D::Pix
         return nullptr;
     }
     Texture2D* texture = Texture2D::createWithSurface(surface.get(), format);
-    if (texture) m_textures.insert(fullPath, texture);
+    if (!texture) return nullptr;
+    if (texture->getPixelsWide() > MAX_TEXTURE_SIDE || texture->getPixelsHigh() > MAX_TEXTURE_SIDE)
+        log("TextureCache: '%s' is %d x %d pixels, larger than a device takes (%d on a side)", fullPath.c_str(),
+            texture->getPixelsWide(), texture->getPixelsHigh(), MAX_TEXTURE_SIDE);
+    m_textures.insert(fullPath, texture);
     return texture;
 }
 

@@ -33,6 +33,9 @@ public:
     // Room for the atlases that all of a game's screens share (about 36 MB
     // decoded here) and some of one screen's own.
     static constexpr size_t DECODED_IMAGE_BUDGET = 48u << 20;
+    // The largest texture a device is sure to take, in pixels on a side; a
+    // file loaded larger is logged.
+    static constexpr int MAX_TEXTURE_SIDE = 4096;
     // A screen's list rarely holds more big files than this.
     static constexpr unsigned MAX_DECODE_THREADS = 4;
 

@@ -62,6 +62,44 @@ TEST_F(AtlasMakerTest, EveryListedFrameExistsWithItsSizeAndOwnColour) {
     }
 }
 
+TEST_F(AtlasMakerTest, RowsAreFilledAcrossAndThePageIsAsWideAsItsWidestRow) {
+    // At 100 wide the second frame takes a row of its own; the third still
+    // fits beside the first.
+    writeText("rows.frames", "first.png 60x50\nsecond.png 60x40\nthird.png 30x30\n");
+    ASSERT_EQ(runTool("--max-width 100 " + assetPath("rows.frames") + " " + assetPath("out")), 0) << toolErrors();
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("out/rows.plist"));
+    const auto at = [](const char* name) {
+        SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        return frame ? frame->getRect().origin : Vec2(-1, -1);
+    };
+    EXPECT_EQ(at("first.png"), Vec2(0, 0));
+    EXPECT_EQ(at("third.png"), Vec2(62, 0));
+    EXPECT_EQ(at("second.png"), Vec2(0, 52));
+    Texture2D* page = SpriteFrameCache::getInstance()->getSpriteFrameByName("first.png")->getTexture();
+    EXPECT_EQ(page->getPixelsWide(), 92);
+    EXPECT_EQ(page->getPixelsHigh(), 92);
+}
+
+TEST_F(AtlasMakerTest, APageTallerThan4096GetsWiderAndOneThatCannotFitFails) {
+    // 50 hint pictures, two a row at the default width, would make a page
+    // 6548 tall: the rows get wider instead.
+    std::string tips;
+    for (int i = 0; i < 50; ++i) tips += "tip_" + std::to_string(i) + ".png 400x260\n";
+    writeText("tips.frames", tips);
+    ASSERT_EQ(runTool(assetPath("tips.frames") + " " + assetPath("out")), 0) << toolErrors();
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("out/tips.plist"));
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 50u);
+    Texture2D* page = SpriteFrameCache::getInstance()->getSpriteFrameByName("tip_0.png")->getTexture();
+    EXPECT_EQ(page->getPixelsWide(), 5 * 402 - 2);
+    EXPECT_EQ(page->getPixelsHigh(), 10 * 262 - 2);
+
+    writeText("full.frames", "page.png 4096x4096\nmore.png 8x8\n");
+    EXPECT_EQ(runTool(assetPath("full.frames") + " " + assetPath("out")), 1);
+    EXPECT_NE(toolErrors().find("full: the frames need 4096 x 4106 pixels, more than one page of 4096 x 4096"),
+              std::string::npos)
+        << toolErrors();
+}
+
 TEST_F(AtlasMakerTest, NamesThatAreNotUtf8OrBreakAcrossLinesLeaveEveryFrameDrawn) {
     // A byte that is no UTF-8, and a long Chinese name that breaks into lines.
     writeText("odd.frames", "caf\xe9.png\n"

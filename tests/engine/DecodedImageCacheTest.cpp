@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace engine;
 using PixelFormat = Texture2D::PixelFormat;
@@ -131,6 +134,63 @@ TEST_F(DecodedImageCacheTest, PicturesAskedForOnceGoFirstThenTheLeastRecentlyUse
     EXPECT_NE(cache.get(big, PixelFormat::RGBA8888, error), nullptr);
     EXPECT_EQ(cache.getKeptBytes(), 3 * kPictureBytes);
     EXPECT_TRUE(kept("shared.png"));
+}
+
+TEST_F(DecodedImageCacheTest, APictureAskedForOnceNeverPushesOutOneAskedForAgain) {
+    DecodedImageCache cache(3 * kPictureBytes, 2);
+    std::string error;
+    const auto decodes = [&](const char* name, bool ahead) {
+        const std::string path = m_folder.path() + "/" + name;
+        const uint64_t before = cache.getDecodes().size();
+        if (ahead) cache.prefetch(path, PixelFormat::RGBA8888);
+        EXPECT_NE(cache.get(path, PixelFormat::RGBA8888, error), nullptr) << name;
+        return cache.getDecodes().size() - before;
+    };
+    for (const char* name : {"ui.png", "map.png", "hero.png", "tips.png", "room.png"})
+        writePicture(name, Color4B(1, 2, 3, 255));
+    // Three atlases every screen shares fill the budget.
+    for (int screen = 0; screen < 2; ++screen)
+        for (const char* name : {"ui.png", "map.png", "hero.png"}) EXPECT_EQ(decodes(name, screen == 0), 1u - screen);
+
+    // A screen's own pictures, decoded ahead or not, are handed out and not
+    // kept; the shared ones stay.
+    EXPECT_EQ(decodes("tips.png", true), 1u);
+    EXPECT_EQ(decodes("room.png", false), 1u);
+    for (const char* name : {"ui.png", "map.png", "hero.png"}) EXPECT_EQ(decodes(name, true), 0u) << name;
+    EXPECT_EQ(cache.getKeptCount(), 3u);
+
+    // Asked for again, a screen's picture takes the room of the shared one
+    // least recently used.
+    EXPECT_EQ(decodes("room.png", false), 1u);
+    EXPECT_EQ(decodes("map.png", false), 0u);
+    EXPECT_EQ(decodes("hero.png", false), 0u);
+    EXPECT_EQ(decodes("ui.png", false), 1u);
+}
+
+TEST_F(DecodedImageCacheTest, TheSameRequestsDecodeTheSameFilesInTheSameOrder) {
+    // Pictures of several sizes, more than the budget holds, asked for
+    // ahead in lists and then one by one as the loading screen does; each
+    // list of the second round waits for its decodes in another order, so
+    // the decodes end at other times.
+    for (int i = 0; i < 8; ++i) writePicture("p" + std::to_string(i) + ".png", Color4B(0, 0, 0, 255), 16 + 16 * (i % 3));
+    const std::vector<std::vector<int>> screens{{0, 1, 2, 3}, {0, 4, 5}, {0, 1, 6, 7}, {2, 3, 4}, {0, 1, 2}};
+    const auto play = [&](bool slowly) {
+        DecodedImageCache cache(10 * kPictureBytes, 3);
+        for (const std::vector<int>& screen : screens) {
+            for (int i : screen) cache.prefetch(m_folder.path() + "/p" + std::to_string(i) + ".png", PixelFormat::RGBA8888);
+            if (slowly) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::string error;
+            for (int i : screen)
+                EXPECT_NE(cache.get(m_folder.path() + "/p" + std::to_string(i) + ".png", PixelFormat::RGBA8888, error),
+                          nullptr);
+        }
+        return cache.getDecodes();
+    };
+    const std::vector<DecodedImageCache::DecodeRecord> first = play(false);
+    EXPECT_EQ(play(true), first);
+    EXPECT_EQ(play(false), first);
+    EXPECT_GT(first.size(), 8u) << "some pictures had to be decoded again";
+    EXPECT_EQ(first.front().bytes, kPictureBytes) << "counted by the file's header";
 }
 
 TEST_F(DecodedImageCacheTest, ClearWaitsForDecodesOnTheirWay) {

@@ -4,6 +4,10 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/TransitionFade.h"
 
+#include <algorithm>
+#include <functional>
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -57,6 +61,106 @@ TEST_F(TouchDispatchTest, BeganGoesInDrawOrderTopFirstBetweenNegativeAndPositive
         if (call.rfind("fixed", 0) != 0) sceneOrder.push_back(call);
     EXPECT_EQ(sceneOrder, (Calls{"A.second began", "A.first began", "A began", "A.below began", "B began",
                                  "back began"}));
+}
+
+// The order worked out afresh from the tree, as a touch must find it: fixed
+// priorities below 0, the nodes with listeners from the one drawn last,
+// fixed priorities above 0.
+Calls freshOrder(const Node* root, const std::vector<std::pair<int, std::string>>& fixed,
+                 const std::set<const Node*>& heard) {
+    Calls drawn;
+    std::function<void(const Node*)> walk = [&](const Node* node) {
+        const auto& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i) walk(children.at(i));
+        if (heard.count(node)) drawn.push_back(node->getName() + " began");
+        for (; i < children.size(); ++i) walk(children.at(i));
+    };
+    walk(root);
+    std::vector<std::pair<int, std::string>> byPriority = fixed;
+    std::stable_sort(byPriority.begin(), byPriority.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Calls order;
+    for (const auto& [priority, name] : byPriority)
+        if (priority < 0) order.push_back(name + " began");
+    order.insert(order.end(), drawn.rbegin(), drawn.rend());
+    for (const auto& [priority, name] : byPriority)
+        if (priority > 0) order.push_back(name + " began");
+    return order;
+}
+
+TEST_F(TouchDispatchTest, TheOrderKeptBetweenTouchesFollowsEveryChangeOfTheTreeAndTheListeners) {
+    const Rect all(0, 0, 1136, 640);
+    std::set<const Node*> heard;
+    std::vector<std::pair<int, std::string>> fixed;
+    std::vector<EventListener*> listeners;
+    const auto heardBox = [&](Node* parent, const std::string& name, int z) {
+        Node* node = makeBox(parent, name, all, z);
+        listeners.push_back(listen(node, false, Claim::NEVER));
+        heard.insert(node);
+        return node;
+    };
+    Node* hud = heardBox(scene, "hud", 5);
+    Node* room = heardBox(scene, "room", 0);
+    Node* hero = heardBox(room, "hero", 1);
+    heardBox(room, "door", 0);
+    Node* floor = heardBox(room, "floor", -1);
+    fixed.emplace_back(-10, "keys");
+    listenFixed(-10, "keys", false, Claim::NEVER);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a child added on top", [&] { heardBox(hero, "hat", 0); }},
+        {"a child added below its parent", [&] { heardBox(hud, "shadow", -2); }},
+        {"a z-order raised", [&] { room->setLocalZOrder(9); }},
+        {"a z-order made negative", [&] { hero->setLocalZOrder(-3); }},
+        {"a sibling reordered", [&] { room->reorderChild(floor, 4); }},
+        {"a node removed",
+         [&] {
+             heard.erase(hud);
+             hud->removeFromParent();
+         }},
+        {"a node moved to another parent",
+         [&] {
+             floor->retain();
+             floor->removeFromParent();
+             scene->addChild(floor, 20);
+             floor->release();
+         }},
+        {"a listener removed",
+         [&] {
+             heard.erase(hero);
+             dispatcher()->removeEventListener(listeners[2]);
+         }},
+        {"a listener added to a node already there",
+         [&] {
+             heard.insert(hero);
+             listeners.push_back(listen(hero, false, Claim::NEVER));
+         }},
+        {"fixed listeners added",
+         [&] {
+             fixed.emplace_back(3, "late");
+             listenFixed(3, "late", false, Claim::NEVER);
+             fixed.emplace_back(-20, "first");
+             listenFixed(-20, "first", false, Claim::NEVER);
+         }},
+        {"another running scene",
+         [&] {
+             Scene* next = Scene::create();
+             heardBox(next, "menu", 0);
+             director()->replaceScene(next);
+             director()->tick();
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        tap(10, 10);
+        EXPECT_EQ(takeCalls(), freshOrder(director()->getRunningScene(), fixed, heard));
+    }
 }
 
 TEST_F(TouchDispatchTest, DialogOverASwallowingStageTakesTheTouchUntilItRemovesItself) {

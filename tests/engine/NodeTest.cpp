@@ -4,6 +4,8 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -83,6 +85,37 @@ TEST_F(NodeTest, RectTestsAreClosed) {
     EXPECT_FALSE(r.containsPoint(Vec2(10.01f, 5)));
     EXPECT_TRUE(r.intersectsRect(Rect(10, 10, 5, 5)));
     EXPECT_FALSE(r.intersectsRect(Rect(10.5f, 0, 5, 5)));
+}
+
+TEST_F(NodeTest, TheTreeChangeCountMovesWithWhatAScreenShowsOfItsNodes) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    Node* panel = Node::create();
+    scene->addChild(panel);
+    Node* button = Node::create();
+    panel->addChild(button);
+    Scene* other = Scene::create();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool counted;
+    } changes[] = {
+        {"a child added", [&] { panel->addChild(Node::create()); }, true},
+        {"a z-order changed", [&] { button->setLocalZOrder(3); }, true},
+        {"hidden", [&] { button->setVisible(false); }, true},
+        {"hidden again", [&] { button->setVisible(false); }, false},
+        {"renamed", [&] { button->setName("ok"); }, true},
+        {"given its own name", [&] { button->setName("ok"); }, false},
+        {"moved", [&] { button->setPosition(5, 5); }, false},
+        {"faded", [&] { button->setOpacity(10); }, false},
+        {"removed", [&] { button->removeFromParent(); }, true},
+        {"another scene", [&] { director()->replaceScene(other), director()->tick(); }, true},
+    };
+    for (const Change& change : changes) {
+        const uint64_t before = Node::getTreeChangeCount();
+        change.make();
+        EXPECT_EQ(Node::getTreeChangeCount() != before, change.counted) << change.what;
+    }
 }
 
 TEST_F(NodeTest, ChildrenOrderByZOrderThenArrival) {

@@ -59,6 +59,23 @@ TEST_F(TextureCacheTest, MissingOrDamagedFileLogsOnceAndGivesNull) {
     EXPECT_EQ(cache()->getTextureCount(), 0u);
 }
 
+TEST_F(TextureCacheTest, ATextureLargerThanADeviceTakesIsLoadedAndLogged) {
+    const int side = TextureCache::MAX_TEXTURE_SIDE;
+    struct Case {
+        const char* file;
+        int width, height;
+        bool logged;
+    } cases[] = {{"page.png", side, side, false}, {"wide.png", side + 1, 1, true}, {"tall.png", 2, side + 1, true}};
+    for (const Case& c : cases) {
+        writePNG(c.file, Image(c.width, c.height, Color4B(0, 0, 0, 255)));
+        Log::clear();
+        Texture2D* texture = cache()->addImage(c.file);
+        ASSERT_NE(texture, nullptr) << c.file;
+        EXPECT_EQ(texture->getPixelsWide(), c.width) << c.file;
+        EXPECT_EQ(Log::count(std::string(c.file) + "' is "), c.logged ? 1u : 0u) << c.file;
+    }
+}
+
 TEST_F(TextureCacheTest, AsyncCallbackRunsOnTheNextFrameNeverInsideTheCall) {
     cache()->addImage("blue.png");
     struct Case {

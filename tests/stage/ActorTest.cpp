@@ -159,6 +159,55 @@ TEST_F(ActorTest, BindingTheFileShownRestartsOrRewindsIt)
     EXPECT_EQ(m_events, (std::vector<std::string>{"HeroPoseEndCallBack", "HeroPoseEndCallBack"}));
 }
 
+TEST_F(ActorTest, AFileBoundAgainGetsTheSkeletonBuiltForItAsAFreshBuildWouldBe)
+{
+    DataMgr::getInstance()->setCurHSLSkin(2);
+    m_actor->binding("hero_wave", true, true);
+    engine::Node* wave = m_actor->getSkeleton();
+    frames(5); // mid-wave
+    m_actor->chgSkin("Scarf");
+    m_actor->binding("hero_pose", false, true);
+    m_actor->chgSkin("Sailor");
+    m_actor->binding("hero_wave", true, false);
+    EXPECT_EQ(m_actor->getSkeleton(), wave) << "built once";
+    EXPECT_EQ(m_actor->getTimeline()->getCurrentFrame(), 0);
+
+    // A hero who wears the same costume and binds the file for the first
+    // time shows the same on every bone.
+    Actor* fresh = Actor::create();
+    m_scene->addChild(fresh);
+    fresh->chgSkin("Sailor");
+    fresh->binding("hero_wave", true, false);
+    const auto look = [](const engine::Node* skeleton) {
+        std::string text;
+        for (engine::BoneNode* bone : engine::BoneNode::findAllBones(skeleton)) {
+            text += bone->getName() + " at " + std::to_string(bone->getPositionX()) + "," +
+                    std::to_string(bone->getPositionY()) + " turned " + std::to_string(bone->getRotation()) + ":";
+            for (engine::Node* skin : bone->getVisibleSkins()) {
+                auto* sprite = dynamic_cast<engine::Sprite*>(skin);
+                text += " " + skin->getName() + (sprite && sprite->isHSLMode() ? " tinted" : "");
+            }
+            text += "\n";
+        }
+        return text;
+    };
+    EXPECT_EQ(look(wave), look(fresh->getSkeleton()));
+    for (engine::BoneNode* bone : engine::BoneNode::findAllBones(wave)) {
+        for (engine::Node* skin : bone->getSkins()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(skin);
+            if (sprite != nullptr && !skin->isVisible()) {
+                EXPECT_FALSE(sprite->isHSLMode()) << bone->getName() << " " << skin->getName();
+            }
+        }
+    }
+
+    // It plays again with its frame events.
+    m_events.clear();
+    m_actor->binding("hero_wave", true, true);
+    frames(20);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"WaveCallBack", "WaveCallBack"}));
+}
+
 TEST_F(ActorTest, AFileThatCannotBeLoadedLeavesTheHeroEmptyUntilAnotherBinding)
 {
     m_actor->binding("hero_pose", false, false);

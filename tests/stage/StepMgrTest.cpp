@@ -79,3 +79,28 @@ TEST_F(StepMgrTest, AMissingTableHasNoSteps)
     EXPECT_FALSE(steps.isDone("OPEN_DOOR"));
     EXPECT_TRUE(engine::Log::contains("table Step_09_09.csv: missing or empty"));
 }
+
+TEST_F(StepMgrTest, TheChangeStampMovesWhenAStepIsDoneOrTheChainIsReadAndIsNeverAnotherChains)
+{
+    uint64_t stamp = m_steps.getChangeStamp();
+    const auto moved = [&] {
+        const uint64_t now = m_steps.getChangeStamp();
+        const bool changed = now != stamp;
+        stamp = now;
+        return changed;
+    };
+    m_steps.done("PICK_KEY");
+    EXPECT_TRUE(moved());
+    m_steps.done("PICK_KEY");
+    EXPECT_FALSE(moved()) << "done already";
+    m_steps.done("NO_SUCH_STEP");
+    m_steps.hint("OPEN_DOOR");
+    EXPECT_FALSE(moved()) << "nothing done";
+
+    StepMgr other;
+    other.init("Step_01_02");
+    EXPECT_NE(other.getChangeStamp(), stamp);
+    m_steps.init("Step_01_02");
+    EXPECT_TRUE(moved()) << "read anew, every step open again";
+    EXPECT_NE(other.getChangeStamp(), stamp);
+}

@@ -18,8 +18,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
+
+// The level mark of the zlib stream of a PNG file: 0 for the fastest level,
+// 1 for the fast ones, 2 for the default and 3 for the smallest; -1 when
+// there is no picture data.
+int zlibLevelMark(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t data = bytes.find("IDAT");
+    return data == std::string::npos || data + 6 > bytes.size() ? -1
+                                                                : static_cast<unsigned char>(bytes[data + 5]) >> 6;
+}
 
 using test::StageLayersTest;
 
@@ -78,6 +91,7 @@ TEST_F(SuccessLayerTest, TheNextStageOpensAtOnceAndThePhotoFliesInBeforeThePanel
     ASSERT_TRUE(std::filesystem::exists(photoPath()));
     engine::Image photo;
     ASSERT_TRUE(photo.loadPNG(photoPath()));
+    EXPECT_EQ(zlibLevelMark(photoPath()), 0) << "written at the fastest level";
     const engine::Size visible = director()->getVisibleSize();
     EXPECT_EQ(photo.width(), static_cast<int>(visible.width));
     EXPECT_EQ(photo.pixel(photo.width() - 3, photo.height() - 3), engine::Color4B(255, 255, 255, 255));

@@ -88,33 +88,49 @@ void drawLabel(cairo_t* cr, const std::string& name, double x, double y, double 
 
 } // namespace
 
-std::vector<AtlasMaker::Placed> AtlasMaker::pack(const std::vector<FrameRequest>& frames, int& width,
-                                                 int& height) const {
-    int widest = 0, total = 0;
-    for (const FrameRequest& frame : frames) {
-        widest = std::max(widest, frame.width);
-        total += frame.width + kPadding;
-    }
-    width = std::max(widest, std::min(m_maxWidth, total - kPadding));
-
-    std::vector<size_t> order(frames.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
+std::vector<AtlasMaker::Placed> AtlasMaker::packRows(const std::vector<FrameRequest>& frames, int rowWidth,
+                                                     int& width, int& height) {
+    std::vector<size_t> waiting(frames.size());
+    std::iota(waiting.begin(), waiting.end(), 0);
+    std::stable_sort(waiting.begin(), waiting.end(),
                      [&frames](size_t a, size_t b) { return frames[a].height > frames[b].height; });
     std::vector<Placed> placed(frames.size());
-    int x = 0, y = 0, rowHeight = 0;
-    for (size_t index : order) {
-        const FrameRequest& frame = frames[index];
-        if (x > 0 && x + frame.width > width) {
-            x = 0;
-            y += rowHeight + kPadding;
-            rowHeight = 0;
+    width = 0;
+    height = 0;
+    int y = 0;
+    while (!waiting.empty()) {
+        // The row's first frame is the tallest left, placed even when it is
+        // wider than the row; then every frame that still fits, in order.
+        int x = 0;
+        const int rowHeight = frames[waiting.front()].height;
+        std::vector<size_t> left;
+        for (size_t index : waiting) {
+            const FrameRequest& frame = frames[index];
+            if (x > 0 && x + frame.width > rowWidth) {
+                left.push_back(index);
+                continue;
+            }
+            placed[index] = {x, y};
+            x += frame.width + kPadding;
         }
-        placed[index] = {x, y};
-        x += frame.width + kPadding;
-        rowHeight = std::max(rowHeight, frame.height);
+        width = std::max(width, x - kPadding);
+        height = y + rowHeight;
+        y = height + kPadding;
+        waiting = std::move(left);
     }
-    height = y + rowHeight;
+    return placed;
+}
+
+std::vector<AtlasMaker::Placed> AtlasMaker::pack(const std::vector<FrameRequest>& frames, int& width,
+                                                 int& height) const {
+    // A page is never narrower than its widest frame.
+    int rowWidth = std::min(m_maxWidth, MAX_PAGE_SIDE);
+    for (const FrameRequest& frame : frames) rowWidth = std::max(rowWidth, frame.width);
+    std::vector<Placed> placed = packRows(frames, rowWidth, width, height);
+    while (height > MAX_PAGE_SIDE && rowWidth < MAX_PAGE_SIDE) {
+        rowWidth = std::min(rowWidth * 2, MAX_PAGE_SIDE);
+        placed = packRows(frames, rowWidth, width, height);
+    }
     return placed;
 }
 
@@ -127,6 +143,12 @@ bool AtlasMaker::write(const std::vector<FrameRequest>& frames, const std::strin
     }
     int width = 0, height = 0;
     std::vector<Placed> placed = pack(frames, width, height);
+    if (width > MAX_PAGE_SIDE || height > MAX_PAGE_SIDE) {
+        m_errors.push_back(atlasName + ": the frames need " + std::to_string(width) + " x " +
+                           std::to_string(height) + " pixels, more than one page of " +
+                           std::to_string(MAX_PAGE_SIDE) + " x " + std::to_string(MAX_PAGE_SIDE));
+        return false;
+    }
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     auto context = std::make_unique<engine::CairoContext>(surface);

@@ -3,8 +3,10 @@
 // Draws a placeholder atlas for every frame named in the list (one name per
 // line, optionally followed by its size; see FrameList.h) and writes
 // <output folder>/<list name>.png and .plist in the format of
-// docs/atlas-format.md. Problems are printed as "<list>: line N: reason";
-// bad lines are skipped, and the exit code is 1 when there was any.
+// docs/atlas-format.md, in one page of at most 4096 x 4096 pixels (see
+// AtlasMaker.h). Problems are printed as "<list>: line N: reason"; bad lines
+// are skipped, and the exit code is 1 when there was any or when the frames
+// do not fit in one page.
 #include "tools/atlas-maker/AtlasMaker.h"
 #include "tools/atlas-maker/FrameList.h"
 

@@ -86,6 +86,15 @@ void DialogWatch::poll()
 
     engine::Director* director = engine::Director::getInstance();
     const engine::Scene* scene = director->getRunningScene();
+    // The dialogs are looked for again only once the tree or the listeners
+    // changed.
+    const uint64_t treeChanges = engine::Node::getTreeChangeCount();
+    const uint64_t listenerChanges = director->getEventDispatcher()->getListenerChangeCount();
+    if (m_looked && scene == m_scene && treeChanges == m_treeChanges && listenerChanges == m_listenerChanges)
+        return;
+    m_looked = true;
+    m_treeChanges = treeChanges;
+    m_listenerChanges = listenerChanges;
     const std::vector<const engine::Node*> candidates = findCandidates(scene);
     if (scene != m_scene) {
         m_scene = scene;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -58,4 +59,9 @@ private:
     std::vector<Dialog> m_dialogs;
     size_t m_messageBoxesSeen = 0;
     std::string m_messageBoxFault;
+    // What the tree's and the listeners' change counts were when the watch
+    // last looked for dialogs.
+    bool m_looked = false;
+    uint64_t m_treeChanges = 0;
+    uint64_t m_listenerChanges = 0;
 };

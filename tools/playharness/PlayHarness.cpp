@@ -271,9 +271,14 @@ void PlayHarness::advanceFrame()
 
 void PlayHarness::noteStepsDone()
 {
-    const Stage* stage = findRunningStage();
+    Stage* stage = findRunningStage();
     if (stage == nullptr)
         return;
+    // The steps are looked at only once they changed.
+    const uint64_t stamp = stage->getStepMgr().getChangeStamp();
+    if (stage == m_stepsStage && stamp == m_stepsStamp)
+        return;
+    m_stepsStamp = stamp;
     const StageProbe probe = stage->probe();
     const bool reopened = std::any_of(m_stepsDone.begin(), m_stepsDone.end(),
                                       [&](const std::string& name) { return !probe.isStepDone(name); });

@@ -190,6 +190,8 @@ private:
     DialogWatch m_watch;
     std::vector<std::string> m_frameEvents;
     const Stage* m_stepsStage = nullptr;
+    // The step chain's change stamp when the harness last looked at it.
+    uint64_t m_stepsStamp = 0;
     std::vector<std::string> m_stepsDone;
     // Frame events from here on count for `until event`: the start of the
     // command before the present one, or past the last one an until used
