@@ -27,9 +27,9 @@ std::string upTo(const std::string& last)
     return test::walkthroughUpTo("stage_03_01", last);
 }
 
-class Stage11PlayTest : public test::GameStagePlayTest {
+class Stage11PlayTest : public test::GameStagePlayTest<> {
 protected:
-    Stage11PlayTest() : GameStagePlayTest(11, "Stage11PlayTest") {}
+    Stage11PlayTest() : GameStagePlayTest(11) {}
 
     static engine::Vec2 worldOf(engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
 };

@@ -20,9 +20,9 @@ namespace {
 
 const char* const kShrimps[] = {"Shrimp1", "Shrimp2", "Shrimp3"};
 
-class Stage12PlayTest : public test::GameStagePlayTest {
+class Stage12PlayTest : public test::GameStagePlayTest<> {
 protected:
-    Stage12PlayTest() : GameStagePlayTest(12, "Stage12PlayTest") {}
+    Stage12PlayTest() : GameStagePlayTest(12) {}
 
     // The walkthrough up to and with its first line that begins with
     // `last`, without the lines that begin with any of `dropped`, nor the

@@ -11,7 +11,7 @@
 
 namespace test {
 
-class Stage13PlayTest : public GameStagePlayTest {
+class Stage13PlayTest : public GameStagePlayTest<> {
 public:
     // The walkthrough's lines up to and including the first that begins
     // with `last`, without those beginning with any of `dropped`.
@@ -21,7 +21,7 @@ public:
     }
 
 protected:
-    Stage13PlayTest() : GameStagePlayTest(13, "Stage13PlayTest") {}
+    Stage13PlayTest() : GameStagePlayTest(13) {}
 
     bool heroHas(const std::string& prop) const { return stage->probe().hasItem(prop); }
 

@@ -21,9 +21,9 @@
 
 namespace test {
 
-class Stage17PlayTest : public GameStagePlayTest {
+class Stage17PlayTest : public GameStagePlayTest<> {
 protected:
-    Stage17PlayTest() : GameStagePlayTest(17, "Stage17PlayTest") {}
+    Stage17PlayTest() : GameStagePlayTest(17) {}
 
     // The walkthrough up to and with its first line that begins with
     // `last`, without the lines that begin with any of `dropped`.

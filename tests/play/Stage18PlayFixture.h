@@ -19,11 +19,11 @@
 
 namespace test {
 
-class Stage18PlayTest : public GameStagePlayTest {
+class Stage18PlayTest : public GameStagePlayTest<> {
 protected:
     static constexpr const char* WALKTHROUGH = "assets/walkthroughs/stage_04_03.play";
 
-    Stage18PlayTest() : GameStagePlayTest(18, "Stage18PlayTest") {}
+    Stage18PlayTest() : GameStagePlayTest(18) {}
 
     // The walkthrough up to and with its first line that begins with `last`.
     static std::string upTo(const std::string& last) { return walkthroughFileUpTo(WALKTHROUGH, last); }

@@ -18,11 +18,6 @@ namespace {
 
 using test::Stage20PlayTest;
 
-bool onShow(const std::string& name)
-{
-    return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
-}
-
 // A dialog of the stage opened afresh for each test, and again in a new
 // stage for each case of a table.
 class Stage20OpenedDialogTest : public Stage20PlayTest {

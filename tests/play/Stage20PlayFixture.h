@@ -27,9 +27,9 @@
 
 namespace test {
 
-class Stage20PlayTest : public GameStagePlayTest {
+class Stage20PlayTest : public GameStagePlayTest<> {
 protected:
-    Stage20PlayTest() : GameStagePlayTest(20, "Stage20PlayTest") {}
+    Stage20PlayTest() : GameStagePlayTest(20) {}
 
     void SetUp() override
     {

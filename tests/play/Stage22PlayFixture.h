@@ -22,11 +22,11 @@
 
 namespace test {
 
-class Stage22PlayTest : public GameStagePlayTest {
+class Stage22PlayTest : public GameStagePlayTest<> {
 protected:
     static constexpr const char* WALKTHROUGH = "assets/walkthroughs/stage_05_02.play";
 
-    Stage22PlayTest() : GameStagePlayTest(22, "Stage22PlayTest") {}
+    Stage22PlayTest() : GameStagePlayTest(22) {}
 
     // A new environment with the stage entered, its walkthrough from its
     // start again.

@@ -41,11 +41,11 @@ public:
     std::vector<int> reportedDoors;
 };
 
-class Stage23PlayTest : public GameStagePlayTest {
+class Stage23PlayTest : public GameStagePlayTest<> {
 protected:
     static constexpr const char* CODE_DIALOG = "LayerPasswordUI";
 
-    Stage23PlayTest() : GameStagePlayTest(23, "Stage23PlayTest") {}
+    Stage23PlayTest() : GameStagePlayTest(23) {}
 
     void SetUp() override { enterStage23(engine::Size(1136, 640)); }
 

@@ -16,9 +16,9 @@
 
 namespace test {
 
-class Stage24PlayTest : public GameStagePlayTest {
+class Stage24PlayTest : public GameStagePlayTest<> {
 protected:
-    Stage24PlayTest() : GameStagePlayTest(24, "Stage24PlayTest") {}
+    Stage24PlayTest() : GameStagePlayTest(24) {}
 
     void SetUp() override
     {

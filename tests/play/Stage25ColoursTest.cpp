@@ -51,9 +51,9 @@ const char* const kRoomNodes[] = {"BlueSceneNode", "GreenSceneNode", "RedSceneNo
 
 constexpr const char* kDoorOrder = "VRBG";
 
-class Stage25ColoursTest : public test::GameStagePlayTest {
+class Stage25ColoursTest : public test::GameStagePlayTest<> {
 protected:
-    Stage25ColoursTest() : GameStagePlayTest(25, "Stage25ColoursTest") {}
+    Stage25ColoursTest() : GameStagePlayTest(25) {}
 
     void SetUp() override
     {

@@ -20,9 +20,9 @@
 
 namespace {
 
-class Stage25DialogsTest : public test::GameStagePlayTest {
+class Stage25DialogsTest : public test::GameStagePlayTest<> {
 protected:
-    Stage25DialogsTest() : GameStagePlayTest(25, "Stage25DialogsTest") {}
+    Stage25DialogsTest() : GameStagePlayTest(25) {}
 
     Stage25* stage25() const { return dynamic_cast<Stage25*>(stage); }
     static engine::Node* onShow(const std::string& name)

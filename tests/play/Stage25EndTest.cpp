@@ -50,9 +50,9 @@ constexpr const char* kClosing = "tap Grail\n"
 
 using test::runningLayer;
 
-class Stage25EndTest : public test::GameStagePlayTest {
+class Stage25EndTest : public test::GameStagePlayTest<> {
 protected:
-    Stage25EndTest() : GameStagePlayTest(25, "Stage25EndTest") {}
+    Stage25EndTest() : GameStagePlayTest(25) {}
 
     void SetUp() override { enterScene3(engine::Size(1136, 640)); }
 

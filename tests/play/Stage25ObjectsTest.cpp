@@ -25,9 +25,9 @@ struct RoomOpener : Stage25 {
     static void open(Stage25& stage, int room) { (stage.*(&RoomOpener::setScene3SpaceType))(room, true); }
 };
 
-class Stage25ObjectsTest : public test::GameStagePlayTest {
+class Stage25ObjectsTest : public test::GameStagePlayTest<> {
 protected:
-    Stage25ObjectsTest() : GameStagePlayTest(25, "Stage25ObjectsTest") {}
+    Stage25ObjectsTest() : GameStagePlayTest(25) {}
 
     void SetUp() override
     {

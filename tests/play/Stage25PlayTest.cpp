@@ -17,9 +17,9 @@ constexpr const char* kWalkthrough = "stage_05_05";
 constexpr const char* kConsole = "LayerContorlUI";
 constexpr const char* kPress = "tap_icon.mp3";
 
-class Stage25Test : public test::GameStagePlayTest {
+class Stage25Test : public test::GameStagePlayTest<> {
 protected:
-    Stage25Test() : GameStagePlayTest(25, "Stage25PlayTest") {}
+    Stage25Test() : GameStagePlayTest(25) {}
 
     bool playUpTo(const std::string& last) { return play(test::walkthroughUpTo(kWalkthrough, last)); }
     bool openConsole() { return play("wait 2\ntap Control\nuntil layer LayerContorlUI timeout 10"); }

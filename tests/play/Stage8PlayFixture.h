@@ -18,9 +18,9 @@
 
 namespace test {
 
-class Stage8PlayTest : public GameStagePlayTest {
+class Stage8PlayTest : public GameStagePlayTest<> {
 protected:
-    Stage8PlayTest() : GameStagePlayTest(8, "Stage8PlayTest") {}
+    Stage8PlayTest() : GameStagePlayTest(8) {}
 
     // Plays the walkthrough up to and including its first line that begins
     // with `last`.
