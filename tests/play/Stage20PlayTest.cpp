@@ -28,8 +28,8 @@ TEST_F(Stage20PlayTest, TheSetUpLeavesItsObjectsUntouchableAndTheAlienOnPatrol)
         EXPECT_EQ(object(entry.id)->obj.node->isVisible(), entry.shown);
     }
     EXPECT_GT(node("S1AlienPatrolNode")->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(stage20()->getSelectPlanetNums(), Stage20::NO_PLANET);
-    EXPECT_EQ(stage20()->getWrenchCount(), 0);
+    EXPECT_EQ(stage->getSelectPlanetNums(), Stage20::NO_PLANET);
+    EXPECT_EQ(stage->getWrenchCount(), 0);
 }
 
 // The scene-1 alien turns and fires at the top of ladder 1 until he has
@@ -59,7 +59,7 @@ TEST_F(Stage20PlayTest, TheSecondAlienAtTheTopOfHisLiftShootsUnlessTheHeroHides)
         enterStage();
         ASSERT_TRUE(settle());
         placeHero(2, space, space == 24 ? "TP23To24PT" : "ShootPTInS2");
-        stage20()->coordinateCompleted();
+        stage->coordinateCompleted();
         ASSERT_TRUE(play("until event AlienLift20_1UpEndCallBack timeout 5"));
         if (space == 24) {
             EXPECT_FALSE(stage->isTouchEnable());
