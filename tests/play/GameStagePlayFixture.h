@@ -239,7 +239,7 @@ private:
     bool playWalkthroughOn(const std::string& start, bool including)
     {
         const WalkthroughScript walkthrough = WalkthroughScript::load(sourcePath(walkthroughPath()));
-        EXPECT_TRUE(walkthrough.isValid());
+        EXPECT_TRUE(walkthrough.isValid()) << (walkthrough.isValid() ? "" : walkthrough.getErrors().front());
         const std::vector<PlayCommand>& commands = walkthrough.getCommands();
         for (; m_walkthroughAt < commands.size(); ++m_walkthroughAt) {
             const PlayCommand& command = commands[m_walkthroughAt];
