@@ -169,6 +169,9 @@ protected:
     {
         return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
     }
+    // The first node of that name in the stage's tree: a dialog's over it,
+    // or one of its scenes'.
+    engine::Node* dialogNode(const std::string& name) const { return UIHelper::getChild(stage, name); }
     // A node of that name on show in the running scene: it and all its
     // ancestors visible.
     static bool onShow(const std::string& name)

@@ -50,7 +50,7 @@ TEST_F(Stage10StoryTest, TheChestLocksTheStageAndTheFinalDoorsEndOpensTheSuccess
 {
     ASSERT_TRUE(playUpTo("tap Chest")) << harness().getFailure();
     ASSERT_TRUE(harness().untilLocked(5)) << harness().getFailure();
-    EXPECT_TRUE(isDone("CLICK_CHEST"));
+    EXPECT_TRUE(stepDone("CLICK_CHEST"));
     EXPECT_FALSE(hero()->isVisible());
     ASSERT_TRUE(play("until event ZarboWord2IN0205EndCallBack timeout 10")) << harness().getFailure();
     EXPECT_FALSE(endingShown());
@@ -69,7 +69,7 @@ TEST_F(Stage10StoryTest, TheRisenStatueIsPushedFromItsPointAndTheLiftIsBoardedFr
     object("Statue1")->touchable = true;
     object("Statue1")->obj.node->setVisible(true);
     ASSERT_TRUE(play("wait 1.5\ntap Statue1\nwait 4")) << harness().getFailure();
-    EXPECT_FALSE(isDone("PUSH_STATUE"));
+    EXPECT_FALSE(stepDone("PUSH_STATUE"));
     EXPECT_NEAR(hero()->getPositionX(), object("Statue1")->obj.node->getPositionX(), 100);
 
     // After it, the walk goes to the point behind it, the statue lit.
@@ -134,10 +134,10 @@ TEST_F(Stage10StoryTest, TheChainTakesOnePotAtATimeAndTheLargeOneForGood)
     EXPECT_FALSE(node("ChainSmallPot")->isVisible());
 
     ASSERT_TRUE(play("tap SmallPot\nwait 2\nselect SmallPot\ntap Chain\nwait 2")) << harness().getFailure();
-    EXPECT_FALSE(holds("SmallPot"));
+    EXPECT_FALSE(hasProp("SmallPot"));
     EXPECT_TRUE(node("ChainSmallPot")->isVisible());
     ASSERT_TRUE(play("tap Chain\nwait 2")) << harness().getFailure();
-    EXPECT_TRUE(holds("SmallPot"));
+    EXPECT_TRUE(hasProp("SmallPot"));
     EXPECT_FALSE(node("ChainSmallPot")->isVisible());
     EXPECT_EQ(timesPlayed("try_chain.mp3"), 1);
 
@@ -161,10 +161,10 @@ TEST_F(Stage10StoryTest, TheGearStickIsPulledRightLeftAndBrokenBeforeItComesOff)
     for (float rotation : pulls) {
         ASSERT_TRUE(play("wait 1\ntap PropStick\nwait 2")) << harness().getFailure();
         EXPECT_FLOAT_EQ(node("PropStick")->getRotation(), rotation);
-        EXPECT_FALSE(holds("Stick"));
+        EXPECT_FALSE(hasProp("Stick"));
     }
     ASSERT_TRUE(play("wait 1\ntap PropStick\nuntil step PICK_STICK timeout 5")) << harness().getFailure();
-    EXPECT_TRUE(holds("Stick"));
+    EXPECT_TRUE(hasProp("Stick"));
     EXPECT_FALSE(object("PropStick")->touchable);
     EXPECT_FALSE(object("PropStick")->obj.node->isVisible());
 }
@@ -175,19 +175,19 @@ TEST_F(Stage10StoryTest, TheBoneBringsTheBricksDownEvenOnceTheyAreDown)
     ASSERT_TRUE(play("wait 1.2\ntap PlatformStick\nuntil event MobileEndCallBack timeout 10")) << harness().getFailure();
     // Without the bone, before it was used: nothing.
     ASSERT_TRUE(play("tap Brick_1\nwait 2")) << harness().getFailure();
-    EXPECT_FALSE(isDone("USE_BONE"));
-    EXPECT_FALSE(holds("Brick"));
+    EXPECT_FALSE(stepDone("USE_BONE"));
+    EXPECT_FALSE(hasProp("Brick"));
 
     ASSERT_TRUE(play("select Bone\ntap Brick_2\nuntil step USE_BONE timeout 10\nwait 1")) << harness().getFailure();
-    EXPECT_FALSE(holds("Bone"));
+    EXPECT_FALSE(hasProp("Bone"));
     // Another bone is used on the bricks again, and they are not taken.
     stage->giveProp("Bone");
     ASSERT_TRUE(play("wait 2\nselect Bone\ntap Brick_1\nwait 3")) << harness().getFailure();
-    EXPECT_FALSE(holds("Bone"));
-    EXPECT_FALSE(holds("Brick"));
-    EXPECT_FALSE(isDone("PICK_BRICK"));
+    EXPECT_FALSE(hasProp("Bone"));
+    EXPECT_FALSE(hasProp("Brick"));
+    EXPECT_FALSE(stepDone("PICK_BRICK"));
     ASSERT_TRUE(play("tap Brick_1\nuntil step PICK_BRICK timeout 10")) << harness().getFailure();
-    EXPECT_TRUE(holds("Brick"));
+    EXPECT_TRUE(hasProp("Brick"));
     for (const char* brick : {"Brick_1", "Brick_2"}) {
         EXPECT_FALSE(object(brick)->touchable) << brick;
         EXPECT_FALSE(object(brick)->obj.node->isVisible()) << brick;
@@ -199,7 +199,7 @@ TEST_F(Stage10StoryTest, TheBigSunBeforeItsRingOnlyHasItsWords)
     ASSERT_TRUE(playUpTo("until step OPEN_RING_WALL")) << harness().getFailure();
     ASSERT_TRUE(play("tap Bigsun\nwait 3")) << harness().getFailure();
     EXPECT_TRUE(NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), "LayerSunCircle").empty());
-    EXPECT_FALSE(isDone("INSTALL_RING"));
+    EXPECT_FALSE(stepDone("INSTALL_RING"));
 }
 
 TEST_F(Stage10StoryTest, TheFirstBlowOfTheCaneRaisesTheStatueAndTheNextDropsTheMirrorPiece)
