@@ -202,7 +202,7 @@ TEST_F(Stage7PlayTest, OnlyAFirstTiltBeyondPointEightInRoomFifteenDropsTheMask)
 // The statue's quiz, opened as its walkthrough opens it.
 class Stage7QuizTest : public test::Stage7DialogTest {
 protected:
-    Stage7QuizTest() : Stage7DialogTest("LayerQuestion", "until layer questionPanel_1") {}
+    Stage7QuizTest() : StageDialogTest("LayerQuestion", test::WalkthroughTo{"until layer questionPanel_1"}) {}
 };
 
 TEST_F(Stage7QuizTest, TheQuizIsSolvedByOneSixElevenAndEndsAtAnyWrongAnswerStartingAgainWhenOpenedAgain)

@@ -60,16 +60,7 @@ protected:
     }
 };
 
-// A dialog of the stage, opened as its walkthrough opens it: the
-// walkthrough played up to and with its line `through`.
-class Stage7DialogTest : public StageDialogTest<Stage7PlayTest> {
-protected:
-    Stage7DialogTest(const char* layer, const std::string& through)
-        : StageDialogTest(layer, [this, through](Stage7*) {
-              ASSERT_TRUE(playWalkthroughTo(through)) << harness().getFailure();
-          })
-    {
-    }
-};
+// A dialog of the stage, opened as the walkthrough opens it.
+using Stage7DialogTest = StageDialogTest<Stage7PlayTest>;
 
 } // namespace test

@@ -20,6 +20,12 @@
 
 namespace test {
 
+// An opener that plays the stage's walkthrough up to and with its first line
+// that begins with `line`, as a player opens the dialog on the way.
+struct WalkthroughTo {
+    const char* line;
+};
+
 template <class StageFixture>
 class StageDialogTest : public StageFixture {
 protected:
@@ -34,6 +40,15 @@ protected:
     // names the widget `keyPrefix` followed by n.
     StageDialogTest(const char* layer, Opener opener, const char* keyPrefix = "")
         : m_layer(layer), m_opener(std::move(opener)), m_keyPrefix(keyPrefix)
+    {
+    }
+    StageDialogTest(const char* layer, WalkthroughTo opening, const char* keyPrefix = "")
+        : StageDialogTest(
+              layer,
+              [this, line = std::string(opening.line)](StageType*) {
+                  ASSERT_TRUE(this->playWalkthroughTo(line)) << this->harness().getFailure();
+              },
+              keyPrefix)
     {
     }
 
