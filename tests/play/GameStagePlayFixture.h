@@ -229,6 +229,13 @@ protected:
     // now (a walk hides the bubble as it starts).
     std::string nextWords(int frames = 300) { return test::nextWords(harness(), *stage, frames); }
     static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
+    // The stage's own text of that id, its "TID_S_<chapter>_<stage>_" left
+    // out.
+    std::string stageText(const std::string& id) const
+    {
+        const StageCfg cfg = stage->getCFG();
+        return text(format("TID_S_%02d_%02d_", cfg.Chapter, cfg.Stage) + id);
+    }
 
     StageClass* stage = nullptr;
 
