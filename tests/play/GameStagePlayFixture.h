@@ -59,9 +59,10 @@ protected:
     static constexpr const char* TO_THE_SUCCESS_LAYER = test::TO_THE_SUCCESS_LAYER;
 
     // `create`, when given, makes the stage in place of its registered class
-    // (makeStage of a test's subclass).
-    explicit GameStagePlayTest(int stageId, StageMgr::StageCreator create = nullptr)
-        : m_stageId(stageId), m_create(std::move(create))
+    // (makeStage of a test's subclass); `openingSeconds` is how long the
+    // stage's opening takes (its touch is off for the first 1.8 s).
+    explicit GameStagePlayTest(int stageId, StageMgr::StageCreator create = nullptr, double openingSeconds = 2)
+        : m_stageId(stageId), m_create(std::move(create)), m_openingSeconds(openingSeconds)
     {
     }
 
@@ -88,7 +89,7 @@ protected:
         return harness().run(WalkthroughScript::parse(lines, format("Stage%dPlayTest", m_stageId)));
     }
     // The opening over, the touch on.
-    bool settle() { return play("wait 2"); }
+    bool settle() { return play(format("wait %g", m_openingSeconds)); }
     // `count` frames, with no command's checks.
     bool frames(int count)
     {
@@ -269,6 +270,7 @@ private:
 
     int m_stageId;
     StageMgr::StageCreator m_create;
+    double m_openingSeconds;
     size_t m_walkthroughAt = 0;
 };
 

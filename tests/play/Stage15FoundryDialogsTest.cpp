@@ -38,9 +38,9 @@ protected:
     }
     void slide(const std::string& piece, float dy)
     {
-        press(piece);
+        fingerDown(piece);
         moveUp(dy);
-        lift();
+        fingerUp();
     }
     static float panelY(S15MouldUI* mould, int n) { return part(mould, format("Mould%dPanel", n))->getPositionY(); }
     std::vector<int> storedPositions() const
@@ -77,7 +77,7 @@ constexpr float kStep = 100;
 
 TEST_F(Stage15FoundryDialogsTest, BeforeTheMouldIsInThePanelsAreHiddenAndStillAndACloseStoresThemAsTheyAre)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->showMouldUI();
     S15MouldUI* mould = shownDialog<S15MouldUI>();
     ASSERT_NE(mould, nullptr);
@@ -86,17 +86,17 @@ TEST_F(Stage15FoundryDialogsTest, BeforeTheMouldIsInThePanelsAreHiddenAndStillAn
     ASSERT_TRUE(harness().wait(0.6));
     EXPECT_EQ(mould->getPanel(1).position, 1);
     EXPECT_EQ(panelY(mould, 1), 0);
-    EXPECT_EQ(plays("gears_ok.mp3"), 0);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 0);
     ASSERT_TRUE(harness().tapWidget("MouldCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15MouldUI>(), nullptr);
-    EXPECT_EQ(plays("ui_close.mp3"), 1);
+    EXPECT_EQ(dialog<S15MouldUI>(), nullptr);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
     EXPECT_EQ(storedPositions(), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(stage->mouldShape, 0);
 }
 
 TEST_F(Stage15FoundryDialogsTest, ADragBeyondAFifthOfAPositionMovesItsPanelOnceThenTheDialogRestsHalfASecond)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->doneStep("INSTALL_MOULD");
     stage->showMouldUI();
     S15MouldUI* mould = shownDialog<S15MouldUI>();
@@ -104,15 +104,15 @@ TEST_F(Stage15FoundryDialogsTest, ADragBeyondAFifthOfAPositionMovesItsPanelOnceT
     EXPECT_TRUE(part(mould, "MouldBigPanel")->isVisible());
 
     // Exactly a fifth moves nothing; the first move beyond it moves the panel.
-    press("Mould1_2");
+    fingerDown("Mould1_2");
     moveUp(0.2f * kStep);
     EXPECT_EQ(mould->getPanel(1).position, 1);
     moveUp(1, 1);
     EXPECT_EQ(mould->getPanel(1).position, 0);
-    EXPECT_EQ(plays("gears_ok.mp3"), 1);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 1);
     // The same touch moves no more, however far it goes.
     moveUp(2 * kStep);
-    lift();
+    fingerUp();
     ASSERT_TRUE(harness().wait(0.6));
     EXPECT_EQ(mould->getPanel(1).position, 0);
     EXPECT_FLOAT_EQ(panelY(mould, 1), kStep);
@@ -120,7 +120,7 @@ TEST_F(Stage15FoundryDialogsTest, ADragBeyondAFifthOfAPositionMovesItsPanelOnceT
     // At its top the panel neither moves nor sounds, yet the pause follows.
     slide("Mould1_2", 40);
     EXPECT_EQ(mould->getPanel(1).position, 0);
-    EXPECT_EQ(plays("gears_ok.mp3"), 1);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 1);
     slide("Mould3_2", -40);
     EXPECT_EQ(mould->getPanel(3).position, 1) << "touches are ignored for half a second";
     ASSERT_TRUE(harness().wait(0.5));
@@ -146,7 +146,7 @@ TEST_F(Stage15FoundryDialogsTest, ADragBeyondAFifthOfAPositionMovesItsPanelOnceT
 
 TEST_F(Stage15FoundryDialogsTest, AReopenedMouldShowsTheStoredPositionsAndItsCloseNamesTheBladeTheyMake)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         int positions[3];
         int shape;
@@ -168,14 +168,14 @@ TEST_F(Stage15FoundryDialogsTest, AReopenedMouldShowsTheStoredPositionsAndItsClo
 
 TEST_F(Stage15FoundryDialogsTest, TheStoneDeskShowsThePiecesPlacedWhenItOpens)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->showStoneDeskUI();
     S15StoneDeskUI* desk = shownDialog<S15StoneDeskUI>();
     ASSERT_NE(desk, nullptr);
     for (const char* piece : {"CrownInStone", "SceptreInStone", "CrystalInStone"})
         EXPECT_FALSE(part(desk, piece)->isVisible()) << piece;
     ASSERT_TRUE(harness().tapWidget("StoneDeskCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15StoneDeskUI>(), nullptr);
+    EXPECT_EQ(dialog<S15StoneDeskUI>(), nullptr);
 
     stage->isCrownPlaced = true;
     stage->isCrystalPlaced = true;
@@ -189,15 +189,15 @@ TEST_F(Stage15FoundryDialogsTest, TheStoneDeskShowsThePiecesPlacedWhenItOpens)
 
 TEST_F(Stage15FoundryDialogsTest, TheEyepieceMarksTheSkySeenOnlyWithBothRingsRight)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         float first, second;
         bool right;
     } cases[] = {{38, 76, false}, {210, 315, true}, {30, 45, true}, {150, 135, true}, {30, 40, false}, {0, 45, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << " and " << c.second);
-        startStage(engine::Size(1136, 640));
-        enter();
+        enterStage();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         stage->keyHoleAngles[0] = c.first;
         stage->keyHoleAngles[1] = c.second;
         stage->showTelescopeUI();
@@ -208,7 +208,7 @@ TEST_F(Stage15FoundryDialogsTest, TheEyepieceMarksTheSkySeenOnlyWithBothRingsRig
         ASSERT_TRUE(harness().tapWidget("Eyepiece")) << harness().getFailure();
         EXPECT_EQ(stage->isStepDone("CLICK_TELESCOPE"), c.right);
         EXPECT_EQ(stage->isStepDone("CHECK_TIPS"), c.right);
-        EXPECT_EQ(plays("tap_icon.mp3"), 1);
+        EXPECT_EQ(timesPlayed("tap_icon.mp3"), 1);
         // The sky opens over the telescope either way, solved only when right.
         S15UniverseUI* view = sky(telescope);
         ASSERT_NE(view, nullptr);
@@ -219,7 +219,7 @@ TEST_F(Stage15FoundryDialogsTest, TheEyepieceMarksTheSkySeenOnlyWithBothRingsRig
 
 TEST_F(Stage15FoundryDialogsTest, ALetGoRingSnapsToTheNearestFiveDegrees)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->showTelescopeUI();
     S15TelescopeUI* telescope = shownDialog<S15TelescopeUI>();
     ASSERT_NE(telescope, nullptr);
@@ -230,8 +230,8 @@ TEST_F(Stage15FoundryDialogsTest, ALetGoRingSnapsToTheNearestFiveDegrees)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at);
         ring->setRotation(c.at);
-        press("Round1");
-        lift();
+        fingerDown("Round1");
+        fingerUp();
         EXPECT_EQ(ring->getRotation(), c.snapped);
     }
     // Turning plays the ring's sound, and the touch's end stops it.
@@ -246,14 +246,14 @@ TEST_F(Stage15FoundryDialogsTest, ALetGoRingSnapsToTheNearestFiveDegrees)
 
 TEST_F(Stage15FoundryDialogsTest, TheSkyClosesBackToTheTelescopeAndTheCloseTellsTheStageOnceTheSkyWasSeen)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgScene(6);
     // Closed before a right look: silent, and nothing of the stage runs.
     stage->showTelescopeUI();
     ASSERT_NE(shownDialog<S15TelescopeUI>(), nullptr);
     ASSERT_TRUE(harness().tapWidget("TelescopeCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15TelescopeUI>(), nullptr);
-    EXPECT_EQ(plays("ui_close.mp3"), 0);
+    EXPECT_EQ(dialog<S15TelescopeUI>(), nullptr);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
     ASSERT_TRUE(harness().wait(3));
     const auto& events = harness().getFrameEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "TelescopeDoorUpEndCallBack"), 0);
@@ -270,25 +270,25 @@ TEST_F(Stage15FoundryDialogsTest, TheSkyClosesBackToTheTelescopeAndTheCloseTells
         ASSERT_TRUE(harness().tapWidget(button)) << harness().getFailure();
     }
     EXPECT_EQ(sky(telescope), nullptr);
-    EXPECT_EQ(opened<S15TelescopeUI>(), telescope);
+    EXPECT_EQ(dialog<S15TelescopeUI>(), telescope);
     EXPECT_EQ(part(telescope, "Round2")->getRotation(), 135);
     ASSERT_TRUE(harness().wait(0.25));
     ASSERT_TRUE(harness().tapWidget("Eyepiece")) << harness().getFailure();
     ASSERT_NE(sky(telescope), nullptr);
     EXPECT_FALSE(part(sky(telescope), "NormalUniverse")->isVisible());
-    EXPECT_EQ(plays("ui_open.mp3"), 4) << "two telescopes and two skies";
+    EXPECT_EQ(timesPlayed("ui_open.mp3"), 4) << "two telescopes and two skies";
     for (const char* button : {"UniverseCloseBT", "TelescopeCloseBT"}) {
         ASSERT_TRUE(harness().wait(0.25));
         ASSERT_TRUE(harness().tapWidget(button)) << harness().getFailure();
     }
-    EXPECT_EQ(opened<S15TelescopeUI>(), nullptr);
-    EXPECT_EQ(plays("ui_close.mp3"), 3);
+    EXPECT_EQ(dialog<S15TelescopeUI>(), nullptr);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 3);
     ASSERT_TRUE(harness().untilEvent("TelescopeDoorUpEndCallBack", 5)) << harness().getFailure();
 }
 
 TEST_F(Stage15FoundryDialogsTest, ThePadTakesFiveDigitsAndClearsAWrongCodeSilently)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->showCalculatorUI();
     S15CalculatorUI* pad = shownDialog<S15CalculatorUI>();
     ASSERT_NE(pad, nullptr);
@@ -297,27 +297,27 @@ TEST_F(Stage15FoundryDialogsTest, ThePadTakesFiveDigitsAndClearsAWrongCodeSilent
     EXPECT_EQ(display(pad), "0");
     pressKeys({"Button_1", "Button_2", "Button_3", "Button_4", "Button_5"});
     EXPECT_EQ(display(pad), "12345");
-    const int taps = plays("tap_icon.mp3");
+    const int taps = timesPlayed("tap_icon.mp3");
     EXPECT_EQ(taps, 6);
     pressKeys({"Button_6", "Button_0"});
     EXPECT_EQ(display(pad), "12345");
-    EXPECT_EQ(plays("tap_icon.mp3"), taps) << "a full display's keys are dead";
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps) << "a full display's keys are dead";
     pressKeys({"DeleteBT"});
     EXPECT_EQ(display(pad), "1234");
     pressKeys({"SureBT"});
     EXPECT_EQ(display(pad), "0");
-    EXPECT_EQ(plays("tap_icon.mp3"), taps + 1) << "a wrong code is cleared without a sound";
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps + 1) << "a wrong code is cleared without a sound";
     pressKeys({"DeleteBT"});
     EXPECT_EQ(display(pad), "0");
-    EXPECT_EQ(plays("tap_icon.mp3"), taps + 2);
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps + 2);
     ASSERT_TRUE(harness().tapWidget("CodePanelCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15CalculatorUI>(), nullptr);
+    EXPECT_EQ(dialog<S15CalculatorUI>(), nullptr);
     EXPECT_FALSE(stage->isStepDone("ENTER_CODE"));
 }
 
 TEST_F(Stage15FoundryDialogsTest, TheCodeTellsTheStageASecondAndAHalfLaterWithEveryKeyDeadMeanwhile)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgScene(6);
     stage->showCalculatorUI();
     S15CalculatorUI* pad = shownDialog<S15CalculatorUI>();
@@ -328,12 +328,12 @@ TEST_F(Stage15FoundryDialogsTest, TheCodeTellsTheStageASecondAndAHalfLaterWithEv
     pressKeys({"Button_9", "DeleteBT"});
     EXPECT_EQ(display(pad), "5137");
     ASSERT_TRUE(harness().tapWidget("CodePanelCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15CalculatorUI>(), pad) << "the close is dead too";
+    EXPECT_EQ(dialog<S15CalculatorUI>(), pad) << "the close is dead too";
     EXPECT_FALSE(stage->isStepDone("ENTER_CODE"));
     ASSERT_TRUE(harness().wait(1.3));
     EXPECT_TRUE(stage->isStepDone("ENTER_CODE"));
-    EXPECT_EQ(opened<S15CalculatorUI>(), nullptr);
-    EXPECT_EQ(plays("ui_close.mp3"), 0);
+    EXPECT_EQ(dialog<S15CalculatorUI>(), nullptr);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
 }
 
 } // namespace
