@@ -21,6 +21,7 @@
 
 namespace {
 
+using test::OpenStage15;
 using test::Stage15PlayTest;
 
 class Stage15FoundryDialogsTest : public Stage15PlayTest {
@@ -53,15 +54,6 @@ protected:
         auto* text = dynamic_cast<engine::ui::Text*>(part(pad, "NumberText"));
         return text != nullptr ? text->getString() : "(no display)";
     }
-    // Each press a while after the one before, so that every key sound is heard.
-    void pressKeys(const std::vector<std::string>& keys)
-    {
-        for (const std::string& key : keys) {
-            ASSERT_TRUE(harness().tapWidget(key)) << harness().getFailure();
-            ASSERT_TRUE(harness().wait(0.15));
-        }
-    }
-
     S15UniverseUI* sky(S15TelescopeUI* telescope) const
     {
         for (engine::Node* child : telescope->getChildren())
@@ -69,17 +61,61 @@ protected:
                 return view;
         return nullptr;
     }
+};
 
+// A dialog of the foundry or the plate room, opened as the stage opens it.
+using Stage15FoundryDialogTest = test::StageDialogTest<Stage15FoundryDialogsTest>;
+
+class Stage15MouldTest : public Stage15FoundryDialogTest {
+protected:
+    Stage15MouldTest() : StageDialogTest("LayerMould", &OpenStage15::showMouldUI) {}
+};
+
+class Stage15InstalledMouldTest : public Stage15FoundryDialogTest {
+protected:
+    Stage15InstalledMouldTest()
+        : StageDialogTest("LayerMould", [](OpenStage15* opened) {
+              opened->doneStep("INSTALL_MOULD");
+              opened->showMouldUI();
+          })
+    {
+    }
+};
+
+class Stage15StoneDeskTest : public Stage15FoundryDialogTest {
+protected:
+    Stage15StoneDeskTest() : StageDialogTest("LayerStoneDesk", &OpenStage15::showStoneDeskUI) {}
+};
+
+// The telescope and the number pad, in the plate room they act on.
+class Stage15TelescopeTest : public Stage15FoundryDialogTest {
+protected:
+    Stage15TelescopeTest()
+        : StageDialogTest("LayerTelescope", [](OpenStage15* opened) {
+              opened->chgScene(6);
+              opened->showTelescopeUI();
+          })
+    {
+    }
+};
+
+class Stage15PadTest : public Stage15FoundryDialogTest {
+protected:
+    Stage15PadTest()
+        : StageDialogTest("LayerCodePanel15", [](OpenStage15* opened) {
+              opened->chgScene(6);
+              opened->showCalculatorUI();
+          }, "Button_")
+    {
+    }
 };
 
 // The file draws every panel at the middle, at y 0; a position is 100 high.
 constexpr float kStep = 100;
 
-TEST_F(Stage15FoundryDialogsTest, BeforeTheMouldIsInThePanelsAreHiddenAndStillAndACloseStoresThemAsTheyAre)
+TEST_F(Stage15MouldTest, BeforeTheMouldIsInThePanelsAreHiddenAndStillAndACloseStoresThemAsTheyAre)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->showMouldUI();
-    S15MouldUI* mould = shownDialog<S15MouldUI>();
+    S15MouldUI* mould = dialog<S15MouldUI>();
     ASSERT_NE(mould, nullptr);
     EXPECT_FALSE(part(mould, "MouldBigPanel")->isVisible());
     slide("Mould1_2", 60);
@@ -94,12 +130,9 @@ TEST_F(Stage15FoundryDialogsTest, BeforeTheMouldIsInThePanelsAreHiddenAndStillAn
     EXPECT_EQ(stage->mouldShape, 0);
 }
 
-TEST_F(Stage15FoundryDialogsTest, ADragBeyondAFifthOfAPositionMovesItsPanelOnceThenTheDialogRestsHalfASecond)
+TEST_F(Stage15InstalledMouldTest, ADragBeyondAFifthOfAPositionMovesItsPanelOnceThenTheDialogRestsHalfASecond)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->doneStep("INSTALL_MOULD");
-    stage->showMouldUI();
-    S15MouldUI* mould = shownDialog<S15MouldUI>();
+    S15MouldUI* mould = dialog<S15MouldUI>();
     ASSERT_NE(mould, nullptr);
     EXPECT_TRUE(part(mould, "MouldBigPanel")->isVisible());
 
@@ -166,11 +199,9 @@ TEST_F(Stage15FoundryDialogsTest, AReopenedMouldShowsTheStoredPositionsAndItsClo
     }
 }
 
-TEST_F(Stage15FoundryDialogsTest, TheStoneDeskShowsThePiecesPlacedWhenItOpens)
+TEST_F(Stage15StoneDeskTest, TheStoneDeskShowsThePiecesPlacedWhenItOpens)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->showStoneDeskUI();
-    S15StoneDeskUI* desk = shownDialog<S15StoneDeskUI>();
+    S15StoneDeskUI* desk = dialog<S15StoneDeskUI>();
     ASSERT_NE(desk, nullptr);
     for (const char* piece : {"CrownInStone", "SceptreInStone", "CrystalInStone"})
         EXPECT_FALSE(part(desk, piece)->isVisible()) << piece;
@@ -217,11 +248,9 @@ TEST_F(Stage15FoundryDialogsTest, TheEyepieceMarksTheSkySeenOnlyWithBothRingsRig
     }
 }
 
-TEST_F(Stage15FoundryDialogsTest, ALetGoRingSnapsToTheNearestFiveDegrees)
+TEST_F(Stage15TelescopeTest, ALetGoRingSnapsToTheNearestFiveDegrees)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->showTelescopeUI();
-    S15TelescopeUI* telescope = shownDialog<S15TelescopeUI>();
+    S15TelescopeUI* telescope = dialog<S15TelescopeUI>();
     ASSERT_NE(telescope, nullptr);
     engine::Node* ring = part(telescope, "Round1");
     const struct {
@@ -244,13 +273,10 @@ TEST_F(Stage15FoundryDialogsTest, ALetGoRingSnapsToTheNearestFiveDegrees)
     EXPECT_EQ(part(telescope, "Round2")->getRotation(), 76) << "the other ring stays";
 }
 
-TEST_F(Stage15FoundryDialogsTest, TheSkyClosesBackToTheTelescopeAndTheCloseTellsTheStageOnceTheSkyWasSeen)
+TEST_F(Stage15TelescopeTest, TheSkyClosesBackToTheTelescopeAndTheCloseTellsTheStageOnceTheSkyWasSeen)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->chgScene(6);
     // Closed before a right look: silent, and nothing of the stage runs.
-    stage->showTelescopeUI();
-    ASSERT_NE(shownDialog<S15TelescopeUI>(), nullptr);
+    ASSERT_NE(dialog<S15TelescopeUI>(), nullptr);
     ASSERT_TRUE(harness().tapWidget("TelescopeCloseBT")) << harness().getFailure();
     EXPECT_EQ(dialog<S15TelescopeUI>(), nullptr);
     EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
@@ -286,28 +312,26 @@ TEST_F(Stage15FoundryDialogsTest, TheSkyClosesBackToTheTelescopeAndTheCloseTells
     ASSERT_TRUE(harness().untilEvent("TelescopeDoorUpEndCallBack", 5)) << harness().getFailure();
 }
 
-TEST_F(Stage15FoundryDialogsTest, ThePadTakesFiveDigitsAndClearsAWrongCodeSilently)
+TEST_F(Stage15PadTest, ThePadTakesFiveDigitsAndClearsAWrongCodeSilently)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->showCalculatorUI();
-    S15CalculatorUI* pad = shownDialog<S15CalculatorUI>();
+    S15CalculatorUI* pad = dialog<S15CalculatorUI>();
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(display(pad), "0");
-    pressKeys({"Button_0"});
+    ASSERT_TRUE(press("0")) << harness().getFailure();
     EXPECT_EQ(display(pad), "0");
-    pressKeys({"Button_1", "Button_2", "Button_3", "Button_4", "Button_5"});
+    ASSERT_TRUE(press("1 2 3 4 5")) << harness().getFailure();
     EXPECT_EQ(display(pad), "12345");
     const int taps = timesPlayed("tap_icon.mp3");
     EXPECT_EQ(taps, 6);
-    pressKeys({"Button_6", "Button_0"});
+    ASSERT_TRUE(press("6 0")) << harness().getFailure();
     EXPECT_EQ(display(pad), "12345");
     EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps) << "a full display's keys are dead";
-    pressKeys({"DeleteBT"});
+    ASSERT_TRUE(press("DeleteBT")) << harness().getFailure();
     EXPECT_EQ(display(pad), "1234");
-    pressKeys({"SureBT"});
+    ASSERT_TRUE(press("SureBT")) << harness().getFailure();
     EXPECT_EQ(display(pad), "0");
     EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps + 1) << "a wrong code is cleared without a sound";
-    pressKeys({"DeleteBT"});
+    ASSERT_TRUE(press("DeleteBT")) << harness().getFailure();
     EXPECT_EQ(display(pad), "0");
     EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps + 2);
     ASSERT_TRUE(harness().tapWidget("CodePanelCloseBT")) << harness().getFailure();
@@ -315,17 +339,14 @@ TEST_F(Stage15FoundryDialogsTest, ThePadTakesFiveDigitsAndClearsAWrongCodeSilent
     EXPECT_FALSE(stage->isStepDone("ENTER_CODE"));
 }
 
-TEST_F(Stage15FoundryDialogsTest, TheCodeTellsTheStageASecondAndAHalfLaterWithEveryKeyDeadMeanwhile)
+TEST_F(Stage15PadTest, TheCodeTellsTheStageASecondAndAHalfLaterWithEveryKeyDeadMeanwhile)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->chgScene(6);
-    stage->showCalculatorUI();
-    S15CalculatorUI* pad = shownDialog<S15CalculatorUI>();
+    S15CalculatorUI* pad = dialog<S15CalculatorUI>();
     ASSERT_NE(pad, nullptr);
     // The leading 0 never enters the number.
-    pressKeys({"Button_0", "Button_5", "Button_1", "Button_3", "Button_7", "SureBT"});
+    ASSERT_TRUE(press("0 5 1 3 7 SureBT")) << harness().getFailure();
     EXPECT_EQ(display(pad), "5137");
-    pressKeys({"Button_9", "DeleteBT"});
+    ASSERT_TRUE(press("9 DeleteBT")) << harness().getFailure();
     EXPECT_EQ(display(pad), "5137");
     ASSERT_TRUE(harness().tapWidget("CodePanelCloseBT")) << harness().getFailure();
     EXPECT_EQ(dialog<S15CalculatorUI>(), pad) << "the close is dead too";

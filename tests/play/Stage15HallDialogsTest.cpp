@@ -12,6 +12,7 @@
 
 namespace {
 
+using test::OpenStage15;
 using test::Stage15PlayTest;
 
 class Stage15HallDialogsTest : public Stage15PlayTest {
@@ -24,16 +25,24 @@ protected:
     }
 };
 
-TEST_F(Stage15HallDialogsTest, ALockLetGoNearUprightSnapsToZeroAndTheStageKeepsItsWholeDegrees)
+class Stage15KeyHoleTest : public test::StageDialogTest<Stage15HallDialogsTest> {
+protected:
+    Stage15KeyHoleTest() : StageDialogTest("LayerKeyHole", &OpenStage15::showKeyHoleUI) {}
+};
+
+class Stage15KingPaintTest : public test::StageDialogTest<Stage15HallDialogsTest> {
+protected:
+    Stage15KingPaintTest() : StageDialogTest("LayerKingPainting", &OpenStage15::showKingPaintUI) {}
+};
+
+TEST_F(Stage15KeyHoleTest, ALockLetGoNearUprightSnapsToZeroAndTheStageKeepsItsWholeDegrees)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         float letGo;
         float drawn;
         float stored;
     } cases[] = {{7.9f, 0, 0}, {8.0f, 8.0f, 8}, {-7.5f, 0, 0}, {-8.2f, -8.2f, 352}, {725.4f, 0, 0},
                  {400.6f, 400.6f, 40}};
-    stage->showKeyHoleUI();
     auto* ui = dialog<S15KeyHoleUI>();
     ASSERT_NE(ui, nullptr);
     engine::Node* lock = part(ui, "KeyLock1");
@@ -53,10 +62,8 @@ TEST_F(Stage15HallDialogsTest, ALockLetGoNearUprightSnapsToZeroAndTheStageKeepsI
     EXPECT_FLOAT_EQ(part(ui, "KeyLock1")->getRotation(), 40);
 }
 
-TEST_F(Stage15HallDialogsTest, AllThreeUprightReportRightAndEveryReleaseThenSoundsAgain)
+TEST_F(Stage15KeyHoleTest, AllThreeUprightReportRightAndEveryReleaseThenSoundsAgain)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->showKeyHoleUI();
     auto* ui = dialog<S15KeyHoleUI>();
     ASSERT_NE(ui, nullptr);
     turn("KeyLock1", 38);
@@ -76,10 +83,8 @@ TEST_F(Stage15HallDialogsTest, AllThreeUprightReportRightAndEveryReleaseThenSoun
     EXPECT_FALSE(stage->isKeyHoleRight);
 }
 
-TEST_F(Stage15HallDialogsTest, WhereTwoLocksOverlapTheLowerNumberTurns)
+TEST_F(Stage15KeyHoleTest, WhereTwoLocksOverlapTheLowerNumberTurns)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->showKeyHoleUI();
     auto* ui = dialog<S15KeyHoleUI>();
     ASSERT_NE(ui, nullptr);
     engine::Node* first = part(ui, "KeyLock1");
@@ -90,13 +95,10 @@ TEST_F(Stage15HallDialogsTest, WhereTwoLocksOverlapTheLowerNumberTurns)
     EXPECT_FLOAT_EQ(second->getRotation(), 76);
 }
 
-TEST_F(Stage15HallDialogsTest, ThreeSwapsPutThePaintingRightAndItReportsOneAndAHalfSecondsLater)
+TEST_F(Stage15KingPaintTest, ThreeSwapsPutThePaintingRightAndItReportsOneAndAHalfSecondsLater)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->showKingPaintUI();
     auto* ui = dialog<S15KingPaintUI>();
     ASSERT_NE(ui, nullptr);
-    ASSERT_TRUE(harness().wait(0.1));
     // A tap off the strips selects nothing, and a second tap on a strip only
     // stops it.
     ASSERT_TRUE(harness().tapNode("KingPaintingShade")) << harness().getFailure();
@@ -125,7 +127,7 @@ TEST_F(Stage15HallDialogsTest, ThreeSwapsPutThePaintingRightAndItReportsOneAndAH
     EXPECT_TRUE(stage->isStepDone("ADJUST_PAINTING"));
 }
 
-class Stage15MirrorTest : public Stage15HallDialogsTest {
+class Stage15MirrorsTest : public Stage15HallDialogsTest {
 protected:
     S15MirrorReflectionUI* openMirrors()
     {
@@ -141,7 +143,24 @@ protected:
     bool beam(engine::Node* ui, const char* name) { return part(ui, name)->isVisible(); }
 };
 
-TEST_F(Stage15MirrorTest, TheDraggedMirrorsSnapToTheirTargetsOrToTheNearestTenInsideTheirArcs)
+// The mirrors, opened as the stage opens them; with the crystal in.
+class Stage15MirrorTest : public test::StageDialogTest<Stage15MirrorsTest> {
+protected:
+    Stage15MirrorTest() : StageDialogTest("LayerMirrorReflection", &OpenStage15::showReflectionUI) {}
+};
+
+class Stage15CrystalMirrorTest : public test::StageDialogTest<Stage15MirrorsTest> {
+protected:
+    Stage15CrystalMirrorTest()
+        : StageDialogTest("LayerMirrorReflection", [](OpenStage15* opened) {
+              opened->isCrystalInserted = true;
+              opened->showReflectionUI();
+          })
+    {
+    }
+};
+
+TEST_F(Stage15MirrorsTest, TheDraggedMirrorsSnapToTheirTargetsOrToTheNearestTenInsideTheirArcs)
 {
     ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
@@ -174,8 +193,7 @@ TEST_F(Stage15MirrorTest, TheDraggedMirrorsSnapToTheirTargetsOrToTheNearestTenIn
 
 TEST_F(Stage15MirrorTest, MirrorOneSwingsThroughTheMiddleAndBackInFourTaps)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    auto* ui = openMirrors();
+    auto* ui = dialog<S15MirrorReflectionUI>();
     ASSERT_NE(ui, nullptr);
     engine::Node* mirror = part(ui, "Mirror1");
     const auto& events = harness().getFrameEvents();
@@ -191,8 +209,7 @@ TEST_F(Stage15MirrorTest, MirrorOneSwingsThroughTheMiddleAndBackInFourTaps)
 
 TEST_F(Stage15MirrorTest, WithoutTheCrystalNoBeamShowsAndNothingIsSolved)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    auto* ui = openMirrors();
+    auto* ui = dialog<S15MirrorReflectionUI>();
     ASSERT_NE(ui, nullptr);
     ASSERT_TRUE(harness().tapNode("Mirror1")) << harness().getFailure();
     turn("Mirror2", 10);
@@ -205,11 +222,9 @@ TEST_F(Stage15MirrorTest, WithoutTheCrystalNoBeamShowsAndNothingIsSolved)
     EXPECT_FALSE(stage->isStepDone("BEAM_CRYSTAL"));
 }
 
-TEST_F(Stage15MirrorTest, WithTheCrystalButNoGlassTheBeamStopsAtMirrorThree)
+TEST_F(Stage15CrystalMirrorTest, WithTheCrystalButNoGlassTheBeamStopsAtMirrorThree)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->isCrystalInserted = true;
-    auto* ui = openMirrors();
+    auto* ui = dialog<S15MirrorReflectionUI>();
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(beam(ui, "StartLight1"));
     EXPECT_TRUE(beam(ui, "CrystalInMirror"));
@@ -234,12 +249,15 @@ TEST_F(Stage15MirrorTest, WithTheCrystalButNoGlassTheBeamStopsAtMirrorThree)
         EXPECT_FALSE(beam(ui, name)) << name;
 }
 
-class Stage15DiscTest : public Stage15HallDialogsTest {
+// The door-3 disc, opened in the hub, where the door's animation plays.
+class Stage15DiscTest : public test::StageDialogTest<Stage15HallDialogsTest> {
 protected:
-    S15Scene3DoorUI* openDisc()
+    Stage15DiscTest()
+        : StageDialogTest("LayerDoor3Switch", [](OpenStage15* opened) {
+              opened->chgToScene2();
+              opened->showScence3DoorSwitchUI();
+          })
     {
-        stage->showScence3DoorSwitchUI();
-        return dialog<S15Scene3DoorUI>();
     }
     void slide(const char* slider, double dy)
     {
@@ -259,10 +277,7 @@ protected:
 TEST_F(Stage15DiscTest, EightMovesOpenTheLockWhichReportsOneAndAHalfSecondsLater)
 {
     using D = S15Scene3DoorUI;
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    // The door's animation plays in the hub.
-    stage->chgToScene2();
-    auto* ui = openDisc();
+    auto* ui = dialog<S15Scene3DoorUI>();
     ASSERT_NE(ui, nullptr);
     const struct {
         const char* move;
@@ -303,8 +318,7 @@ TEST_F(Stage15DiscTest, EightMovesOpenTheLockWhichReportsOneAndAHalfSecondsLater
 TEST_F(Stage15DiscTest, ASliderNeverEntersTheOthersPostAndSlidesOncePerTouch)
 {
     using D = S15Scene3DoorUI;
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    auto* ui = openDisc();
+    auto* ui = dialog<S15Scene3DoorUI>();
     ASSERT_NE(ui, nullptr);
     slide("Slider1", -300);  // a long drag: one post only
     EXPECT_EQ(at(ui, 0).first, D::DISC_UPPER);
@@ -317,8 +331,7 @@ TEST_F(Stage15DiscTest, ASliderNeverEntersTheOthersPostAndSlidesOncePerTouch)
 TEST_F(Stage15DiscTest, TheDiscSnapsToTensAndOnlyAtAQuarterDoTheSlidersMove)
 {
     using D = S15Scene3DoorUI;
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    auto* ui = openDisc();
+    auto* ui = dialog<S15Scene3DoorUI>();
     ASSERT_NE(ui, nullptr);
     slide("Slider1", -60);
     turnDisc(-44);  // clockwise 44: it snaps to 40, and the slider keeps its post

@@ -17,16 +17,11 @@
 
 namespace {
 
+using test::OpenStage15;
 using test::Stage15PlayTest;
 
-class Stage15LastRoomDialogsTest : public Stage15PlayTest {
+class Stage15LastRoomTest : public Stage15PlayTest {
 protected:
-    void SetUp() override
-    {
-        Stage15PlayTest::SetUp();
-        ASSERT_TRUE(settle()) << harness().getFailure();
-        stage->chgToScene7();
-    }
 
     // Each tap a while after the one before, so that every key sound is
     // heard.
@@ -91,10 +86,47 @@ protected:
     static bool shownNode(engine::Node* ui, const std::string& name) { return part(ui, name)->isVisible(); }
 };
 
-TEST_F(Stage15LastRoomDialogsTest, TheKeyerWritesOnlyLettersOfItsTableAndTakesFourSymbolsALetter)
+// The last room entered, its opening over.
+class Stage15LastRoomDialogsTest : public Stage15LastRoomTest {
+protected:
+    void SetUp() override
+    {
+        Stage15LastRoomTest::SetUp();
+        ASSERT_TRUE(settle()) << harness().getFailure();
+        stage->chgToScene7();
+    }
+};
+
+// A dialog of the last room, opened there as the stage opens it.
+class Stage15LastRoomDialogTest : public test::StageDialogTest<Stage15LastRoomTest> {
+protected:
+    Stage15LastRoomDialogTest(const char* layer, void (OpenStage15::*show)())
+        : StageDialogTest(layer, [show](OpenStage15* opened) {
+              opened->chgToScene7();
+              (opened->*show)();
+          })
+    {
+    }
+};
+
+class Stage15KeyerTest : public Stage15LastRoomDialogTest {
+protected:
+    Stage15KeyerTest() : Stage15LastRoomDialogTest("LayerMoseComputer", &OpenStage15::showMoseComputerUI) {}
+};
+
+class Stage15RingsTest : public Stage15LastRoomDialogTest {
+protected:
+    Stage15RingsTest() : Stage15LastRoomDialogTest("LayerNumbersRound", &OpenStage15::showNumbersRoundUI) {}
+};
+
+class Stage15ThreeArrowTest : public Stage15LastRoomDialogTest {
+protected:
+    Stage15ThreeArrowTest() : Stage15LastRoomDialogTest("LayerThreeArrow", &OpenStage15::showThreeArrowUI) {}
+};
+
+TEST_F(Stage15KeyerTest, TheKeyerWritesOnlyLettersOfItsTableAndTakesFourSymbolsALetter)
 {
-    stage->showMoseComputerUI();
-    auto* keyer = shownDialog<S15MoseComputerUI>();
+    auto* keyer = dialog<S15MoseComputerUI>();
     ASSERT_NE(keyer, nullptr);
     const struct {
         const char* symbols;
@@ -157,10 +189,9 @@ TEST_F(Stage15LastRoomDialogsTest, TheFifthLetterCoversTheKeysAndOneAndAHalfSeco
     }
 }
 
-TEST_F(Stage15LastRoomDialogsTest, OnlyTheLitRingTurnsAndAReleaseSnapsItToFifteenDegrees)
+TEST_F(Stage15RingsTest, OnlyTheLitRingTurnsAndAReleaseSnapsItToFifteenDegrees)
 {
-    stage->showNumbersRoundUI();
-    auto* rings = shownDialog<S15NumbersRoundUI>();
+    auto* rings = dialog<S15NumbersRoundUI>();
     ASSERT_NE(rings, nullptr);
     EXPECT_TRUE(shownNode(rings, "Round2Light"));
     EXPECT_FALSE(shownNode(rings, "Round3Light"));
@@ -186,10 +217,9 @@ TEST_F(Stage15LastRoomDialogsTest, OnlyTheLitRingTurnsAndAReleaseSnapsItToFiftee
     EXPECT_EQ(timesPlayed("light_beam.mp3"), 0);
 }
 
-TEST_F(Stage15LastRoomDialogsTest, RingsAtZeroSolveOnlyAtAReleaseAndThenEveryButtonIsDead)
+TEST_F(Stage15RingsTest, RingsAtZeroSolveOnlyAtAReleaseAndThenEveryButtonIsDead)
 {
-    stage->showNumbersRoundUI();
-    auto* rings = shownDialog<S15NumbersRoundUI>();
+    auto* rings = dialog<S15NumbersRoundUI>();
     ASSERT_NE(rings, nullptr);
     for (const char* name : {"Round2", "Round3", "Round4"})
         part(rings, name)->setRotation(0);
@@ -209,10 +239,9 @@ TEST_F(Stage15LastRoomDialogsTest, RingsAtZeroSolveOnlyAtAReleaseAndThenEveryBut
     EXPECT_EQ(dialog<S15NumbersRoundUI>(), nullptr);
 }
 
-TEST_F(Stage15LastRoomDialogsTest, AnArrowSnapsToTenDegreesAndAllThreeAtZeroEmptyTheTank)
+TEST_F(Stage15ThreeArrowTest, AnArrowSnapsToTenDegreesAndAllThreeAtZeroEmptyTheTank)
 {
-    stage->showThreeArrowUI();
-    auto* lock = shownDialog<S15ThreeArrowUI>();
+    auto* lock = dialog<S15ThreeArrowUI>();
     ASSERT_NE(lock, nullptr);
     engine::Node* arrow = part(lock, "RrrowRound1");
     const struct {
@@ -238,13 +267,10 @@ TEST_F(Stage15LastRoomDialogsTest, AnArrowSnapsToTenDegreesAndAllThreeAtZeroEmpt
     EXPECT_EQ(dialog<S15ThreeArrowUI>(), nullptr);
 }
 
-class Stage15WireMachineTest : public Stage15LastRoomDialogsTest {
+class Stage15WireMachineTest : public Stage15LastRoomDialogTest {
 protected:
-    S15WireMachineUI* open()
-    {
-        stage->showWireMachineUI();
-        return shownDialog<S15WireMachineUI>();
-    }
+    Stage15WireMachineTest() : Stage15LastRoomDialogTest("LayerWireMachine", &OpenStage15::showWireMachineUI) {}
+
     // Taps on the terminals, each "s3" (start 3) or "e5" (end 5).
     void join(const std::vector<std::string>& terminals)
     {
@@ -258,7 +284,7 @@ protected:
 
 TEST_F(Stage15WireMachineTest, AJoinDropsTheOldCablesOfBothTerminalsAndFreesTheirPartners)
 {
-    S15WireMachineUI* machine = open();
+    S15WireMachineUI* machine = dialog<S15WireMachineUI>();
     ASSERT_NE(machine, nullptr);
     join({"s2", "e3", "e5", "s1"});  // either order joins
     EXPECT_TRUE(shownNode(machine, "Cable_23"));
@@ -286,7 +312,7 @@ TEST_F(Stage15WireMachineTest, AJoinDropsTheOldCablesOfBothTerminalsAndFreesThei
 
 TEST_F(Stage15WireMachineTest, ATapOnTheSameSideIsIgnoredAndTheChosenTerminalAgainDeselectsIt)
 {
-    S15WireMachineUI* machine = open();
+    S15WireMachineUI* machine = dialog<S15WireMachineUI>();
     ASSERT_NE(machine, nullptr);
     engine::Node* first = part(machine, "WireStart_4");
     const engine::Vec2 home = first->getPosition();
@@ -311,7 +337,7 @@ TEST_F(Stage15WireMachineTest, ATapOnTheSameSideIsIgnoredAndTheChosenTerminalAga
 
 TEST_F(Stage15WireMachineTest, SevenRightJoinsInAnyOrderSolveItAtTheSeventh)
 {
-    S15WireMachineUI* machine = open();
+    S15WireMachineUI* machine = dialog<S15WireMachineUI>();
     ASSERT_NE(machine, nullptr);
     join({"s0", "e1", "e6", "s3"});  // wrong ones first, then mended
     for (const char* n : {"5", "3", "0", "6", "1", "4"})

@@ -14,6 +14,7 @@
 
 namespace {
 
+using test::OpenStage15;
 using test::Stage15PlayTest;
 
 class Stage15RoomDialogsTest : public Stage15PlayTest {
@@ -38,18 +39,49 @@ protected:
         ASSERT_TRUE(harness().drag(format("Gear%dInBox", gear), drag)) << harness().getFailure();
     }
 
-    S15ElectircBoxUI* openElectricBox(bool linker)
-    {
-        if (linker)
-            stage->doneStep("INSTALL_LINKER");
-        stage->showElectricBoxUI();
-        return dialog<S15ElectircBoxUI>();
-    }
     // Slider n's x on its track (in the sliders' space).
     void putSlider(S15ElectircBoxUI* box, int n, const char* contact, float off = 0)
     {
         part(box, format("Slider%d", n))->setPositionX(part(box, contact)->getPositionX() + off);
     }
+};
+
+// The gear box in its room, its gears in it; and without them.
+class Stage15GearBoxTest : public test::StageDialogTest<Stage15RoomDialogsTest> {
+protected:
+    Stage15GearBoxTest()
+        : StageDialogTest("LayerGearBox", [](OpenStage15* opened) {
+              opened->chgScene(3);
+              opened->doneStep("INSTALL_GEAR");
+              opened->showGearBoxUI();
+          })
+    {
+    }
+};
+
+class Stage15BareGearBoxTest : public test::StageDialogTest<Stage15RoomDialogsTest> {
+protected:
+    Stage15BareGearBoxTest() : StageDialogTest("LayerGearBox", &OpenStage15::showGearBoxUI) {}
+};
+
+// The electric box, with the linker installed unless `m_linker` is false.
+class Stage15ElectricBoxTest : public test::StageDialogTest<Stage15RoomDialogsTest> {
+protected:
+    Stage15ElectricBoxTest()
+        : StageDialogTest("LayerElectricBox", [this](OpenStage15* opened) {
+              if (m_linker)
+                  opened->doneStep("INSTALL_LINKER");
+              opened->showElectricBoxUI();
+          })
+    {
+    }
+
+    bool m_linker = true;
+};
+
+class Stage15CodeMachineTest : public test::StageDialogTest<Stage15RoomDialogsTest> {
+protected:
+    Stage15CodeMachineTest() : StageDialogTest("LayerCodeMachine", &OpenStage15::showCodeMachineUI) {}
 };
 
 TEST_F(Stage15RoomDialogsTest, AGearSitsOnlyOnAShaftOfItsNumberOrMore)
@@ -76,10 +108,9 @@ TEST_F(Stage15RoomDialogsTest, AGearSitsOnlyOnAShaftOfItsNumberOrMore)
         }
 }
 
-TEST_F(Stage15RoomDialogsTest, AGearOfACompletedRowIsLockedAndAnyOtherLeavesItsShaft)
+TEST_F(Stage15GearBoxTest, AGearOfACompletedRowIsLockedAndAnyOtherLeavesItsShaft)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    S15GearBoxUI* box = openGearBox();
+    S15GearBoxUI* box = dialog<S15GearBoxUI>();
     ASSERT_NE(box, nullptr);
     dropGear(box, 1, 2);
     EXPECT_EQ(box->shaftGear(2), 1);
@@ -99,10 +130,9 @@ TEST_F(Stage15RoomDialogsTest, AGearOfACompletedRowIsLockedAndAnyOtherLeavesItsS
     EXPECT_EQ(part(box, "Gear4InBox")->getPosition(), engine::Vec2(240, -190));
 }
 
-TEST_F(Stage15RoomDialogsTest, TheChainTurnsFromGearOneOnlyOnceTheRowUpToTheGearIsComplete)
+TEST_F(Stage15GearBoxTest, TheChainTurnsFromGearOneOnlyOnceTheRowUpToTheGearIsComplete)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    S15GearBoxUI* box = openGearBox();
+    S15GearBoxUI* box = dialog<S15GearBoxUI>();
     ASSERT_NE(box, nullptr);
     dropGear(box, 2, 2);
     ASSERT_TRUE(harness().wait(1.2));
@@ -118,11 +148,9 @@ TEST_F(Stage15RoomDialogsTest, TheChainTurnsFromGearOneOnlyOnceTheRowUpToTheGear
     EXPECT_EQ(part(box, "BasicGear4Node")->getNumberOfRunningActions(), 0u);
 }
 
-TEST_F(Stage15RoomDialogsTest, TheSolvingDropEndsTheBoxAndTwoSecondsLaterTheStageIsTold)
+TEST_F(Stage15GearBoxTest, TheSolvingDropEndsTheBoxAndTwoSecondsLaterTheStageIsTold)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->chgScene(3);
-    S15GearBoxUI* box = openGearBox();
+    S15GearBoxUI* box = dialog<S15GearBoxUI>();
     ASSERT_NE(box, nullptr);
     for (int gear = 1; gear <= 4; ++gear)
         dropGear(box, gear, gear);
@@ -139,10 +167,8 @@ TEST_F(Stage15RoomDialogsTest, TheSolvingDropEndsTheBoxAndTwoSecondsLaterTheStag
     EXPECT_TRUE(stage->isStepDone("GEAR_RIGHT"));
 }
 
-TEST_F(Stage15RoomDialogsTest, WithoutItsGearsTheBoxCanOnlyBeLookedAt)
+TEST_F(Stage15BareGearBoxTest, WithoutItsGearsTheBoxCanOnlyBeLookedAt)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    stage->showGearBoxUI();
     ASSERT_TRUE(harness().wait(0.6));
     S15GearBoxUI* box = dialog<S15GearBoxUI>();
     ASSERT_NE(box, nullptr);
@@ -151,9 +177,8 @@ TEST_F(Stage15RoomDialogsTest, WithoutItsGearsTheBoxCanOnlyBeLookedAt)
     EXPECT_EQ(box->shaftGear(1), S15GearBoxUI::EMPTY);
 }
 
-TEST_F(Stage15RoomDialogsTest, TheSlidersSolveTheBoxOnlyWithTheLinkerAndInEitherLowerOrder)
+TEST_F(Stage15ElectricBoxTest, TheSlidersSolveTheBoxOnlyWithTheLinkerAndInEitherLowerOrder)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         bool linker;
         const char* second;
@@ -167,9 +192,9 @@ TEST_F(Stage15RoomDialogsTest, TheSlidersSolveTheBoxOnlyWithTheLinkerAndInEither
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.linker << " " << c.second << " " << c.third);
-        enterStage();
-        ASSERT_TRUE(settle()) << harness().getFailure();
-        S15ElectircBoxUI* box = openElectricBox(c.linker);
+        m_linker = c.linker;
+        reenter();
+        S15ElectircBoxUI* box = dialog<S15ElectircBoxUI>();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(part(box, "Slider3")->isVisible(), c.linker);
         putSlider(box, 1, "UpRightPoint");
@@ -183,10 +208,9 @@ TEST_F(Stage15RoomDialogsTest, TheSlidersSolveTheBoxOnlyWithTheLinkerAndInEither
     }
 }
 
-TEST_F(Stage15RoomDialogsTest, ASliderStopsAtTheEndOfItsTrackAndExactlyTenFromItsContactIsOff)
+TEST_F(Stage15ElectricBoxTest, ASliderStopsAtTheEndOfItsTrackAndExactlyTenFromItsContactIsOff)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
-    S15ElectircBoxUI* box = openElectricBox(true);
+    S15ElectircBoxUI* box = dialog<S15ElectircBoxUI>();
     ASSERT_NE(box, nullptr);
     // An overshoot pins it at the end, whatever the finger does after.
     ASSERT_TRUE(harness().drag("Slider1", engine::Vec2(600, 0))) << harness().getFailure();
@@ -227,9 +251,8 @@ TEST_F(Stage15RoomDialogsTest, TheMicroscopeShowsTheLadybugAndMarksItsStepAtEver
     }
 }
 
-TEST_F(Stage15RoomDialogsTest, TheCodeMachineOpensTheHooksWindowForExactlyOneFourSevenEightNine)
+TEST_F(Stage15CodeMachineTest, TheCodeMachineOpensTheHooksWindowForExactlyOneFourSevenEightNine)
 {
-    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         std::vector<const char*> presses;
         bool solved;
@@ -241,9 +264,7 @@ TEST_F(Stage15RoomDialogsTest, TheCodeMachineOpensTheHooksWindowForExactlyOneFou
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.presses.size());
-        enterStage();
-        ASSERT_TRUE(settle()) << harness().getFailure();
-        stage->showCodeMachineUI();
+        reenter();
         ASSERT_NE(dialog<S15CodeMachineUI>(), nullptr);
         for (const char* press : c.presses)
             ASSERT_TRUE(harness().tapWidget(press)) << harness().getFailure();
@@ -256,7 +277,7 @@ TEST_F(Stage15RoomDialogsTest, TheCodeMachineOpensTheHooksWindowForExactlyOneFou
         EXPECT_EQ(node("HookWindow")->getNumberOfRunningActions() > 0, c.solved);
     }
     // Closed, the stage takes touches again.
-    stage->showCodeMachineUI();
+    open();
     stage->setTouchEnable(false);
     ASSERT_TRUE(harness().tapWidget("CodeCloseBT")) << harness().getFailure();
     EXPECT_TRUE(stage->isTouchEnable());
