@@ -103,6 +103,13 @@ protected:
 
     // ---- The stage's walkthrough.
 
+    // Its file, from the source tree's top.
+    std::string walkthroughPath() const
+    {
+        const int chapter = (m_stageId - 1) / 5 + 1;
+        return format("assets/walkthroughs/stage_%02d_%02d.play", chapter, m_stageId - (chapter - 1) * 5);
+    }
+
     // Its lines up to and with the first that begins with `last`, leaving
     // out those that begin with any of `dropped`.
     std::string walkthroughTo(const std::string& last, const std::vector<std::string>& dropped = {}) const
@@ -241,11 +248,6 @@ protected:
     StageClass* stage = nullptr;
 
 private:
-    std::string walkthroughPath() const
-    {
-        const int chapter = (m_stageId - 1) / 5 + 1;
-        return format("assets/walkthroughs/stage_%02d_%02d.play", chapter, m_stageId - (chapter - 1) * 5);
-    }
 
     bool playWalkthroughOn(const std::string& start, bool including)
     {
