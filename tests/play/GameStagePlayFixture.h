@@ -161,8 +161,13 @@ protected:
         if (selected)
             stage->getModel().activeProp(id);
     }
-    // The hero set down in `space` of the scene on show, at the node's place.
-    void placeHero(int space, const std::string& nodeName) { stage->showActor(space, nodeName); }
+    // The hero set down in `space` of the scene on show, at the node's
+    // place, and a frame played with him there.
+    void placeHero(int space, const std::string& nodeName)
+    {
+        stage->showActor(space, nodeName);
+        harness().advanceFrame();
+    }
     // A frame event, posted as a timeline posts it.
     static void fire(const std::string& event)
     {

@@ -66,7 +66,7 @@ TEST_F(Stage19OctagramTest, ATokenMovesAlongALineToAnEmptyVertexWithTheInputOffM
     ASSERT_TRUE(play("wait 0.6")) << harness().getFailure();
     EXPECT_EQ(at("e"), "b");
     EXPECT_EQ(at("b"), "e");
-    EXPECT_EQ(timesPlayed("glass_move.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("glass_move.mp3"), 1);
 }
 
 TEST_F(Stage19OctagramTest, AnUnjoinedOrOccupiedVertexOnlyDeselectsAndAnEmptyOneFirstDoesNothing)
@@ -94,7 +94,7 @@ TEST_F(Stage19OctagramTest, AnUnjoinedOrOccupiedVertexOnlyDeselectsAndAnEmptyOne
     ASSERT_NO_FATAL_FAILURE(SetUp());
     ASSERT_TRUE(play("tapNode a")) << harness().getFailure();
     EXPECT_FALSE(selectorShown()) << "an empty vertex selects nothing";
-    EXPECT_EQ(timesPlayed("tap_icon.mp3"), 0u);
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), 0);
 }
 
 TEST_F(Stage19OctagramTest, TheWalkthroughsSixteenMovesSolveItASecondAfterTheLastAndAReopenedLockStartsOver)
@@ -114,9 +114,9 @@ TEST_F(Stage19OctagramTest, TheWalkthroughsSixteenMovesSolveItASecondAfterTheLas
     ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
     EXPECT_TRUE(stepDone("PUZZLE_HEXAGON"));
     EXPECT_FALSE(onShow("LayerOctagonal"));
-    EXPECT_EQ(timesPlayed("fireball_charge_move.mp3"), 1u);
-    EXPECT_FALSE(obj("Hexagonal")->touchable);
-    EXPECT_TRUE(obj("Hexagonal")->obj.node->isVisible());
+    EXPECT_EQ(timesPlayed("fireball_charge_move.mp3"), 1);
+    EXPECT_FALSE(object("Hexagonal")->touchable);
+    EXPECT_TRUE(object("Hexagonal")->obj.node->isVisible());
 
     stage->showHexagonUI();
     ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
@@ -128,7 +128,7 @@ TEST_F(Stage19OctagramTest, BackClosesItEvenDuringAMove)
 {
     ASSERT_TRUE(play("tapNode b\ntapNode e\nwait 0.3\ntapWidget BackBT\nwait 1")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerOctagonal"));
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
     EXPECT_FALSE(stepDone("PUZZLE_HEXAGON"));
 }
 
@@ -168,22 +168,22 @@ TEST_F(Stage19BoardTest, TenRightPlatesDoNothingBeforeTheGraphiteAndTheNextOpeni
     EXPECT_FALSE(stepDone("PUZZLE_PCB"));
     ASSERT_TRUE(play("tapWidget CloseBT\nwait 0.5")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerPcb19"));
-    EXPECT_EQ(bubbleText(), text("TID_S_03_01_CIRCUITBOARD_INTRO"));
+    EXPECT_EQ(lastWords(), text("TID_S_03_01_CIRCUITBOARD_INTRO"));
 
-    S19PCBUI* board = firstDialog<S19PCBUI>();
+    S19PCBUI* board = dialog<S19PCBUI>();
     stage->doneStep("USE_GRAPHITE");
     ASSERT_NO_FATAL_FAILURE(openBoard());
-    EXPECT_EQ(firstDialog<S19PCBUI>(), board) << "the same board shows again";
+    EXPECT_EQ(dialog<S19PCBUI>(), board) << "the same board shows again";
     EXPECT_TRUE(dialogNode("GraphiteInLayer")->isVisible());
     EXPECT_TRUE(stepDone("PUZZLE_PCB"));
-    EXPECT_EQ(timesPlayed("electricity_pump.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("electricity_pump.mp3"), 1);
     EXPECT_FALSE(stage->isTouchEnable());
     ASSERT_TRUE(play("wait 1.1")) << harness().getFailure();
-    EXPECT_EQ(firstDialog<S19PCBUI>(), nullptr) << "the stage removes the solved board";
+    EXPECT_EQ(dialog<S19PCBUI>(), nullptr) << "the stage removes the solved board";
     EXPECT_TRUE(stage->isTouchEnable());
     ASSERT_TRUE(play("until event AlienLift1ActivateEndCallBack timeout 3")) << harness().getFailure();
-    EXPECT_TRUE(obj("Lift1")->touchable);
-    EXPECT_EQ(bubbleText(), text("TID_S_04_03_GRAPHITE_MSG"));
+    EXPECT_TRUE(object("Lift1")->touchable);
+    EXPECT_EQ(lastWords(), text("TID_S_04_03_GRAPHITE_MSG"));
 }
 
 TEST_F(Stage19BoardTest, PlatesGoOnFreeSlotsOnlyAndComeBackWhenTouchedOrDroppedElsewhere)
@@ -228,8 +228,8 @@ TEST_F(Stage19BoardTest, ClosingAfterTheGraphiteSaysNothing)
     ASSERT_NO_FATAL_FAILURE(openBoard());
     ASSERT_TRUE(play("tapWidget CloseBT\nwait 0.5")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerPcb19"));
-    EXPECT_NE(bubbleText(), text("TID_S_03_01_CIRCUITBOARD_INTRO"));
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
+    EXPECT_NE(lastWords(), text("TID_S_03_01_CIRCUITBOARD_INTRO"));
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
 }
 
 // ---- The hammer's lock.
@@ -245,7 +245,7 @@ protected:
     {
         stage->showHammerMechanismUI();
         ASSERT_TRUE(play("until layer LayerHammerMachanism timeout 2\nwait 0.5")) << harness().getFailure();
-        lock = firstDialog<S19HammerMechanismUI>();
+        lock = dialog<S19HammerMechanismUI>();
         ASSERT_NE(lock, nullptr);
     }
     std::vector<int> turns() const
@@ -311,11 +311,11 @@ TEST_F(Stage19HammerTest, TheEightPressesWinOnTheLastAndNothingReactsDuringTheSe
     const char* presses[] = {"GreenBT1", "GreenBT1", "RedBT2", "GreenBT2", "RedBT1", "RedBT1", "RedBT1", "GreenBT2"};
     for (size_t i = 0; i + 1 < std::size(presses); ++i)
         ASSERT_TRUE(play(std::string("tapWidget ") + presses[i])) << harness().getFailure();
-    EXPECT_EQ(timesPlayed("light.mp3"), 1u) << "no win before the last press";
+    EXPECT_EQ(timesPlayed("light.mp3"), 1) << "no win before the last press";
     ASSERT_TRUE(play(std::string("tapWidget ") + presses[7] + "\nwait 0.3")) << harness().getFailure();
     EXPECT_EQ(turns(), (std::vector<int>(6, 0)));
     EXPECT_EQ(lit(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(timesPlayed("light.mp3"), 2u);
+    EXPECT_EQ(timesPlayed("light.mp3"), 2);
     // The second after the win: dead buttons, the close button too.
     ASSERT_TRUE(play("tapWidget RedBT1\ntapWidget CloseBT\nwait 0.2")) << harness().getFailure();
     EXPECT_EQ(held(), (std::vector<int>{0, 1}));
@@ -324,8 +324,8 @@ TEST_F(Stage19HammerTest, TheEightPressesWinOnTheLastAndNothingReactsDuringTheSe
     ASSERT_TRUE(play("wait 0.6")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerHammerMachanism"));
     EXPECT_TRUE(stepDone("PUZZLE_HAMMER_UI"));
-    EXPECT_FALSE(obj("HammerMechinism")->touchable);
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0u);
+    EXPECT_FALSE(object("HammerMechinism")->touchable);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
 }
 
 TEST_F(Stage19HammerTest, AHeldCubeDoesNotTurnAndBase300AtTurnTwoShows120)
@@ -348,7 +348,7 @@ TEST_F(Stage19HammerTest, ABoardRightOnlyHalfwayThroughAPressDoesNotWin)
     EXPECT_EQ(turns(), (std::vector<int>{0, 1, 1, 1, 0, 0}));
     EXPECT_TRUE(onShow("LayerHammerMachanism"));
     EXPECT_FALSE(stepDone("PUZZLE_HAMMER_UI"));
-    EXPECT_EQ(timesPlayed("light.mp3"), 1u) << "only the set-up's";
+    EXPECT_EQ(timesPlayed("light.mp3"), 1) << "only the set-up's";
 }
 
 TEST_F(Stage19HammerTest, AReopenedLockStartsOver)
@@ -372,9 +372,9 @@ TEST_F(Stage19LocksTest, TheBoardsResultWithNoBoardHeldStillGivesTouchBackAndPow
     EXPECT_FALSE(stage->isTouchEnable());
     ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
     EXPECT_TRUE(stage->isTouchEnable());
-    EXPECT_EQ(bubbleText(), text("TID_S_04_03_GRAPHITE_MSG"));
+    EXPECT_EQ(lastWords(), text("TID_S_04_03_GRAPHITE_MSG"));
     ASSERT_TRUE(play("until event AlienLift1ActivateEndCallBack timeout 3")) << harness().getFailure();
-    EXPECT_TRUE(obj("Lift1")->touchable);
+    EXPECT_TRUE(object("Lift1")->touchable);
 }
 
 // A solved puzzle's object stays in sight and takes no more touches; its
@@ -395,10 +395,10 @@ TEST_F(Stage19LocksTest, ASolvedPuzzlesObjectTakesNoTouch)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
         c.result(*stage);
-        EXPECT_FALSE(obj(c.object)->touchable);
-        EXPECT_TRUE(obj(c.object)->obj.node->isVisible());
+        EXPECT_FALSE(object(c.object)->touchable);
+        EXPECT_TRUE(object(c.object)->obj.node->isVisible());
         EXPECT_TRUE(stepDone(c.step));
-        EXPECT_NE(stage->findSceneObjAt(NodeQuery::worldCentre(obj(c.object)->obj.node)), obj(c.object));
+        EXPECT_NE(stage->findSceneObjAt(NodeQuery::worldCentre(object(c.object)->obj.node)), object(c.object));
     }
     EXPECT_TRUE(hasProp("Chips"));
 }

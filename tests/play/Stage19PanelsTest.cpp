@@ -82,7 +82,7 @@ TEST_F(Stage19OrganTest, EachFigureLightsItsLightAndTheThirdEngagesTheOrgan)
         ASSERT_TRUE(play("tapWidget OkBT\nwait 0.2")) << harness().getFailure();
         EXPECT_EQ(lit(), figure.lit);
     }
-    EXPECT_EQ(timesPlayed("swordfish_warning.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("swordfish_warning.mp3"), 1);
     ASSERT_TRUE(play("wait 1.2")) << harness().getFailure();
     EXPECT_TRUE(onShow("LayerScence4TransiferOrgan"));
     ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
@@ -151,7 +151,7 @@ protected:
         stage->showStarComputerUI();
         ASSERT_TRUE(play("until layer LayerStarComputer timeout 2\nwait 0.5")) << harness().getFailure();
     }
-    S19StarComputerUI* computer() const { return firstDialog<S19StarComputerUI>(); }
+    S19StarComputerUI* computer() const { return dialog<S19StarComputerUI>(); }
     bool on(int dock) const { return dialogNode("Dock" + std::to_string(dock) + "_1")->isVisible(); }
     std::string docks(const std::vector<int>& numbers) const
     {
@@ -195,7 +195,7 @@ TEST_F(Stage19StarComputerTest, InTheCardPhaseOnlyTheCardCounts)
     EXPECT_FALSE(onShow("LayerStarComputer"));
     EXPECT_TRUE(stepDone("PUZZLE_COMPUTER"));
     EXPECT_TRUE(hasProp("Chips"));
-    EXPECT_FALSE(obj("StarComputer")->touchable);
+    EXPECT_FALSE(object("StarComputer")->touchable);
 }
 
 TEST_F(Stage19StarComputerTest, BackLeavesTheStageAsItWasAndTheNextOpeningStartsWithEveryDockOff)
@@ -219,27 +219,27 @@ TEST_F(Stage19PanelsTest, EveryOpeningOfAViewerIsANewOneThatTakesEveryTouch)
     stage->showTelescopeUI();
     stage->showTelescopeUI();
     ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
-    EXPECT_EQ(dialogs<S19TelescopeUI>().size(), 2u);
+    EXPECT_EQ(dialogs<S19TelescopeUI>(), 2);
     const engine::Vec2 shield = engine::Director::getInstance()->getOpenGLView()->designToFrame(
-        NodeQuery::worldCentre(obj("Shield")->obj.node));
+        NodeQuery::worldCentre(object("Shield")->obj.node));
     engine::InputInjector::touchDown(shield);
     harness().advanceFrame();
     engine::InputInjector::touchUp(shield);
     ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     EXPECT_EQ(hero()->getPosition(), at);
-    EXPECT_EQ(dialogs<S19TelescopeUI>().size(), 2u);
+    EXPECT_EQ(dialogs<S19TelescopeUI>(), 2);
     ASSERT_TRUE(play("tapWidget BackBT\nwait 0.3")) << harness().getFailure();
-    EXPECT_EQ(dialogs<S19TelescopeUI>().size(), 1u);
+    EXPECT_EQ(dialogs<S19TelescopeUI>(), 1);
     ASSERT_TRUE(play("tapWidget BackBT\nwait 0.3")) << harness().getFailure();
-    EXPECT_EQ(dialogs<S19TelescopeUI>().size(), 0u);
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 2u);
+    EXPECT_EQ(dialogs<S19TelescopeUI>(), 0);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 2);
 }
 
 TEST_F(Stage19PanelsTest, StageTwentysElementChartOpensFreshEachTimeAndItsButtonIsInReachOnEveryScreen)
 {
     for (const engine::Size frame : {engine::Size(1024, 768), engine::Size(2340, 1080)}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(frame.width)));
-        ASSERT_NO_FATAL_FAILURE(startStage(frame));
+        ASSERT_NO_FATAL_FAILURE(enterStage(frame));
         ASSERT_TRUE(settle()) << harness().getFailure();
         for (int n = 0; n < 2; ++n) {
             auto* chart = new S20ElementUI();
@@ -248,10 +248,10 @@ TEST_F(Stage19PanelsTest, StageTwentysElementChartOpensFreshEachTimeAndItsButton
             stage->addChild(chart);
         }
         ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
-        EXPECT_EQ(dialogs<S20ElementUI>().size(), 2u);
+        EXPECT_EQ(dialogs<S20ElementUI>(), 2);
         ASSERT_TRUE(play("tapWidget BackBT\nwait 0.3")) << harness().getFailure();
-        EXPECT_EQ(dialogs<S20ElementUI>().size(), 1u);
-        EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
+        EXPECT_EQ(dialogs<S20ElementUI>(), 1);
+        EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
         const DialogButtonCheck::Result result = DialogButtonCheck::check(dialogNode("LayerElement"));
         EXPECT_EQ(result.buttons.size(), 1u);
         EXPECT_TRUE(result.faults.empty()) << (result.faults.empty() ? "" : result.faults.front());

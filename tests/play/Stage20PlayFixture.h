@@ -23,7 +23,7 @@ protected:
     {
         if (stage->probe().curScene != scene)
             stage->chgScene(scene);
-        GameStagePlayTest::placeHero(space, nodeName);
+        stage->showActor(space, nodeName);
         stage->setTouchEnable(true);
         harness().advanceFrame();
     }
