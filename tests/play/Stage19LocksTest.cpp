@@ -17,30 +17,27 @@
 
 namespace {
 
-class Stage19LocksTest : public test::Stage19PlayTest {
-protected:
-    void SetUp() override
-    {
-        Stage19PlayTest::SetUp();
-        ASSERT_TRUE(settle()) << harness().getFailure();
-    }
+using test::Stage19DialogTest;
 
-    static float turned(const engine::Node* node)
-    {
-        const float angle = std::fmod(node->getRotation(), 360.0f);
-        return angle < 0 ? angle + 360 : angle;
-    }
-};
+// The locks' results, told the stage straight.
+class Stage19LocksTest : public test::Stage19PlayTest {};
+
+float turned(const engine::Node* node)
+{
+    const float angle = std::fmod(node->getRotation(), 360.0f);
+    return angle < 0 ? angle + 360 : angle;
+}
 
 // ---- The octagram.
 
-class Stage19OctagramTest : public Stage19LocksTest {
+class Stage19OctagramTest : public Stage19DialogTest {
 protected:
+    Stage19OctagramTest() : StageDialogTest("LayerOctagonal", &Stage19::showHexagonUI) {}
+
+    // Where each vertex's token stands once the lock is open.
     void SetUp() override
     {
-        Stage19LocksTest::SetUp();
-        stage->showHexagonUI();
-        ASSERT_TRUE(play("until layer LayerOctagonal timeout 2\nwait 0.5")) << harness().getFailure();
+        StageDialogTest::SetUp();
         for (const char* v : {"a", "b", "c", "d", "e", "f", "g", "h"})
             m_places[v] = dialogNode(v)->getPosition();
     }
@@ -134,15 +131,15 @@ TEST_F(Stage19OctagramTest, BackClosesItEvenDuringAMove)
 
 // ---- The circuit board.
 
-class Stage19BoardTest : public Stage19LocksTest {
+// The circuit board; with the graphite used before it opens, for the
+// second row.
+class Stage19BoardTest : public Stage19DialogTest {
 protected:
+    Stage19BoardTest() : StageDialogTest("LayerPcb19", &Stage19::showPCBUI) {}
+    explicit Stage19BoardTest(Opener opener) : StageDialogTest("LayerPcb19", std::move(opener)) {}
+
     static constexpr float kPlateAbove = S19PCBUI::PLATE_ABOVE_FINGER;
 
-    void openBoard()
-    {
-        stage->showPCBUI();
-        ASSERT_TRUE(play("until layer LayerPcb19 timeout 2\nwait 0.5")) << harness().getFailure();
-    }
     // The drag from the pile that drops its plate on `slot`'s place.
     std::string dragTo(const std::string& slot) const
     {
@@ -160,9 +157,19 @@ protected:
     std::string counter() const { return dynamic_cast<engine::ui::Text*>(dialogNode("TextNum"))->getString(); }
 };
 
+class Stage19GraphiteBoardTest : public Stage19BoardTest {
+protected:
+    Stage19GraphiteBoardTest()
+        : Stage19BoardTest([](Stage19* opened) {
+              opened->doneStep("USE_GRAPHITE");
+              opened->showPCBUI();
+          })
+    {
+    }
+};
+
 TEST_F(Stage19BoardTest, TenRightPlatesDoNothingBeforeTheGraphiteAndTheNextOpeningAfterItCompletes)
 {
-    ASSERT_NO_FATAL_FAILURE(openBoard());
     ASSERT_TRUE(play(fillRight(1, 10) + "wait 0.5")) << harness().getFailure();
     EXPECT_EQ(counter(), "0");
     EXPECT_FALSE(stepDone("PUZZLE_PCB"));
@@ -172,7 +179,7 @@ TEST_F(Stage19BoardTest, TenRightPlatesDoNothingBeforeTheGraphiteAndTheNextOpeni
 
     S19PCBUI* board = dialog<S19PCBUI>();
     stage->doneStep("USE_GRAPHITE");
-    ASSERT_NO_FATAL_FAILURE(openBoard());
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(dialog<S19PCBUI>(), board) << "the same board shows again";
     EXPECT_TRUE(dialogNode("GraphiteInLayer")->isVisible());
     EXPECT_TRUE(stepDone("PUZZLE_PCB"));
@@ -188,7 +195,6 @@ TEST_F(Stage19BoardTest, TenRightPlatesDoNothingBeforeTheGraphiteAndTheNextOpeni
 
 TEST_F(Stage19BoardTest, PlatesGoOnFreeSlotsOnlyAndComeBackWhenTouchedOrDroppedElsewhere)
 {
-    ASSERT_NO_FATAL_FAILURE(openBoard());
     // A wrong slot takes a plate too, and leaves nine for the right ones.
     ASSERT_TRUE(play(dragTo("Wrong2"))) << harness().getFailure();
     EXPECT_TRUE(filled("Wrong2"));
@@ -214,7 +220,6 @@ TEST_F(Stage19BoardTest, PlatesGoOnFreeSlotsOnlyAndComeBackWhenTouchedOrDroppedE
 
 TEST_F(Stage19BoardTest, ADraggedPlateTurnsToTheEmptySlotItPassesAndKeepsThatTurn)
 {
-    ASSERT_NO_FATAL_FAILURE(openBoard());
     ASSERT_TRUE(play(dragTo("Right3"))) << harness().getFailure();
     engine::Node* plate = dialogNode("MovedPlate");
     EXPECT_FLOAT_EQ(plate->getRotation(), dialogNode("Right3")->getRotation());
@@ -222,10 +227,8 @@ TEST_F(Stage19BoardTest, ADraggedPlateTurnsToTheEmptySlotItPassesAndKeepsThatTur
     EXPECT_FLOAT_EQ(plate->getRotation(), dialogNode("Right3")->getRotation()) << "off the slots it keeps its turn";
 }
 
-TEST_F(Stage19BoardTest, ClosingAfterTheGraphiteSaysNothing)
+TEST_F(Stage19GraphiteBoardTest, ClosingAfterTheGraphiteSaysNothing)
 {
-    stage->doneStep("USE_GRAPHITE");
-    ASSERT_NO_FATAL_FAILURE(openBoard());
     ASSERT_TRUE(play("tapWidget CloseBT\nwait 0.5")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerPcb19"));
     EXPECT_NE(lastWords(), text("TID_S_03_01_CIRCUITBOARD_INTRO"));
@@ -234,25 +237,16 @@ TEST_F(Stage19BoardTest, ClosingAfterTheGraphiteSaysNothing)
 
 // ---- The hammer's lock.
 
-class Stage19HammerTest : public Stage19LocksTest {
+class Stage19HammerTest : public Stage19DialogTest {
 protected:
-    void SetUp() override
-    {
-        Stage19LocksTest::SetUp();
-        open();
-    }
-    void open()
-    {
-        stage->showHammerMechanismUI();
-        ASSERT_TRUE(play("until layer LayerHammerMachanism timeout 2\nwait 0.5")) << harness().getFailure();
-        lock = dialog<S19HammerMechanismUI>();
-        ASSERT_NE(lock, nullptr);
-    }
+    Stage19HammerTest() : StageDialogTest("LayerHammerMachanism", &Stage19::showHammerMechanismUI) {}
+
+    S19HammerMechanismUI* lock() const { return dialog<S19HammerMechanismUI>(); }
     std::vector<int> turns() const
     {
         std::vector<int> states;
         for (int position = 0; position < S19HammerMechanismUI::CUBES; ++position)
-            states.push_back(lock->getCube(position)->state);
+            states.push_back(lock()->getCube(position)->state);
         return states;
     }
     std::vector<int> lit() const
@@ -267,12 +261,10 @@ protected:
     {
         std::vector<int> positions;
         for (int position = 0; position < S19HammerMechanismUI::CUBES; ++position)
-            if (lock->isCubeLocked(position))
+            if (lock()->isCubeLocked(position))
                 positions.push_back(position);
         return positions;
     }
-
-    S19HammerMechanismUI* lock = nullptr;
 };
 
 TEST_F(Stage19HammerTest, TheButtonsTurnTheFreeCubesAndMoveTheHolderFromTheStartPosition)
@@ -300,7 +292,7 @@ TEST_F(Stage19HammerTest, TheButtonsTurnTheFreeCubesAndMoveTheHolderFromTheStart
         EXPECT_EQ(held(), c.held);
         EXPECT_FLOAT_EQ(dialogNode("Holder")->getRotation(), c.holder);
         for (int position = 0; position < S19HammerMechanismUI::CUBES; ++position) {
-            const S19HammerMechanismUI::CubeNode* cube = lock->getCube(position);
+            const S19HammerMechanismUI::CubeNode* cube = lock()->getCube(position);
             EXPECT_FLOAT_EQ(turned(cube->cube), std::fmod(cube->baseAngle + 90.0f * cube->state, 360.0f)) << position;
         }
     }
@@ -332,7 +324,7 @@ TEST_F(Stage19HammerTest, AHeldCubeDoesNotTurnAndBase300AtTurnTwoShows120)
 {
     ASSERT_TRUE(play("tapWidget GreenBT1\ntapWidget GreenBT1\nwait 0.3")) << harness().getFailure();
     // Cube 6 (base 300) is held at turn 2: 480 brought to 120.
-    EXPECT_EQ(lock->getCube(5)->state, 2);
+    EXPECT_EQ(lock()->getCube(5)->state, 2);
     EXPECT_FLOAT_EQ(turned(dialogNode("Cube6")), 120);
     EXPECT_FLOAT_EQ(turned(dialogNode("Cube5")), 330);
 }
@@ -343,7 +335,7 @@ TEST_F(Stage19HammerTest, ABoardRightOnlyHalfwayThroughAPressDoesNotWin)
 {
     const int states[] = {3, 0, 0, 0, 0, 0};
     for (int position = 0; position < S19HammerMechanismUI::CUBES; ++position)
-        lock->getCube(position)->state = states[position];
+        lock()->getCube(position)->state = states[position];
     ASSERT_TRUE(play("tapWidget GreenBT1\nwait 1.5")) << harness().getFailure();
     EXPECT_EQ(turns(), (std::vector<int>{0, 1, 1, 1, 0, 0}));
     EXPECT_TRUE(onShow("LayerHammerMachanism"));
@@ -365,6 +357,7 @@ TEST_F(Stage19HammerTest, AReopenedLockStartsOver)
 
 TEST_F(Stage19LocksTest, TheBoardsResultWithNoBoardHeldStillGivesTouchBackAndPowersTheLift)
 {
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->pcbCompleted();
     EXPECT_FALSE(stage->isTouchEnable());
     EXPECT_TRUE(stepDone("PUZZLE_PCB"));
@@ -381,6 +374,7 @@ TEST_F(Stage19LocksTest, TheBoardsResultWithNoBoardHeldStillGivesTouchBackAndPow
 // step is marked.
 TEST_F(Stage19LocksTest, ASolvedPuzzlesObjectTakesNoTouch)
 {
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         const char* object;
         std::function<void(Stage19&)> result;

@@ -14,25 +14,17 @@
 
 namespace {
 
-class Stage19PanelsTest : public test::Stage19PlayTest {
-protected:
-    void SetUp() override
-    {
-        Stage19PlayTest::SetUp();
-        ASSERT_TRUE(settle()) << harness().getFailure();
-    }
-};
+using test::Stage19DialogTest;
+
+// The viewers, opened straight by the stage.
+class Stage19PanelsTest : public test::Stage19PlayTest {};
 
 // ---- The transfer organ.
 
-class Stage19OrganTest : public Stage19PanelsTest {
+class Stage19OrganTest : public Stage19DialogTest {
 protected:
-    void SetUp() override
-    {
-        Stage19PanelsTest::SetUp();
-        stage->showTransiferOrganUI();
-        ASSERT_TRUE(play("until layer LayerScence4TransiferOrgan timeout 2\nwait 0.5")) << harness().getFailure();
-    }
+    Stage19OrganTest() : StageDialogTest("LayerScence4TransiferOrgan", &Stage19::showTransiferOrganUI) {}
+
     // The ball picked up on point 1 and driven along the points, a move at
     // a time.
     static std::string path(const std::vector<int>& points)
@@ -143,14 +135,10 @@ TEST_F(Stage19OrganTest, APointNotJoinedToTheBallsDoesNothingAndTheBallStaysPick
 
 // ---- The star computer.
 
-class Stage19StarComputerTest : public Stage19PanelsTest {
+class Stage19StarComputerTest : public Stage19DialogTest {
 protected:
-    void SetUp() override
-    {
-        Stage19PanelsTest::SetUp();
-        stage->showStarComputerUI();
-        ASSERT_TRUE(play("until layer LayerStarComputer timeout 2\nwait 0.5")) << harness().getFailure();
-    }
+    Stage19StarComputerTest() : StageDialogTest("LayerStarComputer", &Stage19::showStarComputerUI) {}
+
     S19StarComputerUI* computer() const { return dialog<S19StarComputerUI>(); }
     bool on(int dock) const { return dialogNode("Dock" + std::to_string(dock) + "_1")->isVisible(); }
     std::string docks(const std::vector<int>& numbers) const
@@ -215,6 +203,7 @@ TEST_F(Stage19StarComputerTest, BackLeavesTheStageAsItWasAndTheNextOpeningStarts
 // through it, does not walk.
 TEST_F(Stage19PanelsTest, EveryOpeningOfAViewerIsANewOneThatTakesEveryTouch)
 {
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const engine::Vec2 at = hero()->getPosition();
     stage->showTelescopeUI();
     stage->showTelescopeUI();

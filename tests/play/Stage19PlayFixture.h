@@ -69,4 +69,7 @@ protected:
     }
 };
 
+// A dialog of the stage, opened as the stage opens it.
+using Stage19DialogTest = StageDialogTest<Stage19PlayTest>;
+
 } // namespace test

@@ -12,15 +12,10 @@ namespace {
 // yellow: taps 1 and 3 are open at the start.
 constexpr const char* kYellowSymbols = "jar 1: 2, jar 3: 3";
 
-class Stage19PotionsTest : public test::Stage19PlayTest {
+// The jars and the potion board's buttons, as the stage's own calls work
+// them.
+class Stage19JarsTest : public test::Stage19PlayTest {
 protected:
-    void SetUp() override
-    {
-        Stage19PlayTest::SetUp();
-        ASSERT_TRUE(settle()) << harness().getFailure();
-        enterScene(3);
-    }
-
     // The selected jar moved to `jar` and its symbol clicked on to
     // `symbol`, as the board's buttons do.
     void setSymbol(int jar, int symbol)
@@ -81,6 +76,17 @@ protected:
 private:
     // The symbols the jars show, 1 to 3 (from 1).
     int m_symbols[4] = {0, 1, 1, 1};
+};
+
+// The jars' room, the hero in it.
+class Stage19PotionsTest : public Stage19JarsTest {
+protected:
+    void SetUp() override
+    {
+        Stage19JarsTest::SetUp();
+        ASSERT_TRUE(settle()) << harness().getFailure();
+        enterScene(3);
+    }
 };
 
 TEST_F(Stage19PotionsTest, YellowFillsTheJarsThatTakeItShrinksThePrimitiveOnceAndGreenTurnsThemBack)
@@ -192,13 +198,15 @@ TEST_F(Stage19PotionsTest, ASecondChangeWithinThreeSecondsRestartsTheBubblesWith
 
 // ---- The control board.
 
-class Stage19PotionBoardTest : public Stage19PotionsTest {
+// The potion board, opened in the jars' room.
+class Stage19PotionBoardTest : public test::StageDialogTest<Stage19JarsTest> {
 protected:
-    void SetUp() override
+    Stage19PotionBoardTest()
+        : StageDialogTest("LayerFormulaBoard", [this](Stage19* opened) {
+              enterScene(3);
+              opened->showPotionUI();
+          })
     {
-        Stage19PotionsTest::SetUp();
-        stage->showPotionUI();
-        ASSERT_TRUE(play("until layer LayerFormulaBoard timeout 2\nwait 0.5")) << harness().getFailure();
     }
 };
 
