@@ -10,24 +10,33 @@ namespace {
 
 using test::Stage19PlayTest;
 
-TEST_F(Stage19PlayTest, TheSetUpLeavesItsObjectsUntouchableAndJarTwoAloneShutAndTakingTheMix)
+// What the player finds in each scene at the start: what play brings later
+// is out of reach, a touch on it picking something else, and on show only
+// where it already stands in sight. Jar 2 alone is shut and takes the mix.
+TEST_F(Stage19PlayTest, AtTheStartWhatPlayBringsLaterTakesNoTouchAndJarTwoAloneIsShutAndTakingTheMix)
 {
     const struct {
-        const char* id;
-        bool shown;
-    } objects[] = {
-        {"HammerCharged", false},      {"CompleteLadders", false},     {"Switch3", true},
-        {"Space_24_1", true},          {"IronManSuit", true},          {"IronManSuit1", true},
-        {"IronManSuit2", true},        {"Len", true},                  {"LaserBlade", false},
-        {"Switch3Installed", false},   {"HoleToScene4", false},        {"UseScene1LiftPoint", false},
-        {"UseScene2LiftPoint", false}, {"UseScene4RLiftPoint", false}, {"UseScene4LLiftPoint", false},
-        {"UseScene5LiftPoint", false}, {"Space_56", true},             {"Lift1", true},
+        int scene;
+        std::vector<const char*> inSight;
+        std::vector<const char*> outOfSight;
+    } scenes[] = {
+        {1, {"Lift1"}, {"UseScene1LiftPoint"}},
+        {2, {"Space_24_1"}, {"HammerCharged", "CompleteLadders", "UseScene2LiftPoint"}},
+        {3, {"Switch3"}, {"Switch3Installed", "HoleToScene4"}},
+        {4, {"IronManSuit", "IronManSuit1", "IronManSuit2", "Len"}, {"UseScene4RLiftPoint", "UseScene4LLiftPoint"}},
+        {5, {"Space_56"}, {"LaserBlade", "UseScene5LiftPoint"}},
     };
-    for (const auto& o : objects) {
-        SCOPED_TRACE(o.id);
-        ASSERT_NE(object(o.id), nullptr);
-        EXPECT_FALSE(object(o.id)->touchable);
-        EXPECT_EQ(object(o.id)->obj.node->isVisible(), o.shown);
+    ASSERT_TRUE(settle()) << harness().getFailure();
+    for (const auto& s : scenes) {
+        SCOPED_TRACE(testing::Message() << "scene " << s.scene);
+        enterScene(s.scene);
+        for (const auto* ids : {&s.inSight, &s.outOfSight})
+            for (const char* id : *ids) {
+                SCOPED_TRACE(id);
+                ASSERT_NE(object(id), nullptr);
+                EXPECT_NE(pickedAt(id), object(id));
+                EXPECT_EQ(NodeQuery::isOnShow(object(id)->obj.node), ids == &s.inSight);
+            }
     }
     EXPECT_FALSE(node("PipeRed1")->isVisible());
     EXPECT_TRUE(node("PipeRed2")->isVisible());
