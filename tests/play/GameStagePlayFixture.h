@@ -122,7 +122,8 @@ protected:
     }
     // Its commands from where the last of these two calls left it (its top
     // in a stage entered afresh) to the next whose line begins with
-    // `start`, that one played or not.
+    // `start`, or that names it (an object, event, step or layer), that one
+    // played or not.
     bool playWalkthroughThrough(const std::string& start) { return playWalkthroughOn(start, true); }
     bool playWalkthroughBefore(const std::string& start) { return playWalkthroughOn(start, false); }
 
@@ -147,6 +148,22 @@ protected:
     SceneObj* pickedAt(const std::string& id) const
     {
         return stage->findSceneObjAt(NodeQuery::worldCentre(object(id)->obj.node));
+    }
+    // Whether a touch anywhere on the object's node (nine points a side of
+    // its box) is picked as that object, as a player's tap would be.
+    bool reachable(const std::string& id) const
+    {
+        SceneObj* target = object(id);
+        const engine::Node* box = target->obj.node;
+        const engine::Size size = box->getContentSize();
+        constexpr int kSide = 9;
+        for (int row = 0; row < kSide; ++row)
+            for (int column = 0; column < kSide; ++column) {
+                const engine::Vec2 point(size.width * (column + 0.5f) / kSide, size.height * (row + 0.5f) / kSide);
+                if (stage->findSceneObjAt(box->convertToWorldSpace(point)) == target)
+                    return true;
+            }
+        return false;
     }
     // A prop of the stage's own table handed to the hero, as the stage
     // hands one over; selected when asked.
@@ -261,7 +278,7 @@ private:
         const std::vector<PlayCommand>& commands = walkthrough.getCommands();
         for (; m_walkthroughAt < commands.size(); ++m_walkthroughAt) {
             const PlayCommand& command = commands[m_walkthroughAt];
-            const bool reached = command.toString().rfind(start, 0) == 0;
+            const bool reached = command.name == start || command.toString().rfind(start, 0) == 0;
             if (reached && !including)
                 return true;
             if (!harness().run(command))

@@ -34,7 +34,7 @@ TEST_F(Stage19PlayTest, AtTheStartWhatPlayBringsLaterTakesNoTouchAndJarTwoAloneI
             for (const char* id : *ids) {
                 SCOPED_TRACE(id);
                 ASSERT_NE(object(id), nullptr);
-                EXPECT_NE(pickedAt(id), object(id));
+                EXPECT_FALSE(reachable(id));
                 EXPECT_EQ(NodeQuery::isOnShow(object(id)->obj.node), ids == &s.inSight);
             }
     }
