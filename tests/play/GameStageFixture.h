@@ -68,21 +68,29 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
 }
 
 // The lines of the walkthrough at `path` (in the source tree) up to and
-// including the first that begins with `last`, leaving out those that begin
-// with any of `dropped`.
+// including the first that begins with `last` (all of them when `last` is
+// empty), leaving out those that begin with any of `dropped`. A test failure
+// when the file cannot be read or has no such line, so that a test never
+// plays less than it means to.
 inline std::string walkthroughFileUpTo(const std::string& path, const std::string& last,
                                        const std::vector<std::string>& dropped = {})
 {
     std::ifstream in(sourcePath(path));
+    if (!in) {
+        ADD_FAILURE() << path << " cannot be read";
+        return "";
+    }
     std::string text;
     std::string line;
     while (std::getline(in, line)) {
         auto begins = [&line](const std::string& start) { return line.compare(0, start.size(), start) == 0; };
         if (std::none_of(dropped.begin(), dropped.end(), begins))
             text += line + "\n";
-        if (begins(last))
-            break;
+        if (!last.empty() && begins(last))
+            return text;
     }
+    if (!last.empty())
+        ADD_FAILURE() << path << " has no line that begins with '" << last << "'";
     return text;
 }
 

@@ -110,12 +110,14 @@ protected:
         return format("assets/walkthroughs/stage_%02d_%02d.play", chapter, m_stageId - (chapter - 1) * 5);
     }
 
-    // Its lines up to and with the first that begins with `last`, leaving
-    // out those that begin with any of `dropped`.
+    // Its lines up to and with the first that begins with `last` (all of
+    // them for wholeWalkthrough), leaving out those that begin with any of
+    // `dropped`.
     std::string walkthroughTo(const std::string& last, const std::vector<std::string>& dropped = {}) const
     {
         return walkthroughFileUpTo(walkthroughPath(), last, dropped);
     }
+    std::string wholeWalkthrough() const { return walkthroughTo(""); }
     bool playWalkthroughTo(const std::string& last, const std::vector<std::string>& dropped = {})
     {
         return play(walkthroughTo(last, dropped));

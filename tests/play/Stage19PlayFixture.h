@@ -26,7 +26,7 @@ protected:
     // not with, the first after it that begins with `to`.
     std::string walkthroughBetween(const std::string& from, const std::string& to) const
     {
-        const std::string all = walkthroughTo("#~");
+        const std::string all = wholeWalkthrough();
         const size_t start = all.find("\n" + from) + 1;
         return all.substr(start, all.find("\n" + to, start) + 1 - start);
     }
