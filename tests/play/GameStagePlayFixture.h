@@ -204,12 +204,15 @@ protected:
     // The first node of that name in the stage's tree: a dialog's over it,
     // or one of its scenes'.
     engine::Node* dialogNode(const std::string& name) const { return UIHelper::getChild(stage, name); }
-    // A node of that name on show in the running scene: it and all its
-    // ancestors visible.
-    static bool onShow(const std::string& name)
+    // The first node of that name on show in the running scene (it and all
+    // its ancestors visible); null for none.
+    static engine::Node* shownNode(const std::string& name)
     {
-        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
+        const std::vector<engine::Node*> found =
+            NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name);
+        return found.empty() ? nullptr : found.front();
     }
+    static bool onShow(const std::string& name) { return shownNode(name) != nullptr; }
     static int nodesNamed(const std::string& name) { return test::nodesNamed(name); }
     static engine::Vec2 worldOf(const engine::Node* n)
     {
@@ -260,6 +263,8 @@ protected:
     // The next words of the hero, waited for at most `frames` frames from
     // now (a walk hides the bubble as it starts).
     std::string nextWords(int frames = 300) { return test::nextWords(harness(), *stage, frames); }
+    // The same after a walk across a wide floor first: 15 s.
+    std::string wordsAfterWalk() { return nextWords(900); }
     static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     // The stage's own text of that id, its "TID_S_<chapter>_<stage>_" left
     // out.

@@ -34,8 +34,6 @@ protected:
 
     // The walkthrough's part up to scene 2.
     std::string toScene2() const { return walkthroughTo("until scene 2"); }
-    // The longer wait of the stage's words: a walk across a floor first.
-    std::string wordsAfterWalk() { return nextWords(900); }
 };
 
 } // namespace test
