@@ -121,7 +121,7 @@ TEST_F(Stage10KeypadTest, TheKeypadJudgesItsThirdPressAndEachButtonTakesOnePress
 
     reenter();
     ASSERT_TRUE(press("3")) << harness().getFailure();
-    auto* pressed = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(stage, "PS_BT_3"));
+    auto* pressed = dynamic_cast<engine::ui::Widget*>(dialogNode("PS_BT_3"));
     ASSERT_NE(pressed, nullptr);
     EXPECT_FALSE(pressed->isEnabled());
     EXPECT_FALSE(play("tapWidget PS_BT_3"));
@@ -204,7 +204,7 @@ TEST_F(Stage10StatueTest, TheStatueHearsTheCountsAfterEveryAnswerOnQuestionsOneT
         EXPECT_EQ(timesPlayed(PuzzleDialog::OPEN_SOUND), 0);
         for (int answer = 0; answer < 3; ++answer) {
             SCOPED_TRACE(answer + 1);
-            EXPECT_NE(UIHelper::getChild(stage, format("LayerStatueQuestion%d", answer + 1)), nullptr);
+            EXPECT_NE(dialogNode(format("LayerStatueQuestion%d", answer + 1)), nullptr);
             ASSERT_TRUE(play(std::string("tapWidget ") + c.answers[answer] + "\nwait 3.5")) << harness().getFailure();
             if (answer < 2) {
                 EXPECT_TRUE(hasColour(node("Statuewithcane"), c.after[answer]));
@@ -226,7 +226,7 @@ protected:
     // The amount of water a glass shows: 0 when its water is hidden.
     int shown(const std::string& water)
     {
-        auto* sprite = dynamic_cast<engine::Sprite*>(UIHelper::getChild(stage, water));
+        auto* sprite = dynamic_cast<engine::Sprite*>(dialogNode(water));
         if (sprite == nullptr || !sprite->isVisible())
             return 0;
         const engine::Rect shownRect = sprite->getSpriteFrame()->getRect();
@@ -291,9 +291,9 @@ TEST_F(Stage10WaterTest, TheButtonsActOnTheSelectedGlassAndSoundTheWaterOnlyWhen
     EXPECT_TRUE(stage->probe().inventory.empty());
 
     // A touch beside the glasses hides the buttons where they stand.
-    engine::Node* buttons = UIHelper::getChild(stage, "WaterButtonNode");
+    engine::Node* buttons = dialogNode("WaterButtonNode");
     const engine::Vec2 atSmallGlass = buttons->getPosition();
-    EXPECT_EQ(atSmallGlass, UIHelper::getChild(stage, "Glass_5l")->getPosition());
+    EXPECT_EQ(atSmallGlass, dialogNode("Glass_5l")->getPosition());
     ASSERT_TRUE(play("tapNode Bg")) << harness().getFailure();
     EXPECT_FALSE(buttons->isVisible());
     EXPECT_EQ(buttons->getPosition(), atSmallGlass);

@@ -290,13 +290,13 @@ TEST_F(Stage11CircuitTest, TheCircuitLiftsSwapsAndSolvesInFourSwaps)
     auto columns = [this] {
         std::array<int, 5> of{};
         for (int piece = 1; piece <= 5; ++piece) {
-            engine::Node* n = UIHelper::getChild(stage, "Circuit" + std::to_string(piece));
+            engine::Node* n = dialogNode("Circuit" + std::to_string(piece));
             of[piece - 1] = static_cast<int>(std::lround((n->getPositionX() - 70) / 140)) + 1;
         }
         return of;
     };
     auto bobbing = [this](int piece) {
-        return UIHelper::getChild(stage, "Circuit" + std::to_string(piece))->getNumberOfRunningActions() > 0;
+        return dialogNode("Circuit" + std::to_string(piece))->getNumberOfRunningActions() > 0;
     };
     const struct {
         const char* node;
@@ -365,7 +365,7 @@ TEST_F(Stage11PlayTest, TheCircuitOpensOnlyOnceTheBoxIsOpenAndStartsAgainAfterAC
     ASSERT_TRUE(play(open)) << harness().getFailure();
     const int start[] = {210, 630, 70, 350, 490};
     for (int piece = 1; piece <= 5; ++piece)
-        EXPECT_EQ(UIHelper::getChild(stage, "Circuit" + std::to_string(piece))->getPositionX(), start[piece - 1])
+        EXPECT_EQ(dialogNode("Circuit" + std::to_string(piece))->getPositionX(), start[piece - 1])
             << piece;
 }
 

@@ -227,11 +227,11 @@ TEST_F(Stage14KeyboardTest, TheKeyboardOpensTheLowerDoorOnlyForItsCode)
         SCOPED_TRACE(c.keys);
         reenter();
         EXPECT_TRUE(stage->getScene(3)->isPaused()) << c.keys;
-        EXPECT_FALSE(UIHelper::getChild(stage, "Fingerprint")->isVisible()) << c.keys;
+        EXPECT_FALSE(dialogNode("Fingerprint")->isVisible()) << c.keys;
         const std::string keys = c.keys;
         for (size_t i = 0; i < keys.size(); ++i) {
             if (i + 1 == keys.size()) {
-                auto* text = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "KeyboardText"));
+                auto* text = dynamic_cast<engine::ui::Text*>(dialogNode("KeyboardText"));
                 ASSERT_NE(text, nullptr);
                 EXPECT_EQ(text->getString(), c.typed) << c.keys;
             }
@@ -268,7 +268,7 @@ TEST_F(Stage14KeyboardTest, TheKeyboardOpensTheLowerDoorOnlyForItsCode)
 TEST_F(Stage14PlayTest, TheFingerprintsShowOnceTheFluorescerWasUsed)
 {
     ASSERT_TRUE(play(walkthroughTo("until layer PasswordLockUI"))) << harness().getFailure();
-    EXPECT_TRUE(UIHelper::getChild(stage, "Fingerprint")->isVisible());
+    EXPECT_TRUE(dialogNode("Fingerprint")->isVisible());
 }
 
 TEST_F(Stage14PlayTest, TheSecondVisitBelowOnlyChangesTheScene)

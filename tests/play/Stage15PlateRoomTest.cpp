@@ -220,7 +220,7 @@ TEST_F(Stage15PlateRoomTest, TheVinesClimbsHideTheHeroAndTheirEndsShowHimAgain)
 
 TEST_F(Stage15PlateRoomTest, TheFinalDoorEndsTheStageWithOneSuccessLayerASecondAfterTheEndingText)
 {
-    ASSERT_TRUE(play(test::walkthroughUpTo("stage_03_05", "until event FinalDoorOpenEndCallBack")))
+    ASSERT_TRUE(play(walkthroughTo("until event FinalDoorOpenEndCallBack")))
         << harness().getFailure();
     EXPECT_TRUE(obj("FinalDoor")->touchable);
     const int lightsBefore = timesPlayed("light_up.mp3");

@@ -41,7 +41,7 @@ protected:
     // A second finger on a panel widget, past the harness.
     static void pressWithSecondFinger(const std::string& widget, bool down)
     {
-        engine::Node* target = UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), widget);
+        engine::Node* target = findNode(widget);
         const engine::Vec2 point =
             engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(target));
         if (down)

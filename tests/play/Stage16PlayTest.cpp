@@ -18,7 +18,7 @@ TEST_F(Stage16PlayTest, TheWalkthroughWinsOnTheClosingEventWithTheStageLockedFro
     EXPECT_TRUE(stepDone("ENTER_SUBMARINE"));
     EXPECT_FALSE(hero()->isVisible());
     EXPECT_EQ(timesPlayed("airship_engine_run.mp3"), 1);
-    EXPECT_FALSE(NodeQuery::isOnShow(UIHelper::getChild(scene, "LayerGameSuccess")));
+    EXPECT_FALSE(NodeQuery::isOnShow(findNode("LayerGameSuccess")));
 
     ASSERT_TRUE(play("until event GameOverCallBack timeout 10\nuntil layer LayerGameSuccess timeout 1"))
         << harness().getFailure();

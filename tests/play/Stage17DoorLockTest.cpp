@@ -35,7 +35,7 @@ protected:
     }
     static engine::Node* tile(int n)
     {
-        return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), format("Board%d", n));
+        return findNode(format("Board%d", n));
     }
     static bool lockOpen() { return nodesNamed("LayerOpenDoorUI") == 1; }
 

@@ -79,7 +79,7 @@ TEST_F(Stage17CircuitTest, EachColumnLampIsLitWhileItsFourTilesStandHomeFromTheS
 {
     EXPECT_EQ(lamps(), columnsHome()) << "after the shuffle";
     // The walkthrough's swaps, one pair of taps at a time.
-    const std::string solve = test::walkthroughUpTo("stage_04_02", "until step SOLVE_LIFT");
+    const std::string solve = walkthroughTo("until step SOLVE_LIFT");
     const WalkthroughScript script = WalkthroughScript::parse(solve, "stage_04_02.play");
     std::vector<std::string> taps;
     for (const PlayCommand& command : script.getCommands())

@@ -67,16 +67,15 @@ TEST_F(Stage18ArmPanelTest, AProgramOfTheStartPostAloneRunsNothingAndFreesThePan
 // The panel: the arm's post first, then four commands; a fifth only taps.
 TEST_F(Stage18ArmPanelTest, TheArmsPanelHoldsFiveEntries)
 {
-    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-    EXPECT_TRUE(UIHelper::getChild(scene, "DisplayStep1")->isVisible());
-    EXPECT_FALSE(UIHelper::getChild(scene, "DisplayStep2")->isVisible());
+    EXPECT_TRUE(findNode("DisplayStep1")->isVisible());
+    EXPECT_FALSE(findNode("DisplayStep2")->isVisible());
     ASSERT_TRUE(play("tapWidget ToCenterBT\ntapWidget StartBT\ntapWidget StartBT\ntapWidget StopBT\ntapWidget ToRightBT"))
         << harness().getFailure();
     EXPECT_EQ(stage->getProgramLength(), 5);
     const std::array<int, 5> written{1, 2, 4, 4, 5};
     EXPECT_EQ(stage->getProgram(), written);
     for (int n = 1; n <= 5; ++n)
-        EXPECT_TRUE(UIHelper::getChild(scene, "DisplayStep" + std::to_string(n))->isVisible()) << n;
+        EXPECT_TRUE(findNode("DisplayStep" + std::to_string(n))->isVisible()) << n;
     EXPECT_GT(timesPlayed("tap_icon.mp3"), 0);
     ASSERT_TRUE(play("tapWidget BackBT")) << harness().getFailure();
     EXPECT_TRUE(object("NumericalControl")->touchable);

@@ -129,7 +129,7 @@ TEST_F(Stage21KeypadTest, APressDraggedOffConfirmConfirmsNothing)
 
 TEST_F(Stage21TabletTest, TheTabletShowsTheLiftsNumberKeepsTouchesFromTheStageAndClosesWithItsSound)
 {
-    auto* clue = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "PasswordText"));
+    auto* clue = dynamic_cast<engine::ui::Text*>(dialogNode("PasswordText"));
     ASSERT_NE(clue, nullptr);
     EXPECT_EQ(clue->getString(), text("TID_S_05_01_WORD_MSG"));
     EXPECT_NE(clue->getString().find("4 1 2"), std::string::npos);

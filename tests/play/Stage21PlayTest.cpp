@@ -10,8 +10,6 @@
 #include "foundation/UIHelper.h"
 
 #include "engine/base/Random.h"
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/ui/Text.h"
 
 #include <set>
@@ -33,7 +31,6 @@ const char* const kRefusals = "TID_S_05_01_ZARBOFALLWORD%d_MSG";
 class Stage21Test : public test::Stage21PlayTest {
 protected:
     bool saysOneOf(const char* family) const { return linesOf(family).count(lastWords()) == 1; }
-    static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
     // Asked twice, the speaker `id` refuses both times and, his refusal
     // played out (`refusalEnd`), can be asked again.
     void expectRefusedEveryTime(const std::string& id, const std::string& refusalEnd)
@@ -44,11 +41,6 @@ protected:
             EXPECT_TRUE(saysOneOf(kRefusals)) << lastWords();
             EXPECT_TRUE(object(id)->touchable);
         }
-    }
-    void postEvent(const std::string& name)
-    {
-        engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                    engine::StringObject::create(name));
     }
 };
 
@@ -212,7 +204,7 @@ TEST_F(Stage21Test, TheLiftSaysWhereItStandsAndALaterLineReplacesAnEarlier)
             ASSERT_TRUE(harness().untilScene(2, 15)) << harness().getFailure();
         }
         if (c.event != nullptr)
-            postEvent(c.event);
+            fire(c.event);
         ASSERT_TRUE(play("wait 1\ntap LiftIn2\nwait 3")) << harness().getFailure();
         EXPECT_EQ(lastWords(), text(c.says));
         if (c.facing != 0) {
@@ -246,7 +238,7 @@ TEST_F(Stage21Test, TheKeypadOpensAfreshAtEveryArrivalUntilTheNumberIsInAndScene
     ASSERT_TRUE(playWalkthroughThrough(KEYPAD)) << harness().getFailure();
     ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget BackBT\ntap PasswordBox\nuntil layer LayerElevatorPasswordUI"))
         << harness().getFailure();
-    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "KeyboardText"))->getString(), "0");
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(dialogNode("KeyboardText"))->getString(), "0");
 
     const engine::Vec2 hero = stage->probe().heroPosition;
     ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget Keyboard1\ntapWidget Keyboard2\ntapWidget SureBT"))
@@ -385,7 +377,7 @@ TEST_F(Stage21Test, AnUnknownEventOrASpeechEndWithNobodySpokenToChangesNothing)
     const StageProbe before = stage->probe();
     const std::string said = lastWords();
     for (const char* event : {"NoSuchCallBack", "ZarboSpeakOverCallBack", "LedderRightOpenEndCallback"})
-        postEvent(event);
+        fire(event);
     harness().advanceFrame();
     const StageProbe after = stage->probe();
     EXPECT_EQ(after.describe(), before.describe());

@@ -9,8 +9,6 @@
 #include "foundation/SoundMgr.h"
 #include "stage/GameScene.h"
 
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
 
 namespace {
 
@@ -109,8 +107,7 @@ TEST_F(Stage23PlayTest, TheLightWantsTheTransmitterMovedAndTheExitTheCaptainSave
     EXPECT_TRUE(object("End")->obj.Intro.empty());
     // A later word to the Hulk's shared counter ends nothing: its answer
     // after PullOne's talk is no answer.
-    engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                engine::StringObject::create("HulkYesOverCallBack"));
+    fire("HulkYesOverCallBack");
     ASSERT_TRUE(harness().wait(3)) << harness().getFailure();
     EXPECT_EQ(timesFired("HulkPullOverCallBack"), 1);
     EXPECT_EQ(timesFired("HulkStrakeOverCallBack"), 1);

@@ -58,7 +58,7 @@ protected:
     {
         int on = 0;
         for (int light = 1; light <= Stage4::MAX_LIGHTS; ++light) {
-            engine::Node* point = UIHelper::getChild(stage, format("ChestPoint%d", light));
+            engine::Node* point = dialogNode(format("ChestPoint%d", light));
             if (point != nullptr && point->isVisible())
                 ++on;
         }

@@ -55,7 +55,7 @@ TEST_F(Stage5PanelTest, ThePanelTakesSevenDigitsAtMostAndOnlyTheWallsNumber)
             ASSERT_TRUE(harness().tapWidget(button)) << harness().getFailure();
         ASSERT_TRUE(harness().wait(0.1));
         EXPECT_EQ(stage->getCalcValue(), c.shown);
-        engine::Node* panel = UIHelper::getChild(stage, "pCalculatorNode");
+        engine::Node* panel = dialogNode("pCalculatorNode");
         EXPECT_EQ(panel != nullptr, c.open);
         if (panel != nullptr) {
             auto* text = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(panel, "TextNumber"));
@@ -151,7 +151,7 @@ TEST_F(Stage5PlayTest, ArrivalsThatWaitForTheirMomentDoNothingBeforeIt)
 {
     ASSERT_TRUE(harness().wait(2));
     Actor* actor = hero();
-    const auto noPanel = [this](const char* name) { return UIHelper::getChild(stage, name) == nullptr; };
+    const auto noPanel = [this](const char* name) { return dialogNode(name) == nullptr; };
     const struct {
         const char* object;
         int heroSpace;

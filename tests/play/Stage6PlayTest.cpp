@@ -313,8 +313,7 @@ TEST_F(Stage6PlayTest, BackOnThePagodaTheHeroOnlyWalksOnEvenIfThePatrolWereWalki
     ASSERT_TRUE(play("tap Ground11\nwait 6\n")) << harness().getFailure();
     ASSERT_EQ(stage->probe().heroSpace, Stage6::GROUND_SPACE);
     // As the patrol's timeline tells it when he sets off.
-    engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                engine::StringObject::create("BPatrolStarCallBack"));
+    fire("BPatrolStarCallBack");
     ASSERT_TRUE(play("tap Ground13\nwait 5\n")) << harness().getFailure();
     EXPECT_FALSE(stage->isLock());
     EXPECT_EQ(timesFired("FightCallBack"), 0);

@@ -236,7 +236,7 @@ TEST_F(Stage7PaintingTest, ThePaintingSolvedWithTheMaskOpensTheLadderForGoodAndW
     ASSERT_TRUE(play(paintingSwaps() + "wait 0.6"))
         << harness().getFailure();
     EXPECT_EQ(timesPlayed("light_up.mp3"), 1);
-    engine::Node* mark = UIHelper::getChild(stage, "PuzzleMark");
+    engine::Node* mark = dialogNode("PuzzleMark");
     ASSERT_NE(mark, nullptr);
     EXPECT_GT(mark->getOpacity(), 0);
     EXPECT_LT(mark->getOpacity(), 255);
@@ -274,7 +274,7 @@ TEST_F(Stage7PaintingTest, ThePaintingsPiecesAreLiftedSwappedAndPutDownAndIgnore
 {
     const engine::Vec2 first = puzzlePiece(1)->getPosition();
     const engine::Vec2 sixth = puzzlePiece(6)->getPosition();
-    engine::Node* frame = UIHelper::getChild(stage, "PuzzleFrame");
+    engine::Node* frame = dialogNode("PuzzleFrame");
     const struct {
         const char* what;
         std::string taps;

@@ -261,7 +261,7 @@ TEST_F(Stage7PlayTest, TheQuizIsReadFromTheFileOfTheDevicesLanguage)
         enterStage();
         engine::Device::setCurrentLanguage(c.language);
         ASSERT_TRUE(play(walkthroughTo("tap StatueHead") + "until layer questionPanel_1 timeout 10")) << harness().getFailure();
-        auto* question = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "Question1"));
+        auto* question = dynamic_cast<engine::ui::Text*>(dialogNode("Question1"));
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->getString(), c.question);
     }

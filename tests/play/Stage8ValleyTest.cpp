@@ -27,7 +27,7 @@ protected:
     // `from`, up to and including the first that begins with `last`.
     bool playWalkthroughOn(const std::string& from, const std::string& last)
     {
-        return play(test::walkthroughUpTo("stage_02_03", last).substr(test::walkthroughUpTo("stage_02_03", from).size()));
+        return play(walkthroughTo(last).substr(walkthroughTo(from).size()));
     }
     // Whether the inventory holds that item selected.
     bool selected(const std::string& prop) const

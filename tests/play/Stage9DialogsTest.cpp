@@ -61,7 +61,7 @@ protected:
     S92048UI* board() const { return dialog<S92048UI>(); }
     engine::Sprite* hand(const char* name) const
     {
-        return dynamic_cast<engine::Sprite*>(UIHelper::getChild(stage, name));
+        return dynamic_cast<engine::Sprite*>(dialogNode(name));
     }
     // The sprite shows that frame of the atlas (its texture and place).
     static bool shows(engine::Sprite* sprite, const std::string& frame)

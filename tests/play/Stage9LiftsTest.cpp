@@ -323,11 +323,11 @@ protected:
     {
     }
 
-    engine::Node* orbit() const { return UIHelper::getChild(stage, "EarthRevolution"); }
+    engine::Node* orbit() const { return dialogNode("EarthRevolution"); }
     // The frame pixel of a node's centre on the 1136 x 640 frame.
     engine::Vec2 pixelOf(const std::string& name) const
     {
-        engine::Node* target = UIHelper::getChild(stage, name);
+        engine::Node* target = dialogNode(name);
         const engine::Rect box = target->getBoundingBox();
         const engine::Vec2 world =
             target->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
@@ -397,7 +397,7 @@ TEST_F(Stage9MoonTest, ClosedWhileTheStopButtonIsHeldTheLightLoopStops)
     engine::InputInjector::touchDown(pixelOf("StopBT"));
     ASSERT_TRUE(harness().wait(1));
     EXPECT_TRUE(lightLooping());
-    UIHelper::getChild(stage, "LayerMoonUI")->getParent()->removeFromParentAndCleanup(true);
+    dialogNode("LayerMoonUI")->getParent()->removeFromParentAndCleanup(true);
     harness().advanceFrame();
     EXPECT_FALSE(lightLooping());
     engine::InputInjector::touchUp(engine::Vec2(568, 320));
