@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,19 @@ protected:
             }
         return false;
     }
+    // Each object of `inSight` and of `outOfSight` out of a touch's reach,
+    // and on show only when in sight, as what play brings later stands at
+    // the start.
+    void expectOutOfReach(const std::vector<const char*>& inSight, const std::vector<const char*>& outOfSight) const
+    {
+        for (const auto* ids : {&inSight, &outOfSight})
+            for (const char* id : *ids) {
+                SCOPED_TRACE(id);
+                ASSERT_NE(object(id), nullptr);
+                EXPECT_FALSE(reachable(id));
+                EXPECT_EQ(NodeQuery::isOnShow(object(id)->obj.node), ids == &inSight);
+            }
+    }
     // A prop of the stage's own table handed to the hero, as the stage
     // hands one over; selected when asked.
     void giveProp(const std::string& id, bool selected = false)
@@ -265,6 +279,21 @@ protected:
     std::string nextWords(int frames = 300) { return test::nextWords(harness(), *stage, frames); }
     // The same after a walk across a wide floor first: 15 s.
     std::string wordsAfterWalk() { return nextWords(900); }
+    // The hero's three lines of thanks and of refusal in the stages of
+    // chapter 5, as families of text ids for linesOf.
+    static constexpr const char* HERO_THANKS = "TID_S_05_01_ZARBOTHANKWORD%d_MSG";
+    static constexpr const char* HERO_REFUSALS = "TID_S_05_01_ZARBOFALLWORD%d_MSG";
+    // The texts of a family of three lines, its text ids `family` with 1 to
+    // 3 for its "%d".
+    static std::set<std::string> linesOf(const char* family)
+    {
+        std::set<std::string> lines;
+        for (int n = 1; n <= 3; ++n)
+            lines.insert(text(format(family, n)));
+        return lines;
+    }
+    // Whether what the hero said last is one of the family's lines.
+    bool saidOneOf(const char* family) const { return linesOf(family).count(lastWords()) == 1; }
     static std::string text(const std::string& id) { return TextMgr::VALUE(id); }
     // The stage's own text of that id, its "TID_S_<chapter>_<stage>_" left
     // out.

@@ -30,13 +30,7 @@ TEST_F(Stage19PlayTest, AtTheStartWhatPlayBringsLaterTakesNoTouchAndJarTwoAloneI
     for (const auto& s : scenes) {
         SCOPED_TRACE(testing::Message() << "scene " << s.scene);
         enterScene(s.scene);
-        for (const auto* ids : {&s.inSight, &s.outOfSight})
-            for (const char* id : *ids) {
-                SCOPED_TRACE(id);
-                ASSERT_NE(object(id), nullptr);
-                EXPECT_FALSE(reachable(id));
-                EXPECT_EQ(NodeQuery::isOnShow(object(id)->obj.node), ids == &s.inSight);
-            }
+        expectOutOfReach(s.inSight, s.outOfSight);
     }
     EXPECT_FALSE(node("PipeRed1")->isVisible());
     EXPECT_TRUE(node("PipeRed2")->isVisible());

@@ -44,13 +44,7 @@ TEST_F(Stage20PlayTest, AtTheStartWhatPlayBringsLaterTakesNoTouchAndTheAlienIsOn
         if (stage->probe().curScene != s.scene)
             stage->chgScene(s.scene);
         harness().advanceFrame();
-        for (const auto* ids : {&s.inSight, &s.outOfSight})
-            for (const char* id : *ids) {
-                SCOPED_TRACE(id);
-                ASSERT_NE(object(id), nullptr);
-                EXPECT_FALSE(reachable(id));
-                EXPECT_EQ(NodeQuery::isOnShow(object(id)->obj.node), ids == &s.inSight);
-            }
+        expectOutOfReach(s.inSight, s.outOfSight);
         for (const Behind& b : s.behind) {
             SCOPED_TRACE(b.id);
             ASSERT_NE(object(b.id), nullptr);

@@ -23,7 +23,7 @@ namespace test {
 // An opener that plays the stage's walkthrough up to and with its first line
 // that begins with `line`, as a player opens the dialog on the way.
 struct WalkthroughTo {
-    const char* line;
+    std::string line;
 };
 
 template <class StageFixture>
@@ -45,10 +45,17 @@ protected:
     StageDialogTest(const char* layer, WalkthroughTo opening, const char* keyPrefix = "")
         : StageDialogTest(
               layer,
-              [this, line = std::string(opening.line)](StageType*) {
+              [this, line = std::move(opening.line)](StageType*) {
                   ASSERT_TRUE(this->playWalkthroughTo(line)) << this->harness().getFailure();
               },
               keyPrefix)
+    {
+    }
+
+    // Opened as the walkthrough opens it: played up to its line that waits
+    // for `layer`.
+    explicit StageDialogTest(const char* layer)
+        : StageDialogTest(layer, WalkthroughTo{std::string("until layer ") + layer})
     {
     }
 
