@@ -17,7 +17,6 @@ protected:
         return node("Stairs")->getScaleY();
     }
 
-
 };
 
 TEST_F(Stage10ModelTest, TheLaterObjectsStartHiddenOrUntouchable)

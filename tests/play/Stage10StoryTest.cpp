@@ -6,8 +6,6 @@
 
 #include "Stage10PlayFixture.h"
 
-#include "tools/playharness/NodeQuery.h"
-
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
 #include "stage/PropMgr.h"

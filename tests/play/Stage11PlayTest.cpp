@@ -28,7 +28,7 @@ protected:
 // The circuit dialog, opened as the walkthrough opens it.
 class Stage11CircuitTest : public test::StageDialogTest<Stage11PlayTest> {
 protected:
-    Stage11CircuitTest() : StageDialogTest("CircuitUI", test::WalkthroughTo{"until layer CircuitUI"}) {}
+    Stage11CircuitTest() : StageDialogTest("CircuitUI") {}
 };
 
 // On a 4:3 tablet, with the battery taken before the gloves, the crowbar

@@ -58,7 +58,7 @@ protected:
 // The flip book, opened as the walkthrough opens it.
 class Stage13BookTest : public test::StageDialogTest<Stage13PlayTest> {
 protected:
-    Stage13BookTest() : StageDialogTest("LayerBook", test::WalkthroughTo{"until layer LayerBook"}) {}
+    Stage13BookTest() : StageDialogTest("LayerBook") {}
 
     float tipsScale() const { return dialogNode("Tips")->getScale(); }
 };

@@ -21,7 +21,6 @@ using test::Stage14PlayTest;
 const char* const kLanding = "until event ZarboFallFrom2OverCallBack";
 const char* const kOnTheGallery = "tap SoapProp";
 
-
 TEST_F(Stage14PlayTest, TheCarrierCatchesTheHeroOnTheFloorOnlyOnHisWayBackAndFailsTheStageOnce)
 {
     // On his way in he walks past the hero, and off the floor he is away.

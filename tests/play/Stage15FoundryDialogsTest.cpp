@@ -10,8 +10,6 @@
 #include "stages/chapter3/S15TelescopeUI.h"
 #include "stages/chapter3/S15UniverseUI.h"
 
-#include "tools/playharness/NodeQuery.h"
-
 #include "foundation/Format.h"
 
 #include "engine/events/InputInjector.h"

@@ -8,8 +8,6 @@
 #include "stages/chapter3/S15MirrorReflectionUI.h"
 #include "stages/chapter3/S15Scene3DoorUI.h"
 
-#include "foundation/UIHelper.h"
-
 namespace {
 
 using test::OpenStage15;

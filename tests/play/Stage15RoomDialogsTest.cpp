@@ -10,7 +10,6 @@
 #include "stages/chapter3/S15MicroscopeUI.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
 
 namespace {
 

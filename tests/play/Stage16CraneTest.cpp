@@ -5,8 +5,6 @@
 
 #include "Stage16PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
@@ -34,7 +32,7 @@ const char* const kOverTheHatch = "hold ToRight 4.2";
 // file hangs it.
 class Stage16CraneTest : public test::StageDialogTest<Stage16PlayTest> {
 protected:
-    Stage16CraneTest() : StageDialogTest(kPanel, test::WalkthroughTo{"until layer LayerHookUI"}) {}
+    Stage16CraneTest() : StageDialogTest(kPanel) {}
 
     float hookX() const { return node("HookNode")->getPositionX(); }
 

@@ -4,8 +4,6 @@
 
 #include "Stage16PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
 namespace {
 
 using test::Stage16PlayTest;

@@ -7,7 +7,6 @@
 #include "stages/chapter4/S17OpenDoorUI.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ protected:
 // The lock as the walkthrough opens it.
 class Stage17OpenedDoorLockTest : public test::StageDialogTest<Stage17DoorLockTest> {
 protected:
-    Stage17OpenedDoorLockTest() : StageDialogTest("LayerOpenDoorUI", test::WalkthroughTo{"until layer LayerOpenDoorUI"}) {}
+    Stage17OpenedDoorLockTest() : StageDialogTest("LayerOpenDoorUI") {}
 };
 
 TEST_F(Stage17DoorLockTest, AShuffleThatLeavesThePictureWholeSwapsItsCornersWhichTheLockLeavesOut)

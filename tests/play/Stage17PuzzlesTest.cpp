@@ -67,12 +67,12 @@ protected:
 // opens them.
 class Stage17CircuitTest : public test::StageDialogTest<Stage17PuzzlesTest> {
 protected:
-    Stage17CircuitTest() : StageDialogTest("LayerLiftUI", test::WalkthroughTo{"until layer LayerLiftUI"}) {}
+    Stage17CircuitTest() : StageDialogTest("LayerLiftUI") {}
 };
 
 class Stage17PasswordTest : public test::StageDialogTest<Stage17PuzzlesTest> {
 protected:
-    Stage17PasswordTest() : StageDialogTest("LayerEndDoorUI", test::WalkthroughTo{"until layer LayerEndDoorUI"}) {}
+    Stage17PasswordTest() : StageDialogTest("LayerEndDoorUI") {}
 };
 
 TEST_F(Stage17CircuitTest, EachColumnLampIsLitWhileItsFourTilesStandHomeFromTheShuffleOn)

@@ -21,20 +21,17 @@ using test::Stage18PlayTest;
 // walkthrough opens them; the camera viewer from the driving room.
 class Stage18WiringTest : public test::StageDialogTest<Stage18PlayTest> {
 protected:
-    Stage18WiringTest() : StageDialogTest("LayerCircuit0403", test::WalkthroughTo{"until layer LayerCircuit0403"}) {}
+    Stage18WiringTest() : StageDialogTest("LayerCircuit0403") {}
 };
 
 class Stage18ConsoleLockTest : public test::StageDialogTest<Stage18PlayTest> {
 protected:
-    Stage18ConsoleLockTest() : StageDialogTest("LayerUnlock0403", test::WalkthroughTo{"until layer LayerUnlock0403"}) {}
+    Stage18ConsoleLockTest() : StageDialogTest("LayerUnlock0403") {}
 };
 
 class Stage18ComputerPadTest : public test::StageDialogTest<Stage18PlayTest> {
 protected:
-    Stage18ComputerPadTest()
-        : StageDialogTest("LayerMonitorUnlock", test::WalkthroughTo{"until layer LayerMonitorUnlock"})
-    {
-    }
+    Stage18ComputerPadTest() : StageDialogTest("LayerMonitorUnlock") {}
 };
 
 class Stage18CameraViewerTest : public test::StageDialogTest<Stage18PlayTest> {

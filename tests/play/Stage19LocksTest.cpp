@@ -7,8 +7,6 @@
 #include "stages/chapter4/S19HexagonUI.h"
 #include "stages/chapter4/S19PCBUI.h"
 
-#include "foundation/UIHelper.h"
-
 #include "engine/ui/Text.h"
 
 #include <cmath>

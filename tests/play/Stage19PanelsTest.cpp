@@ -8,8 +8,6 @@
 #include "stages/chapter4/S19TelescopeUI.h"
 #include "stages/chapter4/S20ElementUI.h"
 
-#include "foundation/UIHelper.h"
-
 #include "engine/events/InputInjector.h"
 
 namespace {

@@ -4,8 +4,6 @@
 
 #include "Stage19PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
 namespace {
 
 // Jar 1 takes the mix (jar 2 does from the start), and the symbols for

@@ -5,8 +5,6 @@
 
 #include "Stage21PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
 #include "engine/events/InputInjector.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -47,12 +45,12 @@ protected:
 
 class Stage21LiftKeypadTest : public Stage21DialogTest {
 protected:
-    Stage21LiftKeypadTest() : Stage21DialogTest(KEYPAD, test::WalkthroughTo{"until layer LayerElevatorPasswordUI"}) {}
+    Stage21LiftKeypadTest() : Stage21DialogTest(KEYPAD) {}
 };
 
 class Stage21TabletTest : public Stage21DialogTest {
 protected:
-    Stage21TabletTest() : Stage21DialogTest(TABLET, test::WalkthroughTo{"until layer LayerTabletUI"}) {}
+    Stage21TabletTest() : Stage21DialogTest(TABLET) {}
 };
 
 // Each press a while after the one before, so that every key sound the

@@ -7,7 +7,6 @@
 
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
-#include "foundation/UIHelper.h"
 
 #include "engine/base/Random.h"
 #include "engine/ui/Text.h"
@@ -17,20 +16,8 @@
 
 namespace {
 
-// The hero's three lines of thanks or of refusal.
-std::set<std::string> linesOf(const char* family)
-{
-    std::set<std::string> lines;
-    for (int n = 1; n <= 3; ++n)
-        lines.insert(TextMgr::VALUE(format(family, n)));
-    return lines;
-}
-const char* const kThanks = "TID_S_05_01_ZARBOTHANKWORD%d_MSG";
-const char* const kRefusals = "TID_S_05_01_ZARBOFALLWORD%d_MSG";
-
 class Stage21Test : public test::Stage21PlayTest {
 protected:
-    bool saysOneOf(const char* family) const { return linesOf(family).count(lastWords()) == 1; }
     // Asked twice, the speaker `id` refuses both times and, his refusal
     // played out (`refusalEnd`), can be asked again.
     void expectRefusedEveryTime(const std::string& id, const std::string& refusalEnd)
@@ -38,7 +25,7 @@ protected:
         for (int ask = 1; ask <= 2; ++ask) {
             SCOPED_TRACE(ask);
             ASSERT_TRUE(play("tap " + id + "\nuntil event " + refusalEnd + " timeout 15")) << harness().getFailure();
-            EXPECT_TRUE(saysOneOf(kRefusals)) << lastWords();
+            EXPECT_TRUE(saidOneOf(HERO_REFUSALS)) << lastWords();
             EXPECT_TRUE(object(id)->touchable);
         }
     }
@@ -166,7 +153,7 @@ TEST_F(Stage21Test, ThePrimitiveOfScene2IsCalledFromAboveAtOnceAndLowersTheHeroO
     EXPECT_NE(stage->probe().heroAnimation, "ZarboSpeak");
     ASSERT_TRUE(harness().wait(3)) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 21);
-    EXPECT_TRUE(saysOneOf(kRefusals)) << lastWords();
+    EXPECT_TRUE(saidOneOf(HERO_REFUSALS)) << lastWords();
     EXPECT_TRUE(object("PrimitiveEIn2")->touchable);
 }
 
@@ -330,7 +317,7 @@ TEST_F(Stage21Test, AWayStillShutSaysWhyAtItsTeleporter)
 TEST_F(Stage21Test, TheHulkPromisesThenLiftsWithoutAWordThenRefusesUntilTheGrailIsSeen)
 {
     ASSERT_TRUE(playWalkthroughThrough("HULK_PROMISE_HELP")) << harness().getFailure();
-    EXPECT_TRUE(saysOneOf(kThanks)) << lastWords();
+    EXPECT_TRUE(saidOneOf(HERO_THANKS)) << lastWords();
     EXPECT_FALSE(object("HulkIn1")->touchable);
     ASSERT_TRUE(playWalkthroughThrough("HulkHelpYesEndCallBack")) << harness().getFailure();
     EXPECT_TRUE(object("HulkIn1")->touchable);
@@ -367,7 +354,7 @@ TEST_F(Stage21Test, TheHerosLinesAreEachOfTheThreeOfAFamily)
             stage->showDialogWithPeople(thanks);
             seen.insert(lastWords());
         }
-        EXPECT_EQ(seen, linesOf(thanks ? kThanks : kRefusals));
+        EXPECT_EQ(seen, linesOf(thanks ? HERO_THANKS : HERO_REFUSALS));
     }
 }
 

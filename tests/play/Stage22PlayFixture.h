@@ -10,7 +10,6 @@
 
 #include "stages/chapter5/Stage22.h"
 
-#include <set>
 #include <string>
 
 namespace test {
@@ -29,14 +28,6 @@ protected:
     {
         const engine::Node* found = node(name);
         return hero()->getParent()->convertToNodeSpace(found->getParent()->convertToWorldSpace(found->getPosition()));
-    }
-    // Whether he said last one of the three lines of `family`.
-    bool saidOneOf(const char* family) const
-    {
-        std::set<std::string> lines;
-        for (int n = 1; n <= 3; ++n)
-            lines.insert(text(format(family, n)));
-        return lines.count(lastWords()) == 1;
     }
 };
 

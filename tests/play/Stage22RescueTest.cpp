@@ -7,8 +7,6 @@
 
 #include "Stage22PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
 #include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
 

@@ -9,23 +9,14 @@
 #include "foundation/SoundMgr.h"
 #include "stage/GameScene.h"
 
-
 namespace {
 
 using test::Stage23PlayTest;
 
-bool isRefusal(const std::string& words)
-{
-    for (int n = 1; n <= 3; ++n)
-        if (words == TextMgr::VALUE(format("TID_S_05_01_ZARBOFALLWORD%d_MSG", n)))
-            return true;
-    return false;
-}
-
 TEST_F(Stage23PlayTest, TheSecondTalkWaitsForThePliersAndTheWheels)
 {
     ASSERT_TRUE(play(walkthroughTo("until step GET_PIPE_PROP") + "wait 2\ntap HulkIn2")) << harness().getFailure();
-    EXPECT_TRUE(isRefusal(wordsAfterWalk()));
+    EXPECT_EQ(linesOf(HERO_REFUSALS).count(wordsAfterWalk()), 1u);
     ASSERT_TRUE(harness().wait(3)) << harness().getFailure();
     EXPECT_EQ(timesFired("HulkYesOverCallBack"), 1);
     EXPECT_TRUE(hasProp("Pipe"));
@@ -36,7 +27,7 @@ TEST_F(Stage23PlayTest, TheSecondTalkWaitsForThePliersAndTheWheels)
     EXPECT_TRUE(object("CarIn2")->touchable);
     // From the third talk on, touching the Hulk walks to him for a refusal.
     ASSERT_TRUE(play("tap HulkIn2\nuntil step HULK_OPEN_OUTLET timeout 20\nwait 2\ntap HulkIn2")) << harness().getFailure();
-    EXPECT_TRUE(isRefusal(wordsAfterWalk()));
+    EXPECT_EQ(linesOf(HERO_REFUSALS).count(wordsAfterWalk()), 1u);
     EXPECT_TRUE(object("TP21To22")->obj.isTPEnable);
     EXPECT_EQ(timesFired("HulkYesOverCallBack"), 3);
 }
@@ -48,7 +39,7 @@ TEST_F(Stage23PlayTest, TheHerosRefusalsComeInTurnsOfOneInThree)
     for (int call = 0; call < 300; ++call) {
         stage->showDialogWithPeople(false);
         for (int n = 1; n <= 3; ++n)
-            if (bubble() == text(format("TID_S_05_01_ZARBOFALLWORD%d_MSG", n)))
+            if (bubble() == text(format(HERO_REFUSALS, n)))
                 ++times[n];
     }
     EXPECT_EQ(times[1] + times[2] + times[3], 300);

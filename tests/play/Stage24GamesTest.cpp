@@ -300,7 +300,6 @@ TEST_F(Stage24GamesTest, TheTowerWinsWithinItsMovesAndRestartsAfterThe35th)
     }
 }
 
-
 // Prints the walkthrough's lines that win the game after its seed: each
 // symbol's button pressed once the symbol's centre has come down to the
 // line's middle.

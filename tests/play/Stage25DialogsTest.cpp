@@ -9,7 +9,6 @@
 
 #include "foundation/Format.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <set>

@@ -227,7 +227,7 @@ TEST_F(Stage7HallTest, TheJossDoorTakesNoTouchBeforeGoodAIsOnTheBalance)
 // The painting, opened as its walkthrough opens it, the mask on.
 class Stage7PaintingTest : public test::Stage7DialogTest {
 protected:
-    Stage7PaintingTest() : StageDialogTest("LayerPaintingPuzzle", test::WalkthroughTo{"until layer LayerPaintingPuzzle"}) {}
+    Stage7PaintingTest() : StageDialogTest("LayerPaintingPuzzle") {}
 };
 
 TEST_F(Stage7PaintingTest, ThePaintingSolvedWithTheMaskOpensTheLadderForGoodAndWithoutItOnlyGivesAHint)

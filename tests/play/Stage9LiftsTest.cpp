@@ -7,7 +7,6 @@
 #include "stages/chapter2/S9MoonUI.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
 
 #include "engine/events/InputInjector.h"
 
