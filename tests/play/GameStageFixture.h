@@ -134,12 +134,25 @@ inline bool advanceUntil(PlayHarness& harness, const std::function<bool()>& done
     return done();
 }
 
+// The first node of that name on show in the running scene (it and all its
+// ancestors visible); null for none.
+inline engine::Node* shownNode(const std::string& name)
+{
+    const std::vector<engine::Node*> found =
+        NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name);
+    return found.empty() ? nullptr : found.front();
+}
+inline bool onShow(const std::string& name)
+{
+    return shownNode(name) != nullptr;
+}
+
 // The success layer's buttons answer once the photo has flown in and its
 // panel faded in.
 inline bool isSuccessPanelShown()
 {
-    const auto panels = NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), "PanelBg");
-    return !panels.empty() && panels[0]->getOpacity() == 255;
+    const engine::Node* panel = shownNode("PanelBg");
+    return panel != nullptr && panel->getOpacity() == 255;
 }
 
 // Nodes of that name anywhere in the running scene.

@@ -218,15 +218,8 @@ protected:
     // The first node of that name in the stage's tree: a dialog's over it,
     // or one of its scenes'.
     engine::Node* dialogNode(const std::string& name) const { return UIHelper::getChild(stage, name); }
-    // The first node of that name on show in the running scene (it and all
-    // its ancestors visible); null for none.
-    static engine::Node* shownNode(const std::string& name)
-    {
-        const std::vector<engine::Node*> found =
-            NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name);
-        return found.empty() ? nullptr : found.front();
-    }
-    static bool onShow(const std::string& name) { return shownNode(name) != nullptr; }
+    static engine::Node* shownNode(const std::string& name) { return test::shownNode(name); }
+    static bool onShow(const std::string& name) { return test::onShow(name); }
     static int nodesNamed(const std::string& name) { return test::nodesNamed(name); }
     static engine::Vec2 worldOf(const engine::Node* n)
     {
