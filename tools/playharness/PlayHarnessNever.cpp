@@ -7,8 +7,6 @@
 #include "tools/playharness/NodeQuery.h"
 #include "tools/playharness/PlayFormat.h"
 
-#include "stage/Stage.h"
-
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 
