@@ -123,3 +123,15 @@ void PuzzleDialog::reportLater(float seconds, std::function<void()> report)
         close();
     });
 }
+
+PuzzleDialog::TouchHandler PuzzleDialog::withPressEffect(ButtonHandler handler, std::function<bool()> mayPress)
+{
+    return [this, handler = std::move(handler), mayPress = std::move(mayPress)](
+               engine::ui::Widget* button, engine::ui::Widget::TouchEventType type) {
+        if (mayPress && !mayPress())
+            return;
+        doBTSpecialEffects(button, type);
+        if (type == engine::ui::Widget::TouchEventType::ENDED)
+            handler(button);
+    };
+}

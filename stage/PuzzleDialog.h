@@ -122,4 +122,12 @@ private:
 
     DialogPage m_page;
     engine::Timeline* m_pageTimeline = nullptr;
+
+protected:
+    // A handler for onTouchEvents of a button with the shared press effect
+    // (dimmed while pressed, "click.mp3" and full again on release, full on
+    // a cancel): every event of the button runs the effect, then `handler`
+    // when the touch ends. While `mayPress` (when given) fails, the button
+    // ignores its touches, the effect included.
+    TouchHandler withPressEffect(ButtonHandler handler, std::function<bool()> mayPress = nullptr);
 };

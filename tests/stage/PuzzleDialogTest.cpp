@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/events/InputInjector.h"
 #include "engine/nodes/Scene.h"
 #include "engine/ui/Text.h"
 
@@ -48,7 +49,9 @@ public:
     using PuzzleDialog::playAnimation;
     using PuzzleDialog::reportLater;
     using PuzzleDialog::showPage;
+    using PuzzleDialog::onTouchEvents;
     using PuzzleDialog::touchIn;
+    using PuzzleDialog::withPressEffect;
     using PuzzleDialog::m_rootNode;
 
     int touchesBegun = 0;
@@ -264,6 +267,48 @@ TEST_F(PuzzleDialogTest, AKeyCopiedToASlotLiesThereDisabled)
     EXPECT_EQ(copy->getParent(), dialog->findNode("Dial")->getParent());
     EXPECT_EQ(dialog->copyToSlot("Slot9", key), nullptr);
     EXPECT_EQ(dialog->copyToSlot("Dial", nullptr), nullptr);
+}
+
+TEST_F(PuzzleDialogTest, APressEffectButtonDimsWhilePressedAndActsOnlyOnARelease)
+{
+    TestDialog* dialog = open();
+    int presses = 0;
+    bool mayPress = true;
+    dialog->onTouchEvents("Key1", dialog->withPressEffect([&](engine::ui::Widget*) { ++presses; },
+                                                          [&] { return mayPress; }));
+    engine::ui::Widget* key = dialog->findWidget("Key1");
+    const engine::Vec2 at = key->getParent()->convertToWorldSpace(key->getPosition());
+
+    engine::AudioEngine::clearCalls();
+    touchDown(at);
+    director()->tick();
+    EXPECT_EQ(key->getOpacity(), BaseUI::PRESSED_OPACITY);
+    EXPECT_EQ(presses, 0);
+    touchUp(at);
+    director()->tick();
+    EXPECT_EQ(key->getOpacity(), 255);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(timesPlayed("click.mp3"), 1u);
+
+    // Dragged off and let go elsewhere: full again, nothing done.
+    touchDown(at);
+    director()->tick();
+    engine::InputInjector::touchMove(framePoint(engine::Vec2(-500, -500)));
+    touchUp(engine::Vec2(-500, -500));
+    director()->tick();
+    EXPECT_EQ(key->getOpacity(), 255);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(timesPlayed("click.mp3"), 1u);
+
+    // While it may not be pressed, not even the effect runs.
+    mayPress = false;
+    touchDown(at);
+    director()->tick();
+    EXPECT_EQ(key->getOpacity(), 255);
+    touchUp(at);
+    director()->tick();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(timesPlayed("click.mp3"), 1u);
 }
 
 } // namespace
