@@ -123,3 +123,8 @@ void PuzzleDialog::reportLater(float seconds, std::function<void()> report)
         close();
     });
 }
+
+void PuzzleDialog::stopTakingTouches()
+{
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+}

@@ -48,6 +48,8 @@ public:
     using PuzzleDialog::playAnimation;
     using PuzzleDialog::reportLater;
     using PuzzleDialog::showPage;
+    using PuzzleDialog::stopTakingTouches;
+    using PuzzleDialog::takeTouches;
     using PuzzleDialog::touchIn;
     using PuzzleDialog::m_rootNode;
 
@@ -264,6 +266,25 @@ TEST_F(PuzzleDialogTest, AKeyCopiedToASlotLiesThereDisabled)
     EXPECT_EQ(copy->getParent(), dialog->findNode("Dial")->getParent());
     EXPECT_EQ(dialog->copyToSlot("Slot9", key), nullptr);
     EXPECT_EQ(dialog->copyToSlot("Dial", nullptr), nullptr);
+}
+
+// A dialog kept hidden over its stage: touches pass beneath it until it takes
+// them again.
+TEST_F(PuzzleDialogTest, ADialogThatStopsTakingTouchesLetsThemPassUntilItTakesThemAgain)
+{
+    const int* beneath = countTouchesBeneath();
+    TestDialog* dialog = open(true);
+    dialog->stopTakingTouches();
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 0);
+    EXPECT_EQ(*beneath, 1);
+
+    dialog->takeTouches();
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 1);
+    EXPECT_EQ(*beneath, 1);
 }
 
 } // namespace
