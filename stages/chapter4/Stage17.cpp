@@ -9,13 +9,11 @@
 
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
+#include "stage/DialAngles.h"
 #include "stage/SceneObj.h"
-
-#include <cmath>
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kHalfTurn = 180;
 
 // Adds a dialog made in two phases to `stage`; nothing when its init fails.
@@ -100,7 +98,7 @@ void Stage17::resetSceneCallback()
 float Stage17::getPointRotation(const engine::Vec2& from, const engine::Vec2& to)
 {
     const engine::Vec2 along = to - from;
-    return kHalfTurn - std::atan2(along.y, along.x) * kDegreesPerRadian;
+    return kHalfTurn - DialAngles::degrees(along.y, along.x);
 }
 
 void Stage17::showOpenDoorUI()
