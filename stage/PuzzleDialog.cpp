@@ -135,3 +135,8 @@ PuzzleDialog::TouchHandler PuzzleDialog::withPressEffect(ButtonHandler handler, 
             handler(button);
     };
 }
+
+void PuzzleDialog::stopTakingTouches()
+{
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+}

@@ -113,6 +113,10 @@ protected:
 
     const DialogPage& page() const { return m_page; }
 
+    // Every touch listener of the dialog removed: a dialog kept hidden over
+    // its stage takes no touches until it takes them again.
+    void stopTakingTouches();
+
     // The node of the page on show.
     engine::Node* m_rootNode = nullptr;
 

@@ -50,6 +50,8 @@ public:
     using PuzzleDialog::reportLater;
     using PuzzleDialog::showPage;
     using PuzzleDialog::onTouchEvents;
+    using PuzzleDialog::stopTakingTouches;
+    using PuzzleDialog::takeTouches;
     using PuzzleDialog::touchIn;
     using PuzzleDialog::withPressEffect;
     using PuzzleDialog::m_rootNode;
@@ -309,6 +311,25 @@ TEST_F(PuzzleDialogTest, APressEffectButtonDimsWhilePressedAndActsOnlyOnARelease
     director()->tick();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(timesPlayed("click.mp3"), 1u);
+}
+
+// A dialog kept hidden over its stage: touches pass beneath it until it takes
+// them again.
+TEST_F(PuzzleDialogTest, ADialogThatStopsTakingTouchesLetsThemPassUntilItTakesThemAgain)
+{
+    const int* beneath = countTouchesBeneath();
+    TestDialog* dialog = open(true);
+    dialog->stopTakingTouches();
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 0);
+    EXPECT_EQ(*beneath, 1);
+
+    dialog->takeTouches();
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 1);
+    EXPECT_EQ(*beneath, 1);
 }
 
 } // namespace
