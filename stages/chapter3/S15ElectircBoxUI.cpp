@@ -6,8 +6,6 @@
 #include "foundation/UIHelper.h"
 #include "stage/DialGrip.h"
 
-#include "engine/events/Touch.h"
-
 #include <cmath>
 
 namespace {

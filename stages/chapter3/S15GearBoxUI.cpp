@@ -9,7 +9,6 @@
 
 #include "engine/base/StringObject.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/events/Touch.h"
 #include "engine/scenefile/Timeline.h"
 
 namespace {

@@ -5,8 +5,6 @@
 #include "foundation/Format.h"
 #include "stage/DialAngles.h"
 
-#include "engine/events/Touch.h"
-
 namespace {
 
 constexpr const char* kSceneFile = "layer_key_hole.csb";

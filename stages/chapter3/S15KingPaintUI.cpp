@@ -8,7 +8,6 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
-#include "engine/events/Touch.h"
 
 #include <algorithm>
 #include <utility>

@@ -12,8 +12,6 @@
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/events/Touch.h"
-
 
 namespace {
 
