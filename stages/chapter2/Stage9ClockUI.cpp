@@ -130,15 +130,11 @@ void Stage9ClockUI::checkIsRight(engine::Sprite* hour, engine::Sprite* minute)
     m_touchListener->setEnabled(false);
     // The clock is gone before the stage hears the result.
     later(kCloseDelay, [this, result] {
-        Stage9* stage = m_stage;
-        // Held while it tells the stage: the removal may drop the last reference.
-        retain();
         close();
-        if (stage != nullptr) {
-            stage->setClockState(result);
-            stage->doClockSuccessCallBack();
+        if (m_stage != nullptr) {
+            m_stage->setClockState(result);
+            m_stage->doClockSuccessCallBack();
         }
-        release();
     });
 }
 
