@@ -123,3 +123,16 @@ void PuzzleDialog::reportLater(float seconds, std::function<void()> report)
         close();
     });
 }
+
+void PuzzleDialog::replayPage()
+{
+    if (m_rootNode == nullptr)
+        return;
+    m_rootNode->stopAllActions();
+    m_pageTimeline = playAnimation("", false);
+}
+
+void PuzzleDialog::stopTakingTouches()
+{
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+}

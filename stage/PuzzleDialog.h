@@ -116,6 +116,13 @@ protected:
     // The node of the page on show.
     engine::Node* m_rootNode = nullptr;
 
+    // For a dialog its stage keeps and shows again: the page on show plays
+    // its whole timeline again from the start, what it ran stopped first.
+    void replayPage();
+    // The listeners takeTouches added go, so the dialog takes no touch until
+    // it takes them again; its widgets keep taking theirs.
+    void stopTakingTouches();
+
 private:
     // The page `root` of `file`, in place of the one on show.
     void setPage(engine::Node* root, const std::string& file);

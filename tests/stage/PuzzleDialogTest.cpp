@@ -1,12 +1,14 @@
 // The puzzle-dialog toolkit: a dialog made in two phases and opened anew at
 // its z-order, its scene file or the one log line when it cannot be had,
 // lookups by name, buttons acting on release, closing with the dialog's own
-// sound, touches only when the dialog takes them, and a report later.
+// sound, touches only when the dialog takes them, and a report later; a
+// kept dialog that stops taking touches and replays its page.
 
 #include "foundation/UIHelper.h"
 #include "stage/DialogOpener.h"
 #include "stage/PuzzleDialog.h"
 
+#include "engine/actions/DelayTime.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
@@ -46,8 +48,11 @@ public:
     using PuzzleDialog::onRelease;
     using PuzzleDialog::pageTimeline;
     using PuzzleDialog::playAnimation;
+    using PuzzleDialog::replayPage;
     using PuzzleDialog::reportLater;
     using PuzzleDialog::showPage;
+    using PuzzleDialog::stopTakingTouches;
+    using PuzzleDialog::takeTouches;
     using PuzzleDialog::touchIn;
     using PuzzleDialog::m_rootNode;
 
@@ -264,6 +269,34 @@ TEST_F(PuzzleDialogTest, AKeyCopiedToASlotLiesThereDisabled)
     EXPECT_EQ(copy->getParent(), dialog->findNode("Dial")->getParent());
     EXPECT_EQ(dialog->copyToSlot("Slot9", key), nullptr);
     EXPECT_EQ(dialog->copyToSlot("Dial", nullptr), nullptr);
+}
+
+TEST_F(PuzzleDialogTest, AKeptDialogStopsTakingTouchesAndShownAgainReplaysItsPage)
+{
+    const int* beneath = countTouchesBeneath();
+    TestDialog* dialog = open(true);
+    int presses = 0;
+    dialog->onRelease("Key1", [&](engine::ui::Widget*) { ++presses; });
+    dialog->stopTakingTouches();
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 0);
+    EXPECT_EQ(*beneath, 1);
+    tapOn(dialog->findWidget("Key1"));
+    EXPECT_EQ(presses, 1) << "its buttons still act";
+
+    dialog->takeTouches();
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 1);
+    EXPECT_EQ(*beneath, 1);
+
+    dialog->m_rootNode->runAction(engine::DelayTime::create(10));
+    EXPECT_EQ(dialog->m_rootNode->getNumberOfRunningActions(), 2u);
+    dialog->replayPage();
+    ASSERT_NE(dialog->pageTimeline(), nullptr);
+    EXPECT_EQ(dialog->pageTimeline()->getTarget(), dialog->m_rootNode);
+    EXPECT_EQ(dialog->m_rootNode->getNumberOfRunningActions(), 1u) << "only the new timeline runs";
 }
 
 } // namespace
