@@ -136,3 +136,12 @@ void PuzzleDialog::stopTakingTouches()
 {
     engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
 }
+
+engine::ui::Widget* PuzzleDialog::onRelease(const std::string& name, std::function<bool()> mayAct,
+                                            ButtonHandler handler) const
+{
+    return m_page.onRelease(name, [mayAct = std::move(mayAct), handler = std::move(handler)](engine::ui::Widget* button) {
+        if (mayAct())
+            handler(button);
+    });
+}

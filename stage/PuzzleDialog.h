@@ -123,6 +123,11 @@ protected:
     // it takes them again; its widgets keep taking theirs.
     void stopTakingTouches();
 
+    // `handler` with the widget when a touch ends on the widget `name` while
+    // `mayAct` holds (a dialog's buttons resting while its input is off); the
+    // widget, or null (logged) when there is none.
+    engine::ui::Widget* onRelease(const std::string& name, std::function<bool()> mayAct, ButtonHandler handler) const;
+
 private:
     // The page `root` of `file`, in place of the one on show.
     void setPage(engine::Node* root, const std::string& file);

@@ -164,6 +164,20 @@ TEST_F(PuzzleDialogTest, AButtonActsWhenATouchEndsOnIt)
     EXPECT_EQ(pressed, (std::vector<int>{2, 1}));
 }
 
+TEST_F(PuzzleDialogTest, AButtonWithAGateActsOnlyWhileTheGateHolds)
+{
+    TestDialog* dialog = open();
+    bool inputOn = false;
+    int presses = 0;
+    EXPECT_NE(dialog->onRelease("Key1", [&] { return inputOn; }, [&](engine::ui::Widget*) { ++presses; }), nullptr);
+    tapOn(dialog->findWidget("Key1"));
+    EXPECT_EQ(presses, 0);
+    inputOn = true;
+    tapOn(dialog->findWidget("Key1"));
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(dialog->onRelease("Lid", [] { return true; }, [](engine::ui::Widget*) {}), nullptr);
+}
+
 TEST_F(PuzzleDialogTest, TheCloseButtonPlaysTheDialogsOwnSoundWhileItMayClose)
 {
     const struct {
