@@ -145,3 +145,11 @@ engine::ui::Widget* PuzzleDialog::onRelease(const std::string& name, std::functi
             handler(button);
     });
 }
+
+PuzzleDialog::ButtonHandler PuzzleDialog::thenTap(std::function<void()> action)
+{
+    return [action = std::move(action)](engine::ui::Widget*) {
+        action();
+        play(TAP_SOUND);
+    };
+}

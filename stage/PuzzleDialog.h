@@ -127,6 +127,9 @@ protected:
     // `mayAct` holds (a dialog's buttons resting while its input is off); the
     // widget, or null (logged) when there is none.
     engine::ui::Widget* onRelease(const std::string& name, std::function<bool()> mayAct, ButtonHandler handler) const;
+    // A button's handler that runs `action` and then plays TAP_SOUND, as most
+    // buttons of the dialogs do.
+    static ButtonHandler thenTap(std::function<void()> action);
 
 private:
     // The page `root` of `file`, in place of the one on show.

@@ -53,6 +53,7 @@ public:
     using PuzzleDialog::showPage;
     using PuzzleDialog::stopTakingTouches;
     using PuzzleDialog::takeTouches;
+    using PuzzleDialog::thenTap;
     using PuzzleDialog::touchIn;
     using PuzzleDialog::m_rootNode;
 
@@ -164,7 +165,7 @@ TEST_F(PuzzleDialogTest, AButtonActsWhenATouchEndsOnIt)
     EXPECT_EQ(pressed, (std::vector<int>{2, 1}));
 }
 
-TEST_F(PuzzleDialogTest, AButtonWithAGateActsOnlyWhileTheGateHolds)
+TEST_F(PuzzleDialogTest, AButtonWithAGateActsOnlyWhileTheGateHoldsAndATappingOneTapsAfterItsAction)
 {
     TestDialog* dialog = open();
     bool inputOn = false;
@@ -176,6 +177,13 @@ TEST_F(PuzzleDialogTest, AButtonWithAGateActsOnlyWhileTheGateHolds)
     tapOn(dialog->findWidget("Key1"));
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(dialog->onRelease("Lid", [] { return true; }, [](engine::ui::Widget*) {}), nullptr);
+
+    engine::AudioEngine::clearCalls();
+    size_t soundsBeforeAction = 99;
+    dialog->onRelease("Key2", TestDialog::thenTap([&] { soundsBeforeAction = soundsPlayed(); }));
+    tapOn(dialog->findWidget("Key2"));
+    EXPECT_EQ(soundsBeforeAction, 0u);
+    EXPECT_EQ(timesPlayed(PuzzleDialog::TAP_SOUND), 1u) << "the tap follows the action";
 }
 
 TEST_F(PuzzleDialogTest, TheCloseButtonPlaysTheDialogsOwnSoundWhileItMayClose)
