@@ -137,6 +137,13 @@ void PuzzleDialog::stopTakingTouches()
     engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
+void PuzzleDialog::hideWith(const std::string& sound)
+{
+    play(sound);
+    stopTakingTouches();
+    setVisible(false);
+}
+
 engine::ui::Widget* PuzzleDialog::onRelease(const std::string& name, std::function<bool()> mayAct,
                                             ButtonHandler handler) const
 {

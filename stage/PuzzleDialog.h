@@ -122,6 +122,9 @@ protected:
     // The listeners takeTouches added go, so the dialog takes no touch until
     // it takes them again; its widgets keep taking theirs.
     void stopTakingTouches();
+    // A kept dialog's close: `sound` ("" for none), then no more touches and
+    // the dialog hidden; it stays its stage's child.
+    void hideWith(const std::string& sound);
 
     // `handler` with the widget when a touch ends on the widget `name` while
     // `mayAct` holds (a dialog's buttons resting while its input is off); the

@@ -44,6 +44,7 @@ public:
     using PuzzleDialog::findNode;
     using PuzzleDialog::findText;
     using PuzzleDialog::findWidget;
+    using PuzzleDialog::hideWith;
     using PuzzleDialog::onNumberedRelease;
     using PuzzleDialog::onRelease;
     using PuzzleDialog::pageTimeline;
@@ -293,7 +294,7 @@ TEST_F(PuzzleDialogTest, AKeyCopiedToASlotLiesThereDisabled)
     EXPECT_EQ(dialog->copyToSlot("Dial", nullptr), nullptr);
 }
 
-TEST_F(PuzzleDialogTest, AKeptDialogStopsTakingTouchesAndShownAgainReplaysItsPage)
+TEST_F(PuzzleDialogTest, AKeptDialogStopsTakingTouchesHidesAndShownAgainReplaysItsPage)
 {
     const int* beneath = countTouchesBeneath();
     TestDialog* dialog = open(true);
@@ -312,6 +313,16 @@ TEST_F(PuzzleDialogTest, AKeptDialogStopsTakingTouchesAndShownAgainReplaysItsPag
     director()->tick();
     EXPECT_EQ(dialog->touchesBegun, 1);
     EXPECT_EQ(*beneath, 1);
+
+    engine::AudioEngine::clearCalls();
+    dialog->hideWith(PuzzleDialog::CLOSE_SOUND);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->getParent(), m_scene) << "a kept dialog stays";
+    EXPECT_EQ(timesPlayed(PuzzleDialog::CLOSE_SOUND), 1u);
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 1);
+    EXPECT_EQ(*beneath, 2);
 
     dialog->m_rootNode->runAction(engine::DelayTime::create(10));
     EXPECT_EQ(dialog->m_rootNode->getNumberOfRunningActions(), 2u);
