@@ -34,24 +34,15 @@ bool S19HammerMechanismUI::init(Stage19* stage)
     m_holder = findNode("Holder");
     if (m_holder != nullptr)
         m_holder->setRotation(0);
-    closeOn("CloseBT", CLOSE_SOUND, [this] { return m_inputEnabled; });
-    onRelease("GreenBT1", pressing(&S19HammerMechanismUI::greenBT1Click));
-    onRelease("GreenBT2", pressing(&S19HammerMechanismUI::greenBT2Click));
-    onRelease("RedBT1", pressing(&S19HammerMechanismUI::redBT1Click));
-    onRelease("RedBT2", pressing(&S19HammerMechanismUI::redBT2Click));
+    const auto inputOn = [this] { return m_inputEnabled; };
+    closeOn("CloseBT", CLOSE_SOUND, inputOn);
+    onRelease("GreenBT1", inputOn, thenTap([this] { greenBT1Click(); }));
+    onRelease("GreenBT2", inputOn, thenTap([this] { greenBT2Click(); }));
+    onRelease("RedBT1", inputOn, thenTap([this] { redBT1Click(); }));
+    onRelease("RedBT2", inputOn, thenTap([this] { redBT2Click(); }));
     initCubeNodes();
     play(OPEN_SOUND);
     return true;
-}
-
-PuzzleDialog::ButtonHandler S19HammerMechanismUI::pressing(void (S19HammerMechanismUI::*click)())
-{
-    return [this, click](engine::ui::Widget*) {
-        if (!m_inputEnabled)
-            return;
-        (this->*click)();
-        play(TAP_SOUND);
-    };
 }
 
 void S19HammerMechanismUI::initCubeNodes()

@@ -58,9 +58,6 @@ public:
     bool checkResult();
 
 private:
-    // A green or red button's handler: its click and "tap_icon.mp3", while
-    // the buttons are on.
-    ButtonHandler pressing(void (S19HammerMechanismUI::*click)());
     // Every cube the holder leaves free takes `quarters` more turns.
     void turnFreeCubes(int quarters);
     void moveHolder(int places);

@@ -28,7 +28,12 @@ bool S19PCBUI::init(Stage19* stage)
     if (m_board == nullptr)
         return false;
     m_movedPlate = m_board->getChildByName("MovedPlate");
-    onRelease("CloseBT", [this](engine::ui::Widget*) { hideBoard(); });
+    // Closed, the board only hides: the plates stay as placed.
+    onRelease("CloseBT", [this](engine::ui::Widget*) {
+        hideWith(CLOSE_SOUND);
+        if (!isGraphiteUsed())
+            m_stage->showDialogueWithTID("TID_S_03_01_CIRCUITBOARD_INTRO", true);
+    });
     for (int n = 1; n <= PLATES; ++n)
         if (engine::Node* slot = m_board->getChildByName(format("Right%d", n)))
             slot->setTag(FIRST_RIGHT_TAG + n - 1);
@@ -135,13 +140,4 @@ void S19PCBUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
     }
     // Dropped anywhere else, it goes back to the pile.
     m_movedPlate->setVisible(false);
-}
-
-void S19PCBUI::hideBoard()
-{
-    stopTakingTouches();
-    setVisible(false);
-    if (!isGraphiteUsed() && m_stage != nullptr)
-        m_stage->showDialogueWithTID("TID_S_03_01_CIRCUITBOARD_INTRO", true);
-    play(CLOSE_SOUND);
 }

@@ -50,8 +50,6 @@ protected:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    // The close button: the board hides, the plates staying as placed.
-    void hideBoard();
     // The first slot, in tag order, whose box holds `point` (board space)
     // and that holds a plate (`filled`) or not.
     engine::Node* findSlot(const engine::Vec2& point, bool filled) const;

@@ -23,24 +23,15 @@ bool S19PotionUI::init(Stage19* stage)
     m_board = findNode("Bg");
     if (m_board == nullptr)
         return false;
-    onRelease("Button_1", forwarding(&Stage19::potionUIRightClick));
-    onRelease("Button_2", forwarding(&Stage19::potionUILeftClick));
-    onRelease("Button_3", forwarding(&Stage19::potionUISymbolClick));
-    onRelease("Button_4", [this](engine::ui::Widget*) {
+    onRelease("Button_1", thenTap([this] { m_stage->potionUIRightClick(); }));
+    onRelease("Button_2", thenTap([this] { m_stage->potionUILeftClick(); }));
+    onRelease("Button_3", thenTap([this] { m_stage->potionUISymbolClick(); }));
+    onRelease("Button_4", thenTap([this] {
         if (m_stage->potionUIOkClick())
             close();
-        play(TAP_SOUND);
-    });
+    }));
     play(OPEN_SOUND);
     return true;
-}
-
-PuzzleDialog::ButtonHandler S19PotionUI::forwarding(void (Stage19::*call)())
-{
-    return [this, call](engine::ui::Widget*) {
-        (m_stage->*call)();
-        play(TAP_SOUND);
-    };
 }
 
 bool S19PotionUI::onTouchBegan(engine::Touch* touch, engine::Event* event)

@@ -28,8 +28,6 @@ protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    // A button's handler: its call on the stage, then "tap_icon.mp3".
-    ButtonHandler forwarding(void (Stage19::*call)());
 
     Stage19* m_stage = nullptr;
     engine::Node* m_board = nullptr;

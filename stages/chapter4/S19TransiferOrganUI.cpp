@@ -64,16 +64,13 @@ void S19TransiferOrganUI::onEnter()
 
 void S19TransiferOrganUI::setBTsEvent()
 {
-    closeOn("Back", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
-    onRelease("ResetBT", [this](engine::ui::Widget*) {
-        if (!m_isTouchEnabled)
-            return;
+    const auto inputOn = [this] { return m_isTouchEnabled; };
+    closeOn("Back", CLOSE_SOUND, inputOn);
+    onRelease("ResetBT", inputOn, [this](engine::ui::Widget*) {
         play(TAP_SOUND);
         resetStart();
     });
-    onRelease("OkBT", [this](engine::ui::Widget*) {
-        if (!m_isTouchEnabled)
-            return;
+    onRelease("OkBT", inputOn, [this](engine::ui::Widget*) {
         play(TAP_SOUND);
         doSure();
     });

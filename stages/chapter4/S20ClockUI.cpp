@@ -44,18 +44,17 @@ bool S20ClockUI::init(Stage20* stage)
     m_stage = stage;
     m_isTouchEnabled = true;
     takeTouches();
-    onRelease("OKBT", [this](engine::ui::Widget*) {
-        if (!m_isTouchEnabled)
-            return;
+    const auto inputOn = [this] { return m_isTouchEnabled; };
+    onRelease("OKBT", inputOn, [this](engine::ui::Widget*) {
         // The check may close the dialog: the sound needs nothing of it.
         play(TAP_SOUND);
         checkResult();
     });
-    closeOn("BackBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
-    onRelease("LBT", pressing(&S20ClockUI::leftClick));
-    onRelease("RBT", pressing(&S20ClockUI::rightClick));
-    onRelease("UBT", pressing(&S20ClockUI::upClick));
-    onRelease("DBT", pressing(&S20ClockUI::downClick));
+    closeOn("BackBT", CLOSE_SOUND, inputOn);
+    onRelease("LBT", inputOn, thenTap([this] { leftClick(); }));
+    onRelease("RBT", inputOn, thenTap([this] { rightClick(); }));
+    onRelease("UBT", inputOn, thenTap([this] { upClick(); }));
+    onRelease("DBT", inputOn, thenTap([this] { downClick(); }));
     m_hourLabel = findNode("TextHour");
     m_minuteLabel = findNode("TextMinute");
     m_selected = m_hourLabel;
@@ -64,16 +63,6 @@ bool S20ClockUI::init(Stage20* stage)
     selLabelAction();
     play(OPEN_SOUND);
     return true;
-}
-
-PuzzleDialog::ButtonHandler S20ClockUI::pressing(void (S20ClockUI::*click)())
-{
-    return [this, click](engine::ui::Widget*) {
-        if (!m_isTouchEnabled)
-            return;
-        (this->*click)();
-        play(TAP_SOUND);
-    };
 }
 
 void S20ClockUI::chgHour(int hour)

@@ -40,9 +40,6 @@ public:
     void checkResult();
 
 private:
-    // An arrow's handler: its click, then "tap_icon.mp3", while the input is
-    // on.
-    ButtonHandler pressing(void (S20ClockUI::*click)());
     // The other label becomes the selected one, `from` shown still.
     void select(engine::Node* from, engine::Node* to);
     bool hoursSelected() const { return m_selected == m_hourLabel; }

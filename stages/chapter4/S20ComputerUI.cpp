@@ -27,19 +27,10 @@ bool S20ComputerUI::init(Stage20* stage)
         addPassword(key);
         play(TAP_SOUND);
     });
-    onRelease("DeleteBT", [this](engine::ui::Widget*) {
-        if (!m_isTouchEnabled)
-            return;
-        deletePassword();
-        play(TAP_SOUND);
-    });
-    onRelease("OKBT", [this](engine::ui::Widget*) {
-        if (!m_isTouchEnabled)
-            return;
-        checkResult();
-        play(TAP_SOUND);
-    });
-    closeOn("BackBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
+    const auto inputOn = [this] { return m_isTouchEnabled; };
+    onRelease("DeleteBT", inputOn, thenTap([this] { deletePassword(); }));
+    onRelease("OKBT", inputOn, thenTap([this] { checkResult(); }));
+    closeOn("BackBT", CLOSE_SOUND, inputOn);
     play(OPEN_SOUND);
     return true;
 }

@@ -39,7 +39,8 @@ bool S20PipeUI::init(Stage20* stage)
     m_bg = findNode("Bg");
     if (m_bg == nullptr)
         return false;
-    onRelease("BackBT", [this](engine::ui::Widget*) { hideBoard(); });
+    // Closed, the board only hides: the wrenches stay where they are.
+    onRelease("BackBT", [this](engine::ui::Widget*) { hideWith(CLOSE_SOUND); });
     m_valves = findNumbered("Switch_%d", VALVES);
     m_lamps = findNumbered("RedLight_%d", LAMPS);
     // A wrench the file lacks is left out: the others still turn valves,
@@ -192,11 +193,4 @@ bool S20PipeUI::isAllPipeON() const
 {
     return std::none_of(m_lamps.begin(), m_lamps.end(),
                         [](const engine::Node* lamp) { return lamp != nullptr && lamp->isVisible(); });
-}
-
-void S20PipeUI::hideBoard()
-{
-    play(CLOSE_SOUND);
-    stopTakingTouches();
-    setVisible(false);
 }

@@ -70,9 +70,6 @@ protected:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    // The close button: the board hides, the wrenches staying where they
-    // are.
-    void hideBoard();
     // The nodes named by `nameFormat` with 1 to `count`, null where one is
     // missing.
     std::vector<engine::Node*> findNumbered(const char* nameFormat, int count) const;

@@ -22,25 +22,16 @@ bool S20PrinterUI::init(Stage20* stage)
     m_isTouchEnabled = true;
     takeTouches();
     m_panel = findNode("Bg");
-    onRelease("OKBT", [this](engine::ui::Widget*) {
-        if (!m_isTouchEnabled)
-            return;
+    const auto inputOn = [this] { return m_isTouchEnabled; };
+    onRelease("OKBT", inputOn, thenTap([this] {
         m_stage->printerOKClick();
         close();
-        play(TAP_SOUND);
-    });
-    onRelease("LBT", [this](engine::ui::Widget*) {
-        if (!m_isTouchEnabled)
-            return;
+    }));
+    onRelease("LBT", inputOn, [this](engine::ui::Widget*) {
         play(TAP_SOUND);
         m_stage->printerLeftClick();
     });
-    onRelease("RBT", [this](engine::ui::Widget*) {
-        if (!m_isTouchEnabled)
-            return;
-        m_stage->printerRightClick();
-        play(TAP_SOUND);
-    });
+    onRelease("RBT", inputOn, thenTap([this] { m_stage->printerRightClick(); }));
     play(OPEN_SOUND);
     return true;
 }
