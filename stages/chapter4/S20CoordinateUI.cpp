@@ -44,7 +44,7 @@ bool S20CoordinateUI::init(Stage20* stage)
     takeTouches();
     m_board = findNode("Bg");
     m_panel = findNode("CoordinatePanel");
-    m_label = findNode("CoordinateText");
+    m_label = findText("CoordinateText");
     m_xLine = findNode("XLine");
     m_yLine = findNode("YLine");
     m_xKnob = findNode("XBT");
@@ -81,8 +81,8 @@ void S20CoordinateUI::setY(float y)
 
 void S20CoordinateUI::showLabel()
 {
-    if (auto* text = dynamic_cast<engine::ui::Text*>(m_label))
-        text->setString(format("%d,%d", static_cast<int>(m_x), static_cast<int>(m_y)));
+    if (m_label != nullptr)
+        m_label->setString(format("%d,%d", static_cast<int>(m_x), static_cast<int>(m_y)));
 }
 
 bool S20CoordinateUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)

@@ -8,6 +8,9 @@ namespace engine {
 class Event;
 class Node;
 class Touch;
+namespace ui {
+class Text;
+}
 } // namespace engine
 
 class Stage20;
@@ -50,7 +53,7 @@ private:
     Stage20* m_stage = nullptr;
     engine::Node* m_board = nullptr;
     engine::Node* m_panel = nullptr;
-    engine::Node* m_label = nullptr;
+    engine::ui::Text* m_label = nullptr;
     engine::Node* m_xLine = nullptr;
     engine::Node* m_yLine = nullptr;
     engine::Node* m_xKnob = nullptr;
