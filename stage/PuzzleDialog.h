@@ -113,12 +113,26 @@ protected:
 
     const DialogPage& page() const { return m_page; }
 
-    // Every touch listener of the dialog removed: a dialog kept hidden over
-    // its stage takes no touches until it takes them again.
-    void stopTakingTouches();
-
     // The node of the page on show.
     engine::Node* m_rootNode = nullptr;
+
+    // For a dialog its stage keeps and shows again: the page on show plays
+    // its whole timeline again from the start, what it ran stopped first.
+    void replayPage();
+    // The listeners takeTouches added go, so the dialog takes no touch until
+    // it takes them again; its widgets keep taking theirs.
+    void stopTakingTouches();
+    // A kept dialog's close: `sound` ("" for none), then no more touches and
+    // the dialog hidden; it stays its stage's child.
+    void hideWith(const std::string& sound);
+
+    // `handler` with the widget when a touch ends on the widget `name` while
+    // `mayAct` holds (a dialog's buttons resting while its input is off); the
+    // widget, or null (logged) when there is none.
+    engine::ui::Widget* onRelease(const std::string& name, std::function<bool()> mayAct, ButtonHandler handler) const;
+    // A button's handler that runs `action` and then plays TAP_SOUND, as most
+    // buttons of the dialogs do.
+    static ButtonHandler thenTap(std::function<void()> action);
 
 private:
     // The page `root` of `file`, in place of the one on show.

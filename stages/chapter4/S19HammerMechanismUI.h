@@ -1,8 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include "engine/ui/Widget.h"
+#include "stage/PuzzleDialog.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +19,7 @@ class Stage19;
 // opens. Each opening starts from the same position.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S19HammerMechanismUI : public BaseLayer {
+class S19HammerMechanismUI : public PuzzleDialog {
 public:
     static constexpr int CUBES = 6;
     // A red press turns the holder one cube on.
@@ -39,7 +37,6 @@ public:
     S19HammerMechanismUI() = default;
     ~S19HammerMechanismUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file, the holder, the buttons, the cubes;
     // "ui_open.mp3". False when the layer cannot be set up or the scene
     // file cannot be loaded.
@@ -61,7 +58,6 @@ public:
     bool checkResult();
 
 private:
-    void onButton(engine::ui::Widget* button, engine::ui::Widget::TouchEventType type);
     // Every cube the holder leaves free takes `quarters` more turns.
     void turnFreeCubes(int quarters);
     void moveHolder(int places);

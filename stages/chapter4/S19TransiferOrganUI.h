@@ -1,9 +1,8 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/RefVector.h"
-#include "engine/ui/Widget.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +26,7 @@ class Stage19;
 // again, the lights out.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S19TransiferOrganUI : public BaseLayer {
+class S19TransiferOrganUI : public PuzzleDialog {
 public:
     static constexpr float MOVE_SECONDS = 0.5f;
     static constexpr int POINTS = 7;
@@ -41,7 +40,6 @@ public:
     S19TransiferOrganUI() = default;
     ~S19TransiferOrganUI() override;
 
-    using BaseLayer::init;
     // The scene file, the points, the lights, the board reset, the buttons;
     // "ui_open.mp3". False when the layer cannot be set up or the scene
     // file cannot be loaded.
@@ -65,9 +63,10 @@ public:
     // Ball back on point 1, lines cleared, input on; lit lights stay lit.
     void resetStart();
 
+protected:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
 private:
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onButton(engine::ui::Widget* button, engine::ui::Widget::TouchEventType type);
     // The ball to that touch point in `seconds` (0: at once).
     void moveBallTo(int point, float seconds);
 

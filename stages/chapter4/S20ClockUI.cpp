@@ -1,16 +1,11 @@
 #include "stages/chapter4/S20ClockUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage20.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
 #include "engine/actions/Blink.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/Repeat.h"
-#include "engine/actions/Sequence.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -44,50 +39,30 @@ S20ClockUI::~S20ClockUI() = default;
 bool S20ClockUI::init(Stage20* stage)
 {
     // The dialog reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile))
         return false;
     m_stage = stage;
     m_isTouchEnabled = true;
-    DialogScene::swallowTouches(this);
-    engine::Node* root = DialogScene::load(this, kFile);
-    if (root == nullptr)
-        return false;
-    for (const char* name : {"OKBT", "BackBT", "LBT", "RBT", "UBT", "DBT"})
-        DialogScene::onRelease(DialogScene::getChild(root, name, kFile), [this, name] { onButton(name); });
-    m_hourLabel = DialogScene::getChild(root, "TextHour", kFile);
-    m_minuteLabel = DialogScene::getChild(root, "TextMinute", kFile);
+    takeTouches();
+    const auto inputOn = [this] { return m_isTouchEnabled; };
+    onRelease("OKBT", inputOn, [this](engine::ui::Widget*) {
+        // The check may close the dialog: the sound needs nothing of it.
+        play(TAP_SOUND);
+        checkResult();
+    });
+    closeOn("BackBT", CLOSE_SOUND, inputOn);
+    onRelease("LBT", inputOn, thenTap([this] { leftClick(); }));
+    onRelease("RBT", inputOn, thenTap([this] { rightClick(); }));
+    onRelease("UBT", inputOn, thenTap([this] { upClick(); }));
+    onRelease("DBT", inputOn, thenTap([this] { downClick(); }));
+    m_hourLabel = findNode("TextHour");
+    m_minuteLabel = findNode("TextMinute");
     m_selected = m_hourLabel;
     chgHour(0);
     chgMinute(0);
     selLabelAction();
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
-}
-
-void S20ClockUI::onButton(const std::string& name)
-{
-    if (!m_isTouchEnabled)
-        return;
-    if (name == "OKBT") {
-        // The check may remove the dialog: the sound needs nothing of it.
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-        checkResult();
-        return;
-    }
-    if (name == "BackBT") {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-        return;
-    }
-    if (name == "LBT")
-        leftClick();
-    else if (name == "RBT")
-        rightClick();
-    else if (name == "UBT")
-        upClick();
-    else if (name == "DBT")
-        downClick();
-    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
 }
 
 void S20ClockUI::chgHour(int hour)
@@ -149,11 +124,10 @@ void S20ClockUI::downClick()
 void S20ClockUI::checkResult()
 {
     if (m_hour != kRightHour || m_minute != kRightMinute) {
-        removeFromParentAndCleanup(true);
+        close();
         return;
     }
     m_stage->clockCompleted();
     m_isTouchEnabled = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kSuccessDelay),
-                                       engine::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
+    later(kSuccessDelay, [this] { close(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <string>
 
@@ -18,12 +18,11 @@ class Stage20;
 // hours selected.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S20ClockUI : public BaseLayer {
+class S20ClockUI : public PuzzleDialog {
 public:
     S20ClockUI() = default;
     ~S20ClockUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file with its whole timeline played once, the
     // six buttons, the hours blinking; "ui_open.mp3". False when the layer
     // cannot be set up or its scene file cannot be loaded.
@@ -41,7 +40,6 @@ public:
     void checkResult();
 
 private:
-    void onButton(const std::string& name);
     // The other label becomes the selected one, `from` shown still.
     void select(engine::Node* from, engine::Node* to);
     bool hoursSelected() const { return m_selected == m_hourLabel; }

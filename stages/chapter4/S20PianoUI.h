@@ -1,13 +1,12 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
 
 namespace engine {
 namespace ui {
 class LoadingBar;
-class Widget;
 } // namespace ui
 } // namespace engine
 
@@ -24,7 +23,7 @@ class Stage20;
 //
 // It has no touch listener: the keys take the touches, and the scene
 // file's shield keeps them from the stage below.
-class S20PianoUI : public BaseLayer {
+class S20PianoUI : public PuzzleDialog {
 public:
     static constexpr int KEYS = 15;
     static constexpr int PHRASES = 3;
@@ -35,7 +34,6 @@ public:
     S20PianoUI() = default;
     ~S20PianoUI() override;
 
-    using BaseLayer::init;
     // The scene file with its whole timeline played once, the sheet when
     // `sheetPut`, the bars, the keys tagged with their numbers. No opening
     // sound. False when the layer cannot be set up or its scene file cannot
@@ -48,7 +46,6 @@ public:
     void refreshBar();
 
 private:
-    void onButton(engine::ui::Widget* button);
     void playKey(engine::ui::Widget* key);
 
     Stage20* m_stage = nullptr;

@@ -1,14 +1,9 @@
 #include "stages/chapter4/S20ThreePuzzleUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage20.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Sprite.h"
@@ -44,42 +39,30 @@ S20ThreePuzzleUI::~S20ThreePuzzleUI() = default;
 bool S20ThreePuzzleUI::init(Stage20* stage, int variant)
 {
     // The board reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr || variant < 1 || variant > 3)
+    if (stage == nullptr || variant < 1 || variant > 3 || !initDialog(format("layer_three_organ_%d.csb", variant)))
         return false;
     m_stage = stage;
     m_variant = variant;
     m_isInputEnabled = true;
-    DialogScene::swallowTouches(this, [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    });
-    const std::string file = format("layer_three_organ_%d.csb", variant);
-    m_root = DialogScene::load(this, file);
-    if (m_root == nullptr)
-        return false;
-    DialogScene::onRelease(DialogScene::getChild(m_root, "BackBT", file), [this] {
-        if (!m_isInputEnabled)
-            return;
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-    });
-    m_puzzle = DialogScene::getChild(m_root, "Puzzle", file);
-    m_arrowSpace = DialogScene::getChild(m_root, "Root", file);
+    takeTouches();
+    closeOn("BackBT", CLOSE_SOUND, [this] { return m_isInputEnabled; });
+    m_puzzle = findNode("Puzzle");
+    m_arrowSpace = findNode("Root");
     m_arrows.clear();
     for (int n = 1; n <= kArrows; ++n)
-        m_arrows.push_back(DialogScene::getChild(m_root, format("Arrow_%d", n), file));
+        m_arrows.push_back(findNode(format("Arrow_%d", n)));
     m_grids.clear();
     for (int row = 0; row < SIZE; ++row)
         for (int column = 0; column < SIZE; ++column) {
             Grid cell;
             cell.row = row;
             cell.column = column;
-            cell.node = dynamic_cast<engine::Sprite*>(
-                DialogScene::getChild(m_root, format("Grid_%d", row * SIZE + column), file));
+            cell.node = findSprite(format("Grid_%d", row * SIZE + column));
             m_grids.push_back(cell);
         }
     for (const Cell& blocked : kBlocked[variant - 1])
         cellAt(blocked.row, blocked.column)->filled = 1;
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
@@ -118,7 +101,7 @@ void S20ThreePuzzleUI::checkTouch(const engine::Vec2& point)
     }
     refreshArrow();
     checkIsAllPageCompleted();
-    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+    play(TAP_SOUND);
 }
 
 void S20ThreePuzzleUI::refreshArrow()
@@ -159,17 +142,12 @@ void S20ThreePuzzleUI::checkIsAllPageCompleted()
         if (!isAllArrowsHidden())
             return;
         // The stage opens the next board beside this one, which then goes.
-        retain();
         m_stage->threePuzzleCompleted(m_variant, false);
-        removeFromParentAndCleanup(true);
-        release();
+        close();
         return;
     }
     m_isInputEnabled = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kWinDelay), engine::CallFunc::create([this] {
-                                           m_stage->threePuzzleCompleted(m_variant, true);
-                                           removeFromParentAndCleanup(true);
-                                       })));
+    reportLater(kWinDelay, [this] { m_stage->threePuzzleCompleted(m_variant, true); });
 }
 
 S20ThreePuzzleUI::Grid* S20ThreePuzzleUI::cellAt(int row, int column)

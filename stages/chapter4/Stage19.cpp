@@ -15,6 +15,7 @@
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
 #include "engine/actions/CallFunc.h"
@@ -43,21 +44,6 @@ const struct {
     {"UseScene2LiftPoint", false}, {"UseScene4RLiftPoint", false}, {"UseScene4LLiftPoint", false},
     {"UseScene5LiftPoint", false}, {"Space_56", true},             {"Lift1", true},
 };
-
-// Makes the dialog in two phases and adds it to the stage; null (and
-// nothing added) when its init fails.
-template <typename Dialog>
-Dialog* addDialog(Stage19* stage)
-{
-    auto* dialog = new Dialog();
-    if (!dialog->init(stage)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    stage->addChild(dialog);
-    return dialog;
-}
 
 } // namespace
 
@@ -180,46 +166,46 @@ void Stage19::updateZarboBeShot()
 
 void Stage19::showHexagonUI()
 {
-    addDialog<S19HexagonUI>(this);
+    openDialog<S19HexagonUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage19::showPCBUI()
 {
     if (m_pcbUI == nullptr)
-        m_pcbUI = addDialog<S19PCBUI>(this);
+        m_pcbUI = openDialog<S19PCBUI>(this, DIALOG_Z_DEFAULT, this);
     if (m_pcbUI != nullptr)
         m_pcbUI->showAction();
 }
 
 void Stage19::showHammerMechanismUI()
 {
-    addDialog<S19HammerMechanismUI>(this);
+    openDialog<S19HammerMechanismUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage19::showPotionUI()
 {
     showNode(m_potionMarker, true);
-    addDialog<S19PotionUI>(this);
+    openDialog<S19PotionUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage19::showTransiferOrganUI()
 {
-    addDialog<S19TransiferOrganUI>(this);
+    openDialog<S19TransiferOrganUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage19::showTelescopeUI()
 {
-    addDialog<S19TelescopeUI>(this);
+    openDialog<S19TelescopeUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage19::showStarComputerUI()
 {
-    addDialog<S19StarComputerUI>(this);
+    openDialog<S19StarComputerUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage19::showFormulaUI()
 {
-    addDialog<S19FormulaUI>(this);
+    openDialog<S19FormulaUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 // ---- Helpers.

@@ -1,12 +1,14 @@
 // The puzzle-dialog toolkit: a dialog made in two phases and opened anew at
 // its z-order, its scene file or the one log line when it cannot be had,
 // lookups by name, buttons acting on release, closing with the dialog's own
-// sound, touches only when the dialog takes them, and a report later.
+// sound, touches only when the dialog takes them, and a report later; a
+// kept dialog that stops taking touches and replays its page.
 
 #include "foundation/UIHelper.h"
 #include "stage/DialogOpener.h"
 #include "stage/PuzzleDialog.h"
 
+#include "engine/actions/DelayTime.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/events/InputInjector.h"
@@ -43,15 +45,18 @@ public:
     using PuzzleDialog::findNode;
     using PuzzleDialog::findText;
     using PuzzleDialog::findWidget;
+    using PuzzleDialog::hideWith;
     using PuzzleDialog::onNumberedRelease;
     using PuzzleDialog::onRelease;
+    using PuzzleDialog::onTouchEvents;
     using PuzzleDialog::pageTimeline;
     using PuzzleDialog::playAnimation;
+    using PuzzleDialog::replayPage;
     using PuzzleDialog::reportLater;
     using PuzzleDialog::showPage;
-    using PuzzleDialog::onTouchEvents;
     using PuzzleDialog::stopTakingTouches;
     using PuzzleDialog::takeTouches;
+    using PuzzleDialog::thenTap;
     using PuzzleDialog::touchIn;
     using PuzzleDialog::withPressEffect;
     using PuzzleDialog::m_rootNode;
@@ -164,6 +169,27 @@ TEST_F(PuzzleDialogTest, AButtonActsWhenATouchEndsOnIt)
     EXPECT_EQ(pressed, (std::vector<int>{2, 1}));
 }
 
+TEST_F(PuzzleDialogTest, AButtonWithAGateActsOnlyWhileTheGateHoldsAndATappingOneTapsAfterItsAction)
+{
+    TestDialog* dialog = open();
+    bool inputOn = false;
+    int presses = 0;
+    EXPECT_NE(dialog->onRelease("Key1", [&] { return inputOn; }, [&](engine::ui::Widget*) { ++presses; }), nullptr);
+    tapOn(dialog->findWidget("Key1"));
+    EXPECT_EQ(presses, 0);
+    inputOn = true;
+    tapOn(dialog->findWidget("Key1"));
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(dialog->onRelease("Lid", [] { return true; }, [](engine::ui::Widget*) {}), nullptr);
+
+    engine::AudioEngine::clearCalls();
+    size_t soundsBeforeAction = 99;
+    dialog->onRelease("Key2", TestDialog::thenTap([&] { soundsBeforeAction = soundsPlayed(); }));
+    tapOn(dialog->findWidget("Key2"));
+    EXPECT_EQ(soundsBeforeAction, 0u);
+    EXPECT_EQ(timesPlayed(PuzzleDialog::TAP_SOUND), 1u) << "the tap follows the action";
+}
+
 TEST_F(PuzzleDialogTest, TheCloseButtonPlaysTheDialogsOwnSoundWhileItMayClose)
 {
     const struct {
@@ -271,6 +297,44 @@ TEST_F(PuzzleDialogTest, AKeyCopiedToASlotLiesThereDisabled)
     EXPECT_EQ(dialog->copyToSlot("Dial", nullptr), nullptr);
 }
 
+TEST_F(PuzzleDialogTest, AKeptDialogStopsTakingTouchesHidesAndShownAgainReplaysItsPage)
+{
+    const int* beneath = countTouchesBeneath();
+    TestDialog* dialog = open(true);
+    int presses = 0;
+    dialog->onRelease("Key1", [&](engine::ui::Widget*) { ++presses; });
+    dialog->stopTakingTouches();
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 0);
+    EXPECT_EQ(*beneath, 1);
+    tapOn(dialog->findWidget("Key1"));
+    EXPECT_EQ(presses, 1) << "its buttons still act";
+
+    dialog->takeTouches();
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 1);
+    EXPECT_EQ(*beneath, 1);
+
+    engine::AudioEngine::clearCalls();
+    dialog->hideWith(PuzzleDialog::CLOSE_SOUND);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->getParent(), m_scene) << "a kept dialog stays";
+    EXPECT_EQ(timesPlayed(PuzzleDialog::CLOSE_SOUND), 1u);
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 1);
+    EXPECT_EQ(*beneath, 2);
+
+    dialog->m_rootNode->runAction(engine::DelayTime::create(10));
+    EXPECT_EQ(dialog->m_rootNode->getNumberOfRunningActions(), 2u);
+    dialog->replayPage();
+    ASSERT_NE(dialog->pageTimeline(), nullptr);
+    EXPECT_EQ(dialog->pageTimeline()->getTarget(), dialog->m_rootNode);
+    EXPECT_EQ(dialog->m_rootNode->getNumberOfRunningActions(), 1u) << "only the new timeline runs";
+}
+
 TEST_F(PuzzleDialogTest, APressEffectButtonDimsWhilePressedAndActsOnlyOnARelease)
 {
     TestDialog* dialog = open();
@@ -311,25 +375,6 @@ TEST_F(PuzzleDialogTest, APressEffectButtonDimsWhilePressedAndActsOnlyOnARelease
     director()->tick();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(timesPlayed("click.mp3"), 1u);
-}
-
-// A dialog kept hidden over its stage: touches pass beneath it until it takes
-// them again.
-TEST_F(PuzzleDialogTest, ADialogThatStopsTakingTouchesLetsThemPassUntilItTakesThemAgain)
-{
-    const int* beneath = countTouchesBeneath();
-    TestDialog* dialog = open(true);
-    dialog->stopTakingTouches();
-    tap(engine::Vec2(900, 100));
-    director()->tick();
-    EXPECT_EQ(dialog->touchesBegun, 0);
-    EXPECT_EQ(*beneath, 1);
-
-    dialog->takeTouches();
-    tap(engine::Vec2(900, 100));
-    director()->tick();
-    EXPECT_EQ(dialog->touchesBegun, 1);
-    EXPECT_EQ(*beneath, 1);
 }
 
 } // namespace
