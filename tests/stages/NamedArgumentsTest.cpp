@@ -1,8 +1,8 @@
 // The data check's reading of the names a call is handed: at each call's
 // own places, through constants, loops, lists, tables, formats and a
 // stage's own functions, each file with the constants it can see.
+#include "tests/foundation/FoundationTestFixture.h"
 #include "tests/stages/NamedArguments.h"
-#include "tests/stages/SourceDir.h"
 #include "tests/stages/StageSourceScan.h"
 
 #include <gtest/gtest.h>

@@ -249,26 +249,42 @@ size_t pastStatement(const std::string& text, size_t at)
     return text.size();
 }
 
-std::vector<Loop> findLoops(const std::string& text)
+namespace {
+
+// Calls `visit` with the brackets of every `keyword (...)` of the text, in
+// order, nested ones too.
+template <typename Visit>
+void forEachHeader(const std::string& text, const std::string& keyword, Visit visit)
 {
-    static const std::regex counted(R"re(^\s*(?:[\w:]+\s+)*(\w+)\s*=\s*([\s\S]+?)\s*$)re");
-    static const std::regex condition(R"re(^\s*(\w+)\s*(<=|<|>=|>|!=)\s*([\s\S]+?)\s*$)re");
-    std::vector<Loop> loops;
     for (size_t i = 0; i < text.size();) {
         if (isLiteralStart(text[i])) {
             i = pastLiteral(text, i);
             continue;
         }
-        if (!isWordStart(text, i) || text.compare(i, 3, "for") != 0 || isWordChar(text[i + 3])) {
+        if (!isWordStart(text, i) || text.compare(i, keyword.size(), keyword) != 0 ||
+            isWordChar(text[i + keyword.size()])) {
             ++i;
             continue;
         }
-        const size_t open = pastBlanks(text, i + 3);
+        const size_t open = pastBlanks(text, i + keyword.size());
         const size_t close = open < text.size() && text[open] == '(' ? pastClosing(text, open) : std::string::npos;
         if (close == std::string::npos) {
-            i += 3;
+            i += keyword.size();
             continue;
         }
+        visit(open, close);
+        i = open;
+    }
+}
+
+} // namespace
+
+std::vector<Loop> findLoops(const std::string& text)
+{
+    static const std::regex counted(R"re(^\s*(?:[\w:]+\s+)*(\w+)\s*=\s*([\s\S]+?)\s*$)re");
+    static const std::regex condition(R"re(^\s*(\w+)\s*(<=|<|>=|>|!=)\s*([\s\S]+?)\s*$)re");
+    std::vector<Loop> loops;
+    forEachHeader(text, "for", [&](size_t open, size_t close) {
         Loop loop;
         loop.body = {close, pastStatement(text, close)};
         const Span header{open + 1, close - 1};
@@ -312,29 +328,14 @@ std::vector<Loop> findLoops(const std::string& text)
         }
         if (!loop.variable.empty())
             loops.push_back(std::move(loop));
-        i = open;
-    }
+    });
     return loops;
 }
 
 std::vector<Condition> findConditions(const std::string& text)
 {
     std::vector<Condition> conditions;
-    for (size_t i = 0; i < text.size();) {
-        if (isLiteralStart(text[i])) {
-            i = pastLiteral(text, i);
-            continue;
-        }
-        if (!isWordStart(text, i) || text.compare(i, 2, "if") != 0 || isWordChar(text[i + 2])) {
-            ++i;
-            continue;
-        }
-        const size_t open = pastBlanks(text, i + 2);
-        const size_t close = open < text.size() && text[open] == '(' ? pastClosing(text, open) : std::string::npos;
-        if (close == std::string::npos) {
-            i += 2;
-            continue;
-        }
+    forEachHeader(text, "if", [&](size_t open, size_t close) {
         Condition condition;
         condition.test = slice(text, trimmed(text, {open + 1, close - 1}));
         condition.then = {close, pastStatement(text, close)};
@@ -342,8 +343,7 @@ std::vector<Condition> findConditions(const std::string& text)
         if (text.compare(next, 4, "else") == 0 && !isWordChar(text[next + 4]))
             condition.otherwise = {next + 4, pastStatement(text, next + 4)};
         conditions.push_back(std::move(condition));
-        i = open;
-    }
+    });
     return conditions;
 }
 

@@ -1,6 +1,6 @@
 // The data check: every stage with a class against assets/, and the check
 // itself on a fixture stage (tests/stages/fixtures) with faults put in.
-#include "tests/stages/SourceDir.h"
+#include "tests/foundation/FoundationTestFixture.h"
 #include "tests/stages/StageDataCheck.h"
 #include "tests/stages/StageSourceScan.h"
 
