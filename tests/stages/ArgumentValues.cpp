@@ -82,28 +82,6 @@ std::string formatted(const std::string& format, const std::vector<NumberSpec>& 
     return out;
 }
 
-// The first `wanted` outside brackets and literals, npos when none; the
-// colons of "::" do not count.
-size_t findTopLevel(const std::string& text, Span span, char wanted)
-{
-    int depth = 0;
-    for (size_t i = span.begin; i < span.end; ++i) {
-        const char c = text[i];
-        if (c == '"' || c == '\'') {
-            i = source::pastLiteral(text, i) - 1;
-        } else if (c == '(' || c == '[' || c == '{') {
-            ++depth;
-        } else if (c == ')' || c == ']' || c == '}') {
-            --depth;
-        } else if (c == wanted && depth == 0) {
-            const bool scope = c == ':' && ((i + 1 < span.end && text[i + 1] == ':') || (i > 0 && text[i - 1] == ':'));
-            if (!scope)
-                return i;
-        }
-    }
-    return std::string::npos;
-}
-
 } // namespace
 
 std::vector<std::string> ArgumentValues::read(Span span) const
@@ -127,9 +105,9 @@ void ArgumentValues::read(Span span, std::vector<std::string>& out, int depth) c
         read({span.begin + 1, span.end - 1}, out, depth + 1);
         return;
     }
-    const size_t question = findTopLevel(text, span, '?');
+    const size_t question = source::findTopLevel(text, span, '?');
     if (question != std::string::npos) {
-        const size_t colon = findTopLevel(text, {question + 1, span.end}, ':');
+        const size_t colon = source::findTopLevel(text, {question + 1, span.end}, ':');
         if (colon != std::string::npos) {
             read({question + 1, colon}, out, depth + 1);
             read({colon + 1, span.end}, out, depth + 1);

@@ -117,45 +117,31 @@ std::string withoutComments(const std::string& text)
 
 size_t pastClosing(const std::string& text, size_t open)
 {
-    int depth = 0;
-    size_t i = open;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (isLiteralStart(c)) {
-            i = pastLiteral(text, i);
-            continue;
-        }
-        if (c == '(' || c == '[' || c == '{')
-            ++depth;
-        else if ((c == ')' || c == ']' || c == '}') && --depth == 0)
-            return i + 1;
-        ++i;
-    }
-    return std::string::npos;
+    const size_t at = walkBrackets(text, open, text.size(), [&text](size_t i, int depth) {
+        return depth == 0 && (text[i] == ')' || text[i] == ']' || text[i] == '}');
+    });
+    return at == std::string::npos ? at : at + 1;
+}
+
+size_t findTopLevel(const std::string& text, Span span, char wanted)
+{
+    return walkBrackets(text, span.begin, span.end, [&](size_t i, int depth) {
+        const bool scope = wanted == ':' && ((i + 1 < span.end && text[i + 1] == ':') || (i > 0 && text[i - 1] == ':'));
+        return depth == 0 && text[i] == wanted && !scope;
+    });
 }
 
 std::vector<Span> splitTopLevel(const std::string& text, Span span, char separator)
 {
     std::vector<Span> pieces;
-    int depth = 0;
     size_t start = span.begin;
-    size_t i = span.begin;
-    while (i < span.end) {
-        const char c = text[i];
-        if (isLiteralStart(c)) {
-            i = pastLiteral(text, i);
-            continue;
-        }
-        if (c == '(' || c == '[' || c == '{')
-            ++depth;
-        else if (c == ')' || c == ']' || c == '}')
-            --depth;
-        else if (c == separator && depth == 0) {
+    walkBrackets(text, span.begin, span.end, [&](size_t i, int depth) {
+        if (depth == 0 && text[i] == separator) {
             pieces.push_back(trimmed(text, {start, i}));
             start = i + 1;
         }
-        ++i;
-    }
+        return false;
+    });
     pieces.push_back(trimmed(text, {start, span.end}));
     // Nothing at all, or a list's trailing comma.
     if (pieces.back().begin == pieces.back().end)
@@ -229,24 +215,13 @@ size_t pastStatement(const std::string& text, size_t at)
             return past;
         }
     }
-    int depth = 0;
-    size_t i = at;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (isLiteralStart(c)) {
-            i = pastLiteral(text, i);
-            continue;
-        }
-        if (c == '(' || c == '[' || c == '{')
-            ++depth;
-        else if (c == ')' || c == ']' || c == '}') {
-            if (--depth < 0)
-                return i;
-        } else if (c == ';' && depth == 0)
-            return i + 1;
-        ++i;
-    }
-    return text.size();
+    // A plain statement ends at its ';', or where a bracket around it closes.
+    const size_t end = walkBrackets(text, at, text.size(), [&text](size_t i, int depth) {
+        return depth < 0 || (depth == 0 && text[i] == ';');
+    });
+    if (end == std::string::npos)
+        return text.size();
+    return text[end] == ';' ? end + 1 : end;
 }
 
 namespace {

@@ -31,6 +31,36 @@ size_t pastLiteral(const std::string& text, size_t at);
 // Past the bracket that closes the one at `open` ('(', '[' or '{'), literals
 // skipped; npos when none does.
 size_t pastClosing(const std::string& text, size_t open);
+// Walks text[from, to) past its literals, counting the brackets open:
+// `visit(at, depth)` sees each char outside a literal with the count once
+// the char is taken (an opening bracket counted, a closing one counted off)
+// and ends the walk by returning true. Where the walk ended; npos when it
+// ran to `to`.
+template <typename Visit>
+size_t walkBrackets(const std::string& text, size_t from, size_t to, Visit visit)
+{
+    int depth = 0;
+    for (size_t i = from; i < to;) {
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            i = pastLiteral(text, i);
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if (c == ')' || c == ']' || c == '}')
+            --depth;
+        if (visit(i, depth))
+            return i;
+        ++i;
+    }
+    return std::string::npos;
+}
+
+// The first `wanted` in `span` outside brackets and literals, npos when
+// none; the colons of "::" do not count as ':'.
+size_t findTopLevel(const std::string& text, Span span, char wanted);
+
 // The pieces of `span` split at its commas outside brackets and literals,
 // each trimmed; none for a stretch of blanks.
 std::vector<Span> splitTopLevel(const std::string& text, Span span, char separator = ',');
