@@ -341,7 +341,7 @@ void readNamedArguments(const FileScope& file, const std::vector<NamedArgument>&
 {
     const ArgumentValues values(file);
     const auto index = byFunction(arguments);
-    for (const source::Call& call : source::findCalls(file.text)) {
+    auto readCall = [&](const source::Call& call) {
         if (call.name == "initViewer")
             readLook(file, call, toolkit, names);
         const auto [first, last] = index.equal_range(call.name);
@@ -366,6 +366,23 @@ void readNamedArguments(const FileScope& file, const std::vector<NamedArgument>&
             }
             (argument.gives ? given : names[argument.kind]).insert(read.begin(), read.end());
         }
+    };
+    for (const source::Call& call : source::findCalls(file.text))
+        readCall(call);
+    // A toolkit class made as a variable: `SymbolSlots slots(page(), ...)`.
+    static const std::regex declared(R"re(\b([A-Z]\w*)\s+\w+\s*([({]))re");
+    for (std::sregex_iterator it(file.text.begin(), file.text.end(), declared), end; it != end; ++it) {
+        if (index.count((*it)[1].str()) == 0)
+            continue;
+        source::Call call;
+        call.name = (*it)[1].str();
+        call.at = static_cast<size_t>(it->position(1));
+        const size_t open = static_cast<size_t>(it->position(2));
+        call.end = source::pastClosing(file.text, open);
+        if (call.end == std::string::npos)
+            continue;
+        call.arguments = source::splitTopLevel(file.text, {open + 1, call.end - 1});
+        readCall(call);
     }
     for (const auto& [member, kind] : lookMembers()) {
         const std::regex assigned("(?:\\.|->)\\s*" + member + "\\s*=\\s*");

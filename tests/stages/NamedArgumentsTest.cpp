@@ -49,6 +49,8 @@ TEST(NamedArgumentsTest, EachCallIsReadAtItsOwnPlacesWhateverTheNameIsWrittenAs)
          {"Button_0", "Button_1", "Button_2"}},
         {"a lock's slots, 1 to the count", R"(m_slots = SymbolSlots(page(), "Slot%d", 2, "symbol_%d.png");)",
          NameKind::NODE, {"Slot1", "Slot2"}},
+        {"a lock's slots made as a variable", R"(const SymbolSlots slots{page(), "Mark%d", 2, "symbol_%d.png"};)",
+         NameKind::NODE, {"Mark1", "Mark2"}},
         {"a slot whose number is known at run time only", R"(copyToSlot(format("PT%d", m_entry.size()), key);)",
          NameKind::NODE, {"PT%d"}},
         {"a format over its loop",
