@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -77,6 +76,47 @@ bool includes(const std::string& includePath, const std::string& path)
                                    includePath[includePath.size() - path.size() - 1] == '/');
 }
 
+// For each file, the files of `files` it includes, and those they include.
+std::vector<std::vector<size_t>> inclusions(const std::vector<SourceFile>& files, const std::vector<std::string>& texts)
+{
+    std::vector<std::vector<size_t>> included(files.size());
+    for (size_t f = 0; f < files.size(); ++f) {
+        std::vector<size_t> pending = {f};
+        while (!pending.empty()) {
+            const size_t next = pending.back();
+            pending.pop_back();
+            for (const std::string& path : includesOf(texts[next]))
+                for (size_t g = 0; g < files.size(); ++g)
+                    if (g != f && includes(path, files[g].path) &&
+                        std::find(included[f].begin(), included[f].end(), g) == included[f].end()) {
+                        included[f].push_back(g);
+                        pending.push_back(g);
+                    }
+        }
+    }
+    return included;
+}
+
+// A file as the reader sees it, from its text and those of the files it
+// includes before it (`visible`, constants in place): what they define, and
+// the file's loops and conditions.
+FileScope scopeOf(const std::vector<std::string>& visible)
+{
+    FileScope scope;
+    scope.text = visible.back();
+    source::Structs structs;
+    for (const std::string& text : visible)
+        source::addStructs(text, structs);
+    for (const std::string& text : visible) {
+        source::addIntConstants(text, scope.integers);
+        source::addStringLists(text, scope.lists);
+        source::addTables(text, structs, scope.tables);
+    }
+    scope.loops = source::findLoops(scope.text);
+    scope.conditions = source::findConditions(scope.text);
+    return scope;
+}
+
 std::string readText(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -141,49 +181,22 @@ StageNames scanStageSources(const std::vector<SourceFile>& files, const std::str
         texts.push_back(source::withoutComments(files[f].text));
         source::addStringConstants(texts[f], own[f]);
     }
-    // The files each file includes, and the files those include.
-    std::vector<std::vector<size_t>> included(files.size());
-    for (size_t f = 0; f < files.size(); ++f) {
-        std::vector<size_t> pending = {f};
-        while (!pending.empty()) {
-            const size_t next = pending.back();
-            pending.pop_back();
-            for (const std::string& path : includesOf(texts[next]))
-                for (size_t g = 0; g < files.size(); ++g)
-                    if (g != f && includes(path, files[g].path) &&
-                        std::find(included[f].begin(), included[f].end(), g) == included[f].end()) {
-                        included[f].push_back(g);
-                        pending.push_back(g);
-                    }
-        }
-    }
-    std::vector<FileScope> scopes(files.size());
+    const std::vector<std::vector<size_t>> included = inclusions(files, texts);
+    std::vector<FileScope> scopes;
     for (size_t f = 0; f < files.size(); ++f) {
         // The file's own constants over those it includes, over the toolkit's.
         source::StringConstants constants;
-        for (const auto& [name, value] : toolkit.constants)
-            constants[name] = "\"" + value + "\"";
         for (size_t g : included[f])
-            for (const auto& [name, literal] : own[g])
-                constants[name] = literal;
+            constants.insert(own[g].begin(), own[g].end());
+        for (const auto& [name, value] : toolkit.constants)
+            constants.emplace(name, "\"" + value + "\"");
         for (const auto& [name, literal] : own[f])
             constants[name] = literal;
-        FileScope& scope = scopes[f];
-        scope.text = source::inlineConstants(texts[f], constants);
         std::vector<std::string> visible;
         for (size_t g : included[f])
             visible.push_back(source::inlineConstants(texts[g], constants));
-        visible.push_back(scope.text);
-        source::Structs structs;
-        for (const std::string& text : visible)
-            source::addStructs(text, structs);
-        for (const std::string& text : visible) {
-            source::addIntConstants(text, scope.integers);
-            source::addStringLists(text, scope.lists);
-            source::addTables(text, structs, scope.tables);
-        }
-        scope.loops = source::findLoops(scope.text);
-        scope.conditions = source::findConditions(scope.text);
+        visible.push_back(source::inlineConstants(texts[f], constants));
+        scopes.push_back(scopeOf(visible));
     }
 
     std::vector<NamedArgument> arguments = namedArguments();
