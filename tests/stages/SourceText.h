@@ -6,8 +6,8 @@
 #include <vector>
 
 // The pieces of C++ source text that the data check reads: comments, the
-// brackets, the calls with their arguments, the loops around a place and
-// the integer constants their bounds are written with. It reads text, not
+// brackets, the calls with their arguments, the loops and ifs around a
+// place and the integer constants their bounds are written with. It reads text, not
 // C++: enough of it for the stage sources, which keep to a plain style.
 namespace source {
 
@@ -61,8 +61,9 @@ size_t walkBrackets(const std::string& text, size_t from, size_t to, Visit visit
 // none; the colons of "::" do not count as ':'.
 size_t findTopLevel(const std::string& text, Span span, char wanted);
 
-// The pieces of `span` split at its commas outside brackets and literals,
-// each trimmed; none for a stretch of blanks.
+// The pieces of `span` split at its commas (or `separator`) outside
+// brackets and literals, each trimmed; none for a stretch of blanks, and no
+// empty last piece after a list's trailing comma.
 std::vector<Span> splitTopLevel(const std::string& text, Span span, char separator = ',');
 
 // A call: `qualifier::name<template arguments>(arguments)`, found wherever
