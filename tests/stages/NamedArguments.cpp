@@ -74,7 +74,7 @@ std::vector<NamedArgument> table()
     NamedArgument closeSound = at("", "closeOn", 1, NameKind::SOUND);
     closeSound.fallback = "CLOSE_SOUND";
     all.push_back(closeSound);
-    for (const char* function : {"closeWith", "play"}) {
+    for (const char* function : {"closeWith", "hideWith", "play"}) {
         all.push_back(at("", function, 0, NameKind::SOUND));
         all.back().arity = 1;
     }
