@@ -96,13 +96,6 @@ const char* postNodeName(Stage4::PostType post)
     }
 }
 
-engine::Vec2 positionIn(engine::Node* node, engine::Node* space)
-{
-    engine::Node* parent = node->getParent();
-    const engine::Vec2 world = parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    return space ? space->convertToNodeSpace(world) : world;
-}
-
 } // namespace
 
 Stage4* Stage4::create(const StageCfg& cfg)

@@ -30,15 +30,6 @@ constexpr const char* kBeeFly = "pBeeFlyNode";
 constexpr const char* kBeeFlyFile = "layer_bee_fly.csb";
 constexpr const char* kScarfPatrol = "scene1ScarfPatrol";
 
-// `node`'s position in the space of `space`'s children.
-engine::Vec2 positionIn(engine::Node* node, engine::Node* space)
-{
-    engine::Node* parent = node->getParent();
-    const engine::Vec2 world =
-        parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    return space != nullptr ? space->convertToNodeSpace(world) : world;
-}
-
 } // namespace
 
 bool Stage5::isBeeCanRunPeople(engine::Node* node) const
