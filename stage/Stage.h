@@ -305,6 +305,22 @@ protected:
     // Builds the hero and the fixed children; init does the rest.
     Stage();
 
+    // What every stage class's create does with the stage it made (its
+    // constructor being its own): init with the row, then the autorelease
+    // pool; the stage freed and null when init fails.
+    //     Stage1* Stage1::create(const StageCfg& cfg) { return createStage(new Stage1(), cfg); }
+    template <class StageClass>
+    static StageClass* createStage(StageClass* stage, const StageCfg& cfg)
+    {
+        Stage* base = stage;
+        if (!base->init(cfg)) {
+            delete stage;
+            return nullptr;
+        }
+        stage->autorelease();
+        return stage;
+    }
+
     // The bubble placed and filled: shown at once, faded out later when
     // `autoHide`, with its sound.
     void showDialogueBubble(bool autoHide);

@@ -30,13 +30,7 @@ constexpr int kLifeboats = 3;
 
 Stage1* Stage1::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage1();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage1(), cfg);
 }
 
 bool Stage1::init(const StageCfg& cfg)

@@ -41,13 +41,7 @@ constexpr float kSuccessDelay = 2.0f;
 
 Stage2* Stage2::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage2();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage2(), cfg);
 }
 
 bool Stage2::init(const StageCfg& cfg)

@@ -37,13 +37,7 @@ constexpr float kArrowOnward = 0.6f;
 
 Stage3* Stage3::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage3();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage3(), cfg);
 }
 
 bool Stage3::init(const StageCfg& cfg)

@@ -100,13 +100,7 @@ const char* postNodeName(Stage4::PostType post)
 
 Stage4* Stage4::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage4();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage4(), cfg);
 }
 
 bool Stage4::init(const StageCfg& cfg)

@@ -54,13 +54,7 @@ Stage5::Stage5() : Stage(), m_lightHolder(nullptr), m_talkBubble(nullptr), m_coi
 
 Stage5* Stage5::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage5();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage5(), cfg);
 }
 
 bool Stage5::init(const StageCfg& cfg)

@@ -1,6 +1,7 @@
 // The verbs the stage classes write their logic in: props handed over,
 // delayed calls, the hero and a speaker facing each other, positions between
-// node spaces, the hero's z-order below a node, and intro texts.
+// node spaces, the hero's z-order below a node, intro texts, and the
+// two-phase creation every stage class's create goes through.
 
 #include "tests/stage/TestStageFixture.h"
 
@@ -12,6 +13,21 @@ namespace {
 using Ids = std::vector<std::string>;
 
 class StageVerbsTest : public TestStageTest {};
+
+// A stage whose init refuses, as one whose engine layer cannot be set up.
+class RefusingStage : public TestStage {
+public:
+    static RefusingStage* create(const StageCfg& cfg) { return createStage(new RefusingStage(), cfg); }
+    bool init(const StageCfg& /*cfg*/) override { return false; }
+};
+
+TEST_F(StageVerbsTest, AStageWhoseInitFailsIsNotCreated)
+{
+    EXPECT_EQ(RefusingStage::create(TestStage::cfg()), nullptr);
+    TestStage* created = TestStage::create(TestStage::cfg());
+    ASSERT_NE(created, nullptr);
+    EXPECT_NE(created->getScene(TestStage::SCENE_COUNT), nullptr);
+}
 
 // The key lies in the crate: handed over, it leaves the crate as a pick-up
 // does. An id the prop table lacks makes no blank item.
