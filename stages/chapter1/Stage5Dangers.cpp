@@ -60,8 +60,7 @@ void Stage5::updateActor()
     if (space == 10 || space == 11) {
         m_actor->setLocalZOrder(kTopZ);
     } else if (space == 14) {
-        if (engine::Node* edge = UIHelper::getChild(getScene(1), "Floor_4"))
-            m_actor->setLocalZOrder(edge->getLocalZOrder() - 1);
+        putHeroBelow(UIHelper::getChild(getScene(1), "Floor_4"));
         if (isBeeCanRunPeople(m_actor)) {
             m_isTouchEnable = false;
             m_beeState = 1;
@@ -148,7 +147,7 @@ void Stage5::pirateDoFight(const std::string& nodeName, const std::string& file,
 
 void Stage5::dropHive()
 {
-    disableObj("Hive");
+    setObj("Hive", false, true);
     doneStep("DROP_HIVE");
     actorBinding("ZarboTouchDown", true);
     runTimelineAction("HiveDown");
@@ -176,7 +175,7 @@ bool Stage5::beeTimelineEvent(const std::string& event)
             if (engine::Node* node = UIHelper::getChild(getScene(1), name))
                 node->removeFromParentAndCleanup(true);
         runTimelineAction("ScarfRunAway");
-        showDialogueWithTID("TID_S_01_05_BEE_INTRO", true);
+        say("TID_S_01_05_BEE_INTRO");
     } else if (event == "Action_1EndCallBack") {
         if (m_beeState != 1 || m_actor == nullptr)
             return true;
