@@ -200,6 +200,8 @@ public:
     void clearIntro(const std::string& id);
     // The object's intro set to the text of a text id (an empty id clears it).
     void setObjIntro(const std::string& id, const std::string& textId);
+    // The object moved into `space`, where walks and space-wide switches find it.
+    void setObjSpace(const std::string& id, int space);
     void setSceneObjAniBySpace(int space, const std::string& aniName);
 
     // ---- Props.

@@ -343,6 +343,12 @@ void Stage::setObjIntro(const std::string& id, const std::string& textId)
         object->obj.Intro = textId.empty() ? std::string() : localString(textId);
 }
 
+void Stage::setObjSpace(const std::string& id, int space)
+{
+    if (SceneObj* object = m_model.getSceneObj(id))
+        object->obj.Space = space;
+}
+
 void Stage::setSceneObjAniBySpace(int space, const std::string& aniName)
 {
     for (SceneObj* object : m_model.getSceneObjs())

@@ -238,8 +238,7 @@ void Stage3::timelineEventCallback(const std::string& event)
         runTimelineAction("BirdFall");
         setObj("BigStone", true, true);
         enableTeleporter("TP20To21", true);
-        if (SceneObj* bird = m_model.getSceneObj("Bird"))
-            bird->obj.Space = kStoneFootSpace;
+        setObjSpace("Bird", kStoneFootSpace);
     } else if (event == "BirdFallCallBack") {
         setObj("Bird", true, true);
     } else if (event == "ZarboStickStartCallBack") {

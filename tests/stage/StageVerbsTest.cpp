@@ -1,7 +1,7 @@
 // The verbs the stage classes write their logic in: props handed over,
 // delayed calls, the hero and a speaker facing each other, positions between
-// node spaces, the hero's z-order below a node, intro texts, and the
-// two-phase creation every stage class's create goes through.
+// node spaces, the hero's z-order below a node, objects' intro texts and
+// spaces, and the two-phase creation every stage class's create goes through.
 
 #include "tests/stage/TestStageFixture.h"
 
@@ -135,7 +135,7 @@ TEST_F(StageVerbsTest, TheHeroGoesOneStepBelowANamedNodeAndStaysForAMissingOne)
     EXPECT_EQ(hero()->getLocalZOrder(), 49);
 }
 
-TEST_F(StageVerbsTest, AnIntroIsSetFromATextIdAndClearedByAnEmptyOneOrClearIntro)
+TEST_F(StageVerbsTest, AnObjectsIntroAndSpaceChangeByItsIdAndAnUnknownIdChangesNothing)
 {
     TestStage* entered = enterStageWithTouch();
     entered->setObjIntro("Chest", "TID_DOOR_INTRO");
@@ -147,6 +147,10 @@ TEST_F(StageVerbsTest, AnIntroIsSetFromATextIdAndClearedByAnEmptyOneOrClearIntro
     entered->clearIntro("Hatch48");
     EXPECT_EQ(object("Hatch48")->obj.Intro, "");
     entered->clearIntro("NoSuchObject");
+
+    entered->setObjSpace("Chest", 1);
+    EXPECT_EQ(object("Chest")->obj.Space, 1);
+    entered->setObjSpace("NoSuchObject", 1);
 }
 
 } // namespace
