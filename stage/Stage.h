@@ -186,6 +186,8 @@ public:
     void moveHeroToSpace(int space);
     // Whether the hero is in `space`; false before he is made.
     bool isHeroInSpace(int space) const;
+    // The hero through a teleporter he reached: into its far space, then on to his walk's next leg.
+    void passTeleporter(const SceneObj* teleporter);
     float getDuration(const engine::Vec2& from, const engine::Vec2& to, float secondsPerUnit) const;
     engine::MoveTo* createMoveTo(const engine::Vec2& from, const engine::Vec2& to, float secondsPerUnit) const;
     void mergeObj(int a, int b);

@@ -284,6 +284,14 @@ bool Stage::isHeroInSpace(int space) const
     return m_actor != nullptr && m_actor->curSpace == space;
 }
 
+void Stage::passTeleporter(const SceneObj* teleporter)
+{
+    if (teleporter == nullptr)
+        return;
+    moveHeroToSpace(teleporter->obj.DestSpace);
+    nextAI();
+}
+
 void Stage::setActorDirection(const engine::Vec2& point)
 {
     if (m_actor != nullptr)

@@ -194,10 +194,8 @@ void Stage1::checkSceneObj(SceneObj* obj)
     } else if (id == "TP8To6PT") {
         putHeroBelow("Floor5");
     } else if (id == "TP3To4" || id == "TP4To3") {
-        if (!obj->obj.isTPEnable || m_actor == nullptr)
-            return;
-        nextAI();
-        moveHeroToSpace(obj->obj.DestSpace);
+        if (obj->obj.isTPEnable && m_actor != nullptr)
+            passTeleporter(obj);
     } else if (id == "Turntable") {
         lowerLifeboat();
     } else if (id == "JumpPT") {

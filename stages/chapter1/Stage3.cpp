@@ -145,8 +145,7 @@ void Stage3::checkSceneObj(SceneObj* obj)
         gotoSceneObj("SeesawPT");
         moveHeroToSpace(obj->obj.DestSpace);
     } else if (id == "TP11To10") {
-        moveHeroToSpace(obj->obj.DestSpace);
-        nextAI();
+        passTeleporter(obj);
     } else if (id == "ShootPT_2") {
         actorBinding(ANIM_ZARBO_SHOOT, true);
         fadeObj("BoxDown");

@@ -123,6 +123,18 @@ TEST_F(StageVerbsTest, APositionIsCarriedThroughTheWorldIntoAnotherNodesSpace)
     }
 }
 
+// Door12 leads from space 1, where the hero starts, to space 2.
+TEST_F(StageVerbsTest, AHeroPassingATeleporterIsInItsFarSpaceAfterwards)
+{
+    TestStage* entered = enterStageWithTouch();
+    ASSERT_TRUE(entered->isHeroInSpace(1));
+    entered->passTeleporter(object("Door12"));
+    EXPECT_TRUE(entered->isHeroInSpace(2));
+    EXPECT_EQ(hero()->lastSpace, 1);
+    entered->passTeleporter(nullptr);
+    EXPECT_TRUE(entered->isHeroInSpace(2));
+}
+
 // Scene 1's root panel gives its children the z-orders 10, 20, 30 ...: the
 // crate, its fifth child, has 50.
 TEST_F(StageVerbsTest, TheHeroGoesOneStepBelowANamedNodeAndStaysForAMissingOne)
