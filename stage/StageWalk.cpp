@@ -347,8 +347,13 @@ void Stage::clearIntro(const std::string& id)
 
 void Stage::setObjIntro(const std::string& id, const std::string& textId)
 {
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro = textId.empty() ? std::string() : localString(textId);
+    SceneObj* object = m_model.getSceneObj(id);
+    if (object == nullptr)
+        return;
+    if (textId.empty())
+        object->obj.Intro.clear();
+    else
+        object->setIntroWithTID(textId);
 }
 
 void Stage::setObjSpace(const std::string& id, int space)
