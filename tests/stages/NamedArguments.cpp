@@ -43,8 +43,10 @@ std::vector<NamedArgument> table()
             all.push_back(at(qualifier, function, place, kind));
     };
     // The stage base, its model and managers.
-    each("", {"searchPath", "gotoSceneObj", "getSceneObj", "setObj", "enableTeleporter", "clearIntro"}, 0,
-         NameKind::SCENE_OBJECT);
+    each("", {"searchPath", "gotoSceneObj", "getSceneObj", "setObj", "enableTeleporter", "clearIntro", "setObjIntro",
+              "setObjSpace"},
+         0, NameKind::SCENE_OBJECT);
+    each("", {"setObjIntro"}, 1, NameKind::TEXT);
     each("",
          {"useProp", "erasePropWithoutAnyEffect", "getProp", "hasProp", "eraseProp", "isPropActive", "activeProp",
           "createProp", "setFrom", "giveProp"},
@@ -54,7 +56,9 @@ std::vector<NamedArgument> table()
     // (parent, z, "Row") or (node, "Row").
     each("", {"newTimelineNode"}, NamedArgument::LAST, NameKind::TIMELINE);
     // Stage 10's own showNode among them.
-    each("", {"removeCsbNode", "delayFadeIn", "getChildByName", "getCsbNode", "showNode"}, 0, NameKind::NODE);
+    each("", {"removeCsbNode", "delayFadeIn", "getChildByName", "getCsbNode", "showNode", "putHeroBelow",
+              "setSpeakDirection"},
+         0, NameKind::NODE);
     each("", {"getChild"}, 1, NameKind::NODE);
     each("DialogFile", {"find"}, 1, NameKind::NODE);
     // The hero shown at a node.
