@@ -50,3 +50,11 @@ int CodeEntry::digitsOf(int number)
         ++digits;
     return digits;
 }
+
+bool CodeEntry::removeFirst()
+{
+    if (m_symbols.empty())
+        return false;
+    m_symbols.erase(m_symbols.begin());
+    return true;
+}

@@ -49,6 +49,10 @@ public:
     static int withDigit(int number, int digit) { return number * 10 + digit; }
     static int withoutLastDigit(int number) { return number / 10; }
 
+    // The oldest symbol taken out, the others moving up (a lock whose next
+    // pick, once it is full, drops the first); false on an empty entry.
+    bool removeFirst();
+
 private:
     size_t m_length;
     std::vector<int> m_symbols;

@@ -123,3 +123,52 @@ void PuzzleDialog::reportLater(float seconds, std::function<void()> report)
         close();
     });
 }
+
+PuzzleDialog::TouchHandler PuzzleDialog::withPressEffect(ButtonHandler handler, std::function<bool()> mayPress)
+{
+    return [this, handler = std::move(handler), mayPress = std::move(mayPress)](
+               engine::ui::Widget* button, engine::ui::Widget::TouchEventType type) {
+        if (mayPress && !mayPress())
+            return;
+        doBTSpecialEffects(button, type);
+        if (type == engine::ui::Widget::TouchEventType::ENDED)
+            handler(button);
+    };
+}
+
+void PuzzleDialog::replayPage()
+{
+    if (m_rootNode == nullptr)
+        return;
+    m_rootNode->stopAllActions();
+    m_pageTimeline = playAnimation("", false);
+}
+
+void PuzzleDialog::stopTakingTouches()
+{
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+}
+
+void PuzzleDialog::hideWith(const std::string& sound)
+{
+    play(sound);
+    stopTakingTouches();
+    setVisible(false);
+}
+
+engine::ui::Widget* PuzzleDialog::onRelease(const std::string& name, std::function<bool()> mayAct,
+                                            ButtonHandler handler) const
+{
+    return m_page.onRelease(name, [mayAct = std::move(mayAct), handler = std::move(handler)](engine::ui::Widget* button) {
+        if (mayAct())
+            handler(button);
+    });
+}
+
+PuzzleDialog::ButtonHandler PuzzleDialog::thenTap(std::function<void()> action)
+{
+    return [action = std::move(action)](engine::ui::Widget*) {
+        action();
+        play(TAP_SOUND);
+    };
+}

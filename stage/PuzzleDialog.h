@@ -116,10 +116,36 @@ protected:
     // The node of the page on show.
     engine::Node* m_rootNode = nullptr;
 
+    // For a dialog its stage keeps and shows again: the page on show plays
+    // its whole timeline again from the start, what it ran stopped first.
+    void replayPage();
+    // The listeners takeTouches added go, so the dialog takes no touch until
+    // it takes them again; its widgets keep taking theirs.
+    void stopTakingTouches();
+    // A kept dialog's close: `sound` ("" for none), then no more touches and
+    // the dialog hidden; it stays its stage's child.
+    void hideWith(const std::string& sound);
+
+    // `handler` with the widget when a touch ends on the widget `name` while
+    // `mayAct` holds (a dialog's buttons resting while its input is off); the
+    // widget, or null (logged) when there is none.
+    engine::ui::Widget* onRelease(const std::string& name, std::function<bool()> mayAct, ButtonHandler handler) const;
+    // A button's handler that runs `action` and then plays TAP_SOUND, as most
+    // buttons of the dialogs do.
+    static ButtonHandler thenTap(std::function<void()> action);
+
 private:
     // The page `root` of `file`, in place of the one on show.
     void setPage(engine::Node* root, const std::string& file);
 
     DialogPage m_page;
     engine::Timeline* m_pageTimeline = nullptr;
+
+protected:
+    // A handler for onTouchEvents of a button with the shared press effect
+    // (dimmed while pressed, "click.mp3" and full again on release, full on
+    // a cancel): every event of the button runs the effect, then `handler`
+    // when the touch ends. While `mayPress` (when given) fails, the button
+    // ignores its touches, the effect included.
+    TouchHandler withPressEffect(ButtonHandler handler, std::function<bool()> mayPress = nullptr);
 };

@@ -9,8 +9,10 @@
 
 #include "foundation/BaseLayer.h"
 
+#include "engine/actions/Action.h"
 #include "engine/base/RefVector.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,16 @@ public:
     void showActor(int space, int z, float scaleX, const std::string& nodeName);
     // The same with the hero's present z-order and facing.
     void showActor(int space, const std::string& nodeName);
+    // The hero one z-order step below the named node, drawn over him; nothing when either is missing.
+    void putHeroBelow(const std::string& nodeName);
+    // The same below a node in hand.
+    void putHeroBelow(const engine::Node* node);
+    // The named scene-file node shown or hidden; nothing when no layer has it.
+    void showNode(const std::string& nodeName, bool shown);
+    // The same for a node in hand; nothing for null.
+    static void showNode(engine::Node* node, bool shown);
+    // Where `node` stands among the children of `space`, in world space when `space` is null.
+    static engine::Vec2 positionIn(const engine::Node* node, const engine::Node* space);
     void updateActorOnRoad();
     void updateSceneMove();
     // The touch light at `point`, in the stage's coordinates.
@@ -170,6 +182,12 @@ public:
     void setHeroVisible(bool visible);
     void setHeroScaleX(float scaleX);
     void setHeroZ(int z);
+    // The hero into `space`, the one he was in becoming his last space.
+    void moveHeroToSpace(int space);
+    // Whether the hero is in `space`; false before he is made.
+    bool isHeroInSpace(int space) const;
+    // The hero through a teleporter he reached: into its far space, then on to his walk's next leg.
+    void passTeleporter(const SceneObj* teleporter);
     float getDuration(const engine::Vec2& from, const engine::Vec2& to, float secondsPerUnit) const;
     engine::MoveTo* createMoveTo(const engine::Vec2& from, const engine::Vec2& to, float secondsPerUnit) const;
     void mergeObj(int a, int b);
@@ -180,6 +198,12 @@ public:
     // The teleporter of that id let through or shut; nothing when the model
     // has no such object.
     void enableTeleporter(const std::string& id, bool enabled);
+    // The object's intro (its bubble on arrival) cleared; nothing for an unknown object.
+    void clearIntro(const std::string& id);
+    // The object's intro set to the text of a text id (an empty id clears it).
+    void setObjIntro(const std::string& id, const std::string& textId);
+    // The object moved into `space`, where walks and space-wide switches find it.
+    void setObjSpace(const std::string& id, int space);
     void setSceneObjAniBySpace(int space, const std::string& aniName);
 
     // ---- Props.
@@ -194,6 +218,8 @@ public:
     // result of the prop table is passed over (a blank item would come),
     // so its partner's result may make it.
     bool isPropActiveToProp();
+    // A new item of that id into the inventory, as if picked up; an id the prop table lacks is logged.
+    void giveProp(const std::string& id);
 
     // ---- Timelines and frame events.
 
@@ -219,6 +245,8 @@ public:
     void removeCsbNode(const std::string& name);
     void delayFadeIn(const std::string& name);
     void delayFadeOut(engine::Node* node);
+    // `then` run `seconds` from now by an action of the stage layer, tagged `tag` for stopActionByTag.
+    void runDelayed(float seconds, std::function<void()> then, int tag = engine::Action::INVALID_TAG);
 
     // ---- Dialogue, ending, success and failure.
 
@@ -226,6 +254,12 @@ public:
     void showDialogue(const std::string& textId, engine::Vec2 pos, bool flipped, bool autoHide);
     void showDialogueWithTID(const std::string& textId, bool autoHide);
     void hideDialogue();
+    // The text of a text id in the hero's bubble, fading out on its own.
+    void say(const std::string& textId);
+    // The hero and the speaker drawn by the named node turned toward each other.
+    void setSpeakDirection(const std::string& nodeName);
+    // One of the hero's three lines of thanks (`thanks`) or of refusal, drawn at random, said as `say` does.
+    void showDialogWithPeople(bool thanks);
     // The opening text 0.8 s after entry, the touch switch on 1 s later.
     void showBeganDialogue();
     void showCompletedDialogue();
@@ -274,6 +308,22 @@ public:
 protected:
     // Builds the hero and the fixed children; init does the rest.
     Stage();
+
+    // What every stage class's create does with the stage it made (its
+    // constructor being its own): init with the row, then the autorelease
+    // pool; the stage freed and null when init fails.
+    //     Stage1* Stage1::create(const StageCfg& cfg) { return createStage(new Stage1(), cfg); }
+    template <class StageClass>
+    static StageClass* createStage(StageClass* stage, const StageCfg& cfg)
+    {
+        Stage* base = stage;
+        if (!base->init(cfg)) {
+            delete stage;
+            return nullptr;
+        }
+        stage->autorelease();
+        return stage;
+    }
 
     // The bubble placed and filled: shown at once, faded out later when
     // `autoHide`, with its sound.

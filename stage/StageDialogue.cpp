@@ -21,6 +21,7 @@
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Director.h"
+#include "engine/base/Random.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ constexpr float kBubbleShownFor = 1.5f;
 constexpr float kBubbleFadeOut = 0.3f;
 constexpr const char* kBubbleSound = "pop_text.mp3";
 constexpr const char* kVideoRewardSound = "buy_hint_success_remind.mp3";
+// The hero's words to the people he asks for help: stage 21's lines, which
+// the later stages of its chapter speak too.
+constexpr const char* kThanksLines = "TID_S_05_01_ZARBOTHANKWORD%d_MSG";
+constexpr const char* kRefusalLines = "TID_S_05_01_ZARBOFALLWORD%d_MSG";
+constexpr uint32_t kLinesPerKind = 3;
 
 } // namespace
 
@@ -87,6 +93,27 @@ void Stage::showDialogueBubble(bool autoHide)
 void Stage::showDialogueWithTID(const std::string& textId, bool autoHide)
 {
     showDialogue(localString(textId), autoHide);
+}
+
+void Stage::say(const std::string& textId)
+{
+    showDialogueWithTID(textId, true);
+}
+
+void Stage::setSpeakDirection(const std::string& nodeName)
+{
+    engine::Node* speaker = m_model.getCsbNode(nodeName);
+    if (speaker == nullptr || m_actor == nullptr)
+        return;
+    const bool speakerOnTheRight = m_actor->getPositionX() < positionIn(speaker, m_actor->getParent()).x;
+    speaker->setScaleX(speakerOnTheRight ? FACE_LEFT : FACE_RIGHT);
+    m_actor->setScaleX(speakerOnTheRight ? FACE_RIGHT : FACE_LEFT);
+}
+
+void Stage::showDialogWithPeople(bool thanks)
+{
+    const int line = static_cast<int>(engine::Random::arc4random() % kLinesPerKind) + 1;
+    say(format(thanks ? kThanksLines : kRefusalLines, line));
 }
 
 void Stage::hideDialogue()

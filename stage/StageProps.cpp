@@ -87,6 +87,16 @@ void Stage::usePropNotification(engine::Ref* object)
     SoundMgr::getInstance()->playEffect(kUseSound);
 }
 
+void Stage::giveProp(const std::string& id)
+{
+    Prop* prop = m_propMgr.createProp(id);
+    if (prop == nullptr || prop->def.ID.empty()) {
+        engine::log("Stage: the prop table has no row \"%s\"; nothing is handed over", id.c_str());
+        return;
+    }
+    m_model.pushBackProp(prop);
+}
+
 void Stage::erasePropWithoutAnyEffect(const std::string& id)
 {
     Prop* prop = m_model.getProp(id);

@@ -64,9 +64,7 @@ void Stage::chgScene(int n)
 void Stage::chgScene(int n, const std::string& nodeName)
 {
     chgScene(n);
-    engine::Node* node = m_model.getCsbNode(nodeName);
-    if (node != nullptr && m_actor != nullptr)
-        m_actor->setLocalZOrder(node->getLocalZOrder() - 1);
+    putHeroBelow(nodeName);
 }
 
 void Stage::chgScene(int from, int to)
@@ -162,8 +160,7 @@ void Stage::showActor()
     if (point.node != nullptr)
         m_actor->setPosition(point.node->getPosition());
     m_actor->setScaleX(static_cast<float>(point.ActorScaleX));
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = point.Space;
+    moveHeroToSpace(point.Space);
     m_actor->clearBindingFile();
     m_actor->setVisible(true);
     actorBinding(point.AniName, point.AniName != kStillStartAnimation);
@@ -182,18 +179,13 @@ void Stage::showActor(int space, int z, float scaleX, const std::string& nodeNam
     if (m_actor == nullptr)
         return;
     actorBinding(m_normalPose, true);
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
+    moveHeroToSpace(space);
     m_actor->setLocalZOrder(z);
     m_actor->setVisible(true);
     m_actor->setScaleX(scaleX);
 
-    engine::Node* node = m_model.getCsbNode(nodeName);
-    if (node == nullptr)
-        return;
-    const engine::Vec2 world =
-        node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    m_actor->setPosition(m_actor->getParent() ? m_actor->getParent()->convertToNodeSpace(world) : world);
+    if (const engine::Node* node = m_model.getCsbNode(nodeName))
+        m_actor->setPosition(positionIn(node, m_actor->getParent()));
 }
 
 void Stage::showActor(int space, const std::string& nodeName)
@@ -201,4 +193,33 @@ void Stage::showActor(int space, const std::string& nodeName)
     if (m_actor == nullptr)
         return;
     showActor(space, m_actor->getLocalZOrder(), m_actor->getScaleX(), nodeName);
+}
+
+void Stage::putHeroBelow(const std::string& nodeName)
+{
+    putHeroBelow(m_model.getCsbNode(nodeName));
+}
+
+void Stage::putHeroBelow(const engine::Node* node)
+{
+    if (node != nullptr && m_actor != nullptr)
+        m_actor->setLocalZOrder(node->getLocalZOrder() - 1);
+}
+
+void Stage::showNode(const std::string& nodeName, bool shown)
+{
+    showNode(m_model.getCsbNode(nodeName), shown);
+}
+
+void Stage::showNode(engine::Node* node, bool shown)
+{
+    if (node != nullptr)
+        node->setVisible(shown);
+}
+
+engine::Vec2 Stage::positionIn(const engine::Node* node, const engine::Node* space)
+{
+    const engine::Node* parent = node->getParent();
+    const engine::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    return space != nullptr ? space->convertToNodeSpace(world) : world;
 }

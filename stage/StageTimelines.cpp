@@ -9,6 +9,7 @@
 #include "stage/SceneObj.h"
 #include "stage/TimelineCfg.h"
 
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/Sequence.h"
@@ -17,6 +18,8 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/scenefile/Timeline.h"
+
+#include <utility>
 
 namespace {
 
@@ -245,4 +248,12 @@ void Stage::delayFadeOut(engine::Node* node)
     node->setOpacity(255);
     node->runAction(
         engine::Sequence::create(engine::DelayTime::create(kFadeDelay), engine::FadeOut::create(kFadeDuration)));
+}
+
+void Stage::runDelayed(float seconds, std::function<void()> then, int tag)
+{
+    engine::Action* delayed =
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then)));
+    delayed->setTag(tag);
+    runAction(delayed);
 }

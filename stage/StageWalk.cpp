@@ -219,10 +219,7 @@ void Stage::reachedSceneObj(SceneObj* obj)
     // Held to the end: the hook or a hand-over may drop the object.
     obj->retain();
     SoundMgr::getInstance()->playEffect(obj->obj.Sound);
-    if (m_actor != nullptr) {
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = obj->obj.Space;
-    }
+    moveHeroToSpace(obj->obj.Space);
     m_isTouchEnable = !obj->obj.isBlockTouch;
     checkNext(obj);
 
@@ -274,6 +271,27 @@ void Stage::setHeroZ(int z)
         m_actor->setLocalZOrder(z);
 }
 
+void Stage::moveHeroToSpace(int space)
+{
+    if (m_actor == nullptr)
+        return;
+    m_actor->lastSpace = m_actor->curSpace;
+    m_actor->curSpace = space;
+}
+
+bool Stage::isHeroInSpace(int space) const
+{
+    return m_actor != nullptr && m_actor->curSpace == space;
+}
+
+void Stage::passTeleporter(const SceneObj* teleporter)
+{
+    if (teleporter == nullptr)
+        return;
+    moveHeroToSpace(teleporter->obj.DestSpace);
+    nextAI();
+}
+
 void Stage::setActorDirection(const engine::Vec2& point)
 {
     if (m_actor != nullptr)
@@ -292,10 +310,7 @@ engine::MoveTo* Stage::createMoveTo(const engine::Vec2& from, const engine::Vec2
 
 void Stage::mergeObj(int a, int b)
 {
-    if (m_actor != nullptr) {
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = b;
-    }
+    moveHeroToSpace(b);
     m_model.mergeObj(a, b);
 }
 
@@ -323,6 +338,28 @@ void Stage::enableTeleporter(const std::string& id, bool enabled)
 {
     if (SceneObj* teleporter = m_model.getSceneObj(id))
         teleporter->obj.isTPEnable = enabled;
+}
+
+void Stage::clearIntro(const std::string& id)
+{
+    setObjIntro(id, "");
+}
+
+void Stage::setObjIntro(const std::string& id, const std::string& textId)
+{
+    SceneObj* object = m_model.getSceneObj(id);
+    if (object == nullptr)
+        return;
+    if (textId.empty())
+        object->obj.Intro.clear();
+    else
+        object->setIntroWithTID(textId);
+}
+
+void Stage::setObjSpace(const std::string& id, int space)
+{
+    if (SceneObj* object = m_model.getSceneObj(id))
+        object->obj.Space = space;
 }
 
 void Stage::setSceneObjAniBySpace(int space, const std::string& aniName)

@@ -30,13 +30,7 @@ constexpr int kLifeboats = 3;
 
 Stage1* Stage1::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage1();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage1(), cfg);
 }
 
 bool Stage1::init(const StageCfg& cfg)
@@ -64,7 +58,7 @@ void Stage1::initScene1()
         m_actor->chgSkin(SKIN_ZARBO);
     runTimelineAction("CaptainSleep");
     runTimelineAction("PirateDrink");
-    heroBelow("WindowLight");
+    putHeroBelow("WindowLight");
 }
 
 void Stage1::resetScene2()
@@ -129,7 +123,7 @@ void Stage1::checkSceneObj(SceneObj* obj)
         if (!m_stepMgr.isDone("USE_LIQUID"))
             return;
         m_isTouchEnable = false;
-        disableObj("Barrel");
+        setObj("Barrel", false, true);
         gotoSceneObj("KickPath1");
         doneStep("KICK_BUCKET");
         m_guideState = 106;
@@ -138,7 +132,7 @@ void Stage1::checkSceneObj(SceneObj* obj)
         actorBinding(ANIM_ZARBO_KICK, true);
     } else if (id == "DoorDown") {
         m_isTouchEnable = false;
-        disableObj("DoorDown");
+        setObj("DoorDown", false, true);
         runTimelineAction("OpenDoor");
         mergeObj(1, 2);
         gotoSceneObj("OpenDoorPath1");
@@ -154,15 +148,15 @@ void Stage1::checkSceneObj(SceneObj* obj)
         if (m_actor != nullptr)
             m_actor->chgSkin(SKIN_SAILOR);
         openTP2To3();
-        showObj("ClotheZarbo");
-        hideObj("StudentClothes");
+        setObj("ClotheZarbo", true, true);
+        setObj("StudentClothes", false, false);
         m_wearingSailor = true;
     } else if (id == "ClotheZarbo") {
         if (m_actor != nullptr)
             m_actor->chgSkin(SKIN_PIRATE);
         openTP2To3();
-        showObj("StudentClothes");
-        hideObj("ClotheZarbo");
+        setObj("StudentClothes", true, true);
+        setObj("ClotheZarbo", false, false);
         m_wearingSailor = false;
     } else if (id == "StairsDown") {
         if (m_touchSpace == 2)
@@ -175,11 +169,11 @@ void Stage1::checkSceneObj(SceneObj* obj)
         runTimelineAction("CaptainWakeup");
         doneStep("KNOCK_DOOR");
         m_isTouchEnable = false;
-        disableObj("DoorUp");
+        setObj("DoorUp", false, true);
     } else if (id == "TP3To7") {
-        heroBelow("Cabinet");
+        putHeroBelow("Cabinet");
     } else if (id == "TP7To3PT") {
-        heroBelow("WindowLight");
+        putHeroBelow("WindowLight");
     } else if (id == "StairsUp") {
         if (m_stepMgr.isDone("PICK_UP_REEL")) {
             m_isTouchEnable = false;
@@ -196,15 +190,12 @@ void Stage1::checkSceneObj(SceneObj* obj)
         else
             takeReel(obj);
     } else if (id == "TP6To8") {
-        heroBelow("BarrelEscape1");
+        putHeroBelow("BarrelEscape1");
     } else if (id == "TP8To6PT") {
-        heroBelow("Floor5");
+        putHeroBelow("Floor5");
     } else if (id == "TP3To4" || id == "TP4To3") {
-        if (!obj->obj.isTPEnable || m_actor == nullptr)
-            return;
-        nextAI();
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = obj->obj.DestSpace;
+        if (obj->obj.isTPEnable && m_actor != nullptr)
+            passTeleporter(obj);
     } else if (id == "Turntable") {
         lowerLifeboat();
     } else if (id == "JumpPT") {
@@ -235,7 +226,7 @@ void Stage1::timelineEventCallback(const std::string& event)
 {
     if (event == "Scarf2CallBack") {
         m_isTouchEnable = true;
-        showDialogueWithTID("TID_S_01_01_FALLDOWN_MSG", true);
+        say("TID_S_01_01_FALLDOWN_MSG");
         runTimelineAction("ScarfDizzy");
     } else if (event == "ScarfFightCatchCallBack") {
         actorBinding(ANIM_ZARBO_SURPRISED, true);
@@ -257,8 +248,7 @@ void Stage1::timelineEventCallback(const std::string& event)
     } else if (event == "CaptainOpenDoorCallBack") {
         runTimelineAction("OpenDoorUp");
     } else if (event == "CaptainOpenDoorOverCallBack") {
-        if (SceneObj* door = m_model.getSceneObj("TP3To4"))
-            door->obj.isTPEnable = true;
+        enableTeleporter("TP3To4", true);
         runTimelineAction("CaptainOut");
         m_captainAwake = true;
     } else if (event == "CaptainRunCallback") {
@@ -268,13 +258,17 @@ void Stage1::timelineEventCallback(const std::string& event)
     } else if (event == "ChestOpenCallBack") {
         runTimelineAction("ReelFloat");
     } else if (event == "LifeBoat1CallBack" || event == "LifeBoat2CallBack") {
-        showObj("Turntable");
+        setObj("Turntable", true, true);
     } else if (event == "LifeBoat3CallBack") {
         gotoSceneObj("JumpPT");
         doneStep("PUT_DOWN_BOAT");
     } else if (event == "TheTopCallback") {
-        putBelow(m_model.getCsbNode(m_wearingSailor ? "layer_jump_to_boat_sailor" : "layer_jump_to_boat_pirate"),
-                 "LifeBoatNode");
+        // From here on the lifeboat is drawn over the jump.
+        engine::Node* jump =
+            m_model.getCsbNode(m_wearingSailor ? "layer_jump_to_boat_sailor" : "layer_jump_to_boat_pirate");
+        const engine::Node* boat = m_model.getCsbNode("LifeBoatNode");
+        if (jump != nullptr && boat != nullptr)
+            jump->setLocalZOrder(boat->getLocalZOrder() - 1);
     } else if (event == "GameEndCallBack") {
         showSuccessedUI();
     } else if (event == "GuideStartCallBack") {
@@ -289,8 +283,7 @@ void Stage1::timelineEventCallback(const std::string& event)
 
 void Stage1::openTP2To3()
 {
-    if (SceneObj* stairs = m_model.getSceneObj("TP2To3"))
-        stairs->obj.isTPEnable = true;
+    enableTeleporter("TP2To3", true);
     doneStep("CHANGE_CLOTHES");
 }
 
@@ -301,12 +294,10 @@ void Stage1::drunkPirateDialogue()
     m_drunkPending = false;
     m_isTouchEnable = false;
     auto sayAt = [this](const char* nodeName, const char* textId) {
-        engine::Node* point = m_model.getCsbNode(nodeName);
+        const engine::Node* point = m_model.getCsbNode(nodeName);
         if (point == nullptr)
             return;
-        const engine::Vec2 world =
-            point->getParent() ? point->getParent()->convertToWorldSpace(point->getPosition()) : point->getPosition();
-        showDialogue(textId, world, false, true);
+        showDialogue(textId, positionIn(point, nullptr), false, true);
         SoundMgr::getInstance()->playEffect(kPirateLaugh);
     };
     sayAt("DialoguePT_1", "TID_S_01_01_DRINKING1_MSG");
@@ -318,7 +309,7 @@ void Stage1::drunkPirateDialogue()
 
 void Stage1::updateForCaptain()
 {
-    if (!m_captainAwake || m_actor == nullptr || m_actor->curSpace != 3 || !m_isTouchEnable)
+    if (!m_captainAwake || !isHeroInSpace(3) || !m_isTouchEnable)
         return;
     engine::Node* captain = m_model.getCsbNode("Captain");
     if (captain == nullptr || m_actor->getPositionX() <= captain->getPositionX())
@@ -357,7 +348,7 @@ void Stage1::updateForCaptain()
 
 void Stage1::updateForPatrol()
 {
-    if (m_curScene != 2 || m_actor == nullptr || m_actor->curSpace != 6 || m_isLock || m_patrolNode == nullptr)
+    if (m_curScene != 2 || !isHeroInSpace(6) || m_isLock || m_patrolNode == nullptr)
         return;
     if (m_patrolNode->getScaleX() <= 0 && m_actor->getPositionX() <= m_patrolNode->getPositionX())
         return;
@@ -383,15 +374,14 @@ void Stage1::openChest(SceneObj* chest)
 
 void Stage1::takeReel(SceneObj* /*chest*/)
 {
-    disableObj("Chest");
+    setObj("Chest", false, true);
     m_isTouchEnable = false;
     runTimelineAction("GetReel");
     actorBinding(ANIM_ZARBO_TOUCH, true);
     doneStep("PICK_UP_REEL");
-    m_model.pushBackProp(m_propMgr.createProp("Map"));
-    showDialogueWithTID("TID_S_01_01_MAP_MSG", true);
-    if (SceneObj* stairs = m_model.getSceneObj("StairsUp"))
-        stairs->obj.Intro.clear();
+    giveProp("Map");
+    say("TID_S_01_01_MAP_MSG");
+    clearIntro("StairsUp");
     runDelayed(2.0f, [this] {
         m_guideState = 111;
         showGuideUI();
@@ -400,7 +390,7 @@ void Stage1::takeReel(SceneObj* /*chest*/)
 
 void Stage1::lowerLifeboat()
 {
-    disableObj("Turntable");
+    setObj("Turntable", false, true);
     ++m_lifeboatCount;
     actorBinding(ANIM_ZARBO_TOUCH, true);
     runTimelineAction(format("LifeboatDown%d", m_lifeboatCount));
@@ -424,48 +414,4 @@ void Stage1::runAtHero(engine::Node* chaser, const engine::Vec2& target)
         chaser->runAction(engine::Sequence::create(move, caught));
     else
         chaser->runAction(caught);
-}
-
-void Stage1::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
-
-void Stage1::putBelow(engine::Node* node, const std::string& nodeName)
-{
-    engine::Node* above = m_model.getCsbNode(nodeName);
-    if (node != nullptr && above != nullptr)
-        node->setLocalZOrder(above->getLocalZOrder() - 1);
-}
-
-void Stage1::heroBelow(const std::string& nodeName)
-{
-    putBelow(m_actor, nodeName);
-}
-
-void Stage1::disableObj(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = false;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(true);
-    }
-}
-
-void Stage1::hideObj(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = false;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(false);
-    }
-}
-
-void Stage1::showObj(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = true;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(true);
-    }
 }

@@ -2,7 +2,6 @@
 
 #include "stage/Stage.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -103,13 +102,4 @@ private:
     // A chaser runs at `target` and, once there, stops, hides and sets the
     // hero fighting.
     void runAtHero(engine::Node* chaser, const engine::Vec2& target);
-    // Runs `then` after `seconds` on the stage layer.
-    void runDelayed(float seconds, std::function<void()> then);
-    // The hero (or a node) one z step below the named node.
-    void putBelow(engine::Node* node, const std::string& nodeName);
-    void heroBelow(const std::string& nodeName);
-    // Not touchable, node shown / node hidden.
-    void disableObj(const std::string& id);
-    void hideObj(const std::string& id);
-    void showObj(const std::string& id);
 };

@@ -41,13 +41,7 @@ constexpr float kSuccessDelay = 2.0f;
 
 Stage2* Stage2::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage2();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage2(), cfg);
 }
 
 bool Stage2::init(const StageCfg& cfg)
@@ -71,7 +65,7 @@ void Stage2::onEnter()
 void Stage2::initScene1()
 {
     UIHelper::reorder(m_model.getCsbNode("Ship"));
-    heroBelow(m_model.getCsbNode("Water"));
+    putHeroBelow("Water");
     m_springboardUsed = false;
     m_touchedOnce = false;
     m_captainFighting = false;
@@ -92,7 +86,7 @@ void Stage2::resetSceneCallback()
         initScene1();
         if (m_stepMgr.isDone("USE_CANDLE")) {
             for (const char* name : {"CaptainBreathingNode", "ScarfSleepNode", "CyclopiaCarryNode"})
-                setNodeVisible(name, false);
+                showNode(name, false);
             doInitializeSpace2();
         }
     } else {
@@ -136,14 +130,14 @@ bool Stage2::sceneObjTouchBegan(SceneObj* obj)
     m_touchedOnce = true;
     const std::string& id = obj->obj.ID;
     if (id != "BarrelEscapeDown" && isActorHiddenInObj("BarrelEscapeDown"))
-        heroBelow(findUnderStage("WaterRailing"));
+        putHeroBelow(findUnderStage("WaterRailing"));
     if (id == "StairsDown") {
         if (m_actor != nullptr)
             m_touchSpace = m_actor->curSpace;
         return true;
     }
     if (id != "BarrelEscapeUp" && isActorHiddenInObj("BarrelEscapeUp")) {
-        heroBelow(findUnderStage("Scene1UpRailing"));
+        putHeroBelow(findUnderStage("Scene1UpRailing"));
         return true;
     }
     if (id == "SpringBoardID" && m_stepMgr.isDone("LET_DOWN_SAILS") && m_stepMgr.isDone("SHIP_ANCHOR") &&
@@ -160,15 +154,14 @@ void Stage2::checkSceneObj(SceneObj* obj)
     const std::string& id = obj->obj.ID;
     if (id == "BarrelEscapeDown") {
         // The same barrel again takes him out; otherwise he hides.
-        heroBelow(isActorHiddenInObj("BarrelEscapeDown") ? m_model.getCsbNode("WaterRailing") : obj->obj.node.get());
+        putHeroBelow(isActorHiddenInObj("BarrelEscapeDown") ? m_model.getCsbNode("WaterRailing") : obj->obj.node.get());
     } else if (id == "BarrelEscapeUp") {
-        heroBelow(isActorHiddenInObj("BarrelEscapeUp") ? findUnderStage("Scene1UpRailing") : obj->obj.node.get());
+        putHeroBelow(isActorHiddenInObj("BarrelEscapeUp") ? findUnderStage("Scene1UpRailing") : obj->obj.node.get());
     } else if (id == "DoorOutside") {
         doneStep("IN_BOARD");
         chgScene(2);
         // In the hold he is drawn over everything.
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(UIHelper::TOP_Z_ORDER);
+        setHeroZ(UIHelper::TOP_Z_ORDER);
     } else if (id == "StairsDown") {
         if (m_touchSpace == 4)
             gotoSceneObj("TP4To3");
@@ -178,7 +171,7 @@ void Stage2::checkSceneObj(SceneObj* obj)
         doneStep("UPSTAIRS_TO_OUTBOARD");
         gotoSceneObj("PT_2_5");
         m_isTouchEnable = false;
-        heroBelow(m_model.getCsbNode("OpenDoorUpNode"));
+        putHeroBelow("OpenDoorUpNode");
     } else if (id == "PT_2_5") {
         chgScene(1);
         runAction(engine::Sequence::create(engine::DelayTime::create(kDeckSetUpDelay),
@@ -186,7 +179,7 @@ void Stage2::checkSceneObj(SceneObj* obj)
                                            engine::DelayTime::create(kSurpriseDelay),
                                            engine::CallFunc::create([this] { doPirateSurprise(); })));
     } else if (id == "Turntable") {
-        if (m_actor == nullptr || m_actor->curSpace != 2)
+        if (!isHeroInSpace(2))
             return;
         actorBinding(ANIM_ZARBO_TOUCH, true);
         runDelayed(kTurntableDelay, [this] {
@@ -195,25 +188,25 @@ void Stage2::checkSceneObj(SceneObj* obj)
                 wheel->runAction(engine::RotateBy::create(kTurntableTime, kTurntableAngle));
         });
     } else if (id == "Switch") {
-        if (m_stepMgr.isDone("LET_DOWN_SAILS") || m_actor == nullptr || m_actor->curSpace != 2)
+        if (m_stepMgr.isDone("LET_DOWN_SAILS") || !isHeroInSpace(2))
             return;
         doneStep("LET_DOWN_SAILS");
         actorBinding(ANIM_ZARBO_TOUCH, true);
         playOnParentOf("Switch", "node_switch.csb");
-        disableObj("Switch");
+        setObj("Switch", false, true);
     } else if (id == "AnchorSwitch") {
         if (m_stepMgr.isDone("SHIP_ANCHOR"))
             return;
         actorBinding(ANIM_ZARBO_TOUCH, true);
         playOnParentOf("AnchorSwitch", "node_anchor_turntable.csb");
         doneStep("SHIP_ANCHOR");
-        disableObj("AnchorSwitch");
+        setObj("AnchorSwitch", false, true);
         clearIntro("SpringBoardID");
     } else if (id == "JumpBoardPoint") {
         if (!m_isLock)
             springboardJump();
     } else if (id == "PathForTP0To1_5") {
-        heroBelow(m_model.getCsbNode("WaterRailing"));
+        putHeroBelow("WaterRailing");
     }
 }
 
@@ -235,8 +228,7 @@ void Stage2::usePropCallback(Prop* prop)
     doneStep("USE_CANDLE");
     actorBinding(ANIM_ZARBO_TOUCH, true);
     // The fire blocks the stairs back up to the gallery.
-    if (SceneObj* stairs = m_model.getSceneObj("TP3To4"))
-        stairs->obj.isTPEnable = false;
+    enableTeleporter("TP3To4", false);
     runTimelineAction(m_model.getCsbNode("FireSmokeNode"), kFireFile, false, "BigFire", false);
     clearIntro("StairsUp");
 }
@@ -254,8 +246,8 @@ void Stage2::timelineEventCallback(const std::string& event)
     } else if (event == "FlagWhiteOpenCallBack") {
         runTimelineAction(m_model.getCsbNode("FlagWhiteNode"), kFlagFile, false, "FlagFloat", true);
     } else if (event == "ZarboJumpCallBack") {
-        setNodeVisible("JumpToBoardNode", false);
-        setNodeVisible("JumpFromShipNode", true);
+        showNode("JumpToBoardNode", false);
+        showNode("JumpFromShipNode", true);
         runTimelineAction("SpringBoardAction");
         runTimelineAction("ActorJumpDown");
     } else if (event == "JumpFromShipCallBack") {
@@ -270,16 +262,15 @@ void Stage2::springboardJump()
     if (SceneObj* board = m_model.getSceneObj("SpringBoardID"))
         board->touchEnd();
     m_springboardUsed = true;
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
+    setHeroVisible(false);
     m_isTouchEnable = false;
-    setNodeVisible("JumpToBoardNode", true);
+    showNode("JumpToBoardNode", true);
     runTimelineAction("ActorJumpToBoard");
 }
 
 void Stage2::landOnQuay()
 {
-    setNodeVisible("JumpFromShipNode", false);
+    showNode("JumpFromShipNode", false);
     if (m_actor == nullptr)
         return;
     if (engine::Node* point = m_model.getCsbNode("ZarboLastPoint"))
@@ -296,9 +287,8 @@ void Stage2::landOnQuay()
         ship->addChild(captain, upRailing ? upRailing->getLocalZOrder() - 1 : 0);
         runTimelineAction(captain, kCaptainBackFile, false, "CaptainToShipOver", false);
     }
-    m_actor->setScaleX(1);
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = 1;
+    m_actor->setScaleX(FACE_LEFT);
+    moveHeroToSpace(1);
     actorBinding(ANIM_ZARBO_GRIMACE, true);
 }
 
@@ -344,46 +334,12 @@ float Stage2::getSubNodeWithActorX(engine::Node* node) const
 {
     if (node == nullptr || m_actor == nullptr || m_actor->getParent() == nullptr)
         return 0;
-    const engine::Vec2 world =
-        node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    return m_actor->getParent()->convertToNodeSpace(world).x - m_actor->getPositionX();
-}
-
-void Stage2::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
-
-void Stage2::heroBelow(engine::Node* node)
-{
-    if (node != nullptr && m_actor != nullptr)
-        m_actor->setLocalZOrder(node->getLocalZOrder() - 1);
+    return positionIn(node, m_actor->getParent()).x - m_actor->getPositionX();
 }
 
 engine::Node* Stage2::findUnderStage(const std::string& name)
 {
     return UIHelper::getChild(this, name);
-}
-
-void Stage2::setNodeVisible(const std::string& name, bool visible)
-{
-    if (engine::Node* node = m_model.getCsbNode(name))
-        node->setVisible(visible);
-}
-
-void Stage2::disableObj(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = false;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(true);
-    }
-}
-
-void Stage2::clearIntro(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro.clear();
 }
 
 void Stage2::playOnParentOf(const std::string& name, const std::string& file)

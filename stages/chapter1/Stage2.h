@@ -2,7 +2,6 @@
 
 #include "stage/Stage.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -101,15 +100,8 @@ private:
     void springboardJump();
     void landOnQuay();
     void sailAway();
-    void runDelayed(float seconds, std::function<void()> then);
-    // The hero one z step below the node.
-    void heroBelow(engine::Node* node);
     // The node of that name anywhere under the stage.
     engine::Node* findUnderStage(const std::string& name);
-    void setNodeVisible(const std::string& name, bool visible);
-    // Not touchable, its node left on show.
-    void disableObj(const std::string& id);
-    void clearIntro(const std::string& id);
     // The parent of the named node plays the scene file once.
     void playOnParentOf(const std::string& name, const std::string& file);
     // A frame event of the guards; false when it is none of theirs.

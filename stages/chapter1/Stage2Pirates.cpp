@@ -21,23 +21,18 @@ constexpr float kPatrolStopWidths = 1.5f;
 constexpr int kQuayMode = 1;
 constexpr int kHoldMode = 3;
 
-engine::Vec2 worldPosition(engine::Node* node)
-{
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 } // namespace
 
 void Stage2::updateForCaptain()
 {
-    if (m_curScene != 1 || m_actor == nullptr || m_actor->curSpace != 1 || isActorHiddenInObj("BarrelEscapeDown"))
+    if (m_curScene != 1 || !isHeroInSpace(1) || isActorHiddenInObj("BarrelEscapeDown"))
         return;
     scene1CaptainFight(false);
 }
 
 void Stage2::updateForPatrol()
 {
-    if (m_curScene != 1 || m_actor == nullptr || m_actor->curSpace != 1 || isActorHiddenInObj("BarrelEscapeDown"))
+    if (m_curScene != 1 || !isHeroInSpace(1) || isActorHiddenInObj("BarrelEscapeDown"))
         return;
     secene1PatrolFight(false);
 }
@@ -89,8 +84,7 @@ void Stage2::doCaptainFight(engine::Node* guard, int mode)
         actorBinding(ANIM_ZARBO_SURPRISED, true);
     }
     doFightScaleX(guard);
-    const engine::Vec2 target =
-        guard->getParent()->convertToNodeSpace(m_actor->getParent()->convertToWorldSpace(m_actor->getPosition()));
+    const engine::Vec2 target = positionIn(m_actor, guard->getParent());
     guard->runAction(engine::Sequence::create(createMoveTo(guard->getPosition(), target, kRunPace),
                                               engine::CallFunc::create([this, guard] {
                                                   guard->stopAllActions();
@@ -117,8 +111,7 @@ void Stage2::doPatrolFight(const std::string& name, const std::string& runTimeli
     engine::Node* load = m_model.getCsbNode(name + "2");
     if (load != nullptr)
         load->setVisible(false);
-    if (engine::Node* third = m_model.getCsbNode(name + "3"))
-        third->setVisible(false);
+    showNode(name + "3", false);
     doFightScaleX(guard);
     runTimelineAction(runTimeline);
     // The run may have put a fresh node in the guard's place.
@@ -128,7 +121,7 @@ void Stage2::doPatrolFight(const std::string& name, const std::string& runTimeli
     guard->setVisible(true);
 
     engine::Node* group = guard->getParent();
-    engine::Vec2 target = group->convertToNodeSpace(m_actor->getParent()->convertToWorldSpace(m_actor->getPosition()));
+    engine::Vec2 target = positionIn(m_actor, group);
     target.x += kPatrolStopWidths * m_actor->getContentSize().width;
     const float duration = getDuration(load ? load->getPosition() : guard->getPosition(), target, kRunPace);
     guard->runAction(engine::Sequence::create(engine::MoveTo::create(duration, target),
@@ -152,8 +145,8 @@ void Stage2::pirateGoToObj(engine::Node* pirate, engine::Node* target)
 {
     if (pirate == nullptr || target == nullptr)
         return;
-    const engine::Vec2 from = worldPosition(pirate);
-    const engine::Vec2 to = worldPosition(target);
+    const engine::Vec2 from = positionIn(pirate, nullptr);
+    const engine::Vec2 to = positionIn(target, nullptr);
     pirate->setScaleX(from.x > to.x ? 1.0f : -1.0f);
     pirate->runAction(engine::Sequence::create(
         engine::MoveBy::create(getDuration(from, to, kRunPace), engine::Vec2(to.x - from.x, 0)),

@@ -37,13 +37,7 @@ constexpr float kArrowOnward = 0.6f;
 
 Stage3* Stage3::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage3();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage3(), cfg);
 }
 
 bool Stage3::init(const StageCfg& cfg)
@@ -61,7 +55,7 @@ void Stage3::initScene1()
     m_guideState = GUIDE_INTRO;
     m_shootDone = false;
     // The seesaw takes touches only once the stick lies on the rope stone.
-    setObjTouchable("Rocker", false);
+    setObj("Rocker", false, true);
 }
 
 void Stage3::resetSceneCallback()
@@ -92,7 +86,7 @@ bool Stage3::sceneObjTouchBegan(SceneObj* obj)
             return redirect("PushStorePT");
         return m_touchSpace == kStoneFootSpace ? redirect("TP20To21") : true;
     }
-    if (id == "Rocker" && heroInSpace(obj->obj.Space))
+    if (id == "Rocker" && isHeroInSpace(obj->obj.Space))
         return false;
     if (isOnSeesaw() && obj->obj.Space != kSeesawSpace) {
         // Off the seesaw only by a walk (whose arrival gives touch back) or
@@ -107,7 +101,7 @@ bool Stage3::sceneObjTouchBegan(SceneObj* obj)
     }
     if (id == "BoxDown" && isBirdCrossbowActive())
         return redirect("ShootPT_1");
-    if (id == "Rattan" && heroInSpace(kTreeSpace))
+    if (id == "Rattan" && isHeroInSpace(kTreeSpace))
         return redirect("VinePT");
     if (id == "LittleStone" && isArrowPropActive()) {
         searchPath("UseArrowPT");
@@ -126,37 +120,32 @@ void Stage3::checkSceneObj(SceneObj* obj)
     } else if (id == "ToFirst") {
         chgScene(1);
     } else if (id == "UseArrowPT") {
-        setObjTouchable("LittleStone", false);
+        setObj("LittleStone", false, true);
         fadeObj("LittleStone");
-        if (m_actor != nullptr)
-            m_actor->setScaleX(-1);
+        setHeroScaleX(FACE_RIGHT);
         // Posts the use notification: the arrow's use reaction follows.
         m_model.eraseProp("Arrow");
     } else if (id == "PushStorePT") {
         m_isTouchEnable = false;
-        if (SceneObj* stone = m_model.getSceneObj("BigStone")) {
-            stone->touchEnd();
-            stone->obj.Intro.clear();
-        }
-        if (m_actor != nullptr)
-            m_actor->setScaleX(-1);
+        fadeObj("BigStone");
+        clearIntro("BigStone");
+        setHeroScaleX(FACE_RIGHT);
         actorBinding(ANIM_ZARBO_FLY_KICK, true);
     } else if (id == "TP20To21") {
         // Closed until the stone lies by the tree.
         if (!obj->obj.isTPEnable)
             return;
         fadeObj("BigStone");
-        heroBelow("StoneRunNode");
+        putHeroBelow("StoneRunNode");
         newActorTimelineNode("ZarboClimbStone");
     } else if (id == "TP21To20") {
-        heroBelow("StoneRunNode");
+        putHeroBelow("StoneRunNode");
         newActorTimelineNode("ZarboDownStone");
     } else if (id == "TP10To11") {
         gotoSceneObj("SeesawPT");
         moveHeroToSpace(obj->obj.DestSpace);
     } else if (id == "TP11To10") {
-        moveHeroToSpace(obj->obj.DestSpace);
-        nextAI();
+        passTeleporter(obj);
     } else if (id == "ShootPT_2") {
         actorBinding(ANIM_ZARBO_SHOOT, true);
         fadeObj("BoxDown");
@@ -171,7 +160,7 @@ void Stage3::checkSceneObj(SceneObj* obj)
     } else if (id == "VinePT") {
         fadeObj("Rattan");
         if (!isHookPropActive()) {
-            showDialogueWithTID("TID_S_01_03_RATTEN_INTRO", true);
+            say("TID_S_01_03_RATTEN_INTRO");
             return;
         }
         m_isTouchEnable = false;
@@ -199,8 +188,7 @@ void Stage3::getPropCallback(Prop* prop)
     } else if (id == "Stick") {
         doneStep("PICK_STICK");
     } else if (id == "Bird") {
-        if (engine::Node* sleeping = m_model.getCsbNode("BirdSleepNode"))
-            sleeping->setVisible(false);
+        showNode("BirdSleepNode", false);
         doneStep("PICK_BIRD");
         if (m_model.getProp("Crossbow") != nullptr)
             showGuideUI();
@@ -227,13 +215,12 @@ void Stage3::usePropCallback(Prop* prop)
         // The hook pulls the crossbow down: it is handed over as if picked
         // up there, so the base hides the object.
         m_propMgr.setFrom("Crossbow", "Crossbow");
-        if (Prop* crossbow = m_propMgr.createProp("Crossbow"))
-            m_model.pushBackProp(crossbow);
+        giveProp("Crossbow");
     } else if (id == "Stick") {
         delayFadeIn("RockerNode");
         doneStep("USE_STICK");
-        setObjTouchable("RopeStone", false);
-        setObjTouchable("Rocker", true);
+        setObj("RopeStone", false, true);
+        setObj("Rocker", true, true);
     }
 }
 
@@ -242,30 +229,26 @@ void Stage3::timelineEventCallback(const std::string& event)
     if (event == "ZarboFlyKickCallBack") {
         runTimelineAction("BigStoneRun");
         doneStep("PUSH_BIG_STONE");
-        setObjTouchable("BigStone", false);
-        setObjTouchable("Bird", false);
+        setObj("BigStone", false, true);
+        setObj("Bird", false, true);
     } else if (event == "ZarboFlyTickEndCallBack") {
         actorRestoreNormalPose();
     } else if (event == "StoneHitCallBack") {
         runTimelineAction("BirdFall");
-        setObjTouchable("BigStone", true);
-        if (SceneObj* climb = m_model.getSceneObj("TP20To21"))
-            climb->obj.isTPEnable = true;
-        if (SceneObj* bird = m_model.getSceneObj("Bird"))
-            bird->obj.Space = kStoneFootSpace;
+        setObj("BigStone", true, true);
+        enableTeleporter("TP20To21", true);
+        setObjSpace("Bird", kStoneFootSpace);
     } else if (event == "BirdFallCallBack") {
-        setObjTouchable("Bird", true);
+        setObj("Bird", true, true);
     } else if (event == "ZarboStickStartCallBack") {
         runTimelineAction("LittleStoneRun");
         m_isTouchEnable = true;
     } else if (event == "ZarboInClimbStoneEndCallBack") {
         showActor(kStoneTopSpace, "ZarboInClimbStone");
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(kFrontZOrder);
+        setHeroZ(kFrontZOrder);
         nextAI();
     } else if (event == "ZarboInDownStoneEndCallBack") {
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(kFrontZOrder);
+        setHeroZ(kFrontZOrder);
         showActor(kStoneFootSpace, "ZarboInDownStone");
         nextAI();
     } else if (event == "BIrdShootOverCallBack") {
@@ -284,9 +267,8 @@ void Stage3::timelineEventCallback(const std::string& event)
         if (letGo == nullptr || m_actor == nullptr || m_actor->getParent() == nullptr)
             return;
         engine::Node* roll = letGo->getParent();
-        const engine::Vec2 world = roll ? roll->convertToWorldSpace(letGo->getPosition()) : letGo->getPosition();
         m_actor->setVisible(true);
-        m_actor->setPosition(m_actor->getParent()->convertToNodeSpace(world));
+        m_actor->setPosition(positionIn(letGo, m_actor->getParent()));
         moveHeroToSpace(kFarSideSpace);
         if (roll != nullptr)
             roll->removeFromParentAndCleanup(true);
@@ -311,7 +293,7 @@ void Stage3::timelineEventCallback(const std::string& event)
 
 void Stage3::updateForTrap()
 {
-    if (!heroInSpace(kBridgeSpace))
+    if (!isHeroInSpace(kBridgeSpace))
         return;
     engine::Node* mountain = m_model.getCsbNode("Mountain");
     if (mountain == nullptr || m_actor->getPositionX() <= mountain->getPositionX())
@@ -367,15 +349,6 @@ void Stage3::onArrowHit()
     fadeObj("BoxDown");
 }
 
-void Stage3::setObjTouchable(const std::string& id, bool touchable)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = touchable;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(true);
-    }
-}
-
 void Stage3::fadeObj(const std::string& id)
 {
     if (SceneObj* object = m_model.getSceneObj(id))
@@ -399,25 +372,5 @@ bool Stage3::isHookPropActive() const
 
 bool Stage3::isOnSeesaw() const
 {
-    return heroInSpace(kSeesawSpace);
-}
-
-bool Stage3::heroInSpace(int space) const
-{
-    return m_actor != nullptr && m_actor->curSpace == space;
-}
-
-void Stage3::heroBelow(const std::string& nodeName)
-{
-    engine::Node* node = m_model.getCsbNode(nodeName);
-    if (node != nullptr && m_actor != nullptr)
-        m_actor->setLocalZOrder(node->getLocalZOrder() - 1);
-}
-
-void Stage3::moveHeroToSpace(int space)
-{
-    if (m_actor == nullptr)
-        return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
+    return isHeroInSpace(kSeesawSpace);
 }

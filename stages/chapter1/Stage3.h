@@ -76,13 +76,6 @@ protected:
 private:
     // The box comes down by the hero's place when the arrow hits its rope.
     void onArrowHit();
-    // Not touchable / touchable, node shown either way.
-    void setObjTouchable(const std::string& id, bool touchable);
     // The object's highlight fades.
     void fadeObj(const std::string& id);
-    bool heroInSpace(int space) const;
-    // The hero's z-order one step below the named node's.
-    void heroBelow(const std::string& nodeName);
-    // The hero's present space becomes his previous one.
-    void moveHeroToSpace(int space);
 };

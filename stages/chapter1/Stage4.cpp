@@ -9,10 +9,7 @@
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
-#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/scenefile/SceneReader.h"
 
@@ -96,24 +93,11 @@ const char* postNodeName(Stage4::PostType post)
     }
 }
 
-engine::Vec2 positionIn(engine::Node* node, engine::Node* space)
-{
-    engine::Node* parent = node->getParent();
-    const engine::Vec2 world = parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    return space ? space->convertToNodeSpace(world) : world;
-}
-
 } // namespace
 
 Stage4* Stage4::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage4();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage4(), cfg);
 }
 
 bool Stage4::init(const StageCfg& cfg)
@@ -152,12 +136,11 @@ void Stage4::step(float /*dt*/)
 
 bool Stage4::sceneObjTouchBegan(SceneObj* obj)
 {
-    if (m_isOnBranch && obj->obj.Space == kSpaceGround && m_actor != nullptr && m_actor->curSpace == kSpaceBranch) {
+    if (m_isOnBranch && obj->obj.Space == kSpaceGround && isHeroInSpace(kSpaceBranch)) {
         // Down from the bent branch: the jump plays in the hero's place.
         m_isTouchEnable = false;
         m_actor->setVisible(false);
-        m_actor->lastSpace = kSpaceBranch;
-        m_actor->curSpace = kSpaceGround;
+        moveHeroToSpace(kSpaceGround);
         newTimelineNode(m_actor->getParent(), m_actor->getLocalZOrder(), "ZarboJumpDown");
         runTimelineAction("BranchUp");
         return false;
@@ -176,20 +159,19 @@ void Stage4::checkSceneObj(SceneObj* obj)
     const std::string& id = obj->obj.ID;
     if (id == "TP10To11") {
         if (!obj->obj.isTPEnable)
-            sayBriefly("TID_S_01_04_BRIDGE_MSG");
+            say("TID_S_01_04_BRIDGE_MSG");
     } else if (id == "ToSecond" || id == "ThreeToSecond") {
         toScene2();
     } else if (id == "ToFirst") {
         chgScene(1);
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(kTopZ);
+        setHeroZ(kTopZ);
     } else if (id == "StoneMove") {
         doPushStone();
     } else if (id == "TP20To21") {
         if (m_stonePost == POST_LEFT && obj->obj.node != nullptr)
             playInHeroPlace(obj->obj.node->getParent(), kTopZ, kClimbFile, kClimbName);
         else
-            sayBriefly("TID_S_01_04_BRANCH_INTRO");
+            say("TID_S_01_04_BRANCH_INTRO");
     } else if (id == "Chest") {
         if (!m_stepMgr.isDone("ENTER_PASSWORD"))
             openChestUi();
@@ -199,21 +181,19 @@ void Stage4::checkSceneObj(SceneObj* obj)
         if (!m_stepMgr.isDone("ENTER_PASSWORD"))
             return;
         chgScene(3);
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(kTopZ);
+        setHeroZ(kTopZ);
     } else if (const int hole = holeNumber(id)) {
         const HoleRoute route = routeFor(hole, m_holeStep);
         if (route.setNow >= 0)
             m_holeStep = route.setNow;
         doInAndOutHole(route.space, hole, route.out, route.next);
     } else if (id == "StoneDown") {
-        disableObj("StoneDown");
+        setObj("StoneDown", false, true);
         m_isTouchEnable = false;
         gotoSceneObj("StoneDownPoint");
     } else if (id == "StoneDownPoint") {
         m_isTouchEnable = false;
-        if (m_actor != nullptr)
-            m_actor->setVisible(false);
+        setHeroVisible(false);
         runTimelineAction("StoneDown");
         doneStep("REMOVE_STONE");
     } else if (id == "Turntable") {
@@ -222,7 +202,7 @@ void Stage4::checkSceneObj(SceneObj* obj)
             return;
         SoundMgr::getInstance()->playEffect("turn_sonar.mp3");
         m_isTouchEnable = false;
-        disableObj("Turntable");
+        setObj("Turntable", false, true);
         runTimelineAction("Turntable");
         runTimelineAction("BridgeDown");
         actorBinding(ANIM_ZARBO_ROTATION, true);
@@ -245,9 +225,8 @@ void Stage4::usePropCallback(Prop* prop)
 {
     if (prop->def.ID != "TurntableProp")
         return;
-    disableObj("GearLittle");
-    if (engine::Node* turntable = m_model.getCsbNode("TurntableNode"))
-        turntable->setVisible(true);
+    setObj("GearLittle", false, true);
+    showNode("TurntableNode", true);
     m_isTurntableSet = true;
 }
 
@@ -274,8 +253,7 @@ void Stage4::timelineEventCallback(const std::string& event)
     } else if (event == "BridgeDownEndCallBack") {
         // Marked here so that the hint chain goes on past the drawbridge.
         doneStep("PUTDOWN_DRAWBRIDGE");
-        if (SceneObj* bridge = m_model.getSceneObj("TP10To11"))
-            bridge->obj.isTPEnable = true;
+        enableTeleporter("TP10To11", true);
         m_isTouchEnable = false;
         gotoSceneObj("TP10To11");
         m_isLock = true;
@@ -299,7 +277,7 @@ void Stage4::timelineEventCallback(const std::string& event)
 
 void Stage4::updateActor()
 {
-    if (m_actor == nullptr || m_actor->curSpace != kSpaceTree || m_isOnBranch)
+    if (!isHeroInSpace(kSpaceTree) || m_isOnBranch)
         return;
     engine::Node* point = m_model.getCsbNode("PT_2_3");
     if (point == nullptr)
@@ -331,8 +309,7 @@ void Stage4::updateStoneEyes()
 void Stage4::toScene2()
 {
     chgScene(2);
-    if (m_actor != nullptr)
-        m_actor->setLocalZOrder(zOrderOf("Scene2Floor", kTopZ + 1) - 1);
+    setHeroZ(zOrderOf("Scene2Floor", kTopZ + 1) - 1);
 }
 
 void Stage4::doPushStone()
@@ -398,8 +375,7 @@ void Stage4::doInAndOutHole(int space, int in, int out, HoleStep next)
         m_sceneNode->addChild(m_actor, kTopZ);
         m_actor->clearBindingFile();
         actorRestoreNormalPose();
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = space;
+        moveHeroToSpace(space);
         m_actor->setPosition(exitPoint);
         m_actor->setVisible(true);
         m_isTouchEnable = true;
@@ -434,8 +410,7 @@ void Stage4::doZarboActionEnd(const std::string& nodeName, int space, int z, boo
 {
     if (m_actor == nullptr)
         return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
+    moveHeroToSpace(space);
     m_actor->clearBindingFile();
     actorRestoreNormalPose();
     engine::Node* marker = m_model.getCsbNode(nodeName);
@@ -448,16 +423,10 @@ void Stage4::doZarboActionEnd(const std::string& nodeName, int space, int z, boo
         marker->getParent()->removeFromParentAndCleanup(true);
 }
 
-void Stage4::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
-
 void Stage4::playInHeroPlace(engine::Node* parent, int z, const std::string& file, const std::string& name)
 {
     m_isTouchEnable = false;
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
+    setHeroVisible(false);
     engine::Node* node = parent != nullptr ? engine::SceneReader::getInstance()->createNode(file) : nullptr;
     if (node == nullptr) {
         engine::log("Stage4: cannot play %s in the hero's place", file.c_str());
@@ -466,20 +435,6 @@ void Stage4::playInHeroPlace(engine::Node* parent, int z, const std::string& fil
     node->setName(name);
     parent->addChild(node, z);
     runTimelineAction(node, file, false, "", false);
-}
-
-void Stage4::disableObj(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = false;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(true);
-    }
-}
-
-void Stage4::sayBriefly(const std::string& textId)
-{
-    showDialogueWithTID(textId, true);
 }
 
 int Stage4::zOrderOf(const std::string& nodeName, int fallback) const

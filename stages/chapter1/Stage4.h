@@ -3,7 +3,6 @@
 #include "stage/Stage.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -117,15 +116,9 @@ protected:
 private:
     // The fields as a new stage has them, and the hedgehog walking.
     void resetFields();
-    // Runs `then` after `seconds` on the stage layer.
-    void runDelayed(float seconds, std::function<void()> then);
     // The hero hidden, touch off and a scene file played once as a new node
     // named `name` in `parent` at z-order `z`, in the hero's place.
     void playInHeroPlace(engine::Node* parent, int z, const std::string& file, const std::string& name);
-    // Not touchable, its node shown.
-    void disableObj(const std::string& id);
-    // The hero's bubble for 1.5 s.
-    void sayBriefly(const std::string& textId);
     // The z-order of a scene-file node, `fallback` when it is missing.
     int zOrderOf(const std::string& nodeName, int fallback) const;
 };

@@ -128,8 +128,7 @@ void Stage4::updatePassword()
     chestUiExit(true);
     runTimelineAction("PortraitDoorOpen");
     m_isTouchEnable = false;
-    if (SceneObj* portrait = m_model.getSceneObj("Portrait"))
-        portrait->obj.Intro.clear();
+    clearIntro("Portrait");
 
     engine::Node* point = m_model.getCsbNode("ParticleDoorPoint");
     if (point == nullptr || point->getParent() == nullptr)

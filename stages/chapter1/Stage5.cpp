@@ -2,7 +2,6 @@
 
 #include "foundation/GameNames.h"
 #include "foundation/SoundMgr.h"
-#include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
 #include "stage/DialogueUI.h"
@@ -54,13 +53,7 @@ Stage5::Stage5() : Stage(), m_lightHolder(nullptr), m_talkBubble(nullptr), m_coi
 
 Stage5* Stage5::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage5();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage5(), cfg);
 }
 
 bool Stage5::init(const StageCfg& cfg)
@@ -82,7 +75,7 @@ void Stage5::initScene1()
     runTimelineAction("Bee");
     runTimelineAction(m_model.getCsbNode("PatrolNode"), "layer_pirate_patrol_5.csb", false, "", true);
     runTimelineAction("BeeSound");
-    disableObj("StoneDoor");
+    setObj("StoneDoor", false, true);
 }
 
 void Stage5::initScene2()
@@ -90,8 +83,8 @@ void Stage5::initScene2()
     m_calcValue = 0;
     m_piratesLooking = false;
     m_cubeInserted = false;
-    disableObj("Dinosaur");
-    disableObj("Mirror");
+    setObj("Dinosaur", false, true);
+    setObj("Mirror", false, true);
 }
 
 void Stage5::initScene3()
@@ -153,7 +146,7 @@ void Stage5::checkSceneObj(SceneObj* obj)
 {
     const std::string& id = obj->obj.ID;
     if (id == "Arrow1" || id == "Arrow2" || id == "Arrow3") {
-        if (m_actor != nullptr && m_actor->curSpace == 10) {
+        if (isHeroInSpace(10)) {
             gotoSceneObj("ToArrowPoint");
             m_isTouchEnable = false;
         }
@@ -161,10 +154,10 @@ void Stage5::checkSceneObj(SceneObj* obj)
         doneStep("CLIMB_ARROW");
         startActorAction(obj, "layer_climb_arrow.csb", {"ClimbArrowNode"});
     } else if (id == "TP10To14" || id == "TP15To14") {
-        setHeroSpace(14);
+        moveHeroToSpace(14);
     } else if (id == "TP10To11") {
         if (obj->obj.isTPEnable)
-            setHeroSpace(11);
+            moveHeroToSpace(11);
     } else if (id == "PathForTP10To14_2" || id == "PathForTP15To14_1") {
         m_onPatrolPath = true;
     } else if (id == "TP14To10" || id == "TP14To15") {
@@ -186,7 +179,7 @@ void Stage5::checkSceneObj(SceneObj* obj)
     } else if (id == "botany") {
         if (m_stepMgr.isDone("IGNITE_TORCH") && !m_stepMgr.isDone("IGNITE_BOTANY")) {
             m_isTouchEnable = false;
-            disableObj("botany");
+            setObj("botany", false, true);
             doneStep("IGNITE_BOTANY");
             actorBinding("ZarboTouchTorch", true);
         }
@@ -203,7 +196,7 @@ void Stage5::checkSceneObj(SceneObj* obj)
             return;
         actorBinding("ZarboTouch", true);
         doneStep("PULL_RING");
-        disableObj("PullRing");
+        setObj("PullRing", false, true);
         actorBinding("ZarboTouchUse", true);
         runTimelineAction("RingDown");
         runTimelineAction("StairsUp");
@@ -229,7 +222,7 @@ void Stage5::checkSceneObj(SceneObj* obj)
         if (!m_stepMgr.isDone("TYPE_ANSWER"))
             showCalculator();
     } else if (id == "Mirror") {
-        disableObj("Mirror");
+        setObj("Mirror", false, true);
         actorBinding("ZarboTouch", true);
         doneStep("ROTATE_MIRROR");
         runTimelineAction("MirrorRotate");
@@ -277,7 +270,7 @@ void Stage5::usePropCallback(Prop* prop)
         setActorNormalPose(kBreathingTorch);
         clearIntro("botany");
     } else if (prop->def.ID == "Cube") {
-        disableObj("Hole");
+        setObj("Hole", false, true);
         doneStep("INSERT_CUBE");
         runTimelineAction("PuzzleOn");
         m_cubeInserted = true;
@@ -321,13 +314,11 @@ void Stage5::timelineEventCallback(const std::string& event)
     } else if (event == "BotanyFireEndCallBack") {
         if (m_curScene != 1)
             return;
-        if (SceneObj* passage = m_model.getSceneObj("TP10To11"))
-            passage->obj.isTPEnable = true;
+        enableTeleporter("TP10To11", true);
         if (engine::Node* fire = findNode(getScene(1), kFireParticle))
             fire->removeFromParentAndCleanup(true);
     } else if (event == "StairUpEndCallBack") {
-        if (SceneObj* stairs = m_model.getSceneObj("TP20To21"))
-            stairs->obj.isTPEnable = true;
+        enableTeleporter("TP20To21", true);
         m_isTouchEnable = true;
     } else if (event == "DinosaurEndCallBack") {
         scene2ToScene1();
@@ -341,10 +332,9 @@ void Stage5::timelineEventCallback(const std::string& event)
         runTimelineAction("PirateScared");
     } else if (event == "PirateScaredEndCallBack") {
         runTimelineAction("PiratesRunAway1");
-        showDialogueWithTID("TID_S_01_05_LAUGH_INTRO", true);
+        say("TID_S_01_05_LAUGH_INTRO");
     } else if (event == "StoneDoorOpenEndCallBack") {
-        if (m_actor != nullptr)
-            m_actor->setVisible(false);
+        setHeroVisible(false);
         showCompletedDialogue();
     } else if (event == "ShowFailUICallBack") {
         showFailedUI();
@@ -377,29 +367,24 @@ void Stage5::takeTorch()
 {
     m_isTouchEnable = false;
     actorBinding(kWalk, true);
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
+    setHeroVisible(false);
     runDelayed(kTentTime, [this] {
-        m_model.pushBackProp(m_propMgr.createProp("Torch"));
-        if (m_actor != nullptr) {
-            m_actor->setVisible(true);
-            m_actor->setScaleX(1);
-        }
+        giveProp("Torch");
+        setHeroVisible(true);
+        setHeroScaleX(FACE_LEFT);
         actorRestoreNormalPose();
         m_isTouchEnable = true;
-        if (SceneObj* tent = m_model.getSceneObj("TorchTent"))
-            tent->obj.Intro = TextMgr::VALUE("TID_S_01_05_TORCHTENT_INTRO");
+        setObjIntro("TorchTent", "TID_S_01_05_TORCHTENT_INTRO");
     });
 }
 
 void Stage5::changeClothes()
 {
     m_isTouchEnable = false;
-    disableObj("LightTent");
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
+    setObj("LightTent", false, true);
+    setHeroVisible(false);
     runDelayed(kTentTime, [this] {
-        showDialogueWithTID("TID_S_01_05_CLOTHESTENT_INTRO", true);
+        say("TID_S_01_05_CLOTHESTENT_INTRO");
         if (m_actor != nullptr) {
             m_actor->chgSkin(SKIN_PIRATE);
             m_actor->setVisible(true);
@@ -429,8 +414,7 @@ void Stage5::setBotanyOnFire()
 void Stage5::startActorAction(SceneObj* obj, const std::string& file, const std::vector<std::string>& markers)
 {
     m_isTouchEnable = false;
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
+    setHeroVisible(false);
     engine::Node* parent = obj->obj.node != nullptr ? obj->obj.node->getParent() : nullptr;
     engine::Node* layer = addFileNode(parent, file, kTopZ);
     if (layer == nullptr)
@@ -446,11 +430,10 @@ void Stage5::endActorAction(const std::string& marker, int space, int z)
     engine::Node* figure = findNode(this, marker);
     if (m_actor == nullptr)
         return;
-    setHeroSpace(space);
+    moveHeroToSpace(space);
     if (figure != nullptr && figure->getParent() != nullptr && m_actor->getParent() != nullptr)
-        m_actor->setPosition(m_actor->getParent()->convertToNodeSpace(
-            figure->getParent()->convertToWorldSpace(figure->getPosition())));
-    m_actor->setScaleX(-1);
+        m_actor->setPosition(positionIn(figure, m_actor->getParent()));
+    m_actor->setScaleX(FACE_RIGHT);
     m_actor->setVisible(true);
     m_actor->setLocalZOrder(z);
     if (figure != nullptr && figure->getParent() != nullptr)
@@ -462,41 +445,4 @@ int Stage5::zOrderOf(const std::string& nodeName) const
     if (engine::Node* node = m_model.getCsbNode(nodeName))
         return node->getLocalZOrder();
     return m_actor != nullptr ? m_actor->getLocalZOrder() : 0;
-}
-
-void Stage5::setHeroSpace(int space)
-{
-    if (m_actor == nullptr)
-        return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
-}
-
-void Stage5::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
-
-void Stage5::disableObj(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = false;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(true);
-    }
-}
-
-void Stage5::enableObj(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = true;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(true);
-    }
-}
-
-void Stage5::clearIntro(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro.clear();
 }

@@ -2,7 +2,6 @@
 
 #include "stage/Stage.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,11 +178,6 @@ private:
     void endActorAction(const std::string& marker, int space, int z);
     // The z-order of the named node (the hero's z-order when it is missing).
     int zOrderOf(const std::string& nodeName) const;
-    void setHeroSpace(int space);
-    void runDelayed(float seconds, std::function<void()> then);
-    void disableObj(const std::string& id);
-    void enableObj(const std::string& id);
-    void clearIntro(const std::string& id);
     void setBotanyOnFire();
     // The tent's costume: the hero dressed as a pirate.
     void changeClothes();

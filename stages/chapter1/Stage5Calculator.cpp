@@ -4,12 +4,9 @@
 #include "stages/chapter1/Stage5.h"
 
 #include "foundation/Format.h"
-#include "foundation/TextMgr.h"
 #include "foundation/UIHelper.h"
-#include "stage/Actor.h"
 #include "stage/CodeEntry.h"
 #include "stage/DialogPage.h"
-#include "stage/SceneObj.h"
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -101,8 +98,7 @@ void Stage5::closeCalculator()
 void Stage5::confirmCalculator()
 {
     if (m_calcValue == kAnswer) {
-        if (m_actor != nullptr)
-            m_actor->setScaleX(1);
+        setHeroScaleX(FACE_LEFT);
         // The answer stands for the steps before it, done or not.
         for (const char* step : {"GET_CUBE", "IGNITE_WALLTORCH", "INSERT_CUBE", "TYPE_ANSWER"})
             doneStep(step);
@@ -111,10 +107,9 @@ void Stage5::confirmCalculator()
         for (const char* timeline : {"Scene2Shake", "FallingStone", "MirrorUp", "DinasourUp", "LightOn"})
             runTimelineAction(timeline);
         clearIntro("LightTent");
-        if (SceneObj* tent = m_model.getSceneObj("CaptainTent"))
-            tent->obj.Intro = TextMgr::VALUE("TID_S_01_05_CAPTAINTENT2_INTRO");
-        enableObj("Dinosaur");
-        enableObj("Mirror");
+        setObjIntro("CaptainTent", "TID_S_01_05_CAPTAINTENT2_INTRO");
+        setObj("Dinosaur", true, true);
+        setObj("Mirror", true, true);
     }
     DialogPage::play(DialogPage::CLOSE_SOUND);
     m_calcValue = 0;

@@ -162,8 +162,7 @@ void Stage5::arriveAtChest()
 
 void Stage5::arriveAtKickPoint()
 {
-    if (m_actor != nullptr)
-        m_actor->setScaleX(-1);
+    setHeroScaleX(FACE_RIGHT);
     if (m_talkStep != 7) {
         showGoldCoinUI(false);
         return;
@@ -202,7 +201,7 @@ void Stage5::doGoldComplete()
     // A split confirmed again replaces the gold carried.
     if (m_model.getProp("Gold") != nullptr)
         erasePropWithoutAnyEffect("Gold");
-    m_model.pushBackProp(m_propMgr.createProp("Gold"));
+    giveProp("Gold");
     if (engine::Node* captain = m_model.getCsbNode(kCaptain))
         captain->setScaleX(1);
     runDelayed(kObjectionDelay, [this] {
@@ -232,7 +231,7 @@ bool Stage5::talkTimelineEvent(const std::string& event)
         m_isTouchEnable = true;
         actorRestoreNormalPose();
         m_talkStep = 6;
-        showDialogueWithTID("TID_COIN_5", true);
+        say("TID_COIN_5");
         hideBubble();
         SoundMgr::getInstance()->playEffect("pick_up.mp3");
     } else if (event == "CaptainDisgreeEndCallBack") {
@@ -293,7 +292,7 @@ void Stage5::arriveAtStoneDoor()
     m_isTouchEnable = false;
     m_model.eraseProp("Gold");
     if (m_coins && m_coins->hero >= kCoinsToOpenTheDoor) {
-        showDialogueWithTID("TID_S_01_05_STONEDOOR2_INTRO", true);
+        say("TID_S_01_05_STONEDOOR2_INTRO");
         runTimelineAction("StoneDoorOpen");
         return;
     }

@@ -35,10 +35,10 @@ void Stage5::enterCave()
     chgScene(2);
     if (m_lightHolder != nullptr) {
         moveHeroIntoLight();
-        setHeroSpace(20);
+        moveHeroToSpace(20);
     } else {
         toScene2();
-        showDialogueWithTID("TID_S_01_05_CAVE_INTRO", true);
+        say("TID_S_01_05_CAVE_INTRO");
     }
     actorRestoreNormalPose();
 }
@@ -109,7 +109,7 @@ void Stage5::scene2ToScene1()
     runTimelineAction("CaptainWakeUp");
     runTimelineAction("TentClothesNode");
     runTimelineAction("StoneDoorRise");
-    enableObj("StoneDoor");
+    setObj("StoneDoor", true, true);
 }
 
 void Stage5::piratesRunOff()

@@ -30,15 +30,6 @@ constexpr const char* kBeeFly = "pBeeFlyNode";
 constexpr const char* kBeeFlyFile = "layer_bee_fly.csb";
 constexpr const char* kScarfPatrol = "scene1ScarfPatrol";
 
-// `node`'s position in the space of `space`'s children.
-engine::Vec2 positionIn(engine::Node* node, engine::Node* space)
-{
-    engine::Node* parent = node->getParent();
-    const engine::Vec2 world =
-        parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    return space != nullptr ? space->convertToNodeSpace(world) : world;
-}
-
 } // namespace
 
 bool Stage5::isBeeCanRunPeople(engine::Node* node) const
@@ -69,8 +60,7 @@ void Stage5::updateActor()
     if (space == 10 || space == 11) {
         m_actor->setLocalZOrder(kTopZ);
     } else if (space == 14) {
-        if (engine::Node* edge = UIHelper::getChild(getScene(1), "Floor_4"))
-            m_actor->setLocalZOrder(edge->getLocalZOrder() - 1);
+        putHeroBelow(UIHelper::getChild(getScene(1), "Floor_4"));
         if (isBeeCanRunPeople(m_actor)) {
             m_isTouchEnable = false;
             m_beeState = 1;
@@ -157,7 +147,7 @@ void Stage5::pirateDoFight(const std::string& nodeName, const std::string& file,
 
 void Stage5::dropHive()
 {
-    disableObj("Hive");
+    setObj("Hive", false, true);
     doneStep("DROP_HIVE");
     actorBinding("ZarboTouchDown", true);
     runTimelineAction("HiveDown");
@@ -185,7 +175,7 @@ bool Stage5::beeTimelineEvent(const std::string& event)
             if (engine::Node* node = UIHelper::getChild(getScene(1), name))
                 node->removeFromParentAndCleanup(true);
         runTimelineAction("ScarfRunAway");
-        showDialogueWithTID("TID_S_01_05_BEE_INTRO", true);
+        say("TID_S_01_05_BEE_INTRO");
     } else if (event == "Action_1EndCallBack") {
         if (m_beeState != 1 || m_actor == nullptr)
             return true;

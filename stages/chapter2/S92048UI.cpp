@@ -1,11 +1,10 @@
 #include "stages/chapter2/S92048UI.h"
 
 #include "stages/chapter2/Stage9.h"
-#include "stages/chapter2/Stage9DialogTouch.h"
 
 #include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
+#include "stage/DialAngles.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -16,9 +15,6 @@
 #include "engine/events/Touch.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/ui/Widget.h"
-
-#include <cmath>
 
 namespace {
 
@@ -29,7 +25,6 @@ constexpr float kFirstCellY = 498;
 constexpr float kSlideSecondsPerPoint = 0.0002f;
 // A swipe shorter than this is no swipe.
 constexpr float kSwipeMinimum = 20;
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kSpawnDelay = 0.2f;
 constexpr float kSpawnGrowth = 0.2f;
 constexpr float kTileScale = 0.95f;
@@ -46,28 +41,24 @@ S92048UI::~S92048UI() = default;
 
 bool S92048UI::init(Stage9* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE))
         return false;
-    m_touchListener = listenToTouches(this);
-    engine::Node* root = DialogFile::load(SCENE_FILE);
-    if (root == nullptr)
-        return false;
-    addChild(root);
+    m_touchListener = takeTouches();
     setCloseBTEvent();
-    m_boardNode = DialogFile::find<engine::Node>(this, "Checkerboard", SCENE_FILE);
+    m_boardNode = findNode("Checkerboard");
     if (m_boardNode == nullptr)
         return false;
     m_stage = stage;
     m_movingCount = 0;
     m_touchEnabled = true;
     firstCreator();
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
 void S92048UI::setCloseBTEvent()
 {
-    closeOnButton(this, SCENE_FILE, [this] { return m_touchEnabled; });
+    closeOn("CloseBT", CLOSE_SOUND, [this] { return m_touchEnabled; });
 }
 
 engine::Vec2 S92048UI::getGirdPos(int x, int y)
@@ -155,9 +146,9 @@ void S92048UI::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/)
     const engine::Vec2 end = convertToNodeSpace(touch->getLocation());
     if (end.distance(m_swipeStart) < kSwipeMinimum)
         return;
-    SoundMgr::getInstance()->playEffect("pop_up_off_move.mp3");
+    play("pop_up_off_move.mp3");
     const engine::Vec2 way = end - m_swipeStart;
-    const float angle = std::atan2(way.y, way.x) * kDegreesPerRadian;
+    const float angle = DialAngles::degrees(way.y, way.x);
     bool changed = false;
     if (angle >= -45 && angle <= 45)
         changed = comRight(false, false);
@@ -296,7 +287,7 @@ void S92048UI::chgScore(int value)
 {
     if (value != WINNING_VALUE)
         return;
-    SoundMgr::getInstance()->playEffect("str_2048_completed.mp3");
+    play("str_2048_completed.mp3");
     gameEnd(true);
 }
 
@@ -304,17 +295,13 @@ void S92048UI::gameEnd(bool won)
 {
     m_touchEnabled = false;
     // Run on the board: closing it first drops the report.
-    runAction(engine::Sequence::create(engine::DelayTime::create(kReportDelay), engine::CallFunc::create([this, won] {
-        Stage9* stage = m_stage;
-        retain();
-        if (stage != nullptr)
-            stage->doSuccess2048CallBack(won);
-        removeFromParentAndCleanup(true);
-        release();
-    })));
+    reportLater(kReportDelay, [this, won] {
+        if (m_stage != nullptr)
+            m_stage->doSuccess2048CallBack(won);
+    });
 }
 
 void S92048UI::mergeSound()
 {
-    SoundMgr::getInstance()->playEffect("mv_pressureswitch_new_combie.mp3");
+    play("mv_pressureswitch_new_combie.mp3");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 
@@ -22,7 +22,7 @@ class Stage9;
 // the board closes. "CloseBT" closes a running game untold.
 //
 // The board is addressed [x][y], x from the left, y from the top.
-class S92048UI : public BaseLayer {
+class S92048UI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_jigsaw_ui.csb";
     static constexpr int SIZE = 4;
@@ -33,10 +33,10 @@ public:
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage9* stage);
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // The centre of cell [x][y] in the board's space.
     static engine::Vec2 getGirdPos(int x, int y);

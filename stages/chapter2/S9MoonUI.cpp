@@ -1,34 +1,31 @@
 #include "stages/chapter2/S9MoonUI.h"
 
 #include "stages/chapter2/Stage9.h"
-#include "stages/chapter2/Stage9DialogTouch.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/RotateActions.h"
-#include "engine/actions/Sequence.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/UserDefault.h"
 
 namespace {
 
-struct Rotation {
-    const char* node;
-    float seconds;
-    float degrees;
-};
-// Positive is clockwise on screen.
-constexpr Rotation kRotations[] = {
-    {"EarthRevolution", 20, 360}, {"Earth", 2, 360}, {"MoonRevolution", 5, -360}, {"Moon", 2, 360}};
 constexpr float kLightStartRotation = 135.53f;
 constexpr float kLightTurnSeconds = 3;
 constexpr float kCloseDelay = 1;
 constexpr int kNoSound = -1;
+
+// The node turns by `degrees` every `seconds` for ever when `on`; else it
+// stops where it stands.
+void spin(engine::Node* node, float seconds, float degrees, bool on)
+{
+    if (node == nullptr)
+        return;
+    node->stopAllActions();
+    if (on)
+        node->runAction(engine::RepeatForever::create(engine::RotateBy::create(seconds, degrees)));
+}
 
 } // namespace
 
@@ -40,8 +37,6 @@ S9MoonUI::~S9MoonUI()
 
 bool S9MoonUI::init(Stage9* stage)
 {
-    if (!BaseLayer::init())
-        return false;
     m_stage = stage;
     if (!createUINode())
         return false;
@@ -51,10 +46,8 @@ bool S9MoonUI::init(Stage9* stage)
 
 bool S9MoonUI::createUINode()
 {
-    m_root = DialogFile::load(SCENE_FILE);
-    if (m_root == nullptr)
+    if (!initDialog(SCENE_FILE))
         return false;
-    addChild(m_root);
     setStopBTEvent();
     setCloseBTEvent();
     return true;
@@ -62,11 +55,8 @@ bool S9MoonUI::createUINode()
 
 void S9MoonUI::setStopBTEvent()
 {
-    auto* stop = DialogFile::find<engine::ui::Widget>(this, "StopBT", SCENE_FILE);
-    if (stop == nullptr)
-        return;
-    stop->addTouchEventListener(
-        [this](engine::Ref*, engine::ui::Widget::TouchEventType type) { onStopButton(type); });
+    onTouchEvents("StopBT",
+                  [this](engine::ui::Widget*, engine::ui::Widget::TouchEventType type) { onStopButton(type); });
 }
 
 void S9MoonUI::onStopButton(engine::ui::Widget::TouchEventType type)
@@ -90,25 +80,21 @@ void S9MoonUI::onStopButton(engine::ui::Widget::TouchEventType type)
 
 void S9MoonUI::setCloseBTEvent()
 {
-    closeOnButton(this, SCENE_FILE, [] { return true; });
+    closeOn("CloseBT");
 }
 
 void S9MoonUI::doRotatAction(bool on)
 {
-    for (const Rotation& rotation : kRotations) {
-        engine::Node* node = UIHelper::getChild(this, rotation.node);
-        if (node == nullptr)
-            continue;
-        node->stopAllActions();
-        if (on)
-            node->runAction(
-                engine::RepeatForever::create(engine::RotateBy::create(rotation.seconds, rotation.degrees)));
-    }
+    // Positive is clockwise on screen.
+    spin(findNode("EarthRevolution"), 20, 360, on);
+    spin(findNode("Earth"), 2, 360, on);
+    spin(findNode("MoonRevolution"), 5, -360, on);
+    spin(findNode("Moon"), 2, 360, on);
 }
 
 void S9MoonUI::doLightRotat(bool on)
 {
-    engine::Node* light = UIHelper::getChild(this, "OrganLight");
+    engine::Node* light = findNode("OrganLight");
     if (light == nullptr)
         return;
     light->setRotation(kLightStartRotation);
@@ -133,7 +119,7 @@ void S9MoonUI::stopLightSound()
 
 bool S9MoonUI::isRightAngle()
 {
-    return Stage9::isRotateByAngle(UIHelper::getChild(this, "EarthRevolution"), RIGHT_ANGLE, ANGLE_TOLERANCE);
+    return Stage9::isRotateByAngle(findNode("EarthRevolution"), RIGHT_ANGLE, ANGLE_TOLERANCE);
 }
 
 void S9MoonUI::doStopBTTouchEnd()
@@ -142,14 +128,13 @@ void S9MoonUI::doStopBTTouchEnd()
     const auto pressed = static_cast<int64_t>(
         engine::UserDefault::getInstance()->getDoubleForKey(TOUCH_BEGIN_TIME_KEY));
     if (isRightAngle() && engine::Clock::nowSeconds() - pressed > HOLD_SECONDS) {
-        SoundMgr::getInstance()->playEffect("new_process.mp3");
+        play("new_process.mp3");
         if (m_stage != nullptr)
             m_stage->doMoonUISuccess();
         // The rotations stay stopped until it closes.
-        runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDelay),
-                                           engine::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
+        later(kCloseDelay, [this] { close(); });
         return;
     }
-    SoundMgr::getInstance()->playEffect("error.mp3");
+    play("error.mp3");
     doRotatAction(true);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include "engine/ui/Widget.h"
+#include "stage/PuzzleDialog.h"
 
 class Stage9;
 
@@ -13,7 +11,7 @@ class Stage9;
 // with the earth's orbit at -90 degrees solves the puzzle, which tells the
 // stage and closes 1 s later; any other release sounds "error.mp3" and the
 // motion goes on from where it stopped. "CloseBT" closes it untold.
-class S9MoonUI : public BaseLayer {
+class S9MoonUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_moon_ui.csb";
     // The press time, whole seconds of the clock, in the key-value store.
@@ -29,6 +27,7 @@ public:
     virtual bool init(Stage9* stage);
 
 private:
+    // False when the scene file cannot be loaded.
     bool createUINode();
     void setStopBTEvent();
     void setCloseBTEvent();
@@ -43,5 +42,4 @@ private:
 
     Stage9* m_stage = nullptr;
     int m_lightSoundId = -1;
-    engine::Node* m_root = nullptr;
 };

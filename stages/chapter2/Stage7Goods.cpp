@@ -8,6 +8,7 @@
 #include "foundation/DialogFile.h"
 #include "foundation/Format.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialogOpener.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
@@ -171,10 +172,8 @@ void Stage7::showQusetionUI()
             child->removeFromParentAndCleanup(true);
             break;
         }
-    if (Stage7Question* quiz = Stage7Question::create(this)) {
+    if (Stage7Question* quiz = openDialog<Stage7Question>(this, DIALOG_Z_DEFAULT, this))
         quiz->setName(kQuestionName);
-        addChild(quiz);
-    }
 }
 
 void Stage7::doCompleteQusetion()

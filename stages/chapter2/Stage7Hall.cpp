@@ -10,6 +10,7 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
 #include "engine/actions/CallFunc.h"
@@ -111,8 +112,7 @@ bool Stage7::hallTimelineEvent(const std::string& event)
 
 void Stage7::showPuzzleUI()
 {
-    if (Stage7Puzzle* puzzle = Stage7Puzzle::create(this, m_maskAtTouch))
-        addChild(puzzle);
+    openDialog<Stage7Puzzle>(this, DIALOG_Z_DEFAULT, this, m_maskAtTouch);
 }
 
 void Stage7::doCompletedPuzzle(bool withMask)

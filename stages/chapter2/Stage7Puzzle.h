@@ -1,17 +1,14 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include <vector>
+#include "stage/PuzzleDialog.h"
+#include "stage/TileBoard.h"
 
 namespace engine {
 class Event;
-class Node;
 class Touch;
 } // namespace engine
 
 class Stage7;
-struct Grid;
 
 // Stage 7's painting: a picture of sixteen pieces in a 4 x 4 frame,
 // shuffled, put back in order by swapping two pieces at a time. A tap on a
@@ -24,7 +21,7 @@ struct Grid;
 // The mask at the touch that opened it chooses the picture: the one with
 // its hidden mark, or the plain one. It takes every touch while it is open
 // and leaves the stage running.
-class Stage7Puzzle : public BaseLayer {
+class Stage7Puzzle : public PuzzleDialog {
 public:
     static constexpr int SIDE = 4;
     static constexpr int PIECES = SIDE * SIDE;
@@ -35,6 +32,8 @@ public:
 
     // Null when the dialog cannot be set up (its scene file missing).
     static Stage7Puzzle* create(Stage7* stage, bool maskOn);
+    // Made in two phases (create).
+    Stage7Puzzle() = default;
     ~Stage7Puzzle() override;
 
     virtual bool init(Stage7* stage, bool maskOn);
@@ -43,8 +42,6 @@ public:
     bool isRight() const;
 
 protected:
-    Stage7Puzzle() = default;
-
     // Fifty swaps of two pieces drawn at random (possibly the same one).
     // A shuffle that leaves every piece at home is followed by the swap of
     // the first piece and the last; a test puts its own shuffle here.
@@ -52,7 +49,7 @@ protected:
 
 private:
     // Picks or swaps a piece; claims every touch.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void setCloseBTEvent();
     // The pieces, one a cell in row order, with their nodes "Puzzle1" to
     // "Puzzle16".
@@ -62,8 +59,7 @@ private:
 
     Stage7* m_stage = nullptr;
     bool m_maskOn = false;
-    engine::Node* m_rootNode = nullptr;
-    std::vector<Grid*> m_grids;
-    Grid* m_selectedGrid = nullptr;
+    // The pieces in row order of their home cells, and the one lifted.
+    TileBoard m_board;
     bool m_touchEnabled = true;
 };

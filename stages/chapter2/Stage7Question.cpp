@@ -2,18 +2,10 @@
 
 #include "stages/chapter2/Stage7.h"
 
-#include "foundation/DialogFile.h"
-#include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/TextMgr.h"
-#include "foundation/UIHelper.h"
 #include "stage/DialogueUI.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/platform/Device.h"
-#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -26,7 +18,6 @@ constexpr const char* kSecondPanel = "questionPanel_2";
 constexpr const char* kThirdPanel = "questionPanel_3";
 
 constexpr const char* kLineSound = "mysterious_questions.mp3";
-constexpr const char* kAnswerSound = "tap_icon.mp3";
 
 // The right answer of each panel.
 constexpr int kFirstRight = 1;
@@ -38,23 +29,16 @@ const char* sceneFile()
     return engine::Device::getCurrentLanguage() == engine::LanguageType::CHINESE ? kChineseFile : kOtherFile;
 }
 
-} // namespace
-
-Stage7Question* Stage7Question::create(Stage7* stage)
+void hide(engine::Node* node)
 {
-    auto* dialog = new Stage7Question();
-    if (!dialog->init(stage)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    if (node != nullptr)
+        node->setVisible(false);
 }
+
+} // namespace
 
 bool Stage7Question::init(Stage7* stage)
 {
-    if (!BaseLayer::init())
-        return false;
     m_stage = stage;
     if (!createCsbNode())
         return false;
@@ -64,27 +48,18 @@ bool Stage7Question::init(Stage7* stage)
 
 bool Stage7Question::createCsbNode()
 {
-    m_rootNode = DialogFile::load(sceneFile());
-    if (m_rootNode == nullptr)
+    if (!initDialog(sceneFile()))
         return false;
-    addChild(m_rootNode);
     setAnswerBTsEvent();
     return true;
 }
 
 void Stage7Question::setAnswerBTsEvent()
 {
-    for (int i = 1; i <= ANSWERS; ++i) {
-        auto* button = DialogFile::find<engine::ui::Widget>(this, format(kAnswerButton, i), sceneFile());
-        if (button == nullptr)
-            continue;
-        button->addTouchEventListener([this, i](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED)
-                return;
-            SoundMgr::getInstance()->playEffect(kAnswerSound);
-            doAnswerBTLogic(i);
-        });
-    }
+    onNumberedRelease(kAnswerButton, 1, ANSWERS, [this](engine::ui::Widget* button) {
+        play(TAP_SOUND);
+        doAnswerBTLogic(button->getTag());
+    });
 }
 
 void Stage7Question::createDialog()
@@ -103,13 +78,13 @@ void Stage7Question::doAnswerBTLogic(int button)
     if (button == kThirdRight) {
         if (m_stage != nullptr)
             m_stage->doCompleteQusetion();
-        hidePanel(kThirdPanel);
+        hide(findNode(kThirdPanel));
         setDialogMsg("TID_S_02_02_STATUE4_MSG", "");
     } else if (button == kSecondRight) {
-        hidePanel(kSecondPanel);
+        hide(findNode(kSecondPanel));
         setDialogMsg("TID_S_02_02_STATUE3_MSG", kThirdPanel);
     } else if (button == kFirstRight) {
-        hidePanel(kFirstPanel);
+        hide(findNode(kFirstPanel));
         setDialogMsg("TID_S_02_02_STATUE2_MSG", kSecondPanel);
     } else {
         setDialogMsg("TID_S_02_02_STATUE5_MSG", "");
@@ -118,9 +93,9 @@ void Stage7Question::doAnswerBTLogic(int button)
 
 void Stage7Question::setDialogMsg(const std::string& tid, const std::string& nextPanel)
 {
-    SoundMgr::getInstance()->playEffect(kLineSound);
+    play(kLineSound);
     m_bubble->setMsg(TextMgr::VALUE(tid));
-    if (engine::Node* point = DialogFile::find<engine::Node>(this, kBubblePoint, sceneFile())) {
+    if (engine::Node* point = findNode(kBubblePoint)) {
         engine::Node* parent = point->getParent();
         const engine::Vec2 at =
             convertToNodeSpace(parent != nullptr ? parent->convertToWorldSpace(point->getPosition()) : point->getPosition());
@@ -130,17 +105,11 @@ void Stage7Question::setDialogMsg(const std::string& tid, const std::string& nex
     m_bubble->setVisible(true);
     if (nextPanel.empty())
         m_rootNode->setVisible(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(LINE_SECONDS), engine::CallFunc::create([this, nextPanel] {
-                                           m_bubble->setVisible(false);
-                                           if (nextPanel.empty())
-                                               return;
-                                           if (engine::Node* panel = UIHelper::getChild(this, nextPanel))
-                                               panel->setVisible(true);
-                                       })));
-}
-
-void Stage7Question::hidePanel(const std::string& panel)
-{
-    if (engine::Node* node = DialogFile::find<engine::Node>(this, panel, sceneFile()))
-        node->setVisible(false);
+    later(LINE_SECONDS, [this, nextPanel] {
+        m_bubble->setVisible(false);
+        if (nextPanel.empty())
+            return;
+        if (engine::Node* panel = findNode(nextPanel))
+            panel->setVisible(true);
+    });
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <string>
-
-namespace engine {
-class Node;
-} // namespace engine
 
 class DialogueUI;
 class Stage7;
@@ -23,19 +19,17 @@ class Stage7;
 // stage, which removes it at the next opening; each opening starts again at
 // the first question. It has no touch listener of its own: only the buttons
 // of the panel on show take touches.
-class Stage7Question : public BaseLayer {
+class Stage7Question : public PuzzleDialog {
 public:
     static constexpr int ANSWERS = 12;
     // How long the statue's bubble shows a line.
     static constexpr float LINE_SECONDS = 2.5f;
 
-    // Null when the dialog cannot be set up (its scene file missing).
-    static Stage7Question* create(Stage7* stage);
-
-    virtual bool init(Stage7* stage);
-
-protected:
+    // Made in two phases (createDialog).
     Stage7Question() = default;
+
+    // False when the scene file cannot be loaded.
+    virtual bool init(Stage7* stage);
 
 private:
     // The scene file of the device's language, and its buttons wired.
@@ -45,9 +39,7 @@ private:
     void doAnswerBTLogic(int button);
     // One line of the statue; then the next panel, or with none the end.
     void setDialogMsg(const std::string& tid, const std::string& nextPanel);
-    void hidePanel(const std::string& panel);
 
     Stage7* m_stage = nullptr;
-    engine::Node* m_rootNode = nullptr;
     DialogueUI* m_bubble = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/DialogOpener.h"
 #include "stage/ElevatorState.h"
 #include "stage/RetainedPtr.h"
 #include "stage/Stage.h"
@@ -218,20 +219,14 @@ protected:
     // ---- Helpers (Stage9.cpp).
     // A node of that name (a dialog the stage named) lies anywhere below it.
     bool isDialogOpen(const std::string& name);
-    // A new dialog of class T over the stage, named `name` unless empty;
-    // none when its init fails.
+    // A new dialog of class T over the stage at the default z-order, named
+    // `name` unless empty; none when its init fails.
     template <typename T>
     void openDialog(const std::string& name)
     {
-        auto* dialog = new T();
-        if (!dialog->init(this)) {
-            delete dialog;
-            return;
-        }
-        dialog->autorelease();
-        if (!name.empty())
+        T* dialog = ::openDialog<T>(this, DIALOG_Z_DEFAULT, this);
+        if (dialog != nullptr && !name.empty())
             dialog->setName(name);
-        addChild(dialog);
     }
     // Touchable or not; its node shown either way.
     void enableObj(const std::string& id) { setObj(id, true, true); }

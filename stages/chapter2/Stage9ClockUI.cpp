@@ -1,26 +1,18 @@
 #include "stages/chapter2/Stage9ClockUI.h"
 
 #include "stages/chapter2/Stage9.h"
-#include "stages/chapter2/Stage9DialogTouch.h"
 
-#include "foundation/DialogFile.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialAngles.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scenefile/Timeline.h"
-#include "engine/ui/Widget.h"
-
-#include <cmath>
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kCloseDelay = 1;
 
 // A hand's rotation at a setting and the result it gives: first for a
@@ -47,22 +39,16 @@ Stage9ClockUI::~Stage9ClockUI() = default;
 
 bool Stage9ClockUI::init(Stage9* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE, "ClockUi"))
         return false;
     m_stage = stage;
     m_touchEnabled = true;
-    m_rootNode = DialogFile::loadSized(SCENE_FILE);
-    if (m_rootNode == nullptr)
-        return false;
-    addChild(m_rootNode);
-    m_timeline = UIHelper::createActionTimeline(SCENE_FILE, "ClockUi", false);
-    if (m_timeline != nullptr)
-        m_rootNode->runAction(m_timeline);
-    m_minuteHand = DialogFile::find<engine::Sprite>(this, "ClockMinute", SCENE_FILE);
-    m_hourHand = DialogFile::find<engine::Sprite>(this, "ClockHour", SCENE_FILE);
+    m_timeline = pageTimeline();
+    m_minuteHand = findSprite("ClockMinute");
+    m_hourHand = findSprite("ClockHour");
     setCloseBTEvent();
 
-    m_touchListener = listenToTouches(this);
+    m_touchListener = takeTouches();
     return true;
 }
 
@@ -86,7 +72,7 @@ bool Stage9ClockUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 
 void Stage9ClockUI::switchHand()
 {
-    SoundMgr::getInstance()->playEffect("sail_switch.mp3");
+    play("sail_switch.mp3");
     const bool toHour = m_activeHand == 0;
     if (m_timeline != nullptr)
         m_timeline->play(toHour ? "ChgToHour" : "ChgToMinute", false);
@@ -101,9 +87,9 @@ void Stage9ClockUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
     if (!m_isTouchOnHand || hand == nullptr || hand->getParent() == nullptr)
         return;
     // The sound manager's minimum interval thins the repeats.
-    SoundMgr::getInstance()->playEffect("turn_ clock.mp3");
+    play("turn_ clock.mp3");
     const engine::Vec2 offset = hand->getParent()->convertToNodeSpace(touch->getLocation()) - hand->getPosition();
-    const float theta = std::atan2(offset.y, offset.x) * kDegreesPerRadian;
+    const float theta = DialAngles::degrees(offset.y, offset.x);
     // The minute hand points up at rotation 0, the hour hand down.
     hand->setRotation(m_activeHand == 1 ? -90 - theta : 90 - theta);
 }
@@ -140,22 +126,19 @@ void Stage9ClockUI::checkIsRight(engine::Sprite* hour, engine::Sprite* minute)
     if (result == 0)
         return;
     m_touchEnabled = false;
-    SoundMgr::getInstance()->playEffect("lock_open_2.mp3");
+    play("lock_open_2.mp3");
     m_touchListener->setEnabled(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDelay), engine::CallFunc::create([this, result] {
-        Stage9* stage = m_stage;
-        // Held while it tells the stage: the removal may drop the last reference.
-        retain();
-        removeFromParentAndCleanup(true);
-        if (stage != nullptr) {
-            stage->setClockState(result);
-            stage->doClockSuccessCallBack();
+    // The clock is gone before the stage hears the result.
+    later(kCloseDelay, [this, result] {
+        close();
+        if (m_stage != nullptr) {
+            m_stage->setClockState(result);
+            m_stage->doClockSuccessCallBack();
         }
-        release();
-    })));
+    });
 }
 
 void Stage9ClockUI::setCloseBTEvent()
 {
-    closeOnButton(this, SCENE_FILE, [this] { return m_touchEnabled; });
+    closeOn("CloseBT", CLOSE_SOUND, [this] { return m_touchEnabled; });
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
 class Event;
 class EventListenerTouchOneByOne;
-class Node;
 class Sprite;
 class Timeline;
 class Touch;
@@ -19,7 +18,7 @@ class Stage9;
 // door. A setting found stops all input and, 1 s after "lock_open_2.mp3",
 // closes the clock and tells the stage. "CloseBT" closes it untold until a
 // setting is found. Each opening starts from the hands of the scene file.
-class Stage9ClockUI : public BaseLayer {
+class Stage9ClockUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_clock_ui.csb";
     // The tolerance of a hand at a setting, in degrees.
@@ -30,10 +29,10 @@ public:
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage9* stage);
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
 private:
     // The hand a drag turns now.
@@ -49,7 +48,6 @@ private:
 
     Stage9* m_stage = nullptr;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
-    engine::Node* m_rootNode = nullptr;
     engine::Timeline* m_timeline = nullptr;
     engine::Sprite* m_hourHand = nullptr;
     engine::Sprite* m_minuteHand = nullptr;

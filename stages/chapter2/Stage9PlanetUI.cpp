@@ -1,15 +1,11 @@
 #include "stages/chapter2/Stage9PlanetUI.h"
 
 #include "stages/chapter2/Stage9.h"
-#include "stages/chapter2/Stage9DialogTouch.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
 #include "engine/events/Touch.h"
-#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -21,7 +17,6 @@ struct Limits {
 constexpr Limits kLimits[Stage9::ORBIT_COUNT] = {{-36, 77}, {-56, 44}, {34, 107}, {-52, 10},
                                                  {-23, 26}, {-20, 21}, {-3.5f, 47.5f}, {-8.5f, 19.5f}};
 constexpr const char* kStepSound = "counter_moves_add.mp3";
-constexpr const char* kButtonSound = "tap_icon.mp3";
 
 // An orbit outside 2 to 8 keeps to the limits of orbit 1.
 const Limits& limitsOf(int orbit)
@@ -35,23 +30,23 @@ Stage9PlanetUI::~Stage9PlanetUI() = default;
 
 bool Stage9PlanetUI::init(Stage9* stage)
 {
-    if (!BaseLayer::init())
-        return false;
     m_stage = stage;
-    createUINode();
-    m_touchListener = listenToTouches(this);
+    if (!createUINode())
+        return false;
+    m_touchListener = takeTouches();
     scheduleUpdate();
     return true;
 }
 
-void Stage9PlanetUI::createUINode()
+bool Stage9PlanetUI::createUINode()
 {
-    if (engine::Node* root = DialogFile::load(SCENE_FILE))
-        addChild(root);
+    if (!initDialog(SCENE_FILE))
+        return false;
     deChgPlanetOrbit();
-    setTurnButton("UpBT", UP);
-    setTurnButton("DownBT", DOWN);
+    onTouchEvents("UpBT", turnButton(UP));
+    onTouchEvents("DownBT", turnButton(DOWN));
     setChgBT();
+    return true;
 }
 
 void Stage9PlanetUI::deChgPlanetOrbit()
@@ -71,14 +66,11 @@ void Stage9PlanetUI::deChgPlanetOrbit()
     }
 }
 
-void Stage9PlanetUI::setTurnButton(const char* name, BTState state)
+Stage9PlanetUI::TouchHandler Stage9PlanetUI::turnButton(BTState state)
 {
-    auto* button = DialogFile::find<engine::ui::Widget>(this, name, SCENE_FILE);
-    if (button == nullptr)
-        return;
-    button->addTouchEventListener([this, state](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    return [this, state](engine::ui::Widget*, engine::ui::Widget::TouchEventType type) {
         if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-            SoundMgr::getInstance()->playEffect(kButtonSound);
+            play(TAP_SOUND);
             m_frameCount = 0;
             m_btState = state;
             doTouchBT();
@@ -91,18 +83,13 @@ void Stage9PlanetUI::setTurnButton(const char* name, BTState state)
             if (m_stage->checkPlanetAllRihgt())
                 doExit();
         }
-    });
+    };
 }
 
 void Stage9PlanetUI::setChgBT()
 {
-    auto* button = DialogFile::find<engine::ui::Widget>(this, "ExchangeBT", SCENE_FILE);
-    if (button == nullptr)
-        return;
-    button->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED)
-            return;
-        SoundMgr::getInstance()->playEffect(kButtonSound);
+    onRelease("ExchangeBT", [this](engine::ui::Widget*) {
+        play(TAP_SOUND);
         m_orbit = m_orbit < Stage9::ORBIT_COUNT ? m_orbit + 1 : 1;
         deChgPlanetOrbit();
     });
@@ -124,7 +111,7 @@ void Stage9PlanetUI::doTouchBT()
     if (m_btState == UP) {
         const float turned = rotation + 1;
         if (turned < limits.highest) {
-            SoundMgr::getInstance()->playEffect(kStepSound);
+            play(kStepSound);
             m_planetNode->setRotation(turned);
         } else {
             m_planetNode->setRotation(limits.highest);
@@ -132,7 +119,7 @@ void Stage9PlanetUI::doTouchBT()
     } else {
         const float turned = rotation - 1;
         if (turned > limits.lowest) {
-            SoundMgr::getInstance()->playEffect(kStepSound);
+            play(kStepSound);
             m_planetNode->setRotation(turned);
         } else {
             m_planetNode->setRotation(limits.lowest);
@@ -171,6 +158,5 @@ void Stage9PlanetUI::doExit()
     if (m_stage != nullptr)
         if (engine::Node* mark = UIHelper::getChild(m_stage, format("Round%d", m_orbit)))
             mark->setVisible(false);
-    SoundMgr::getInstance()->playEffect("ui_close.mp3");
-    removeFromParentAndCleanup(true);
+    closeWith(CLOSE_SOUND);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
 class Event;
@@ -20,7 +20,7 @@ class Stage9;
 // checks the whole orrery: the first all-right check closes the panel. A
 // planet of a free orbit turns only while one stands there. A touch ending
 // outside the panel's picture "Image_1" closes it.
-class Stage9PlanetUI : public BaseLayer {
+class Stage9PlanetUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_planet_ui.csb";
     // A held turning button steps once every this many frames.
@@ -34,19 +34,19 @@ public:
     virtual bool init(Stage9* stage);
     void update(float dt) override;
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    // Moves do nothing: a touch counts where it ends.
-    void onTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    // Every touch is claimed; moves do nothing: a touch counts where it ends.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    void createUINode();
+    // False when the scene file cannot be loaded.
+    bool createUINode();
     // The selected orbit's mark on show, the others hidden; its planet
     // taken, when it may turn.
     void deChgPlanetOrbit();
-    // "UpBT" (UP) and "DownBT" (DOWN) share one handler.
-    void setTurnButton(const char* name, BTState state);
+    // The handler "UpBT" (UP) and "DownBT" (DOWN) share.
+    TouchHandler turnButton(BTState state);
     void setChgBT();
     // One degree toward the held button's side, within the orbit's limits.
     void doTouchBT();

@@ -2,25 +2,17 @@
 
 #include "stages/chapter3/Stage13.h"
 
-#include "foundation/DialogFile.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/scenefile/Timeline.h"
-#include "engine/ui/Widget.h"
 
 namespace {
 
 constexpr const char* kFile = "layer_book.csb";
 constexpr const char* kPage = "FlipPanel";
 constexpr const char* kTips = "Tips";
-constexpr const char* kCloseButton = "BookCloseBT";
 
 // The book's animations, each played once.
 constexpr const char* kOpening = "animation0";
@@ -32,66 +24,43 @@ constexpr const char* kTipsOpen = "TipsStay";
 // Each turn ends with one of these.
 constexpr const char* kTurnEnds[] = {"Flip1EndCallBack", "Flip3EndCallBack", "TipsEndCallBack"};
 
-constexpr const char* kOpenSound = "ui_open.mp3";
-constexpr const char* kCloseSound = "ui_close.mp3";
 constexpr const char* kPageSound = "book_pages.mp3";
 
 constexpr int kFirstPage = 1;
 
 } // namespace
 
-S13BookUI* S13BookUI::create(Stage13* stage)
-{
-    auto* dialog = new S13BookUI();
-    if (!dialog->init(stage)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 bool S13BookUI::init(Stage13* stage)
 {
-    if (!BaseLayer::init())
-        return false;
     m_pageReady = true;
     m_stage = stage;
     // Without its file the dialog would take every touch with no way out.
     if (!createUINode())
         return false;
-    SoundMgr::getInstance()->playEffect(kOpenSound);
-
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener,
-                                                                                                 this);
+    play(OPEN_SOUND);
+    m_touchListener = takeTouches();
     return true;
 }
 
 bool S13BookUI::createUINode()
 {
-    engine::Node* root = DialogFile::loadSized(kFile);
-    m_bookTimeline = engine::SceneReader::getInstance()->createTimeline(kFile);
-    if (root == nullptr || m_bookTimeline == nullptr) {
-        engine::log("S13BookUI: %s cannot be loaded", kFile);
+    if (!initStillDialog(kFile) || !doUIStartTimeLine())
         return false;
-    }
-    addChild(root);
-    root->runAction(m_bookTimeline);
-    doUIStartTimeLine();
     setCloseBTEvent();
     return true;
 }
 
-void S13BookUI::doUIStartTimeLine()
+bool S13BookUI::doUIStartTimeLine()
 {
     const int page = m_stage != nullptr ? m_stage->getBookPage() : kFirstPage;
     const char* opening = page < LAST_PAGE ? kOpening : page == LAST_PAGE ? kSmallTips : kTipsOpen;
-    if (!m_bookTimeline->play(opening, false))
-        engine::log("S13BookUI: %s has no animation %s", kFile, opening);
+    m_bookTimeline = playAnimation(opening, false);
+    if (m_bookTimeline == nullptr) {
+        engine::log("%s has no timeline; the dialog is not shown", kFile);
+        return false;
+    }
     m_bookTimeline->setFrameEventCallback([this](const std::string& event) { doTimeEvent(event); });
+    return true;
 }
 
 void S13BookUI::doTimeEvent(const std::string& event)
@@ -103,17 +72,11 @@ void S13BookUI::doTimeEvent(const std::string& event)
 
 void S13BookUI::setCloseBTEvent()
 {
-    auto* close = DialogFile::find<engine::ui::Widget>(this, kCloseButton, kFile);
-    if (close == nullptr)
-        return;
-    close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED)
-            return;
+    onRelease("BookCloseBT", [this](engine::ui::Widget*) {
         // Put down before the last page, the book is read from the start again.
         if (m_stage != nullptr && m_stage->getBookPage() < LAST_PAGE)
             m_stage->setBookPage(kFirstPage);
-        SoundMgr::getInstance()->playEffect(kCloseSound);
-        removeFromParentAndCleanup(true);
+        closeWith(CLOSE_SOUND);
     });
 }
 
@@ -141,7 +104,7 @@ void S13BookUI::doTouchBook(bool onTips)
 {
     if (m_stage == nullptr || m_stage->getBookPage() >= TIPS_READ)
         return;
-    SoundMgr::getInstance()->playEffect(kPageSound);
+    play(kPageSound);
     const int page = m_stage->getBookPage();
     if (page < LAST_PAGE - 1) {
         // Both first turns show the same animation.

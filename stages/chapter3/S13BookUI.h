@@ -1,15 +1,8 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <string>
-
-namespace engine {
-class Event;
-class EventListenerTouchOneByOne;
-class Timeline;
-class Touch;
-} // namespace engine
 
 class Stage13;
 
@@ -21,26 +14,27 @@ class Stage13;
 // taken and ignored; the close button works at any time.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S13BookUI : public BaseLayer {
+class S13BookUI : public PuzzleDialog {
 public:
     // The stage's book page (Stage13::getBookPage).
     static constexpr int LAST_PAGE = 4;
     static constexpr int TIPS_READ = 5;
 
-    // Null when the dialog cannot be set up (its scene file missing).
-    static S13BookUI* create(Stage13* stage);
+    // Made in two phases (createDialog).
+    S13BookUI() = default;
 
+    // "layer_book.csb" opened at the stage's book page; false when the file
+    // or its timeline cannot be had.
     virtual bool init(Stage13* stage);
 
 protected:
-    S13BookUI() = default;
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
     bool createUINode();
-    // The opening animation for the page the book stands at.
-    void doUIStartTimeLine();
+    // The opening animation for the page the book stands at, on a timeline
+    // of the book's own; false when the file has none.
+    bool doUIStartTimeLine();
     void setCloseBTEvent();
     // Turns a page, or on the last page opens the tips when touched there.
     void doTouchBook(bool onTips);

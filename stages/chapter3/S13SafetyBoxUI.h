@@ -1,16 +1,9 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/CodeEntry.h"
+#include "stage/PuzzleDialog.h"
 
 #include <cstdint>
-#include <vector>
-
-namespace engine {
-class Event;
-class EventListenerTouchOneByOne;
-class Node;
-class Touch;
-} // namespace engine
 
 class Stage13;
 
@@ -25,16 +18,18 @@ class Stage13;
 //
 // It takes every touch while it is open and leaves the stage running. A new
 // one is made at every opening, so nothing entered survives a close.
-class S13SafetyBoxUI : public BaseLayer {
+class S13SafetyBoxUI : public PuzzleDialog {
 public:
     static constexpr int DIGITS = 4;
     static constexpr int CODE[DIGITS] = {8, 8, 4, 7};
     static constexpr int POSITIONS = 10;
     static constexpr int DEGREES_A_POSITION = 36;
 
-    // Null when the dialog cannot be set up (its scene file missing).
-    static S13SafetyBoxUI* create(Stage13* stage);
+    // Made in two phases (createDialog).
+    S13SafetyBoxUI() = default;
 
+    // "layer_safe_box.csb" and its close button; false when the file cannot
+    // be loaded.
     virtual bool init(Stage13* stage);
 
     // The position a rotation snaps to: whole degrees, 0 to 359, rounded to
@@ -42,12 +37,10 @@ public:
     static int snapPosition(float rotation);
 
 protected:
-    S13SafetyBoxUI() = default;
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
 private:
     bool createUINode();
@@ -68,6 +61,6 @@ private:
     bool m_touchOnSwitch = true;
     bool m_dialTurned = false;
     int32_t m_entryCount = 0;
-    std::vector<int32_t> m_digits;
+    CodeEntry m_digits{DIGITS};
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
 };

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/CodeEntry.h"
+#include "stage/PuzzleDialog.h"
 
-namespace engine {
-class Node;
-class Ref;
-namespace ui {
+namespace engine::ui {
 class Text;
 }
-} // namespace engine
 
 class Stage14;
 
@@ -20,7 +17,7 @@ class Stage14;
 //
 // The stage pauses the scene on show while the dialog is open; the dialog
 // takes every touch meanwhile.
-class S14KeyboardUI : public BaseLayer {
+class S14KeyboardUI : public PuzzleDialog {
 public:
     // Tags of the keys that are no digit; the digit keys carry their digit.
     static constexpr int BACK_TAG = 100;
@@ -28,23 +25,21 @@ public:
     static constexpr int CONFIRM_TAG = 102;
     static constexpr int MAX_DIGITS = 9;
 
-    // Null when the dialog cannot be set up (its scene file missing).
-    static S14KeyboardUI* create(Stage14* stage, bool fingerprintsVisible);
+    // Made in two phases (createDialog).
+    S14KeyboardUI() = default;
 
+    // "layer_passwordlock_ui.csb" and its keys; false when the file cannot
+    // be loaded.
     virtual bool init(Stage14* stage, bool fingerprintsVisible);
     // Judges the digits typed, reports to the stage and closes.
     void checkResult();
 
-protected:
-    S14KeyboardUI() = default;
-
 private:
     bool createUINode(bool fingerprintsVisible);
-    void wireKey(engine::Node* root, const std::string& name, int tag);
-    void onKeyReleased(engine::Ref* key);
-    void close();
+    void onKeyReleased(engine::ui::Widget* key);
 
     Stage14* m_stage = nullptr;
     engine::ui::Text* m_text = nullptr;
-    int m_digitCount = 0;
+    // The digits typed, as many as the text shows when it starts empty.
+    CodeEntry m_digits{MAX_DIGITS};
 };

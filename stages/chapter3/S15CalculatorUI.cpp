@@ -1,13 +1,13 @@
 #include "stages/chapter3/S15CalculatorUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
+#include "stage/CodeEntry.h"
 
 #include "engine/ui/Text.h"
+
+#include <utility>
 
 namespace {
 
@@ -15,25 +15,14 @@ constexpr const char* kSceneFile = "layer_code_panel_15.csb";
 constexpr int kCode = 5137;
 constexpr float kReportDelay = 1.5f;
 
-// Decimal digits of the number; 0 has none.
-int digitsOf(int number)
-{
-    int digits = 0;
-    for (; number > 0; number /= 10)
-        ++digits;
-    return digits;
-}
-
 } // namespace
 
 bool S15CalculatorUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_stage = stage;
     m_touchEnabled = true;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
     setNumberText();
     setNumbersBTEvent();
     setSureBTEvent();
@@ -42,17 +31,17 @@ bool S15CalculatorUI::init(Stage15* stage)
     return true;
 }
 
-void S15CalculatorUI::onPress(const std::string& name, std::function<void()> action)
+PuzzleDialog::ButtonHandler S15CalculatorUI::whileLive(ButtonHandler handler)
 {
-    S15DialogKit::onRelease(this, name, [this, action = std::move(action)] {
+    return [this, handler = std::move(handler)](engine::ui::Widget* button) {
         if (m_touchEnabled)
-            action();
-    });
+            handler(button);
+    };
 }
 
 void S15CalculatorUI::setNumberText()
 {
-    if (auto* text = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(this, "NumberText"))) {
+    if (engine::ui::Text* text = findText("NumberText")) {
         text->setString(format("%d", m_enteredNumber));
         text->setVisible(true);
     }
@@ -60,40 +49,40 @@ void S15CalculatorUI::setNumberText()
 
 void S15CalculatorUI::setNumbersBTEvent()
 {
-    for (int digit = 0; digit <= 9; ++digit)
-        onPress(format("Button_%d", digit), [this, digit] {
-            if (digitsOf(m_enteredNumber) >= MAX_DIGITS)
-                return;
-            SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-            m_enteredNumber = m_enteredNumber * 10 + digit;
-            setNumberText();
-        });
+    // Each digit key is tagged with its digit.
+    onNumberedRelease("Button_%d", 0, 9, whileLive([this](engine::ui::Widget* key) {
+                          if (!CodeEntry::takesDigit(m_enteredNumber, MAX_DIGITS))
+                              return;
+                          play(TAP_SOUND);
+                          m_enteredNumber = CodeEntry::withDigit(m_enteredNumber, key->getTag());
+                          setNumberText();
+                      }));
 }
 
 void S15CalculatorUI::setSureBTEvent()
 {
-    onPress("SureBT", [this] {
-        if (m_enteredNumber != kCode) {
-            m_enteredNumber = 0;
-            setNumberText();
-            return;
-        }
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-        m_touchEnabled = false;
-        S15DialogKit::reportLater(this, kReportDelay, [this] { m_stage->doSuccessCalculatorUI(); });
-    });
+    onRelease("SureBT", whileLive([this](engine::ui::Widget*) {
+                  if (m_enteredNumber != kCode) {
+                      m_enteredNumber = 0;
+                      setNumberText();
+                      return;
+                  }
+                  play(TAP_SOUND);
+                  m_touchEnabled = false;
+                  reportLater(kReportDelay, [this] { m_stage->doSuccessCalculatorUI(); });
+              }));
 }
 
 void S15CalculatorUI::setDeleteBTEvent()
 {
-    onPress("DeleteBT", [this] {
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-        m_enteredNumber /= 10;
-        setNumberText();
-    });
+    onRelease("DeleteBT", whileLive([this](engine::ui::Widget*) {
+                  play(TAP_SOUND);
+                  m_enteredNumber = CodeEntry::withoutLastDigit(m_enteredNumber);
+                  setNumberText();
+              }));
 }
 
 void S15CalculatorUI::setCloseBTEvent()
 {
-    onPress("CodePanelCloseBT", [this] { S15DialogKit::close(this); });
+    closeOn("CodePanelCloseBT", CLOSE_SOUND, [this] { return m_touchEnabled; });
 }

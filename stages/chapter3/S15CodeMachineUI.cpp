@@ -1,49 +1,48 @@
 #include "stages/chapter3/S15CodeMachineUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
-#include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr const char* kSceneFile = "layer_code_machine.csb";
-// Buttons 1 to 9: pressed in the code or not.
-constexpr bool kCode[S15CodeMachineUI::BUTTONS] = {true, false, false, true, false, false, true, true, true};
 
 } // namespace
 
 bool S15CodeMachineUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_stage = stage;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
-    // A pressed button stays in for the rest of the opening.
-    for (int k = 1; k <= BUTTONS; ++k)
-        S15DialogKit::onRelease(this, format("Button_%d", k), [this, k] {
-            SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-            m_isButtonPressed[k - 1] = true;
-        });
-    S15DialogKit::onRelease(this, "EnterButton", [this] {
+    // A pressed button stays in for the rest of the opening; each key is
+    // tagged with its number.
+    onNumberedRelease("Button_%d", 1, BUTTONS, [this](engine::ui::Widget* button) {
+        play(TAP_SOUND);
+        if (!isButtonPressed(button->getTag()))
+            m_pressed.add(button->getTag());
+    });
+    onRelease("EnterButton", [this](engine::ui::Widget*) {
         if (isAllRight())
             m_stage->doSuccessCodeMachine();
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-        removeFromParentAndCleanup(true);
+        closeWith(TAP_SOUND);
     });
-    S15DialogKit::onRelease(this, "CodeCloseBT", [this] {
+    onRelease("CodeCloseBT", [this](engine::ui::Widget*) {
         m_stage->setTouchEnable(true);
-        S15DialogKit::close(this);
+        closeWith(CLOSE_SOUND);
     });
     return true;
 }
 
+bool S15CodeMachineUI::isButtonPressed(int button) const
+{
+    const std::vector<int>& pressed = m_pressed.symbols();
+    return std::find(pressed.begin(), pressed.end(), button) != pressed.end();
+}
+
 bool S15CodeMachineUI::isAllRight() const
 {
-    for (int k = 0; k < BUTTONS; ++k)
-        if (m_isButtonPressed[k] != kCode[k])
-            return false;
-    return true;
+    return m_pressed.matches({1, 4, 7, 8, 9}, CodeEntry::Order::SAME_SYMBOLS);
 }

@@ -1,13 +1,10 @@
 #include "stages/chapter3/S15ElectircBoxUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
-
-#include "engine/events/Touch.h"
+#include "stage/DialGrip.h"
 
 #include <cmath>
 
@@ -24,53 +21,46 @@ constexpr float kSuccessDelay = 1.0f;
 
 bool S15ElectircBoxUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_stage = stage;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
-    if (engine::Node* third = UIHelper::getChild(this, "Slider3"); third != nullptr &&
-                                                                  stage->getStepMgr().isDone("INSTALL_LINKER")) {
+    if (engine::Node* third = findNode("Slider3"); third != nullptr && stage->getStepMgr().isDone("INSTALL_LINKER")) {
         m_isLinkerInstalled = true;
         third->setVisible(true);
     }
-    S15DialogKit::onRelease(this, "ElectricBoxCloseBT", [this] {
-        if (m_touchEnabled)
-            S15DialogKit::close(this);
-    });
+    closeOn("ElectricBoxCloseBT", CLOSE_SOUND, [this] { return m_touchEnabled; });
     return true;
 }
 
 void S15ElectircBoxUI::onEnter()
 {
-    BaseLayer::onEnter();
-    S15DialogKit::listenToTouches(this, {[this](engine::Touch* touch) { onTouchBegan(touch); },
-                                         [this](engine::Touch* touch) { onTouchMoved(touch); },
-                                         [this](engine::Touch*) { doTouchEnd(); }});
+    PuzzleDialog::onEnter();
+    takeTouches();
 }
 
-void S15ElectircBoxUI::onTouchBegan(engine::Touch* touch)
+bool S15ElectircBoxUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_touchEnabled)
-        return;
-    const engine::Vec2 point = S15DialogKit::touchIn(this, kTouchParent, touch);
+        return true;
+    const engine::Vec2 point = touchIn(kTouchParent, touch);
     // The third slider takes no touch until the linker is in.
     const int usable = m_isLinkerInstalled ? kSliders : kSliders - 1;
     for (int n = 1; n <= usable; ++n) {
         engine::Node* slider = UIHelper::getChild(this, format("Slider%d", n));
-        if (S15DialogKit::holds(slider, point)) {
+        if (DialGrip::holds(slider, point)) {
             m_draggedSlider = slider;
             m_draggedSliderNo = n;
-            return;
+            break;
         }
     }
+    return true;
 }
 
-void S15ElectircBoxUI::onTouchMoved(engine::Touch* touch)
+void S15ElectircBoxUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (m_draggedSlider == nullptr)
         return;
-    const float x = S15DialogKit::touchIn(this, kTouchParent, touch).x;
+    const float x = touchIn(kTouchParent, touch).x;
     engine::Node* low = UIHelper::getChild(this, format("Slider%dMinPoint", m_draggedSliderNo));
     engine::Node* high = UIHelper::getChild(this, format("Slider%dMaxPoint", m_draggedSliderNo));
     const float minX = low != nullptr ? low->getPositionX() : x;
@@ -82,8 +72,13 @@ void S15ElectircBoxUI::onTouchMoved(engine::Touch* touch)
         m_draggedSliderNo = 0;
         return;
     }
-    SoundMgr::getInstance()->playEffect("Iron_move.mp3");
+    play("Iron_move.mp3");
     m_draggedSlider->setPositionX(x);
+}
+
+void S15ElectircBoxUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
+{
+    doTouchEnd();
 }
 
 void S15ElectircBoxUI::doTouchEnd()
@@ -94,8 +89,8 @@ void S15ElectircBoxUI::doTouchEnd()
     if (!m_touchEnabled || !isRight())
         return;
     m_touchEnabled = false;
-    SoundMgr::getInstance()->playEffect("electricity_pump.mp3");
-    S15DialogKit::reportLater(this, kSuccessDelay, [this] { m_stage->doSucessElectricBoxUI(); });
+    play("electricity_pump.mp3");
+    reportLater(kSuccessDelay, [this] { m_stage->doSucessElectricBoxUI(); });
 }
 
 float S15ElectircBoxUI::distanceTo(const engine::Node* slider, const char* contact)

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-namespace engine {
-class Touch;
-}
+#include "stage/PuzzleDialog.h"
 
 class Stage15;
 
@@ -12,14 +8,14 @@ class Stage15;
 // track of its own, to set on three contacts; the third slider is there only
 // once the linker is in. A touch ending with all three in place solves the
 // box: 1 s later the stage is told and the dialog goes.
-class S15ElectircBoxUI : public BaseLayer {
+class S15ElectircBoxUI : public PuzzleDialog {
 public:
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15ElectircBoxUI() = default;
     ~S15ElectircBoxUI() override = default;
 
     // "layer_electric_box.csb", with the third slider when the linker is
-    // in; false when the file cannot be had.
+    // in; false when the file cannot be loaded.
     virtual bool init(Stage15* stage);
     void onEnter() override;
 
@@ -28,8 +24,9 @@ public:
     bool isRight();
 
 private:
-    void onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void doTouchEnd();
     // How far the slider stands from the contact along its track.
     float distanceTo(const engine::Node* slider, const char* contact);

@@ -1,16 +1,14 @@
 #include "stages/chapter3/S15GearBoxUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialGrip.h"
 
 #include "engine/base/StringObject.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/events/Touch.h"
 #include "engine/scenefile/Timeline.h"
 
 namespace {
@@ -35,28 +33,26 @@ S15GearBoxUI::~S15GearBoxUI()
 
 bool S15GearBoxUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr)
         return false;
     m_stage = stage;
-    createUINode();
-    if (m_rootNode == nullptr || m_gears.size() != GEARS)
+    if (!createUINode())
         return false;
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* event) { timelineEventCallback(event); }, NOTIFACATION_TIME_LINE_EVENT);
     return true;
 }
 
-void S15GearBoxUI::createUINode()
+bool S15GearBoxUI::createUINode()
 {
-    m_rootNode = S15DialogKit::addSceneFile(this, kSceneFile, "animation0");
-    if (m_rootNode == nullptr)
-        return;
+    if (!initDialog(kSceneFile, "animation0"))
+        return false;
     turnGearNode("BasicGear1Node", "node_basic_gear_1");
     const bool installed = m_stage->getStepMgr().isDone("INSTALL_GEAR");
     for (int n = 1; n <= GEARS; ++n) {
-        engine::Node* gear = UIHelper::getChild(this, format("Gear%dInBox", n));
+        engine::Node* gear = findNode(format("Gear%dInBox", n));
         if (gear == nullptr)
-            return;
+            return false;
         if (installed)
             gear->setVisible(true);
         gear->retain();
@@ -64,42 +60,40 @@ void S15GearBoxUI::createUINode()
     }
     setGearsPost();
     setCloseBTEvent();
+    return true;
 }
 
 void S15GearBoxUI::setGearsPost()
 {
     for (int n = 1; n <= GEARS; ++n) {
         m_gearHomes[n - 1] = m_gears[n - 1]->getPosition();
-        if (engine::Node* shaft = UIHelper::getChild(this, format("Stock%d", n)))
+        if (engine::Node* shaft = findNode(format("Stock%d", n)))
             m_shaftPositions[n - 1] = shaft->getPosition();
     }
 }
 
 void S15GearBoxUI::setCloseBTEvent()
 {
-    S15DialogKit::onRelease(this, "GearBoxCloseBT", [this] {
+    onRelease("GearBoxCloseBT", [this](engine::ui::Widget*) {
         if (!m_touchEnabled)
             return;
         // The stage stood still while the box was open.
         m_stage->setTouchEnable(true);
-        S15DialogKit::close(this);
+        closeWith(CLOSE_SOUND);
     });
 }
 
 void S15GearBoxUI::onEnter()
 {
-    BaseLayer::onEnter();
+    PuzzleDialog::onEnter();
     // Without its gears the box can only be looked at.
-    if (!m_stage->getStepMgr().isDone("INSTALL_GEAR"))
-        return;
-    S15DialogKit::listenToTouches(this, {[this](engine::Touch* touch) { onTouchBegan(touch); },
-                                         [this](engine::Touch* touch) { onTouchMoved(touch); },
-                                         [this](engine::Touch*) { doTouchEnd(); }});
+    if (m_stage->getStepMgr().isDone("INSTALL_GEAR"))
+        takeTouches();
 }
 
 void S15GearBoxUI::turnGearNode(const std::string& node, const std::string& file)
 {
-    engine::Node* target = UIHelper::getChild(this, node);
+    engine::Node* target = findNode(node);
     if (target == nullptr)
         return;
     target->setVisible(true);
@@ -110,7 +104,7 @@ void S15GearBoxUI::turnGearNode(const std::string& node, const std::string& file
 
 engine::Vec2 S15GearBoxUI::getTouchPoint(engine::Touch* touch)
 {
-    return S15DialogKit::touchIn(this, "TouchParent", touch);
+    return touchIn("TouchParent", touch);
 }
 
 bool S15GearBoxUI::isRight(int count) const
@@ -121,25 +115,26 @@ bool S15GearBoxUI::isRight(int count) const
     return true;
 }
 
-void S15GearBoxUI::onTouchBegan(engine::Touch* touch)
+bool S15GearBoxUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_touchEnabled)
-        return;
+        return true;
     const engine::Vec2 point = getTouchPoint(touch);
     for (int n = 1; n <= GEARS; ++n) {
         // The gears of a completed row are locked.
-        if (!S15DialogKit::holds(m_gears[n - 1], point) || isRight(n))
+        if (!DialGrip::holds(m_gears[n - 1], point) || isRight(n))
             continue;
         m_draggedGear = m_gears[n - 1];
         m_draggedGearNo = n;
         for (int& gear : m_shaftGears)
             if (gear == n)
                 gear = EMPTY;
-        return;
+        break;
     }
+    return true;
 }
 
-void S15GearBoxUI::onTouchMoved(engine::Touch* touch)
+void S15GearBoxUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (m_draggedGear == nullptr)
         return;
@@ -148,6 +143,11 @@ void S15GearBoxUI::onTouchMoved(engine::Touch* touch)
     m_draggedGear->setPosition(
         engine::Vec2(point.x, point.y + kFloat * width + kFloatPerNumber * width * (GEARS - m_draggedGearNo)));
     m_draggedGear->setOpacity(kDraggedOpacity);
+}
+
+void S15GearBoxUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
+{
+    doTouchEnd();
 }
 
 void S15GearBoxUI::doTouchEnd()
@@ -159,8 +159,8 @@ void S15GearBoxUI::doTouchEnd()
     if (!isRight(GEARS))
         return;
     m_touchEnabled = false;
-    SoundMgr::getInstance()->playEffect("gears_ok.mp3");
-    S15DialogKit::reportLater(this, kSuccessDelay, [this] { m_stage->doSuccessGearBox(); });
+    play("gears_ok.mp3");
+    reportLater(kSuccessDelay, [this] { m_stage->doSuccessGearBox(); });
 }
 
 void S15GearBoxUI::doTouchGearEnd()
@@ -180,7 +180,7 @@ void S15GearBoxUI::doTouchGearEnd()
             m_chainReady = true;
         return;
     }
-    SoundMgr::getInstance()->playEffect("door_locked.mp3");
+    play("door_locked.mp3");
     m_draggedGear->setPosition(m_gearHomes[n - 1]);
 }
 
@@ -192,7 +192,7 @@ void S15GearBoxUI::timelineEventCallback(engine::Ref* object)
     const std::string event = name->getString();
     if (event != "GearSpinStartCallBack")
         return;
-    SoundMgr::getInstance()->playEffect("gears_move.mp3");
+    play("gears_move.mp3");
     m_chainReady = false;
     // From the gear picked up last, every gear on its own shaft turns.
     for (int k = m_draggedGearNo; k >= 1 && k <= GEARS && m_shaftGears[k - 1] == k; ++k)

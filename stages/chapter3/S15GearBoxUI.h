@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 
@@ -9,8 +9,7 @@
 
 namespace engine {
 class Ref;
-class Touch;
-} // namespace engine
+}
 
 class Stage15;
 
@@ -19,18 +18,19 @@ class Stage15;
 // from the start; whenever the gears from 1 up to the one just placed stand on
 // their own shafts, they join the turning chain at the next turn of a gear.
 // All four right, the box tells the stage 2 s later and goes.
-class S15GearBoxUI : public BaseLayer {
+class S15GearBoxUI : public PuzzleDialog {
 public:
     static constexpr int GEARS = 4;
     // A shaft without a gear.
     static constexpr int EMPTY = 100;
 
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15GearBoxUI() = default;
     ~S15GearBoxUI() override;
 
     // "layer_gear_box.csb" with the drive gear turning, and the loose gears
-    // shown once they are in the box; false when the file cannot be had.
+    // shown once they are in the box; false when the file cannot be loaded
+    // or a gear is missing.
     virtual bool init(Stage15* stage);
     void onEnter() override;
 
@@ -38,15 +38,16 @@ public:
     int shaftGear(int shaft) const { return m_shaftGears[shaft - 1]; }
 
 private:
-    void createUINode();
+    bool createUINode();
     void setGearsPost();
     void setCloseBTEvent();
     // Shows the node and turns it with the looping timeline of `file`, whose
     // frame events everyone hears.
     void turnGearNode(const std::string& node, const std::string& file);
     engine::Vec2 getTouchPoint(engine::Touch* touch);
-    void onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void doTouchEnd();
     void doTouchGearEnd();
     void gearAction(int gear);
@@ -55,7 +56,6 @@ private:
     bool isRight(int count) const;
 
     Stage15* m_stage = nullptr;
-    engine::Node* m_rootNode = nullptr;
     engine::Node* m_draggedGear = nullptr;
     bool m_touchEnabled = true;
     // A placement completed the row: the next turn sets the new gears going.

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/DialGrip.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
-
-namespace engine {
-class Touch;
-}
 
 class Stage15;
 
@@ -15,14 +12,14 @@ class Stage15;
 // openings; a lock let go within 7 degrees of upright snaps to 0, and after
 // every release the stage learns whether all three stand upright. The dialog
 // stays open until its close button.
-class S15KeyHoleUI : public BaseLayer {
+class S15KeyHoleUI : public PuzzleDialog {
 public:
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15KeyHoleUI() = default;
     ~S15KeyHoleUI() override;
 
     // "layer_key_hole.csb" with the locks at the stage's angles; false when
-    // the file cannot be had.
+    // the file cannot be loaded or a lock is missing.
     virtual bool init(Stage15* stage);
     void onEnter() override;
 
@@ -31,19 +28,17 @@ public:
     bool isAllRight() const;
 
 private:
-    void onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void doTouchEnd();
     engine::Vec2 getTouchPoint(engine::Touch* touch);
-    // The angle of the touch about the selected lock.
-    float getkeyTouchRotat(engine::Touch* touch);
 
     Stage15* m_stage = nullptr;
-    engine::Node* m_selectedKey = nullptr;
+    // The lock the touch turns, by the touch's angle about its centre.
+    DialGrip m_grip;
     // 1 to 3 for the selected lock, 0 for none.
     int m_selectedIndex = 0;
-    // The touch's angle minus the lock's rotation when the touch began.
-    float m_grabOffset = 0;
     // Locks 1 to 3, held while the dialog lives.
     std::vector<engine::Node*> m_keyLocks;
 };

@@ -1,23 +1,23 @@
 #include "stages/chapter3/S15KingPaintUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
 
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
-#include "engine/events/Touch.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr const char* kSceneFile = "layer_king_painting.csb";
+constexpr int kStrips = 4;
 // Strips 1 to 4 stand in these columns when the dialog opens.
-constexpr int kStartColumns[] = {3, 1, 4, 2};
+constexpr int kStartColumns[kStrips] = {3, 1, 4, 2};
 constexpr float kSuccessDelay = 1.5f;
 constexpr float kBobShare = 0.1f;
 constexpr float kBobSeconds = 0.6f;
@@ -27,71 +27,56 @@ constexpr float kBobEase = 0.8f;
 
 bool S15KingPaintUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_isTouchEnabled = true;
     m_stage = stage;
-    m_rootNode = S15DialogKit::addSceneFile(this, kSceneFile);
-    if (m_rootNode == nullptr)
-        return false;
-    S15DialogKit::onRelease(this, "KingPaintingCloseBT", [this] {
-        if (m_isTouchEnabled)
-            S15DialogKit::close(this);
-    });
+    closeOn("KingPaintingCloseBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
     return true;
 }
 
 void S15KingPaintUI::onEnter()
 {
-    BaseLayer::onEnter();
-    S15DialogKit::listenToTouches(this, {[this](engine::Touch* touch) { onTouchBegan(touch); }, nullptr, nullptr});
-    m_tiles.clear();
-    for (int k = 1; k <= 4; ++k)
-        if (engine::Node* node = UIHelper::getChild(m_rootNode, format("Painting%d", k)))
-            m_tiles.push_back(Strip{k, kStartColumns[k - 1], node, engine::Vec2::ZERO});
+    PuzzleDialog::onEnter();
+    if (!m_tiles.empty())
+        return;
+    takeTouches();
+    for (int k = 1; k <= kStrips; ++k)
+        if (engine::Node* node = findNode(format("Painting%d", k)))
+            m_tiles.push_back(Grid{1, k, 1, kStartColumns[k - 1], node, engine::Vec2::ZERO});
 }
 
-void S15KingPaintUI::onTouchBegan(engine::Touch* touch)
+bool S15KingPaintUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isTouchEnabled)
-        return;
-    const engine::Vec2 point = S15DialogKit::touchIn(this, "PaintingParent", touch);
-    int touched = -1;
-    for (size_t i = 0; i < m_tiles.size() && touched < 0; ++i)
-        if (S15DialogKit::holds(m_tiles[i].node, point))
-            touched = static_cast<int>(i);
-    if (touched < 0)
-        return;
-    SoundMgr::getInstance()->playEffect("tap.mp3");
-    if (m_selectedTile < 0) {
-        m_selectedTile = touched;
-        m_tiles[touched].rest = m_tiles[touched].node->getPosition();
-        doFloatAction(m_tiles[touched].node);
-        return;
+        return true;
+    const engine::Vec2 point = touchIn("PaintingParent", touch);
+    const auto touched = std::find_if(m_tiles.begin(), m_tiles.end(), [&point](const Grid& tile) {
+        return tile.node->getBoundingBox().containsPoint(point);
+    });
+    if (touched == m_tiles.end())
+        return true;
+    play("tap.mp3");
+    if (m_selectedTile == nullptr) {
+        m_selectedTile = &*touched;
+        touched->pos = touched->node->getPosition();
+        doFloatAction(touched->node);
+        return true;
     }
     // A second tap swaps the two strips (the same strip only stops bobbing).
-    Strip& selected = m_tiles[m_selectedTile];
-    Strip& other = m_tiles[touched];
-    selected.node->stopAllActions();
-    selected.node->setPosition(selected.rest);
-    std::swap(selected.column, other.column);
-    const engine::Vec2 otherAt = other.node->getPosition();
-    selected.node->setPosition(otherAt);
-    other.node->setPosition(selected.rest);
-    selected.rest = otherAt;
-    m_selectedTile = -1;
+    Grid* selected = std::exchange(m_selectedTile, nullptr);
+    selected->putDown();
+    selected->swapPlaces(*touched);
     if (!isRight())
-        return;
+        return true;
     m_isTouchEnabled = false;
-    S15DialogKit::reportLater(this, kSuccessDelay, [this] { m_stage->doSuceessKingUI(); });
+    reportLater(kSuccessDelay, [this] { m_stage->doSuceessKingUI(); });
+    return true;
 }
 
 bool S15KingPaintUI::isRight() const
 {
-    for (const Strip& strip : m_tiles)
-        if (strip.column != strip.homeColumn)
-            return false;
-    return true;
+    return std::all_of(m_tiles.begin(), m_tiles.end(), [](const Grid& tile) { return tile.isInPlace(); });
 }
 
 void S15KingPaintUI::doFloatAction(engine::Node* node)

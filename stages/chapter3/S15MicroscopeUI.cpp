@@ -1,6 +1,5 @@
 #include "stages/chapter3/S15MicroscopeUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
 #include "engine/scenefile/Timeline.h"
@@ -13,16 +12,14 @@ constexpr const char* kSceneFile = "layer_microscope.csb";
 
 bool S15MicroscopeUI::init(Stage15* stage, bool ladybugInside)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile, ladybugInside ? "animation1" : "animation0"))
         return false;
-    engine::Timeline* timeline = nullptr;
-    if (S15DialogKit::addSceneFile(this, kSceneFile, ladybugInside ? "animation1" : "animation0", &timeline) ==
-            nullptr ||
-        timeline == nullptr)
+    engine::Timeline* timeline = pageTimeline();
+    if (timeline == nullptr)
         return false;
     if (ladybugInside)
         stage->doneStep("INVESTIGATE_LADYBUG");
-    S15DialogKit::onRelease(this, "MicroscopeCloseBT", [this] { S15DialogKit::close(this); });
+    closeOn("MicroscopeCloseBT");
     // Under the lens the ladybug turns on and on.
     timeline->setFrameEventCallback([timeline](const std::string& event) {
         if (event == "InsectlMicroscopeEndCallBack")

@@ -1,17 +1,13 @@
 #include "stages/chapter3/S15MirrorReflectionUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/DialAngles.h"
+#include "stage/DialGrip.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/base/StringObject.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/events/Touch.h"
@@ -77,7 +73,7 @@ S15MirrorReflectionUI::~S15MirrorReflectionUI()
 
 bool S15MirrorReflectionUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr)
         return false;
     m_stage = stage;
     m_hasCrystal = stage->isCrystalInserted;
@@ -85,9 +81,7 @@ bool S15MirrorReflectionUI::init(Stage15* stage)
     createUINode();
     if (m_dialogTimeline == nullptr || m_mirrors.size() != std::size(kMirrors))
         return false;
-    S15DialogKit::listenToTouches(this, {[this](engine::Touch* touch) { onTouchBegan(touch); },
-                                         [this](engine::Touch* touch) { onTouchMoved(touch); },
-                                         [this](engine::Touch*) { onTouchEnded(); }});
+    takeTouches();
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* event) { timelineCallBack(event); }, NOTIFACATION_TIME_LINE_EVENT);
     return true;
@@ -95,52 +89,50 @@ bool S15MirrorReflectionUI::init(Stage15* stage)
 
 void S15MirrorReflectionUI::createUINode()
 {
-    if (S15DialogKit::addSceneFile(this, kSceneFile, "animation8", &m_dialogTimeline) == nullptr)
+    if (!initDialog(kSceneFile, "animation8"))
         return;
+    m_dialogTimeline = pageTimeline();
     setLightVisible("GlassInReflection", m_hasGlass);
     setLightVisible("CrystalInMirror", m_hasCrystal);
     for (Mirror mirror : kMirrors) {
-        mirror.node = UIHelper::getChild(this, format("Mirror%d", mirror.id));
+        mirror.node = findNode(format("Mirror%d", mirror.id));
         if (mirror.node != nullptr)
             m_mirrors.push_back(mirror);
     }
     // The timeline has no handler of its own: its frame events are posted,
     // and heard below and by the stage.
-    runAction(engine::Sequence::create(engine::DelayTime::create(kOpeningDelay), engine::CallFunc::create([this] {
+    later(kOpeningDelay, [this] {
         if (m_hasCrystal) {
-            SoundMgr::getInstance()->playEffect("brr_laser_barrier.mp3");
+            play("brr_laser_barrier.mp3");
             setLightVisible("StartLight1", true);
             setLightVisible("StartLight2", true);
         }
         setCloseBTEvent();
-    })));
+    });
 }
 
 void S15MirrorReflectionUI::setCloseBTEvent()
 {
-    S15DialogKit::onRelease(this, "MirrorCloseBT", [this] {
-        if (m_isTouchEnabled)
-            S15DialogKit::close(this);
-    });
+    closeOn("MirrorCloseBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
 }
 
 float S15MirrorReflectionUI::getRoundTouchRotat(engine::Touch* touch) const
 {
     engine::Node* parent = m_selectedMirror->node->getParent();
-    return S15DialogKit::touchAngle(m_selectedMirror->node->getPosition(),
-                                    parent->convertToNodeSpace(touch->getLocation()));
+    return DialAngles::touchAngle(m_selectedMirror->node->getPosition(),
+                                  parent->convertToNodeSpace(touch->getLocation()));
 }
 
-void S15MirrorReflectionUI::onTouchBegan(engine::Touch* touch)
+bool S15MirrorReflectionUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isTouchEnabled)
-        return;
-    const engine::Vec2 point = S15DialogKit::touchIn(this, kMirrorParent, touch);
+        return true;
+    const engine::Vec2 point = touchIn(kMirrorParent, touch);
     for (Mirror& mirror : m_mirrors) {
-        if (!S15DialogKit::holds(mirror.node, point))
+        if (!DialGrip::holds(mirror.node, point))
             continue;
         if (mirror.id == 1) {
-            SoundMgr::getInstance()->playEffect(kMoveSound);
+            play(kMoveSound);
             m_isDragging = false;
             doMirror1Action();
         } else {
@@ -150,15 +142,16 @@ void S15MirrorReflectionUI::onTouchBegan(engine::Touch* touch)
             setBeganLight();
             m_isDragging = true;
         }
-        return;
+        break;
     }
+    return true;
 }
 
-void S15MirrorReflectionUI::onTouchMoved(engine::Touch* touch)
+void S15MirrorReflectionUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isDragging || m_selectedMirror == nullptr)
         return;
-    SoundMgr::getInstance()->playEffect(kMoveSound);
+    play(kMoveSound);
     Mirror& mirror = *m_selectedMirror;
     const int n = mirror.normalise(DialAngles::signedWholeDegrees(getRoundTouchRotat(touch) - mirror.touchOffset));
     if (n < mirror.minAngle || n > mirror.maxAngle) {
@@ -170,7 +163,7 @@ void S15MirrorReflectionUI::onTouchMoved(engine::Touch* touch)
     mirror.curAngle = n;
 }
 
-void S15MirrorReflectionUI::onTouchEnded()
+void S15MirrorReflectionUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
 {
     if (m_selectedMirror == nullptr)
         return;
@@ -232,7 +225,7 @@ void S15MirrorReflectionUI::setEndLight()
             setLightVisible("RightLight4", true);
             setLightVisible("WrongLight3", false);
             setLightVisible("RightLight5", true);
-            SoundMgr::getInstance()->playEffect("light_beam.mp3");
+            play("light_beam.mp3");
             m_dialogTimeline->play("animation1", false);
             setLightVisible("StartLight1", true);
         } else {
@@ -276,6 +269,6 @@ void S15MirrorReflectionUI::timelineCallBack(engine::Ref* object)
         setEndLight();
     } else if (event == "CrystalLightEndCallBack") {
         m_stage->doSuccessReflectUI();
-        removeFromParentAndCleanup(true);
+        close();
     }
 }

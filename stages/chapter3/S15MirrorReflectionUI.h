@@ -1,15 +1,13 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
 class Ref;
-class Timeline;
-class Touch;
-} // namespace engine
+}
 
 class Stage15;
 
@@ -19,7 +17,7 @@ class Stage15;
 // and snap on release. The beam shows once the crystal is in, and passes
 // mirror 3 only with the glass in too. When all three stand right the crystal
 // lights up; the end of that light reports to the stage and closes the dialog.
-class S15MirrorReflectionUI : public BaseLayer {
+class S15MirrorReflectionUI : public PuzzleDialog {
 public:
     struct Mirror {
         engine::Node* node = nullptr;
@@ -43,20 +41,20 @@ public:
         int normalise(int angle) const;
     };
 
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15MirrorReflectionUI() = default;
     ~S15MirrorReflectionUI() override;
 
     // "layer_mirror_reflection.csb" with the glass and the crystal the stage
-    // has put in; false when the file cannot be had.
+    // has put in; false when the file cannot be loaded or has no timeline.
     virtual bool init(Stage15* stage);
 
 private:
     void createUINode();
     void setCloseBTEvent();
-    void onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded();
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     float getRoundTouchRotat(engine::Touch* touch) const;
     void doMirror1Action();
     void setBeganLight();

@@ -1,15 +1,9 @@
 #include "stages/chapter3/S15MoseComputerUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -59,11 +53,9 @@ constexpr int kAnswer[S15MoseComputerUI::LETTERS] = {11, 1, 14, 15, 16};
 
 bool S15MoseComputerUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_stage = stage;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
     setPointBTEvent();
     setLineBTEvent();
     setSureBTEvent();
@@ -74,13 +66,13 @@ bool S15MoseComputerUI::init(Stage15* stage)
 bool S15MoseComputerUI::setVects()
 {
     for (int k = 1; k <= LETTERS; ++k) {
-        auto* text = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(this, format("DisplayText%d", k)));
+        engine::ui::Text* text = findText(format("DisplayText%d", k));
         if (text == nullptr)
             return false;
         m_textSlots.push_back(TextStruct{text, 0});
     }
     for (int k = 1; k <= SYMBOLS; ++k) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(UIHelper::getChild(this, format("DisplaySprite%d", k)));
+        engine::Sprite* sprite = findSprite(format("DisplaySprite%d", k));
         if (sprite == nullptr)
             return false;
         m_spriteSlots.push_back(SpriteStruct{sprite, 0});
@@ -90,12 +82,12 @@ bool S15MoseComputerUI::setVects()
 
 void S15MoseComputerUI::setPointBTEvent()
 {
-    S15DialogKit::onRelease(this, "PointBT", [this] { addSymbol(DOT); });
+    onRelease("PointBT", [this](engine::ui::Widget*) { addSymbol(DOT); });
 }
 
 void S15MoseComputerUI::setLineBTEvent()
 {
-    S15DialogKit::onRelease(this, "LineBT", [this] { addSymbol(DASH); });
+    onRelease("LineBT", [this](engine::ui::Widget*) { addSymbol(DASH); });
 }
 
 void S15MoseComputerUI::addSymbol(SpriteType type)
@@ -103,7 +95,7 @@ void S15MoseComputerUI::addSymbol(SpriteType type)
     // A fifth symbol is not taken, and makes no sound.
     if (m_symbolIndex >= SYMBOLS)
         return;
-    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+    play(TAP_SOUND);
     doChgSprites(type);
 }
 
@@ -118,8 +110,8 @@ void S15MoseComputerUI::doChgSprites(SpriteType type)
 
 void S15MoseComputerUI::setSureBTEvent()
 {
-    S15DialogKit::onRelease(this, "SureBT", [this] {
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+    onRelease("SureBT", [this](engine::ui::Widget*) {
+        play(TAP_SOUND);
         const int code = getTextType();
         if (code != 0 && m_letterIndex < LETTERS) {
             m_textSlots[m_letterIndex].code = code;
@@ -130,17 +122,16 @@ void S15MoseComputerUI::setSureBTEvent()
         if (m_letterIndex != LETTERS)
             return;
         coverKeys(true);
-        runAction(engine::Sequence::create(engine::DelayTime::create(kCheckDelay),
-                                           engine::CallFunc::create([this] { checkWord(); })));
+        later(kCheckDelay, [this] { checkWord(); });
     });
 }
 
 void S15MoseComputerUI::checkWord()
 {
     if (isAllRight()) {
-        SoundMgr::getInstance()->playEffect("s_slotmaschine_move.mp3");
+        play("s_slotmaschine_move.mp3");
         Stage15* stage = m_stage;
-        removeFromParentAndCleanup(true);
+        close();
         stage->doSuccessMoseComputerUI();
         return;
     }
@@ -150,7 +141,7 @@ void S15MoseComputerUI::checkWord()
 
 void S15MoseComputerUI::setCloseBTEvent()
 {
-    S15DialogKit::onRelease(this, "MoseComputerCloseBT", [this] { S15DialogKit::close(this); });
+    closeOn("MoseComputerCloseBT");
 }
 
 int S15MoseComputerUI::getTextType() const
@@ -194,7 +185,7 @@ void S15MoseComputerUI::resetTexts()
 
 void S15MoseComputerUI::coverKeys(bool covered)
 {
-    if (auto* cover = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(this, "MoseUpPanel")))
+    if (engine::ui::Widget* cover = findWidget("MoseUpPanel"))
         cover->setTouchEnabled(covered);
 }
 

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
-
-namespace engine {
-class Sprite;
-namespace ui {
-class Text;
-}
-} // namespace engine
 
 class Stage15;
 
@@ -18,7 +11,7 @@ class Stage15;
 // of five places. With the fifth letter the keys are covered a moment; then
 // the right word tells the stage and closes the keyer, and any other word is
 // wiped.
-class S15MoseComputerUI : public BaseLayer {
+class S15MoseComputerUI : public PuzzleDialog {
 public:
     static constexpr int SYMBOLS = 4;
     static constexpr int LETTERS = 5;
@@ -36,12 +29,12 @@ public:
         int code = 0;
     };
 
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15MoseComputerUI() = default;
     ~S15MoseComputerUI() override = default;
 
     // "layer_mose_computer.csb", its keys and its places; false when the
-    // file or a place cannot be had.
+    // file cannot be loaded or a place is missing.
     virtual bool init(Stage15* stage);
 
     // The letter the symbols on show spell, by its code; 0 for none.

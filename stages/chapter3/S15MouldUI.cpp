@@ -1,11 +1,9 @@
 #include "stages/chapter3/S15MouldUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
+#include "stage/DialGrip.h"
 
 #include "engine/actions/MoveActions.h"
 #include "engine/events/Touch.h"
@@ -42,7 +40,7 @@ void S15MouldUI::MouldPanel::doMoveActoin(bool up, float dy)
 {
     if ((up && position == 0) || (!up && position == 2))
         return;
-    SoundMgr::getInstance()->playEffect("gears_ok.mp3");
+    PuzzleDialog::play("gears_ok.mp3");
     node->runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(0, dy)));
     position += up ? -1 : 1;
 }
@@ -55,12 +53,10 @@ S15MouldUI::~S15MouldUI()
 
 bool S15MouldUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_stage = stage;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
-    if (engine::Node* panels = UIHelper::getChild(this, "MouldBigPanel"))
+    if (engine::Node* panels = findNode("MouldBigPanel"))
         panels->setVisible(isInstalled());
     setMouldVectors();
     if (m_mouldPanels.size() != kPanels || m_mouldNodes.size() != kPanels * kPiecesAPanel)
@@ -78,14 +74,14 @@ bool S15MouldUI::isInstalled() const
 void S15MouldUI::setMouldVectors()
 {
     for (int n = 1; n <= kPanels; ++n) {
-        engine::Node* node = UIHelper::getChild(this, format("Mould%dPanel", n));
+        engine::Node* node = findNode(format("Mould%dPanel", n));
         if (node == nullptr)
             return;
         m_mouldPanels.push_back(MouldPanel{m_stage->mouldPanelPos[n - 1], node});
         if (n == 1)
             m_panelStep = node->getContentSize().height;
         for (int k = 1; k <= kPiecesAPanel; ++k)
-            if (engine::Node* piece = UIHelper::getChild(this, format("Mould%d_%d", n, k))) {
+            if (engine::Node* piece = findNode(format("Mould%d_%d", n, k))) {
                 piece->retain();
                 m_mouldNodes.push_back(piece);
             }
@@ -103,23 +99,21 @@ void S15MouldUI::setMoulds()
 void S15MouldUI::setCloseBTEvent()
 {
     // It closes at any time, also in the pause after a move.
-    S15DialogKit::onRelease(this, "MouldCloseBT", [this] {
+    onRelease("MouldCloseBT", [this](engine::ui::Widget*) {
         int positions[kPanels];
         for (int n = 0; n < kPanels; ++n)
             positions[n] = m_mouldPanels[n].position;
         m_stage->mouldShape = shapeOf(positions);
         for (int n = 0; n < kPanels; ++n)
             m_stage->mouldPanelPos[n] = positions[n];
-        S15DialogKit::close(this);
+        closeWith(CLOSE_SOUND);
     });
 }
 
 void S15MouldUI::onEnter()
 {
-    BaseLayer::onEnter();
-    S15DialogKit::listenToTouches(this, {[this](engine::Touch* touch) { onTouchBegan(touch); },
-                                         [this](engine::Touch* touch) { onTouchMoved(touch); },
-                                         [this](engine::Touch*) { doTouchEnd(); }});
+    PuzzleDialog::onEnter();
+    takeTouches();
 }
 
 engine::Vec2 S15MouldUI::getTouchPoint(engine::Touch* touch, int panel) const
@@ -127,22 +121,23 @@ engine::Vec2 S15MouldUI::getTouchPoint(engine::Touch* touch, int panel) const
     return m_mouldPanels[panel - 1].node->convertToNodeSpace(touch->getLocation());
 }
 
-void S15MouldUI::onTouchBegan(engine::Touch* touch)
+bool S15MouldUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isTouchEnabled || !isInstalled())
-        return;
+        return true;
     for (size_t i = 0; i < m_mouldNodes.size(); ++i) {
         const int panel = static_cast<int>(i) / kPiecesAPanel + 1;
         const engine::Vec2 point = getTouchPoint(touch, panel);
-        if (S15DialogKit::holds(m_mouldNodes[i], point)) {
+        if (DialGrip::holds(m_mouldNodes[i], point)) {
             m_selectedPanel = panel;
             m_touchBeganPoint = point;
-            return;
+            break;
         }
     }
+    return true;
 }
 
-void S15MouldUI::onTouchMoved(engine::Touch* touch)
+void S15MouldUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (m_selectedPanel == 0)
         return;
@@ -153,6 +148,11 @@ void S15MouldUI::onTouchMoved(engine::Touch* touch)
     m_mouldPanels[m_selectedPanel - 1].doMoveActoin(dy > 0, dy > 0 ? m_panelStep : -m_panelStep);
     doTouchEnd();
     setNodeEnable(m_isTouchEnabled, false, true, kPause);
+}
+
+void S15MouldUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
+{
+    doTouchEnd();
 }
 
 void S15MouldUI::doTouchEnd()

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 
 #include <vector>
-
-namespace engine {
-class Touch;
-}
 
 class Stage15;
 
@@ -17,7 +13,7 @@ class Stage15;
 // pieces up into a blade. The panels move only once the mould is in the
 // furnace. Closing stores their positions and the blade they make in the
 // stage, which casts it later; the dialog reports nothing else.
-class S15MouldUI : public BaseLayer {
+class S15MouldUI : public PuzzleDialog {
 public:
     // One panel: its position (0 top, 1 middle, 2 bottom) and its node.
     struct MouldPanel {
@@ -33,12 +29,12 @@ public:
     // (1, 2, 0), 3 big sword (2, 0, 1), 0 none.
     static int shapeOf(const int positions[3]);
 
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15MouldUI() = default;
     ~S15MouldUI() override;
 
     // "layer_mould.csb" with the panels where the stage keeps them; false
-    // when the file cannot be had.
+    // when the file cannot be loaded or a panel or piece is missing.
     virtual bool init(Stage15* stage);
     void onEnter() override;
 
@@ -49,8 +45,9 @@ private:
     void setMoulds();
     void setCloseBTEvent();
     engine::Vec2 getTouchPoint(engine::Touch* touch, int panel) const;
-    void onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void doTouchEnd();
     bool isInstalled() const;
 

@@ -3,9 +3,9 @@
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
+#include "stage/DialAngles.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -27,13 +27,11 @@ S15NumbersRoundUI::~S15NumbersRoundUI()
 
 bool S15NumbersRoundUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_stage = stage;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
     for (int k = 0; k < RINGS; ++k) {
-        engine::Node* ring = UIHelper::getChild(this, format("Round%d", k + kFirstRing));
+        engine::Node* ring = findNode(format("Round%d", k + kFirstRing));
         if (ring == nullptr)
             return false;
         ring->retain();
@@ -48,16 +46,16 @@ bool S15NumbersRoundUI::init(Stage15* stage)
 void S15NumbersRoundUI::showLights()
 {
     for (int k = 0; k < RINGS; ++k)
-        if (engine::Node* light = UIHelper::getChild(this, format("Round%dLight", k + kFirstRing)))
+        if (engine::Node* light = findNode(format("Round%dLight", k + kFirstRing)))
             light->setVisible(k == m_selectedIndex);
 }
 
 void S15NumbersRoundUI::setSelectBTEvent()
 {
-    S15DialogKit::onRelease(this, "SelectBT", [this] {
+    onRelease("SelectBT", [this](engine::ui::Widget*) {
         if (!m_isTouchEnabled)
             return;
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+        play(TAP_SOUND);
         m_selectedIndex = (m_selectedIndex + 1) % RINGS;
         showLights();
     });
@@ -65,35 +63,59 @@ void S15NumbersRoundUI::setSelectBTEvent()
 
 void S15NumbersRoundUI::setCloseBTEvent()
 {
-    S15DialogKit::closeWhile(this, "NumbersRoundCloseBT", m_isTouchEnabled);
+    closeOn("NumbersRoundCloseBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
 }
 
 void S15NumbersRoundUI::onEnter()
 {
-    BaseLayer::onEnter();
-    S15DialogKit::listenToDials(
-        this, kRingParent, m_grip, [this](const engine::Vec2& point) { onTouchBegan(point); },
-        [this] { doTouchEnd(); }, S15DialogKit::TurnSound::LEFT_PLAYING);
+    PuzzleDialog::onEnter();
+    takeTouches();
 }
 
-void S15NumbersRoundUI::onTouchBegan(const engine::Vec2& point)
+bool S15NumbersRoundUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     // Only the lit ring turns.
     if (m_isTouchEnabled)
-        m_grip.grab(m_rings[m_selectedIndex], point);
+        m_grip.grab(m_rings[m_selectedIndex], touchIn(kRingParent, touch));
+    return true;
+}
+
+void S15NumbersRoundUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
+{
+    if (m_grip.held() == nullptr)
+        return;
+    // At every move, left to play out.
+    play("turns_recharged_loop.mp3");
+    m_grip.follow(touchIn(kRingParent, touch));
+}
+
+void S15NumbersRoundUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
+{
+    doTouchEnd();
 }
 
 void S15NumbersRoundUI::doTouchEnd()
 {
+    engine::Node* ring = m_grip.release();
+    if (ring == nullptr)
+        return;
     // Remainders up to 6 round down, 7 and more up; 352 and more give 360.
-    if (!S15DialogKit::snapAndCheck(m_grip, m_rings, kSnap, kRoundUpAbove))
+    ring->setRotation(DialAngles::snapped(ring->getRotation(), kSnap, kRoundUpAbove));
+    if (!isAllRight())
         return;
     m_isTouchEnabled = false;
-    SoundMgr::getInstance()->playEffect("light_beam.mp3");
-    S15DialogKit::reportLater(this, kReportDelay, [this] { m_stage->doSuccessNumbersRoundUI(); });
+    play("light_beam.mp3");
+    reportLater(kReportDelay, [this] { m_stage->doSuccessNumbersRoundUI(); });
+}
+
+bool S15NumbersRoundUI::pointsToZero(float rotation)
+{
+    const int degrees = DialAngles::signedWholeDegrees(rotation);
+    return degrees < 2 || degrees > static_cast<int>(DialAngles::FULL_TURN) - 2;
 }
 
 bool S15NumbersRoundUI::isAllRight() const
 {
-    return S15DialogKit::allPointToZero(m_rings);
+    return std::all_of(m_rings.begin(), m_rings.end(),
+                       [](const engine::Node* ring) { return pointsToZero(ring->getRotation()); });
 }

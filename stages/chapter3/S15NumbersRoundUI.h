@@ -1,8 +1,7 @@
 #pragma once
 
-#include "stages/chapter3/S15DialogKit.h"
-
-#include "foundation/BaseLayer.h"
+#include "stage/DialGrip.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
 
@@ -12,27 +11,31 @@ class Stage15;
 // lit one turns; the select button moves the light. A ring let go snaps to
 // 15 degrees, and with all three at zero the stage hears of it a moment
 // later and the rings close.
-class S15NumbersRoundUI : public BaseLayer {
+class S15NumbersRoundUI : public PuzzleDialog {
 public:
     static constexpr int RINGS = 3;
 
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15NumbersRoundUI() = default;
     ~S15NumbersRoundUI() override;
 
     // "layer_numbers_round.csb" with the first ring lit; false when the file
-    // or a ring cannot be had.
+    // cannot be loaded or a ring is missing.
     virtual bool init(Stage15* stage);
     void onEnter() override;
 
+    // Whether a ring points to zero: its rotation in whole degrees, the
+    // remainder by 360 with its sign, is not between 2 and 358.
+    static bool pointsToZero(float rotation);
     // Every ring points to zero.
     bool isAllRight() const;
 
 private:
     void setSelectBTEvent();
     void setCloseBTEvent();
-    // A touch starts at `point`, in the space of the rings' parent.
-    void onTouchBegan(const engine::Vec2& point);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void doTouchEnd();
     // Each light shown exactly when its ring is the lit one.
     void showLights();
@@ -41,7 +44,8 @@ private:
     // "Round2" to "Round4", held while the dialog lives.
     std::vector<engine::Node*> m_rings;
     int m_selectedIndex = 0;
-    S15DialogKit::DialGrip m_grip;
+    // The ring the touch turns, by the touch's angle about its centre.
+    DialGrip m_grip;
     // Off once the rings are right: touches and buttons are dead then.
     bool m_isTouchEnabled = true;
 };

@@ -1,11 +1,10 @@
 #include "stages/chapter3/S15Scene3DoorUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
 #include "stage/DialAngles.h"
+#include "stage/DialGrip.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveActions.h"
@@ -48,19 +47,17 @@ const char* stationOf(int post, int angle)
 
 bool S15Scene3DoorUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_stage = stage;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
-    m_disc = UIHelper::getChild(this, "ToScene3Round");
+    m_disc = findNode("ToScene3Round");
     const struct {
         const char* name;
         int direction;
         int post;
     } starts[] = {{"Slider1", DOWN, OUT_TOP}, {"Slider2", UP, OUT_BOTTOM}};
     for (const auto& start : starts) {
-        engine::Node* node = UIHelper::getChild(this, start.name);
+        engine::Node* node = findNode(start.name);
         if (node == nullptr || node->getParent() == nullptr)
             return false;
         m_sliders.push_back(SliderStruct{start.direction, start.post, node, node->getParent(), 0, 0});
@@ -68,25 +65,20 @@ bool S15Scene3DoorUI::init(Stage15* stage)
     if (m_disc == nullptr)
         return false;
     m_slideThreshold = kSlideShare * m_sliders[0].node->getContentSize().height;
-    S15DialogKit::onRelease(this, "ToScene3CloseBT", [this] {
-        if (m_isTouchEnabled)
-            S15DialogKit::close(this);
-    });
+    closeOn("ToScene3CloseBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
     return true;
 }
 
 void S15Scene3DoorUI::onEnter()
 {
-    BaseLayer::onEnter();
-    S15DialogKit::listenToTouches(this, {[this](engine::Touch* touch) { onTouchBegan(touch); },
-                                         [this](engine::Touch* touch) { onTouchMoved(touch); },
-                                         [this](engine::Touch*) { onTouchEnded(); }});
+    PuzzleDialog::onEnter();
+    takeTouches();
 }
 
 float S15Scene3DoorUI::getRoundTouchRotat(engine::Touch* touch) const
 {
     const engine::Vec2 point = m_disc->getParent()->convertToNodeSpace(touch->getLocation());
-    const float angle = S15DialogKit::touchAngle(m_disc->getPosition(), point);
+    const float angle = DialAngles::touchAngle(m_disc->getPosition(), point);
     return angle < 0 ? angle + kFullTurn : angle;
 }
 
@@ -104,32 +96,33 @@ S15Scene3DoorUI::SliderStruct& S15Scene3DoorUI::getSliderStruct(bool touched)
     return *found;
 }
 
-void S15Scene3DoorUI::onTouchBegan(engine::Touch* touch)
+bool S15Scene3DoorUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isTouchEnabled)
-        return;
+        return true;
     m_canSlide = true;
     for (const SliderStruct& slider : m_sliders) {
         const engine::Vec2 point = slider.parent->convertToNodeSpace(touch->getLocation());
-        if (S15DialogKit::holds(slider.node, point)) {
+        if (DialGrip::holds(slider.node, point)) {
             m_activeNode = slider.node;
             m_touchKind = 2;
             m_touchBeganPoint = point;
-            return;
+            return true;
         }
     }
     const engine::Vec2 point = m_disc->getParent()->convertToNodeSpace(touch->getLocation());
-    if (!S15DialogKit::holds(m_disc, point))
-        return;
+    if (!DialGrip::holds(m_disc, point))
+        return true;
     m_activeNode = m_disc;
     m_touchKind = 1;
     const float angle = getRoundTouchRotat(touch);
     m_discGrabOffset = angle - m_disc->getRotation();
     for (SliderStruct& slider : m_sliders)
         slider.containerGrabOffset = angle - slider.parent->getRotation();
+    return true;
 }
 
-void S15Scene3DoorUI::onTouchMoved(engine::Touch* touch)
+void S15Scene3DoorUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (m_activeNode == nullptr || !m_isTouchEnabled || !m_canSlide)
         return;
@@ -140,12 +133,12 @@ void S15Scene3DoorUI::onTouchMoved(engine::Touch* touch)
         const SliderStruct& slider = getSliderStruct(true);
         const engine::Vec2 drag = slider.parent->convertToNodeSpace(touch->getLocation()) - m_touchBeganPoint;
         if (std::fabs(drag.y) > m_slideThreshold) {
-            SoundMgr::getInstance()->playEffect("gears_move.mp3");
+            play("gears_move.mp3");
             doSliderMove(drag);
         }
         return;
     }
-    const int sound = SoundMgr::getInstance()->playEffect(kDiscSound);
+    const int sound = play(kDiscSound);
     if (sound != -1)
         m_dragSoundId = static_cast<unsigned>(sound);
     const float angle = getRoundTouchRotat(touch);
@@ -188,7 +181,7 @@ void S15Scene3DoorUI::doSliderMove(const engine::Vec2& drag)
 void S15Scene3DoorUI::sliderMoveToNEXTPost(SliderStruct& slider, int post)
 {
     // Both containers share one layout: the first station of the name serves.
-    engine::Node* station = UIHelper::getChild(this, stationOf(post, slider.angle % kFullTurn));
+    engine::Node* station = findNode(stationOf(post, slider.angle % kFullTurn));
     if (station == nullptr)
         return;
     m_isTouchEnabled = false;
@@ -210,7 +203,7 @@ int S15Scene3DoorUI::getTouchEndRotat(float rotation)
     return (degrees / 10 + (degrees % 10 > 4 ? 1 : 0)) * 10;
 }
 
-void S15Scene3DoorUI::onTouchEnded()
+void S15Scene3DoorUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
 {
     SoundMgr::getInstance()->stopEffect(m_dragSoundId, kDiscSound);
     doTouchEnd();
@@ -237,8 +230,8 @@ void S15Scene3DoorUI::doTouchEnd()
         return;
     m_isSolved = true;
     m_isTouchEnabled = false;
-    SoundMgr::getInstance()->playEffect("gears_ok.mp3");
-    S15DialogKit::reportLater(this, kSuccessDelay, [this] { m_stage->doScucessScence3DoorUI(); });
+    play("gears_ok.mp3");
+    reportLater(kSuccessDelay, [this] { m_stage->doScucessScence3DoorUI(); });
 }
 
 namespace {

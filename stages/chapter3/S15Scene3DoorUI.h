@@ -1,14 +1,10 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 
 #include <vector>
-
-namespace engine {
-class Touch;
-}
 
 class Stage15;
 
@@ -18,7 +14,7 @@ class Stage15;
 // which renumbers their posts and turns their directions. Both sliders on the
 // disc, facing out along one line, open the lock: 1.5 s later the stage is
 // told and the dialog goes.
-class S15Scene3DoorUI : public BaseLayer {
+class S15Scene3DoorUI : public PuzzleDialog {
 public:
     // Posts: 1 outside at the top, 2 outside at the bottom, 3 outside on the
     // left; 4 to 7 on the disc, its upper, lower, left and right half.
@@ -38,12 +34,12 @@ public:
         float containerGrabOffset = 0;
     };
 
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15Scene3DoorUI() = default;
     ~S15Scene3DoorUI() override = default;
 
     // "layer_door3_switch.csb" with the sliders at their start; false when
-    // the file cannot be had.
+    // the file cannot be loaded or the disc or a slider is missing.
     virtual bool init(Stage15* stage);
     void onEnter() override;
 
@@ -53,9 +49,9 @@ public:
     bool isRight() const;
 
 private:
-    void onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded();
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void doTouchEnd();
     // The disc's touch angle, 0 to 360.
     float getRoundTouchRotat(engine::Touch* touch) const;

@@ -1,7 +1,5 @@
 #include "stages/chapter3/S15StarLocationUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
-
 namespace {
 
 constexpr const char* kSceneFile = "layer_star_location.csb";
@@ -10,10 +8,8 @@ constexpr const char* kSceneFile = "layer_star_location.csb";
 
 bool S15StarLocationUI::init()
 {
-    if (!BaseLayer::init())
+    if (!initDialog(kSceneFile))
         return false;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
-    S15DialogKit::onRelease(this, "StarLocationCloseBT", [this] { S15DialogKit::close(this); });
+    closeOn("StarLocationCloseBT");
     return true;
 }

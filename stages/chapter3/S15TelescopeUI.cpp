@@ -1,6 +1,5 @@
 #include "stages/chapter3/S15TelescopeUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/S15UniverseUI.h"
 #include "stages/chapter3/Stage15.h"
 
@@ -8,16 +7,16 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/DialAngles.h"
+#include "stage/DialogOpener.h"
 
 namespace {
 
 constexpr const char* kSceneFile = "layer_telescope_magnify.csb";
 constexpr const char* kRingParent = "RoundParent";
+constexpr const char* kTurnSound = "turns_recharged_loop.mp3";
 constexpr int kRings = 2;
 constexpr int kSnap = 5;
 constexpr int kHalfTurn = 180;
-// The sky opens over everything of the telescope.
-constexpr int kSkyZ = 2147482647;
 
 bool isOneOf(int degrees, int first, int second)
 {
@@ -34,14 +33,12 @@ S15TelescopeUI::~S15TelescopeUI()
 
 bool S15TelescopeUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_stage = stage;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
     // The rings start where the key-hole locks stand and are never written back.
     for (int k = 1; k <= kRings; ++k) {
-        engine::Node* ring = UIHelper::getChild(this, format("Round%d", k));
+        engine::Node* ring = findNode(format("Round%d", k));
         if (ring == nullptr)
             return false;
         ring->setRotation(stage->keyHoleAngles[k - 1]);
@@ -55,26 +52,27 @@ bool S15TelescopeUI::init(Stage15* stage)
 
 void S15TelescopeUI::setEyepieceBTEvent()
 {
-    S15DialogKit::onRelease(this, "Eyepiece", [this] {
+    onRelease("Eyepiece", [this](engine::ui::Widget*) {
         const bool right = isAllRight();
         if (right) {
             m_stage->doneStep("CLICK_TELESCOPE");
             m_stage->doneStep("CHECK_TIPS");
         }
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-        if (auto* sky = S15DialogKit::create<S15UniverseUI>(right))
-            addChild(sky, kSkyZ);
+        play(TAP_SOUND);
+        // The sky opens over everything of the telescope.
+        openDialog<S15UniverseUI>(this, UIHelper::TOP_Z_ORDER, right);
     });
 }
 
 void S15TelescopeUI::setCloseBTEvent()
 {
-    S15DialogKit::onRelease(this, "TelescopeCloseBT", [this] {
-        // The dialog is gone before the stage hears of it.
+    onRelease("TelescopeCloseBT", [this](engine::ui::Widget*) {
+        // The dialog is gone before the stage hears of it, and closes without
+        // a sound until the sky was seen.
         Stage15* stage = m_stage;
-        removeFromParentAndCleanup(true);
+        close();
         if (stage->getStepMgr().isDone("CLICK_TELESCOPE")) {
-            SoundMgr::getInstance()->playEffect("ui_close.mp3");
+            play(CLOSE_SOUND);
             stage->doSuccessTelescopeUI();
         }
     });
@@ -82,24 +80,40 @@ void S15TelescopeUI::setCloseBTEvent()
 
 void S15TelescopeUI::onEnter()
 {
-    BaseLayer::onEnter();
-    S15DialogKit::listenToDials(
-        this, kRingParent, m_grip, [this](const engine::Vec2& point) { onTouchBegan(point); },
-        [this] { doTouchEnd(); }, S15DialogKit::TurnSound::STOPPED_AT_THE_END);
+    PuzzleDialog::onEnter();
+    takeTouches();
 }
 
-void S15TelescopeUI::onTouchBegan(const engine::Vec2& point)
+bool S15TelescopeUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
+    const engine::Vec2 point = touchIn(kRingParent, touch);
     for (engine::Node* ring : m_rings)
         if (m_grip.grab(ring, point))
-            return;
+            break;
+    return true;
+}
+
+void S15TelescopeUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
+{
+    if (m_grip.held() == nullptr)
+        return;
+    const int sound = play(kTurnSound);
+    if (sound != -1)
+        m_turnSoundId = static_cast<unsigned>(sound);
+    m_grip.follow(touchIn(kRingParent, touch));
+}
+
+void S15TelescopeUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
+{
+    SoundMgr::getInstance()->stopEffect(m_turnSoundId, kTurnSound);
+    doTouchEnd();
 }
 
 void S15TelescopeUI::doTouchEnd()
 {
     // To the nearest 5 degrees, 3 and 4 rounding up; 358 becomes 360.
     if (engine::Node* ring = m_grip.release())
-        ring->setRotation(S15DialogKit::snapped(ring->getRotation(), kSnap, 2));
+        ring->setRotation(DialAngles::snapped(ring->getRotation(), kSnap, 2));
 }
 
 bool S15TelescopeUI::isAllRight() const

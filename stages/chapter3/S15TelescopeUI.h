@@ -1,8 +1,7 @@
 #pragma once
 
-#include "stages/chapter3/S15DialogKit.h"
-
-#include "foundation/BaseLayer.h"
+#include "stage/DialGrip.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
 
@@ -12,14 +11,15 @@ class Stage15;
 // and snapped to 5 degrees, and the eyepiece that shows the sky over the
 // telescope. Looking with the rings right marks the sky seen; from then on
 // closing the telescope tells the stage.
-class S15TelescopeUI : public BaseLayer {
+class S15TelescopeUI : public PuzzleDialog {
 public:
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15TelescopeUI() = default;
     ~S15TelescopeUI() override;
 
     // "layer_telescope_magnify.csb" with the rings at the first two key-hole
-    // locks' angles; false when the file or a ring cannot be had.
+    // locks' angles; false when the file cannot be loaded or a ring is
+    // missing.
     virtual bool init(Stage15* stage);
     void onEnter() override;
 
@@ -30,13 +30,16 @@ public:
 private:
     void setEyepieceBTEvent();
     void setCloseBTEvent();
-    // A touch starts at `point`, in the space of the rings' parent.
-    void onTouchBegan(const engine::Vec2& point);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void doTouchEnd();
 
     Stage15* m_stage = nullptr;
     // "Round1" and "Round2", held while the dialog lives.
     std::vector<engine::Node*> m_rings;
-    // The ring the touch turns.
-    S15DialogKit::DialGrip m_grip;
+    // The ring the touch turns, by the touch's angle about its centre.
+    DialGrip m_grip;
+    // The last start of the turning sound, stopped at every touch's end.
+    unsigned m_turnSoundId = 0;
 };

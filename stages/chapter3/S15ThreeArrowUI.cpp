@@ -4,13 +4,15 @@
 
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
+#include "stage/DialAngles.h"
 
+#include <algorithm>
 
 namespace {
 
 constexpr const char* kSceneFile = "layer_three_arrow.csb";
 constexpr const char* kArrowParent = "ArrowRoundParent";
+constexpr const char* kTurnSound = "turns_recharged_loop.mp3";
 constexpr int kSnap = 10;
 constexpr int kRoundUpAbove = 4;
 constexpr float kReportDelay = 1.5f;
@@ -25,13 +27,11 @@ S15ThreeArrowUI::~S15ThreeArrowUI()
 
 bool S15ThreeArrowUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_stage = stage;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
     for (int k = 1; k <= ARROWS; ++k) {
-        engine::Node* arrow = UIHelper::getChild(this, format("RrrowRound%d", k));
+        engine::Node* arrow = findNode(format("RrrowRound%d", k));
         if (arrow == nullptr)
             return false;
         arrow->retain();
@@ -43,37 +43,64 @@ bool S15ThreeArrowUI::init(Stage15* stage)
 
 void S15ThreeArrowUI::setCloseBTEvent()
 {
-    S15DialogKit::closeWhile(this, "ThreeArrowCloseBT", m_isTouchEnabled);
+    closeOn("ThreeArrowCloseBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
 }
 
 void S15ThreeArrowUI::onEnter()
 {
-    BaseLayer::onEnter();
-    S15DialogKit::listenToDials(
-        this, kArrowParent, m_grip, [this](const engine::Vec2& point) { onTouchBegan(point); },
-        [this] { doTouchEnd(); }, S15DialogKit::TurnSound::STOPPED_AT_THE_END);
+    PuzzleDialog::onEnter();
+    takeTouches();
 }
 
-void S15ThreeArrowUI::onTouchBegan(const engine::Vec2& point)
+bool S15ThreeArrowUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isTouchEnabled)
-        return;
+        return true;
+    const engine::Vec2 point = touchIn(kArrowParent, touch);
     for (engine::Node* arrow : m_arrows)
         if (m_grip.grab(arrow, point))
-            return;
+            break;
+    return true;
+}
+
+void S15ThreeArrowUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
+{
+    if (m_grip.held() == nullptr)
+        return;
+    const int sound = play(kTurnSound);
+    if (sound != -1)
+        m_turnSoundId = static_cast<unsigned>(sound);
+    m_grip.follow(touchIn(kArrowParent, touch));
+}
+
+void S15ThreeArrowUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
+{
+    SoundMgr::getInstance()->stopEffect(m_turnSoundId, kTurnSound);
+    doTouchEnd();
 }
 
 void S15ThreeArrowUI::doTouchEnd()
 {
+    engine::Node* arrow = m_grip.release();
+    if (arrow == nullptr)
+        return;
     // Remainders up to 4 round down, 5 and more up; 355 and more give 360.
-    if (!S15DialogKit::snapAndCheck(m_grip, m_arrows, kSnap, kRoundUpAbove))
+    arrow->setRotation(DialAngles::snapped(arrow->getRotation(), kSnap, kRoundUpAbove));
+    if (!isAllRight())
         return;
     m_isTouchEnabled = false;
-    SoundMgr::getInstance()->playEffect("gears_ok.mp3");
-    S15DialogKit::reportLater(this, kReportDelay, [this] { m_stage->doSuccessThreeArrowUI(); });
+    play("gears_ok.mp3");
+    reportLater(kReportDelay, [this] { m_stage->doSuccessThreeArrowUI(); });
+}
+
+bool S15ThreeArrowUI::pointsToZero(float rotation)
+{
+    const int degrees = DialAngles::signedWholeDegrees(rotation);
+    return degrees < 2 || degrees > static_cast<int>(DialAngles::FULL_TURN) - 2;
 }
 
 bool S15ThreeArrowUI::isAllRight() const
 {
-    return S15DialogKit::allPointToZero(m_arrows);
+    return std::all_of(m_arrows.begin(), m_arrows.end(),
+                       [](const engine::Node* arrow) { return pointsToZero(arrow->getRotation()); });
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "stages/chapter3/S15DialogKit.h"
-
-#include "foundation/BaseLayer.h"
+#include "stage/DialGrip.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
 
@@ -11,32 +10,39 @@ class Stage15;
 // Stage 15's three arrows of the last room: each turned by the finger and
 // snapped to 10 degrees when let go; with all three pointing to zero the
 // stage hears of it a moment later and the arrows close.
-class S15ThreeArrowUI : public BaseLayer {
+class S15ThreeArrowUI : public PuzzleDialog {
 public:
     static constexpr int ARROWS = 3;
 
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15ThreeArrowUI() = default;
     ~S15ThreeArrowUI() override;
 
-    // "layer_three_arrow.csb" and its arrows; false when the file or an
-    // arrow cannot be had.
+    // "layer_three_arrow.csb" and its arrows; false when the file cannot be
+    // loaded or an arrow is missing.
     virtual bool init(Stage15* stage);
     void onEnter() override;
 
+    // Whether an arrow points to zero: its rotation in whole degrees, the
+    // remainder by 360 with its sign, is not between 2 and 358.
+    static bool pointsToZero(float rotation);
     // Every arrow points to zero.
     bool isAllRight() const;
 
 private:
     void setCloseBTEvent();
-    // A touch starts at `point`, in the space of the arrows' parent.
-    void onTouchBegan(const engine::Vec2& point);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void doTouchEnd();
 
     Stage15* m_stage = nullptr;
     // "RrrowRound1" to "RrrowRound3", held while the dialog lives.
     std::vector<engine::Node*> m_arrows;
-    S15DialogKit::DialGrip m_grip;
+    // The arrow the touch turns, by the touch's angle about its centre.
+    DialGrip m_grip;
+    // The last start of the turning sound, stopped at every touch's end.
+    unsigned m_turnSoundId = 0;
     // Off once the arrows are right: touches and the close are dead then.
     bool m_isTouchEnabled = true;
 };

@@ -1,10 +1,5 @@
 #include "stages/chapter3/S15UniverseUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
-
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
-
 namespace {
 
 constexpr const char* kSceneFile = "layer_universe.csb";
@@ -13,14 +8,12 @@ constexpr const char* kSceneFile = "layer_universe.csb";
 
 bool S15UniverseUI::init(bool solved)
 {
-    if (!BaseLayer::init())
-        return false;
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
+    play(OPEN_SOUND);
+    if (!initDialog(kSceneFile))
         return false;
     // The normal sky lies over the solved one.
-    if (engine::Node* normal = UIHelper::getChild(this, "NormalUniverse"); normal != nullptr && solved)
+    if (engine::Node* normal = findNode("NormalUniverse"); normal != nullptr && solved)
         normal->setVisible(false);
-    S15DialogKit::onRelease(this, "UniverseCloseBT", [this] { S15DialogKit::close(this); });
+    closeOn("UniverseCloseBT");
     return true;
 }

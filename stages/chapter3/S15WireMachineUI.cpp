@@ -1,11 +1,10 @@
 #include "stages/chapter3/S15WireMachineUI.h"
 
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
+#include "stage/DialGrip.h"
 
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/MoveActions.h"
@@ -13,8 +12,6 @@
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/events/Touch.h"
-
 
 namespace {
 
@@ -35,11 +32,9 @@ std::string cableName(int start, int end)
 
 bool S15WireMachineUI::init(Stage15* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kSceneFile))
         return false;
     m_stage = stage;
-    if (S15DialogKit::addSceneFile(this, kSceneFile) == nullptr)
-        return false;
     setWireVects();
     if (m_wires.size() != 2 * PAIRS)
         return false;
@@ -51,7 +46,7 @@ void S15WireMachineUI::setWireVects()
 {
     for (int i = 0; i < PAIRS; ++i)
         for (const bool isStart : {true, false}) {
-            engine::Node* node = UIHelper::getChild(this, format(isStart ? "WireStart_%d" : "WireEnd_%d", i));
+            engine::Node* node = findNode(format(isStart ? "WireStart_%d" : "WireEnd_%d", i));
             if (node == nullptr)
                 return;
             m_wires.push_back(Wire{node, node->getPosition(), isStart, false, i, NO_PARTNER});
@@ -60,31 +55,32 @@ void S15WireMachineUI::setWireVects()
 
 void S15WireMachineUI::setCloseBTEvent()
 {
-    S15DialogKit::closeWhile(this, "WireCloseBT", m_isTouchEnabled);
+    closeOn("WireCloseBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
 }
 
 void S15WireMachineUI::onEnter()
 {
-    BaseLayer::onEnter();
-    S15DialogKit::listenToTouches(this, {[this](engine::Touch* touch) { onTouchBegan(touch); }, nullptr, nullptr});
+    PuzzleDialog::onEnter();
+    takeTouches();
 }
 
-void S15WireMachineUI::onTouchBegan(engine::Touch* touch)
+bool S15WireMachineUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isTouchEnabled)
-        return;
-    const engine::Vec2 point = S15DialogKit::touchIn(this, kTouchSpace, touch);
+        return true;
+    const engine::Vec2 point = touchIn(kTouchSpace, touch);
     for (Wire& wire : m_wires)
-        if (S15DialogKit::holds(wire.node, point)) {
+        if (DialGrip::holds(wire.node, point)) {
             doTouchWire(&wire);
-            return;
+            break;
         }
+    return true;
 }
 
 void S15WireMachineUI::doTouchWire(Wire* wire)
 {
     if (m_selectType == 0) {
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+        play(TAP_SOUND);
         m_selectedWire = wire;
         doFloatAction(wire->node);
         m_selectType = wire->isStart ? 1 : 2;
@@ -93,7 +89,7 @@ void S15WireMachineUI::doTouchWire(Wire* wire)
     // A second terminal of the side chosen changes nothing.
     if (wire != m_selectedWire && wire->isStart == m_selectedWire->isStart)
         return;
-    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+    play(TAP_SOUND);
     // The bob ends where it began, at the terminal's own size.
     m_selectedWire->node->stopAllActions();
     m_selectedWire->node->setPosition(m_selectedWire->homePosition);
@@ -104,9 +100,9 @@ void S15WireMachineUI::doTouchWire(Wire* wire)
     refresh(wire->isStart ? wire : m_selectedWire, wire->isStart ? m_selectedWire : wire);
     if (!isAllRight())
         return;
-    SoundMgr::getInstance()->playEffect("switch_on.mp3");
+    play("switch_on.mp3");
     m_isTouchEnabled = false;
-    S15DialogKit::reportLater(this, kReportDelay, [this] { m_stage->doSuccessWireMachineUI(); });
+    reportLater(kReportDelay, [this] { m_stage->doSuccessWireMachineUI(); });
 }
 
 void S15WireMachineUI::doFloatAction(engine::Node* node)
@@ -142,7 +138,7 @@ void S15WireMachineUI::refresh(Wire* start, Wire* end)
     end->partnerId = start->id;
     setNodeVisible(cableName(start->id, end->id), true);
     setNodeVisible(format("Wire_head%d", start->id), false);
-    SoundMgr::getInstance()->playEffect("gorg_move.mp3");
+    play("gorg_move.mp3");
 }
 
 void S15WireMachineUI::setNodeVisible(const std::string& name, bool visible)

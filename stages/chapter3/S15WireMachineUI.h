@@ -1,14 +1,10 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 
 #include <vector>
-
-namespace engine {
-class Touch;
-}
 
 class Stage15;
 
@@ -17,7 +13,7 @@ class Stage15;
 // other joins the two with a cable, dropping the cables they had; with every
 // end joined to the start of its number the stage hears of it a moment later
 // and the machine closes.
-class S15WireMachineUI : public BaseLayer {
+class S15WireMachineUI : public PuzzleDialog {
 public:
     static constexpr int PAIRS = 7;
     // A terminal's partner when it is joined to none.
@@ -33,12 +29,12 @@ public:
         int partnerId = NO_PARTNER;
     };
 
-    // Made in two phases (S15DialogKit::create).
+    // Made in two phases (createDialog).
     S15WireMachineUI() = default;
     ~S15WireMachineUI() override = default;
 
     // "layer_wire_machine.csb" and its fourteen terminals; false when the
-    // file or a terminal cannot be had.
+    // file cannot be loaded or a terminal is missing.
     virtual bool init(Stage15* stage);
     void onEnter() override;
 
@@ -49,7 +45,7 @@ public:
 private:
     void setWireVects();
     void setCloseBTEvent();
-    void onTouchBegan(engine::Touch* touch);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void doTouchWire(Wire* wire);
     // The selected terminal bobs, swelling and shrinking, until let go.
     void doFloatAction(engine::Node* node);

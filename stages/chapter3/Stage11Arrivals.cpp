@@ -8,6 +8,7 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/TextMgr.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
 namespace {
@@ -67,8 +68,7 @@ void Stage11::checkSceneObj(SceneObj* object)
         arriveAtToolbox();
     } else if (obj.ID == "DoorTool") {
         if (m_isCircuitReady)
-            if (S11CircuitUI* dialog = S11CircuitUI::create(this))
-                addChild(dialog);
+            openDialog<S11CircuitUI>(this, DIALOG_Z_DEFAULT, this);
     } else if (obj.ID == "TP11To12") {
         if (!obj.isTPEnable)
             showDialogue(TextMgr::VALUE("TID_S_03_01_ROADBLOCK_INTRO"), true);

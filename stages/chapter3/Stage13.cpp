@@ -7,6 +7,7 @@
 #include "stages/chapter3/S13SafetyBoxUI.h"
 
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
 namespace {
@@ -114,14 +115,12 @@ void Stage13::doSatetyBoxSuccess()
 
 void Stage13::showBookUI()
 {
-    if (S13BookUI* book = S13BookUI::create(this))
-        addChild(book);
+    openDialog<S13BookUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage13::showSafetyBoxUI()
 {
-    if (S13SafetyBoxUI* safe = S13SafetyBoxUI::create(this))
-        addChild(safe);
+    openDialog<S13SafetyBoxUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage13::setObjTouch(const std::string& id, bool touchable)

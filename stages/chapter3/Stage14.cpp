@@ -9,6 +9,7 @@
 #include "foundation/GameNames.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
@@ -94,13 +95,9 @@ void Stage14::propStateChgedCallback(engine::Ref* object)
 void Stage14::showKeyboardUI()
 {
     pauseCurScene();
-    S14KeyboardUI* keyboard = S14KeyboardUI::create(this, m_stepMgr.isDone("USE_FLUORESCER"));
-    if (keyboard == nullptr) {
-        // Without its dialog the paused scene would never go on.
+    // Without its dialog the paused scene would never go on.
+    if (openDialog<S14KeyboardUI>(this, DIALOG_Z_DEFAULT, this, m_stepMgr.isDone("USE_FLUORESCER")) == nullptr)
         resumeCurScene();
-        return;
-    }
-    addChild(keyboard);
 }
 
 void Stage14::passwordInputResult(bool right)

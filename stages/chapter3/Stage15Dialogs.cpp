@@ -5,7 +5,6 @@
 
 #include "stages/chapter3/S15CalculatorUI.h"
 #include "stages/chapter3/S15CodeMachineUI.h"
-#include "stages/chapter3/S15DialogKit.h"
 #include "stages/chapter3/S15ElectircBoxUI.h"
 #include "stages/chapter3/S15GearBoxUI.h"
 #include "stages/chapter3/S15KeyHoleUI.h"
@@ -23,40 +22,41 @@
 #include "stages/chapter3/S15WireMachineUI.h"
 
 #include "foundation/SoundMgr.h"
+#include "stage/DialogOpener.h"
 #include "stage/Prop.h"
 
 #include <utility>
 
 namespace {
 
-// The stage is not paused beneath a dialog; the dialog removes itself.
+// "ui_open.mp3", then a new dialog at the default z-order. The stage is not
+// paused beneath it; the dialog removes itself.
 template <class Dialog, class... Args>
-void openDialog(Stage15* stage, Args&&... args)
+void openWithSound(Stage15* stage, Args&&... args)
 {
     SoundMgr::getInstance()->playEffect("ui_open.mp3");
-    if (Dialog* dialog = S15DialogKit::create<Dialog>(std::forward<Args>(args)...))
-        stage->addChild(dialog);
+    openDialog<Dialog>(stage, DIALOG_Z_DEFAULT, std::forward<Args>(args)...);
 }
 
 } // namespace
 
-void Stage15::showReflectionUI() { openDialog<S15MirrorReflectionUI>(this, this); }
-void Stage15::showKingPaintUI() { openDialog<S15KingPaintUI>(this, this); }
-void Stage15::showStoneDeskUI() { openDialog<S15StoneDeskUI>(this, this); }
-void Stage15::showScence3DoorSwitchUI() { openDialog<S15Scene3DoorUI>(this, this); }
-void Stage15::showElectricBoxUI() { openDialog<S15ElectircBoxUI>(this, this); }
-void Stage15::showGearBoxUI() { openDialog<S15GearBoxUI>(this, this); }
-void Stage15::showKeyHoleUI() { openDialog<S15KeyHoleUI>(this, this); }
-void Stage15::showMicroscopeUI() { openDialog<S15MicroscopeUI>(this, this, isLadybugInMicroscope); }
-void Stage15::showCodeMachineUI() { openDialog<S15CodeMachineUI>(this, this); }
-void Stage15::showMouldUI() { openDialog<S15MouldUI>(this, this); }
-void Stage15::showStarLocationUI() { openDialog<S15StarLocationUI>(this); }
-void Stage15::showTelescopeUI() { openDialog<S15TelescopeUI>(this, this); }
-void Stage15::showCalculatorUI() { openDialog<S15CalculatorUI>(this, this); }
-void Stage15::showWireMachineUI() { openDialog<S15WireMachineUI>(this, this); }
-void Stage15::showNumbersRoundUI() { openDialog<S15NumbersRoundUI>(this, this); }
-void Stage15::showMoseComputerUI() { openDialog<S15MoseComputerUI>(this, this); }
-void Stage15::showThreeArrowUI() { openDialog<S15ThreeArrowUI>(this, this); }
+void Stage15::showReflectionUI() { openWithSound<S15MirrorReflectionUI>(this, this); }
+void Stage15::showKingPaintUI() { openWithSound<S15KingPaintUI>(this, this); }
+void Stage15::showStoneDeskUI() { openWithSound<S15StoneDeskUI>(this, this); }
+void Stage15::showScence3DoorSwitchUI() { openWithSound<S15Scene3DoorUI>(this, this); }
+void Stage15::showElectricBoxUI() { openWithSound<S15ElectircBoxUI>(this, this); }
+void Stage15::showGearBoxUI() { openWithSound<S15GearBoxUI>(this, this); }
+void Stage15::showKeyHoleUI() { openWithSound<S15KeyHoleUI>(this, this); }
+void Stage15::showMicroscopeUI() { openWithSound<S15MicroscopeUI>(this, this, isLadybugInMicroscope); }
+void Stage15::showCodeMachineUI() { openWithSound<S15CodeMachineUI>(this, this); }
+void Stage15::showMouldUI() { openWithSound<S15MouldUI>(this, this); }
+void Stage15::showStarLocationUI() { openWithSound<S15StarLocationUI>(this); }
+void Stage15::showTelescopeUI() { openWithSound<S15TelescopeUI>(this, this); }
+void Stage15::showCalculatorUI() { openWithSound<S15CalculatorUI>(this, this); }
+void Stage15::showWireMachineUI() { openWithSound<S15WireMachineUI>(this, this); }
+void Stage15::showNumbersRoundUI() { openWithSound<S15NumbersRoundUI>(this, this); }
+void Stage15::showMoseComputerUI() { openWithSound<S15MoseComputerUI>(this, this); }
+void Stage15::showThreeArrowUI() { openWithSound<S15ThreeArrowUI>(this, this); }
 
 void Stage15::doSuccessReflectUI()
 {

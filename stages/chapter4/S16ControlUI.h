@@ -1,14 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include "engine/ui/Widget.h"
-
-namespace engine {
-class Event;
-class Ref;
-class Touch;
-} // namespace engine
+#include "stage/PuzzleDialog.h"
 
 class Stage16;
 
@@ -18,32 +10,31 @@ class Stage16;
 // again at will; it closes by itself once the battery is in the submarine.
 // It covers the screen and swallows every touch its buttons do not take,
 // and it does not pause the stage, whose frames move the hook.
-class S16ControlUI : public BaseLayer {
+class S16ControlUI : public PuzzleDialog {
 public:
     static constexpr int BACK_TAG = 100;
     static constexpr int LEFT_TAG = 101;
     static constexpr int RIGHT_TAG = 102;
 
-    // Made in two phases by Stage16::showControlUI: constructed, init with
-    // the stage, then handed to reference counting.
+    // Made in two phases (createDialog).
     S16ControlUI() = default;
     ~S16ControlUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file and the buttons; "ui_open.mp3". False
     // when the layer cannot be set up or the scene file cannot be loaded
     // (a panel without buttons would hold every touch for good).
     virtual bool init(Stage16* stage);
 
+protected:
     // A touch no button takes: the lever pulled when it lies under the
     // touch and the controls are enabled. Always claimed, never passed on.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
     // The move and back buttons, by their tags: a move starts at the
     // press while the controls are enabled; every release stops the hook.
-    void onButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    void wireButton(const char* name, int tag);
+    void onButton(engine::ui::Widget* button, engine::ui::Widget::TouchEventType type);
+    static void setButtonTag(engine::ui::Widget* button, int tag);
 
     Stage16* m_stage = nullptr;
 };

@@ -2,23 +2,15 @@
 
 #include "stages/chapter4/Stage17.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/RotateActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/base/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/scenefile/Timeline.h"
-#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -39,33 +31,21 @@ bool isAnswer(int symbol)
 S17InputPasswordUI::~S17InputPasswordUI()
 {
     for (engine::Node* symbol : m_symbolSprites)
-        symbol->release();
+        if (symbol != nullptr)
+            symbol->release();
 }
 
 bool S17InputPasswordUI::init(Stage17* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(kFile, "Enlarge"))
         return false;
     m_stage = stage;
-    m_rootNode = DialogFile::loadSized(kFile);
-    if (m_rootNode == nullptr) {
-        engine::log("%s cannot be loaded; the dialog is not shown", kFile);
-        return false;
-    }
-    addChild(m_rootNode);
-    if (engine::Timeline* timeline = UIHelper::createActionTimeline(kFile, "Enlarge", false)) {
-        m_rootNode->runAction(timeline);
-        runAction(engine::Sequence::create(engine::DelayTime::create(0),
-                                           engine::CallFunc::create([timeline] { timeline->play("Turn", true); })));
-    }
+    if (engine::Timeline* timeline = pageTimeline())
+        later(0, [timeline] { timeline->play("Turn", true); });
     setVects();
     setSureBTEvent();
     setCloseBTEvent();
-
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    takeTouches();
     return true;
 }
 
@@ -73,39 +53,35 @@ void S17InputPasswordUI::setVects()
 {
     for (int k = 1; k <= SYMBOLS; ++k) {
         if (k <= PLACES)
-            if (engine::Node* place = DialogFile::find<engine::Node>(m_rootNode, format("R%d", k), kFile))
+            if (engine::Node* place = findNode(format("R%d", k)))
                 m_answerPlaces.push_back(place->getPosition());
-        if (engine::Node* symbol = DialogFile::find<engine::Node>(m_rootNode, format("S%d", k), kFile)) {
+        engine::Node* symbol = findNode(format("S%d", k));
+        if (symbol != nullptr)
             symbol->retain();
-            m_symbolSprites.push_back(symbol);
-        } else {
-            m_symbolSprites.push_back(nullptr);
+        m_symbolSprites.push_back(symbol);
+        Password* password = passwordOf(k);
+        password->node = findNode(format("M%d", k));
+        if (password->node != nullptr) {
+            password->node->setVisible(false);
+            password->homePosition = password->node->getPosition();
         }
-        Password& password = m_passwords[k - 1];
-        password.node = DialogFile::find<engine::Node>(m_rootNode, format("M%d", k), kFile);
-        if (password.node != nullptr) {
-            password.node->setVisible(false);
-            password.homePosition = password.node->getPosition();
-        }
-        password.isRight = isAnswer(k);
+        password->isRight = isAnswer(k);
     }
 }
 
 void S17InputPasswordUI::setSureBTEvent()
 {
-    auto* sure = DialogFile::find<engine::ui::Widget>(m_rootNode, "InputPasswordSureBT", kFile);
-    if (sure == nullptr)
-        return;
-    sure->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    // Acts the moment it is pressed.
+    onTouchEvents("InputPasswordSureBT", [this](engine::ui::Widget*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::BEGAN || !m_isTouchEnabled)
             return;
         for (size_t i = 0; i < m_pickedQueue.size(); ++i) {
-            Password* password = m_pickedQueue[i];
+            Password* password = passwordOf(m_pickedQueue.symbols()[i]);
             if (password->isMoved)
                 continue;
             m_isTouchEnabled = false;
             password->isMoved = true;
-            SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+            play(TAP_SOUND);
             doPassWordMove(password, i);
         }
     });
@@ -113,16 +89,14 @@ void S17InputPasswordUI::setSureBTEvent()
 
 void S17InputPasswordUI::setCloseBTEvent()
 {
-    auto* close = DialogFile::find<engine::ui::Widget>(m_rootNode, "InputPasswordClseBT", kFile);
-    if (close == nullptr)
-        return;
-    close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    // Acts the moment it is pressed.
+    onTouchEvents("InputPasswordClseBT", [this](engine::ui::Widget*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::BEGAN || !m_isTouchEnabled)
             return;
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
+        play(CLOSE_SOUND);
         if (m_stage != nullptr)
             m_stage->setTouchEnable(true);
-        removeFromParentAndCleanup(true);
+        close();
     });
 }
 
@@ -130,33 +104,36 @@ bool S17InputPasswordUI::onTouchBegan(engine::Touch* touch, engine::Event* /*eve
 {
     if (!m_isTouchEnabled)
         return true;
-    engine::Node* parent = DialogFile::find<engine::Node>(m_rootNode, "passwordTouchParent", kFile);
+    engine::Node* parent = findNode("passwordTouchParent");
     if (parent == nullptr)
         return true;
     const engine::Vec2 point = parent->convertToNodeSpace(touch->getLocation());
-    Password* taken = nullptr;
-    for (size_t i = 0; i < m_symbolSprites.size() && taken == nullptr; ++i)
-        if (m_symbolSprites[i] != nullptr && !m_passwords[i].isSelected &&
-            m_symbolSprites[i]->getBoundingBox().containsPoint(point))
-            taken = &m_passwords[i];
-    if (taken == nullptr)
+    int taken = 0;
+    for (int k = 1; k <= SYMBOLS && taken == 0; ++k) {
+        const engine::Node* symbol = m_symbolSprites[static_cast<size_t>(k - 1)];
+        if (symbol != nullptr && !passwordOf(k)->isSelected && symbol->getBoundingBox().containsPoint(point))
+            taken = k;
+    }
+    if (taken == 0)
         return true;
 
-    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-    if (m_pickedQueue.size() == PLACES) {
-        setSelectToNormal(m_pickedQueue.front());
-        m_pickedQueue.pop_front();
+    play(TAP_SOUND);
+    // A fourth pick drops the oldest.
+    if (m_pickedQueue.isFull()) {
+        setSelectToNormal(passwordOf(m_pickedQueue.symbols().front()));
+        m_pickedQueue.removeFirst();
     }
-    m_pickedQueue.push_back(taken);
-    if (taken->node != nullptr)
-        taken->node->setVisible(true);
-    taken->isSelected = true;
+    m_pickedQueue.add(taken);
+    Password* password = passwordOf(taken);
+    if (password->node != nullptr)
+        password->node->setVisible(true);
+    password->isSelected = true;
     return true;
 }
 
 void S17InputPasswordUI::doPassWordMove(Password* password, size_t index)
 {
-    SoundMgr::getInstance()->playEffect("glass_move.mp3");
+    play("glass_move.mp3");
     if (password->node == nullptr || index >= m_answerPlaces.size()) {
         checkAnswer();
         return;
@@ -169,24 +146,23 @@ void S17InputPasswordUI::doPassWordMove(Password* password, size_t index)
 
 void S17InputPasswordUI::checkAnswer()
 {
-    if (m_pickedQueue.size() != PLACES) {
+    if (!m_pickedQueue.isFull()) {
         m_isTouchEnabled = true;
         return;
     }
     if (isAllRight()) {
-        if (engine::Node* ring = UIHelper::getChild(m_rootNode, "Round"))
+        if (engine::Node* ring = findNode("Round"))
             ring->runAction(engine::RotateBy::create(kCheckSeconds, kRingTurn));
-        runAction(engine::Sequence::create(engine::DelayTime::create(kCheckSeconds), engine::CallFunc::create([this] {
-                                               if (m_stage != nullptr)
-                                                   m_stage->doSuccessInputPasswordUI();
-                                               removeFromParentAndCleanup(true);
-                                           })));
+        reportLater(kCheckSeconds, [this] {
+            if (m_stage != nullptr)
+                m_stage->doSuccessInputPasswordUI();
+        });
         return;
     }
-    runAction(engine::Sequence::create(engine::DelayTime::create(kCheckSeconds), engine::CallFunc::create([this] {
-                                           reStart();
-                                           m_isTouchEnabled = true;
-                                       })));
+    later(kCheckSeconds, [this] {
+        reStart();
+        m_isTouchEnabled = true;
+    });
 }
 
 void S17InputPasswordUI::setSelectToNormal(Password* password)
@@ -201,15 +177,15 @@ void S17InputPasswordUI::setSelectToNormal(Password* password)
 
 void S17InputPasswordUI::reStart()
 {
-    for (Password* password : m_pickedQueue)
-        setSelectToNormal(password);
+    for (int symbol : m_pickedQueue.symbols())
+        setSelectToNormal(passwordOf(symbol));
     m_pickedQueue.clear();
 }
 
 bool S17InputPasswordUI::isAllRight() const
 {
-    for (const Password* password : m_pickedQueue)
-        if (!password->isRight)
+    for (int symbol : m_pickedQueue.symbols())
+        if (!m_passwords[static_cast<size_t>(symbol - 1)].isRight)
             return false;
     return true;
 }

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/CodeEntry.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 
 #include <array>
-#include <deque>
 #include <vector>
 
 namespace engine {
-class Event;
 class Node;
-class Touch;
 } // namespace engine
 
 class Stage17;
@@ -25,7 +23,7 @@ class Stage17;
 // and the player picks again. Its confirm and close buttons act the moment
 // they are pressed, and neither acts while symbols fly or during the check.
 // Each opening starts with nothing picked.
-class S17InputPasswordUI : public BaseLayer {
+class S17InputPasswordUI : public PuzzleDialog {
 public:
     static constexpr int SYMBOLS = 9;
     static constexpr int PLACES = 3;
@@ -40,17 +38,23 @@ public:
         bool isRight = false;
     };
 
+    // Made in two phases (createDialog).
     S17InputPasswordUI() = default;
     ~S17InputPasswordUI() override;
 
     // False when the dialog's file cannot be had.
     virtual bool init(Stage17* stage);
 
+protected:
+    // A tap on a symbol not yet picked picks it. Always claimed.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
 private:
     void setVects();
     void setSureBTEvent();
     void setCloseBTEvent();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    // The record of symbol 1 to 9.
+    Password* passwordOf(int symbol) { return &m_passwords[static_cast<size_t>(symbol - 1)]; }
     // The copy flies to answer place `index` turning a full turn; the check
     // follows.
     void doPassWordMove(Password* password, size_t index);
@@ -62,10 +66,10 @@ private:
     bool isAllRight() const;
 
     Stage17* m_stage = nullptr;
-    engine::Node* m_rootNode = nullptr;
     bool m_isTouchEnabled = true;
     std::vector<engine::Node*> m_symbolSprites;
     std::vector<engine::Vec2> m_answerPlaces;
     std::array<Password, SYMBOLS> m_passwords;
-    std::deque<Password*> m_pickedQueue;
+    // The symbols picked (1 to 9), oldest first.
+    CodeEntry m_pickedQueue{PLACES};
 };

@@ -2,12 +2,6 @@
 
 #include "stages/chapter4/Stage17.h"
 
-#include "stage/Grid.h"
-
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
-
 namespace {
 
 constexpr float kResultDelay = 1.5f;
@@ -16,13 +10,13 @@ constexpr float kResultDelay = 1.5f;
 
 bool S17OpenDoorUI::init(Stage17* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog("layer_open_door_ui_01.csb"))
         return false;
-    if (!initBoard(stage, {"layer_open_door_ui_01.csb", "BoardParent", "OpenDoorUICloseBT", 3, 3, "Board%d", 1}))
-        return false;
+    setCloseBTEvent(findWidget("OpenDoorUICloseBT"));
+    initBoard(stage, findNode("BoardParent"), {3, 3, "Board%d", 1});
     // A shuffle that left the picture whole: its corners change places.
     if (isRight())
-        swapTiles(tiles().front(), tiles().back());
+        swapFirstAndLast();
     return true;
 }
 
@@ -40,9 +34,8 @@ void S17OpenDoorUI::onSwapped()
     if (!isRight())
         return;
     m_isTouchEnabled = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kResultDelay), engine::CallFunc::create([this] {
-                                           if (m_stage != nullptr)
-                                               m_stage->doSucceesOpenDoorUI();
-                                           removeFromParentAndCleanup(true);
-                                       })));
+    reportLater(kResultDelay, [this] {
+        if (m_stage != nullptr)
+            m_stage->doSucceesOpenDoorUI();
+    });
 }

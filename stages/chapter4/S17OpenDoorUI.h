@@ -8,6 +8,7 @@
 // through the stage and closes.
 class S17OpenDoorUI : public S17TileSwapUI {
 public:
+    // Made in two phases (createDialog).
     S17OpenDoorUI() = default;
 
     // False when the board's file cannot be had.

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 // Stage 17's paper from the clothes in the cell: the hint to the end door's
 // symbols, read and closed. It has no touch listener of its own; its scene
 // file's full-screen panel keeps the touches off the stage while it is open.
-class S17PaperUI : public BaseLayer {
+class S17PaperUI : public PuzzleDialog {
 public:
-    // Null when the paper's file cannot be had.
-    static S17PaperUI* create();
-
-    bool init() override;
-
-protected:
+    // Made in two phases (createDialog).
     S17PaperUI() = default;
+    // False when the paper's file or its close button cannot be had.
+    bool init() override;
 
 private:
     bool createUINode();
-    bool setCloseBTEvent(engine::Node* root);
+    bool setCloseBTEvent();
 };

@@ -3,14 +3,8 @@
 #include "stages/chapter4/Stage17.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
-#include "stage/Grid.h"
 
 #include "engine/actions/Blink.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 
 #include <array>
 
@@ -27,15 +21,15 @@ constexpr float kResultDelay = 3.5f;
 
 bool S17Scene2LiftUI::init(Stage17* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog("layer_lift_ui_02.csb"))
         return false;
-    if (!initBoard(stage, {"layer_lift_ui_02.csb", "CBoardParent", "Scene2LiftUICloseBT", 4, kColumns, "CBoard%d", 2}))
-        return false;
+    setCloseBTEvent(findWidget("Scene2LiftUICloseBT"));
+    initBoard(stage, findNode("CBoardParent"), {4, kColumns, "CBoard%d", 2});
     updateRightVisible();
     // A shuffle that left the board solved: its first and last tiles change
     // places; the lamps stay as they are until the first swap.
     if (allHome())
-        swapTiles(tiles().front(), tiles().back());
+        swapFirstAndLast();
     return true;
 }
 
@@ -48,7 +42,7 @@ void S17Scene2LiftUI::updateRightVisible()
         if (!board[i]->isInPlace())
             lit[i % kColumns] = false;
     for (int k = 1; k <= kColumns; ++k)
-        if (engine::Node* lamp = UIHelper::getChild(m_rootNode, format("CircuitOk%d", k)))
+        if (engine::Node* lamp = findNode(format("CircuitOk%d", k)))
             lamp->setVisible(lit[k - 1]);
 }
 
@@ -63,18 +57,15 @@ void S17Scene2LiftUI::onSwapped()
     if (!isRight())
         return;
     m_isTouchEnabled = false;
-    if (engine::Node* light = UIHelper::getChild(this, "CircuitLight")) {
+    if (engine::Node* light = findNode("CircuitLight")) {
         light->setOpacity(255);
         light->runAction(engine::Blink::create(kBlinkSeconds, kBlinks));
     }
     for (float seconds : kLampSoundSeconds)
-        runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([] {
-                                               SoundMgr::getInstance()->playEffect("light.mp3");
-                                           })));
-    runAction(engine::Sequence::create(engine::DelayTime::create(kResultDelay), engine::CallFunc::create([this] {
-                                           SoundMgr::getInstance()->playEffect("electricity_ok.mp3");
-                                           if (m_stage != nullptr)
-                                               m_stage->doSuccessScene2LiftUI();
-                                           removeFromParentAndCleanup(true);
-                                       })));
+        later(seconds, [] { play("light.mp3"); });
+    reportLater(kResultDelay, [this] {
+        play("electricity_ok.mp3");
+        if (m_stage != nullptr)
+            m_stage->doSuccessScene2LiftUI();
+    });
 }

@@ -10,6 +10,7 @@
 // closes.
 class S17Scene2LiftUI : public S17TileSwapUI {
 public:
+    // Made in two phases (createDialog).
     S17Scene2LiftUI() = default;
 
     // False when the board's file cannot be had.

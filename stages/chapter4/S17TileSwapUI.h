@@ -1,78 +1,62 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
+#include "stage/TileBoard.h"
 
-#include <string>
 #include <vector>
 
-namespace engine {
-class Event;
-class Node;
-class Touch;
-} // namespace engine
-
 class Stage17;
-struct Grid;
 
 // What stage 17's two tile boards share: the door lock's picture
 // (S17OpenDoorUI) and the left lift's circuit (S17Scene2LiftUI). The board
 // comes shuffled; a tapped tile bobs, and the next tapped tile swaps places
-// with it (the bobbing one tapped again only drops back). Each board says
-// when it is solved and what its solving does. Its close button leaves
-// without a result and gives the stage its touch back; every opening
-// shuffles anew.
+// with it (the bobbing one tapped again only drops back). After either each
+// board judges whether it is solved and says what its solving does. Its
+// close button leaves without a result and gives the stage its touch back;
+// every opening shuffles anew.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S17TileSwapUI : public BaseLayer {
+class S17TileSwapUI : public PuzzleDialog {
 public:
-    ~S17TileSwapUI() override;
-
     // Whether the board counts as solved.
     virtual bool isRight() = 0;
 
 protected:
-    // Where a board lies in its scene file.
-    struct BoardFile {
-        const char* file;
-        const char* tilesParent;
-        const char* closeButton;
+    // How a board's tiles are named: the tile of row r, column c is
+    // `tileName` formatted with cols * r + c + firstTile.
+    struct BoardShape {
         int rows;
         int cols;
-        // The name of the tile of row r, column c is `tileName` formatted
-        // with cols * r + c + firstTile.
         const char* tileName;
         int firstTile;
     };
 
     S17TileSwapUI() = default;
 
-    // Loads the board's file, wires its close button and its touch, makes
-    // its tiles home and shuffles them. False when the file cannot be had.
-    bool initBoard(Stage17* stage, const BoardFile& board);
+    // After initDialog: the board's tiles home under `tilesParent` (where
+    // touches are taken), then shuffled; the board takes every touch.
+    void initBoard(Stage17* stage, engine::Node* tilesParent, const BoardShape& shape);
     // 50 swaps of two tiles drawn from the engine's random source (the same
     // tile may be drawn twice).
     virtual void randGrid();
-    // `a` takes `b`'s cell and node position and `b` takes `a`'s old ones;
-    // `a`'s saved position becomes `b`'s old one.
-    static void swapTiles(Grid* a, Grid* b);
-    // After every swap the player makes.
+    // The first and the last tile change places, as in the shuffle.
+    void swapFirstAndLast();
+    // The close button: while the board is live, "ui_close.mp3", the stage
+    // gets its touch back and the board closes.
+    void setCloseBTEvent(engine::ui::Widget* button);
+    // After every second tap on a tile, whether it swapped or put the lifted
+    // tile down again.
     virtual void onSwapped() = 0;
-    // The lifted tile bobs up and down until its actions stop.
-    static void doFloatAction(engine::Node* node);
 
-    const std::vector<Grid*>& tiles() const { return m_tiles; }
-    bool allHome() const;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    engine::Node* m_rootNode = nullptr;
+    const std::vector<Grid*>& tiles() const { return m_board.tiles(); }
+    bool allHome() const { return m_board.isWhole(); }
+
     Stage17* m_stage = nullptr;
-    Grid* m_selectedTile = nullptr;
     bool m_isTouchEnabled = true;
 
 private:
-    void setCloseBTEvent(const std::string& name);
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-
-    std::vector<Grid*> m_tiles;
-    std::string m_file;
-    std::string m_tilesParent;
+    TileBoard m_board;
+    engine::Node* m_tilesParent = nullptr;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
-class Node;
 class Timeline;
 } // namespace engine
 
@@ -13,12 +12,13 @@ class Stage18;
 // "BackGround" with the markers "Pass1" to "Pass5", "BackBT" closes it. It
 // has no touch listener of its own: its scene file's full-screen panel
 // keeps touches off the stage.
-class S18MonitorFrameUI : public BaseLayer {
+class S18MonitorFrameUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_monitor_frame_ui.csb";
     static constexpr int CAMERAS = 5;
 
-    static S18MonitorFrameUI* create(Stage18* stage);
+    // Made in two phases (createDialog).
+    S18MonitorFrameUI() = default;
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage18* stage);
     ~S18MonitorFrameUI() override;
@@ -26,12 +26,8 @@ public:
     // Shows the current camera's picture and marker.
     void chgNextScene();
 
-protected:
-    S18MonitorFrameUI() = default;
-
 private:
     Stage18* m_stage = nullptr;
-    engine::Node* m_root = nullptr;
     // Held while the viewer lives.
     engine::Timeline* m_timeline = nullptr;
     int m_camera = 1;

@@ -1,18 +1,12 @@
 #include "stages/chapter4/S18MonitorUI.h"
 
-#include "stages/chapter4/S18PadKeys.h"
 #include "stages/chapter4/Stage18.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
-#include "foundation/SoundMgr.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/RotateActions.h"
-#include "engine/actions/Sequence.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -21,74 +15,53 @@ constexpr float kLockOpenAngle = 30;
 
 } // namespace
 
-S18MonitorUI* S18MonitorUI::create(Stage18* stage)
-{
-    auto* dialog = new S18MonitorUI();
-    if (!dialog->init(stage)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 bool S18MonitorUI::init(Stage18* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE))
         return false;
+    takeTouches();
     m_stage = stage;
     m_inputOn = true;
-    m_root = S18PadKeys::open(this, SCENE_FILE);
-    if (m_root == nullptr)
-        return false;
-    S18PadKeys::wire(m_root, SCENE_FILE, "B%d", KEYS, {"BOk", "BackBT"},
-                     [this](engine::ui::Widget* button) { onButton(button); });
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    onNumberedRelease("B%d", 1, KEYS, [this](engine::ui::Widget* key) { onKey(key); });
+    onRelease("BOk", [this](engine::ui::Widget*) {
+        if (!m_inputOn)
+            return;
+        play("button_press.mp3");
+        checkResult();
+    });
+    closeOn("BackBT", CLOSE_SOUND, [this] { return m_inputOn; });
+    play(OPEN_SOUND);
     return true;
 }
 
-void S18MonitorUI::onButton(engine::ui::Widget* button)
+void S18MonitorUI::onKey(engine::ui::Widget* key)
 {
-    if (!m_inputOn)
+    if (!m_inputOn || !m_entries.add(key->getTag()))
         return;
-    const int tag = button->getTag();
-    if (tag >= 1 && tag <= KEYS) {
-        if (m_entries.size() >= MAX_ENTRIES)
-            return;
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-        m_entries.push_back(tag);
-        refreshPassword();
-    } else if (button->getName() == "BOk") {
-        SoundMgr::getInstance()->playEffect("button_press.mp3");
-        checkResult();
-    } else if (button->getName() == "BackBT") {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-    }
+    play(TAP_SOUND);
+    refreshPassword();
 }
 
 void S18MonitorUI::refreshPassword()
 {
-    S18PadKeys::copyIntoSlot(m_root, SCENE_FILE, format("B%d", m_entries.back()),
-                             format("S%d", static_cast<int>(m_entries.size())));
+    const std::string slot = format("S%d", static_cast<int>(m_entries.size()));
+    // The copy bears the key's name; only the key itself takes touches.
+    if (engine::ui::Widget* copy = copyToSlot(slot, findWidget(format("B%d", m_entries.fromNewest(0)))))
+        copy->setTouchEnabled(false);
 }
 
 void S18MonitorUI::checkResult()
 {
-    const bool right = m_entries.size() >= MAX_ENTRIES && std::equal(std::begin(CODE), std::end(CODE), m_entries.begin());
-    if (!right) {
+    if (!m_entries.matches(std::vector<int>(std::begin(CODE), std::end(CODE)), CodeEntry::Order::AS_ENTERED)) {
         // The stage opens a fresh pad; this one goes at once.
         m_stage->monitorResult(false);
-        removeFromParentAndCleanup(true);
+        close();
         return;
     }
-    if (engine::Node* round = UIHelper::getChild(m_root, "Round"))
+    if (engine::Node* round = findNode("Round"))
         round->runAction(engine::RotateBy::create(kOpenSeconds, 360));
-    if (engine::Node* lock = UIHelper::getChild(m_root, "Lock"))
+    if (engine::Node* lock = findNode("Lock"))
         lock->setRotation(kLockOpenAngle);
     m_inputOn = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kOpenSeconds), engine::CallFunc::create([this] {
-                                           m_stage->monitorResult(true);
-                                           removeFromParentAndCleanup(true);
-                                       })));
+    reportLater(kOpenSeconds, [this] { m_stage->monitorResult(true); });
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include <vector>
+#include "stage/CodeEntry.h"
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
 class Node;
-namespace ui {
-class Widget;
-} // namespace ui
 } // namespace engine
 
 class Stage18;
@@ -18,7 +14,7 @@ class Stage18;
 // again), "BOk" and "BackBT". The right code turns "Round" and opens
 // "Lock", and tells the stage 1 s later; any other verdict at once. It
 // swallows every touch.
-class S18MonitorUI : public BaseLayer {
+class S18MonitorUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_monitor_unlock_ui.csb";
     static constexpr int KEYS = 8;
@@ -26,20 +22,17 @@ public:
     // The keys of the right code, in order.
     static constexpr int CODE[MAX_ENTRIES] = {1, 4, 7};
 
-    static S18MonitorUI* create(Stage18* stage);
+    // Made in two phases (createDialog).
+    S18MonitorUI() = default;
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage18* stage);
 
-protected:
-    S18MonitorUI() = default;
-
 private:
-    void onButton(engine::ui::Widget* button);
+    void onKey(engine::ui::Widget* key);
     void refreshPassword();
     void checkResult();
 
     Stage18* m_stage = nullptr;
-    engine::Node* m_root = nullptr;
-    std::vector<int> m_entries;
+    CodeEntry m_entries{MAX_ENTRIES};
     bool m_inputOn = true;
 };

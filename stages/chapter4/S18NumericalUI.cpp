@@ -2,12 +2,9 @@
 
 #include "stages/chapter4/Stage18.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
 #include "engine/nodes/Sprite.h"
-#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -15,17 +12,6 @@ namespace {
 constexpr int kPictureOffset = 12;
 
 } // namespace
-
-S18NumericalUI* S18NumericalUI::create(Stage18* stage)
-{
-    auto* panel = new S18NumericalUI();
-    if (!panel->init(stage)) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
 
 S18NumericalUI::~S18NumericalUI()
 {
@@ -35,25 +21,21 @@ S18NumericalUI::~S18NumericalUI()
 
 bool S18NumericalUI::init(Stage18* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE))
         return false;
-    m_root = DialogFile::load(SCENE_FILE);
-    if (m_root == nullptr)
-        return false;
-    addChild(m_root);
     m_stage = stage;
     for (int n = 1; n <= Stage18::PROGRAM_SIZE; ++n)
-        if (auto* display = DialogFile::find<engine::Sprite>(m_root, format("DisplayStep%d", n), SCENE_FILE)) {
+        if (engine::Sprite* display = findSprite(format("DisplayStep%d", n))) {
             display->setVisible(false);
             display->retain();
             m_displaySteps.push_back(display);
         }
     setNumericalTypes(0);
-    setCommandEvent("ToLeftBT", Stage18::LEFT);
-    setCommandEvent("ToCenterBT", Stage18::CENTRE);
-    setCommandEvent("ToRightBT", Stage18::RIGHT);
-    setCommandEvent("StartBT", Stage18::SUCK);
-    setCommandEvent("StopBT", Stage18::BLOW);
+    onRelease("ToLeftBT", commandEvent(Stage18::LEFT));
+    onRelease("ToCenterBT", commandEvent(Stage18::CENTRE));
+    onRelease("ToRightBT", commandEvent(Stage18::RIGHT));
+    onRelease("StartBT", commandEvent(Stage18::SUCK));
+    onRelease("StopBT", commandEvent(Stage18::BLOW));
     setSureBTEvent();
     setBackBTEvent();
     return true;
@@ -76,37 +58,28 @@ void S18NumericalUI::setNumericalTypes(int command)
     m_stage->setProgramLength(length + 1);
 }
 
-void S18NumericalUI::setCommandEvent(const char* button, int command)
+PuzzleDialog::ButtonHandler S18NumericalUI::commandEvent(int command)
 {
-    if (auto* widget = DialogFile::find<engine::ui::Widget>(m_root, button, SCENE_FILE))
-        widget->addTouchEventListener([this, command](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED)
-                return;
-            SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-            setNumericalTypes(command);
-        });
+    return [this, command](engine::ui::Widget*) {
+        play(TAP_SOUND);
+        setNumericalTypes(command);
+    };
 }
 
 void S18NumericalUI::setSureBTEvent()
 {
-    if (auto* widget = DialogFile::find<engine::ui::Widget>(m_root, "SureBT", SCENE_FILE))
-        widget->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED)
-                return;
-            SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-            m_stage->doStartNumericalAction(true);
-            removeFromParentAndCleanup(true);
-        });
+    onRelease("SureBT", [this](engine::ui::Widget*) {
+        play(TAP_SOUND);
+        m_stage->doStartNumericalAction(true);
+        close();
+    });
 }
 
 void S18NumericalUI::setBackBTEvent()
 {
-    if (auto* widget = DialogFile::find<engine::ui::Widget>(m_root, "BackBT", SCENE_FILE))
-        widget->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED)
-                return;
-            SoundMgr::getInstance()->playEffect("ui_close.mp3");
-            m_stage->doStartNumericalAction(false);
-            removeFromParentAndCleanup(true);
-        });
+    onRelease("BackBT", [this](engine::ui::Widget*) {
+        play(CLOSE_SOUND);
+        m_stage->doStartNumericalAction(false);
+        close();
+    });
 }

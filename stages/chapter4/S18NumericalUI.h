@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
 
@@ -16,11 +16,12 @@ class Stage18;
 // the stage's program; "SureBT" runs it, "BackBT" closes the panel. It has
 // no listener of its own: its scene file's full-screen panel keeps touches
 // off the stage.
-class S18NumericalUI : public BaseLayer {
+class S18NumericalUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_numerical_control_ui.csb";
 
-    static S18NumericalUI* create(Stage18* stage);
+    // Made in two phases (createDialog).
+    S18NumericalUI() = default;
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage18* stage);
     ~S18NumericalUI() override;
@@ -29,16 +30,13 @@ public:
     // arm's post.
     void setNumericalTypes(int command);
 
-protected:
-    S18NumericalUI() = default;
-
 private:
-    void setCommandEvent(const char* button, int command);
+    // The press of a command's button.
+    ButtonHandler commandEvent(int command);
     void setSureBTEvent();
     void setBackBTEvent();
 
     Stage18* m_stage = nullptr;
-    engine::Node* m_root = nullptr;
     // Held while the panel lives.
     std::vector<engine::Sprite*> m_displaySteps;
 };

@@ -2,22 +2,14 @@
 
 #include "stages/chapter4/Stage18.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
+#include "foundation/UIHelper.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
-#include "engine/base/Director.h"
 #include "engine/base/Random.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/ui/Widget.h"
+#include "engine/events/Touch.h"
 
 namespace {
 
-constexpr const char* kTapSound = "tap_icon.mp3";
 constexpr float kSolvedDelay = 1.0f;
 // The piece that always starts upside down, and its turn.
 constexpr int kUpsideDown = 2;
@@ -29,44 +21,20 @@ void S18PuzzleUI::PuzzleNode::chgDir(int d)
     dir = d;
     if (node != nullptr)
         node->setRotation(static_cast<float>(d * 90));
-    SoundMgr::getInstance()->playEffect(kTapSound);
-}
-
-S18PuzzleUI* S18PuzzleUI::create(Stage18* stage)
-{
-    auto* dialog = new S18PuzzleUI();
-    if (!dialog->init(stage)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    play(TAP_SOUND);
 }
 
 bool S18PuzzleUI::init(Stage18* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE))
         return false;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    takeTouches();
     m_stage = stage;
     m_inputOn = true;
-    engine::Node* scene = DialogFile::load(SCENE_FILE);
-    if (scene == nullptr)
-        return false;
-    addChild(scene);
-    m_root = DialogFile::find<engine::Node>(scene, "Root", SCENE_FILE);
-    if (auto* back = DialogFile::find<engine::ui::Widget>(scene, "BackBT", SCENE_FILE))
-        back->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED || !m_inputOn)
-                return;
-            SoundMgr::getInstance()->playEffect("ui_close.mp3");
-            removeFromParentAndCleanup(true);
-        });
+    m_root = findNode("Root");
+    closeOn("BackBT", CLOSE_SOUND, [this] { return m_inputOn; });
     initNodes();
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
@@ -74,7 +42,7 @@ void S18PuzzleUI::initNodes()
 {
     for (int n = 1; n <= PIECES; ++n) {
         PuzzleNode piece;
-        piece.node = DialogFile::find<engine::Node>(m_root, format("A%d", n), SCENE_FILE);
+        piece.node = findNode(format("A%d", n));
         if (piece.node != nullptr)
             piece.homePos = piece.node->getPosition();
         piece.chgDir(static_cast<int>(engine::Random::arc4random() & 3u));
@@ -92,7 +60,7 @@ bool S18PuzzleUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
         engine::Node* slot = UIHelper::getChild(m_root, format("A%d_PT", n));
         if (slot == nullptr || !slot->getBoundingBox().containsPoint(point))
             continue;
-        SoundMgr::getInstance()->playEffect(kTapSound);
+        play(TAP_SOUND);
         PuzzleNode& piece = m_pieces[static_cast<size_t>(n - 1)];
         piece.unplaced = !piece.unplaced;
         if (piece.node == nullptr)
@@ -119,8 +87,5 @@ void S18PuzzleUI::checkResult()
     // The listener stays and swallows the last second's touches unheard,
     // so none reaches the stage under the closing lock.
     m_inputOn = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kSolvedDelay), engine::CallFunc::create([this] {
-                                           m_stage->puzzleCompleted();
-                                           removeFromParentAndCleanup(true);
-                                       })));
+    reportLater(kSolvedDelay, [this] { m_stage->puzzleCompleted(); });
 }

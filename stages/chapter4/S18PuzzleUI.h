@@ -1,15 +1,13 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 
 #include <vector>
 
 namespace engine {
-class Event;
 class Node;
-class Touch;
 } // namespace engine
 
 class Stage18;
@@ -20,7 +18,7 @@ class Stage18;
 // "A4_PT" moves its own piece onto it or back to the tray. With all four
 // upright on their slots the stage is told 1 s later and the lock closes.
 // "BackBT" closes it before that; every opening is turned afresh.
-class S18PuzzleUI : public BaseLayer {
+class S18PuzzleUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_unlock_ui_04_03_03.csb";
     static constexpr int PIECES = 4;
@@ -35,19 +33,22 @@ public:
         void chgDir(int d);
     };
 
-    static S18PuzzleUI* create(Stage18* stage);
+    // Made in two phases (createDialog).
+    S18PuzzleUI() = default;
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage18* stage);
 
 protected:
-    S18PuzzleUI() = default;
+    // A tap on a slot moves its piece in or out; else the tapped pieces in
+    // the tray turn. Always claimed.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
     void initNodes();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void checkResult();
 
     Stage18* m_stage = nullptr;
+    // "Root", the space of the pieces and slots.
     engine::Node* m_root = nullptr;
     bool m_inputOn = true;
     std::vector<PuzzleNode> m_pieces;

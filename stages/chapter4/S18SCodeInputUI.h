@@ -1,15 +1,7 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include <vector>
-
-namespace engine {
-class Node;
-namespace ui {
-class Widget;
-} // namespace ui
-} // namespace engine
+#include "stage/CodeEntry.h"
+#include "stage/PuzzleDialog.h"
 
 class Stage18;
 
@@ -17,24 +9,21 @@ class Stage18;
 // once, three slots "S1" to "S3" that show the keys taken, "OkBT" (hands
 // the keys to the stage and closes) and "BackBT" (closes). It swallows
 // every touch and plays the tap sound for every button, closing included.
-class S18SCodeInputUI : public BaseLayer {
+class S18SCodeInputUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_end_door_ui_04_03_04.csb";
     static constexpr int KEYS = 8;
     static constexpr int MAX_ENTRIES = 3;
 
-    static S18SCodeInputUI* create(Stage18* stage);
+    // Made in two phases (createDialog).
+    S18SCodeInputUI() = default;
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage18* stage);
 
-protected:
-    S18SCodeInputUI() = default;
-
 private:
-    void onButton(engine::ui::Widget* button);
+    void onKey(engine::ui::Widget* key);
     void refreshPassword();
 
     Stage18* m_stage = nullptr;
-    engine::Node* m_root = nullptr;
-    std::vector<int> m_entries;
+    CodeEntry m_entries{MAX_ENTRIES};
 };

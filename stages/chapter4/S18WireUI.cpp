@@ -2,72 +2,45 @@
 
 #include "stages/chapter4/Stage18.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
+#include "foundation/UIHelper.h"
 
-#include "engine/base/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/ui/Widget.h"
-
-S18WireUI* S18WireUI::create(Stage18* stage)
-{
-    auto* dialog = new S18WireUI();
-    if (!dialog->init(stage)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+#include "engine/events/Touch.h"
 
 bool S18WireUI::init(Stage18* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE))
         return false;
-    addTouchListener();
+    takeTouches();
     m_stage = stage;
     m_inputOn = true;
-    m_sceneNode = DialogFile::load(SCENE_FILE);
-    if (m_sceneNode == nullptr)
-        return false;
-    addChild(m_sceneNode);
-    if (auto* back = DialogFile::find<engine::ui::Widget>(m_sceneNode, "BackBt", SCENE_FILE))
-        back->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED || !m_inputOn)
-                return;
-            hide();
-            m_stage->wireUIClosed();
-        });
+    onRelease("BackBt", [this](engine::ui::Widget*) {
+        if (!m_inputOn)
+            return;
+        // No sound of its own: the stage plays it.
+        hide();
+        m_stage->wireUIClosed();
+    });
     return true;
-}
-
-void S18WireUI::addTouchListener()
-{
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void S18WireUI::hide()
 {
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    stopTakingTouches();
     setVisible(false);
 }
 
 void S18WireUI::showAction()
 {
-    addTouchListener();
+    takeTouches();
     setVisible(true);
-    m_sceneNode->stopAllActions();
-    DialogFile::playOnce(m_sceneNode, SCENE_FILE);
+    m_rootNode->stopAllActions();
+    playAnimation("", false);
 }
 
 bool S18WireUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
-    engine::Node* panel = m_inputOn ? UIHelper::getChild(m_sceneNode, "BgPanel") : nullptr;
+    engine::Node* panel = m_inputOn ? UIHelper::getChild(m_rootNode, "BgPanel") : nullptr;
     if (panel == nullptr)
         return true;
     const engine::Vec2 point = panel->convertToNodeSpace(touch->getLocation());
@@ -75,7 +48,7 @@ bool S18WireUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
         engine::Node* node = panel->getChildByName(format("WirePanel%d", area));
         if (node == nullptr || !node->getBoundingBox().containsPoint(point))
             continue;
-        SoundMgr::getInstance()->playEffect("electricity_tap.mp3");
+        play("electricity_tap.mp3");
         switch (area) {
         case 1:
             m_stage->wireGroup1UpClick();

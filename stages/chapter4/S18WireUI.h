@@ -1,12 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-namespace engine {
-class Event;
-class Node;
-class Touch;
-} // namespace engine
+#include "stage/PuzzleDialog.h"
 
 class Stage18;
 
@@ -16,12 +10,13 @@ class Stage18;
 // "BackBt". Made once when the stage enters and hidden at once; shown again
 // at every visit, hidden by "BackBt" (which tells the stage). Hidden, it
 // takes no touches; shown, it swallows every touch.
-class S18WireUI : public BaseLayer {
+class S18WireUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_circuit_ui_04_03_03.csb";
     static constexpr int TAP_AREAS = 4;
 
-    static S18WireUI* create(Stage18* stage);
+    // Made in two phases (createDialog).
+    S18WireUI() = default;
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage18* stage);
 
@@ -31,16 +26,13 @@ public:
     void showAction();
     // Off once the circuit is solved: taps and "BackBt" do nothing.
     void setInputOn(bool on) { m_inputOn = on; }
-    engine::Node* getSceneNode() const { return m_sceneNode; }
 
 protected:
-    S18WireUI() = default;
+    // A tap on one of the four areas asks the stage to swap its row. Always
+    // claimed.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    void addTouchListener();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-
     Stage18* m_stage = nullptr;
-    engine::Node* m_sceneNode = nullptr;
     bool m_inputOn = true;
 };

@@ -1,15 +1,11 @@
 #include "stages/chapter4/S19HammerMechanismUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage19.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/RotateActions.h"
-#include "engine/actions/Sequence.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 
@@ -23,7 +19,6 @@ constexpr int kTurns = 4;
 // holder covers.
 constexpr int kStartStates[S19HammerMechanismUI::CUBES] = {3, 3, 0, 3, 1, 2};
 constexpr int kStartLocked[] = {4, 5};
-const char* const kButtons[] = {"CloseBT", "GreenBT1", "GreenBT2", "RedBT1", "RedBT2"};
 
 } // namespace
 
@@ -32,23 +27,22 @@ S19HammerMechanismUI::~S19HammerMechanismUI() = default;
 bool S19HammerMechanismUI::init(Stage19* stage)
 {
     // The dialog reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile))
         return false;
-    if (DialogScene::load(this, kFile) == nullptr)
-        return false;
-    DialogScene::swallowTouches(this);
+    takeTouches();
     m_stage = stage;
     m_inputEnabled = true;
-    m_holder = DialogScene::getChild(this, "Holder", kFile);
+    m_holder = findNode("Holder");
     if (m_holder != nullptr)
         m_holder->setRotation(0);
-    for (const char* name : kButtons)
-        DialogScene::onTouch(DialogScene::getChild(this, name, kFile),
-                             [this](engine::ui::Widget* button, engine::ui::Widget::TouchEventType type) {
-                                 onButton(button, type);
-                             });
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    onRelease("CloseBT", handler);
+    onRelease("GreenBT1", handler);
+    onRelease("GreenBT2", handler);
+    onRelease("RedBT1", handler);
+    onRelease("RedBT2", handler);
     initCubeNodes();
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
@@ -57,8 +51,8 @@ void S19HammerMechanismUI::initCubeNodes()
     m_cubes.clear();
     for (int n = 1; n <= CUBES; ++n) {
         auto cube = std::make_unique<CubeNode>();
-        cube->cube = DialogScene::getChild(this, format("Cube%d", n), kFile);
-        cube->light = DialogScene::getChild(this, format("Light%d", n), kFile);
+        cube->cube = findNode(format("Cube%d", n));
+        cube->light = findNode(format("Light%d", n));
         cube->baseAngle = static_cast<float>(n - 1) * HOLDER_STEP;
         cube->state = kStartStates[n - 1];
         show(*cube);
@@ -67,14 +61,13 @@ void S19HammerMechanismUI::initCubeNodes()
     m_lockedCubes.assign(std::begin(kStartLocked), std::end(kStartLocked));
 }
 
-void S19HammerMechanismUI::onButton(engine::ui::Widget* button, engine::ui::Widget::TouchEventType type)
+void S19HammerMechanismUI::onButton(engine::ui::Widget* button)
 {
-    if (type != engine::ui::Widget::TouchEventType::ENDED || !m_inputEnabled)
+    if (!m_inputEnabled)
         return;
     const std::string& name = button->getName();
     if (name == "CloseBT") {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
+        closeWith(CLOSE_SOUND);
         return;
     }
     if (name == "GreenBT1")
@@ -85,9 +78,7 @@ void S19HammerMechanismUI::onButton(engine::ui::Widget* button, engine::ui::Widg
         redBT1Click();
     else if (name == "RedBT2")
         redBT2Click();
-    else
-        return;
-    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+    play(TAP_SOUND);
 }
 
 void S19HammerMechanismUI::greenBT1Click()
@@ -108,10 +99,10 @@ void S19HammerMechanismUI::turnFreeCubes(int quarters)
         CubeNode& cube = *m_cubes[static_cast<size_t>(position)];
         cube.state = (cube.state + quarters) % kTurns;
         show(cube);
+        // After each cube: a press that passes through all lamps lit wins,
+        // though the cubes after it still turn.
+        checkResult();
     }
-    // Once for the whole press: halfway through it the board may pass
-    // through all turns right and away again.
-    checkResult();
 }
 
 void S19HammerMechanismUI::redBT1Click()
@@ -148,13 +139,12 @@ bool S19HammerMechanismUI::checkResult()
     for (const auto& cube : m_cubes)
         if (cube->state != 0)
             return false;
-    SoundMgr::getInstance()->playEffect("light.mp3");
+    play("light.mp3");
     m_inputEnabled = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kResultDelay), engine::CallFunc::create([this] {
-                                           if (m_stage != nullptr)
-                                               m_stage->hammerMechanismCompleted();
-                                           removeFromParentAndCleanup(true);
-                                       })));
+    reportLater(kResultDelay, [this] {
+        if (m_stage != nullptr)
+            m_stage->hammerMechanismCompleted();
+    });
     return true;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include "engine/ui/Widget.h"
+#include "stage/PuzzleDialog.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +19,7 @@ class Stage19;
 // opens. Each opening starts from the same position.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S19HammerMechanismUI : public BaseLayer {
+class S19HammerMechanismUI : public PuzzleDialog {
 public:
     static constexpr int CUBES = 6;
     // A red press turns the holder one cube on.
@@ -39,15 +37,18 @@ public:
     S19HammerMechanismUI() = default;
     ~S19HammerMechanismUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file, the holder, the buttons, the cubes;
     // "ui_open.mp3". False when the layer cannot be set up or the scene
     // file cannot be loaded.
     virtual bool init(Stage19* stage);
     void initCubeNodes();
 
+    // The five buttons' one handler, by the button's name, while the
+    // buttons are enabled: "CloseBT" closes, the others turn or move and
+    // then tap.
+    void onButton(engine::ui::Widget* button);
     // Every free cube a quarter turn on (GreenBT1) or back (GreenBT2); the
-    // win test once the press has turned them all.
+    // win test after each cube.
     void greenBT1Click();
     void greenBT2Click();
     // The holder one place on (RedBT1, 60 degrees more) or back (RedBT2).
@@ -61,7 +62,6 @@ public:
     bool checkResult();
 
 private:
-    void onButton(engine::ui::Widget* button, engine::ui::Widget::TouchEventType type);
     // Every cube the holder leaves free takes `quarters` more turns.
     void turnFreeCubes(int quarters);
     void moveHolder(int places);

@@ -1,15 +1,8 @@
 #include "stages/chapter4/S19HexagonUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage19.h"
 
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
-
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
-#include "engine/actions/Sequence.h"
 #include "engine/events/Touch.h"
 
 #include <algorithm>
@@ -41,35 +34,30 @@ S19HexagonUI::~S19HexagonUI() = default;
 bool S19HexagonUI::init(Stage19* stage)
 {
     // The dialog reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile))
         return false;
     m_stage = stage;
     m_selected = nullptr;
     m_isTouchEnabled = true;
-    if (DialogScene::load(this, kFile) == nullptr)
-        return false;
-    DialogScene::swallowTouches(this, [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    });
-    m_star = DialogScene::getChild(this, "Octagonal", kFile);
-    m_selector = DialogScene::getChild(this, "Selector", kFile);
-    DialogScene::onRelease(DialogScene::getChild(this, "BackBT", kFile), [this] {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-    });
+    takeTouches();
+    m_star = findNode("Octagonal");
+    m_selector = findNode("Selector");
+    closeOn("BackBT");
     initAngleNodes();
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
 void S19HexagonUI::initAngleNodes()
 {
+    // The vertices stand in the star, whose space their boxes are tested in.
+    const DialogPage star(m_star, kFile);
     m_angles.clear();
     for (const auto& vertex : kVertices) {
         auto angle = std::make_unique<AngleNode>();
         angle->name = vertex.name;
         angle->links = {vertex.links[0], vertex.links[1]};
-        angle->widget = DialogScene::getChild(m_star, vertex.name, kFile);
+        angle->widget = star.findNode(vertex.name);
         angle->kind = vertex.start;
         m_angles.push_back(std::move(angle));
     }
@@ -109,7 +97,7 @@ bool S19HexagonUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     }
     if (touched->kind == 0)
         return true;
-    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+    play(TAP_SOUND);
     if (m_selector != nullptr) {
         m_selector->setVisible(true);
         m_selector->setPosition(touched->widget->getPosition());
@@ -129,12 +117,12 @@ void S19HexagonUI::exchanged(AngleNode* from, AngleNode* to)
     to->widget->runAction(engine::MoveTo::create(kMoveSeconds, toPlace));
     from->widget->runAction(engine::MoveTo::create(kMoveSeconds, fromPlace));
     m_isTouchEnabled = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kMoveSeconds), engine::CallFunc::create([this] {
-                                           // Written before the test, which may remove the dialog.
-                                           m_isTouchEnabled = !isSolved();
-                                           checkResult();
-                                       })));
-    SoundMgr::getInstance()->playEffect("glass_move.mp3");
+    later(kMoveSeconds, [this] {
+        // Written before the test, which may close the dialog.
+        m_isTouchEnabled = !isSolved();
+        checkResult();
+    });
+    play("glass_move.mp3");
 }
 
 bool S19HexagonUI::isSolved() const
@@ -151,9 +139,9 @@ bool S19HexagonUI::checkResult()
 {
     if (!isSolved())
         return false;
-    SoundMgr::getInstance()->playEffect("fireball_charge_move.mp3");
+    play("fireball_charge_move.mp3");
     if (m_stage != nullptr)
         m_stage->hexagonCompleted();
-    removeFromParentAndCleanup(true);
+    close();
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ class Stage19;
 // places the safe opens. Each opening starts from the start position.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S19HexagonUI : public BaseLayer {
+class S19HexagonUI : public PuzzleDialog {
 public:
     // One vertex: the widget standing at it shows its token (kind 0: none)
     // and is its touch area.
@@ -35,7 +35,6 @@ public:
     S19HexagonUI() = default;
     ~S19HexagonUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file, the vertices; "ui_open.mp3". False when
     // the layer cannot be set up or its scene file cannot be loaded (a lock
     // without its vertices would hold every touch for good).
@@ -48,8 +47,10 @@ public:
     // the dialog goes. True then.
     bool checkResult();
 
+protected:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
 private:
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     bool isSolved() const;
     AngleNode* findAngle(const std::string& name) const;
 

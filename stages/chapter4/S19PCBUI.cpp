@@ -1,15 +1,9 @@
 #include "stages/chapter4/S19PCBUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage19.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
-#include "engine/base/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/Text.h"
 
@@ -25,47 +19,45 @@ S19PCBUI::~S19PCBUI() = default;
 bool S19PCBUI::init(Stage19* stage)
 {
     // The dialog reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile))
         return false;
     addEventListener();
     m_platesLeft = PLATES;
     m_stage = stage;
-    m_sceneNode = DialogScene::load(this, kFile);
-    m_board = m_sceneNode != nullptr ? DialogScene::getChild(m_sceneNode, "Bg", kFile) : nullptr;
+    m_board = findNode("Bg");
     if (m_board == nullptr)
         return false;
     m_movedPlate = m_board->getChildByName("MovedPlate");
-    DialogScene::onRelease(DialogScene::getChild(this, "CloseBT", kFile), [this] { close(); });
+    // Closed, the board only hides: the plates stay as placed. The hint
+    // comes before the close sound.
+    onRelease("CloseBT", [this](engine::ui::Widget*) {
+        stopTakingTouches();
+        setVisible(false);
+        if (!isGraphiteUsed())
+            m_stage->say("TID_S_03_01_CIRCUITBOARD_INTRO");
+        play(CLOSE_SOUND);
+    });
     for (int n = 1; n <= PLATES; ++n)
         if (engine::Node* slot = m_board->getChildByName(format("Right%d", n)))
             slot->setTag(FIRST_RIGHT_TAG + n - 1);
     for (int n = 1; n <= LAST_TAG - FIRST_WRONG_TAG + 1; ++n)
         if (engine::Node* slot = m_board->getChildByName(format("Wrong%d", n)))
             slot->setTag(FIRST_WRONG_TAG + n - 1);
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
 void S19PCBUI::addEventListener()
 {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    takeTouches();
 }
 
 void S19PCBUI::showAction()
 {
     addEventListener();
     setVisible(true);
-    if (m_sceneNode != nullptr) {
-        m_sceneNode->stopAllActions();
-        DialogFile::playOnce(m_sceneNode, kFile);
-    }
-    if (engine::Node* graphite = DialogScene::getChild(this, "GraphiteInLayer", kFile))
+    replayPage();
+    if (engine::Node* graphite = findNode("GraphiteInLayer"))
         graphite->setVisible(isGraphiteUsed());
     checkResult();
 }
@@ -85,15 +77,15 @@ bool S19PCBUI::checkResult()
     }
     if (!isGraphiteUsed())
         return false;
-    SoundMgr::getInstance()->playEffect("electricity_pump.mp3");
+    play("electricity_pump.mp3");
     m_stage->pcbCompleted();
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    stopTakingTouches();
     return true;
 }
 
 void S19PCBUI::refreshCountLabel()
 {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(DialogScene::getChild(this, "TextNum", kFile)))
+    if (engine::ui::Text* label = findText("TextNum"))
         label->setString(format("%d", m_platesLeft));
 }
 
@@ -110,7 +102,7 @@ engine::Node* S19PCBUI::findSlot(const engine::Vec2& point, bool filled) const
 bool S19PCBUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     const engine::Vec2 point = m_board->convertToNodeSpace(touch->getLocation());
-    engine::Node* pile = DialogScene::getChild(m_board, "Plate", kFile);
+    engine::Node* pile = findNode("Plate");
     if (pile != nullptr && pile->getBoundingBox().containsPoint(point) && m_platesLeft > 0) {
         if (m_movedPlate != nullptr) {
             m_movedPlate->setPosition(point + engine::Vec2(0, PLATE_ABOVE_FINGER));
@@ -122,7 +114,7 @@ bool S19PCBUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
         slot->setVisible(false);
         ++m_platesLeft;
         refreshCountLabel();
-        SoundMgr::getInstance()->playEffect(kPlateSound);
+        play(kPlateSound);
     }
     return true;
 }
@@ -147,17 +139,8 @@ void S19PCBUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
         --m_platesLeft;
         refreshCountLabel();
         checkResult();
-        SoundMgr::getInstance()->playEffect(kPlateSound);
+        play(kPlateSound);
     }
     // Dropped anywhere else, it goes back to the pile.
     m_movedPlate->setVisible(false);
-}
-
-void S19PCBUI::close()
-{
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
-    setVisible(false);
-    if (!isGraphiteUsed() && m_stage != nullptr)
-        m_stage->showDialogueWithTID("TID_S_03_01_CIRCUITBOARD_INTRO", true);
-    SoundMgr::getInstance()->playEffect("ui_close.mp3");
 }

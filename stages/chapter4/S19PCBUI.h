@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
 class Event;
@@ -17,7 +17,7 @@ class Stage19;
 //
 // Made once by the stage and kept: closing only hides it, and every
 // opening shows it again with the plates as they were.
-class S19PCBUI : public BaseLayer {
+class S19PCBUI : public PuzzleDialog {
 public:
     static constexpr int PLATES = 10;
     // The slots' tags: "Right1" to "Right10", then "Wrong1" to "Wrong4".
@@ -30,7 +30,6 @@ public:
     S19PCBUI() = default;
     ~S19PCBUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file, the slots' tags, the close button;
     // "ui_open.mp3". False when the layer cannot be set up or the scene file
     // has no board.
@@ -45,18 +44,18 @@ public:
     bool checkResult();
     void refreshCountLabel();
 
+protected:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
 private:
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void close();
     // The first slot, in tag order, whose box holds `point` (board space)
     // and that holds a plate (`filled`) or not.
     engine::Node* findSlot(const engine::Vec2& point, bool filled) const;
     bool isGraphiteUsed() const;
 
     Stage19* m_stage = nullptr;
-    engine::Node* m_sceneNode = nullptr;
     engine::Node* m_board = nullptr;
     engine::Node* m_movedPlate = nullptr;
     int m_platesLeft = PLATES;

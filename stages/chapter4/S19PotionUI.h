@@ -1,8 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include "engine/ui/Widget.h"
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
 class Event;
@@ -16,21 +14,23 @@ class Stage19;
 // forward to the stage (the marker right and left, the jar's symbol, the
 // pour). It holds no state of its own; a pour or a touch outside the board
 // closes it.
-class S19PotionUI : public BaseLayer {
+class S19PotionUI : public PuzzleDialog {
 public:
     S19PotionUI() = default;
     ~S19PotionUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file, the buttons; "ui_open.mp3". False when
     // the layer cannot be set up or the scene file has no board.
     virtual bool init(Stage19* stage);
+    // The four buttons' one handler, by the button's name: each forwards to
+    // the stage ("Button_4" pours and closes the panel), then taps.
+    void onButton(engine::ui::Widget* button);
+
+protected:
+    // Outside the board: the marker hidden, the panel closed.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    // Outside the board: the marker hidden, the panel closed.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onButton(engine::ui::Widget* button, engine::ui::Widget::TouchEventType type);
-
     Stage19* m_stage = nullptr;
     engine::Node* m_board = nullptr;
 };

@@ -1,15 +1,9 @@
 #include "stages/chapter4/S19StarComputerUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage19.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
 #include "engine/scenefile/Timeline.h"
@@ -23,50 +17,34 @@ constexpr const char* kFile = "layer_star_computer.csb";
 
 } // namespace
 
-S19StarComputerUI::~S19StarComputerUI()
-{
-    if (m_timeline != nullptr)
-        m_timeline->release();
-}
+S19StarComputerUI::~S19StarComputerUI() = default;
 
 bool S19StarComputerUI::init(Stage19* stage)
 {
     // The computer reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile, "animation0"))
         return false;
     m_stage = stage;
-    m_sceneNode = DialogScene::add(this, kFile);
-    if (m_sceneNode == nullptr)
-        return false;
-    m_timeline = UIHelper::createActionTimeline(kFile, "animation0", false);
-    if (m_timeline != nullptr) {
-        m_timeline->retain();
-        m_sceneNode->runAction(m_timeline);
-    }
+    // Kept to play the opening of the card on later.
+    m_timeline = pageTimeline();
     setCloseBTEvent();
-    DialogScene::swallowTouches(this, [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    });
+    takeTouches();
     for (int n = 1; n <= DOCKS; ++n) {
         auto dock = std::make_unique<Dock>();
-        dock->dock = DialogScene::getChild(m_sceneNode, format("Dock%d", n), kFile);
-        dock->lit = DialogScene::getChild(m_sceneNode, format("Dock%d_1", n), kFile);
+        dock->dock = findNode(format("Dock%d", n));
+        dock->lit = findNode(format("Dock%d_1", n));
         if (dock->lit != nullptr)
             dock->lit->setVisible(false);
         dock->right = (RIGHT_DOCKS >> (n - 1) & 1U) != 0;
         m_docks.push_back(std::move(dock));
     }
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
 void S19StarComputerUI::setCloseBTEvent()
 {
-    m_back = dynamic_cast<engine::ui::Widget*>(DialogScene::getChild(this, "Back", kFile));
-    DialogScene::onRelease(m_back, [this] {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-    });
+    m_back = onRelease("Back", [this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); });
 }
 
 bool S19StarComputerUI::isAllRight() const
@@ -88,17 +66,17 @@ bool S19StarComputerUI::onTouchBegan(engine::Touch* touch, engine::Event* event)
 
 void S19StarComputerUI::touchCard(engine::Touch* touch)
 {
-    engine::Node* card = DialogScene::getChild(this, "AccessCard", kFile);
+    engine::Node* card = findNode("AccessCard");
     if (card == nullptr || card->getParent() == nullptr ||
         !card->getBoundingBox().containsPoint(card->getParent()->convertToNodeSpace(touch->getLocation())))
         return;
     m_stage->starComputerCompleted();
-    removeFromParentAndCleanup(true);
+    close();
 }
 
 void S19StarComputerUI::touchDocks(engine::Touch* touch)
 {
-    engine::Node* parent = DialogScene::getChild(m_sceneNode, "TouchParent", kFile);
+    engine::Node* parent = findNode("TouchParent");
     if (parent == nullptr)
         return;
     const engine::Vec2 point = parent->convertToNodeSpace(touch->getLocation());
@@ -110,7 +88,7 @@ void S19StarComputerUI::touchDocks(engine::Touch* touch)
             dock->lit->setVisible(dock->on);
         if (isAllRight())
             openCard();
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+        play(TAP_SOUND);
         return;
     }
 }
@@ -122,10 +100,10 @@ void S19StarComputerUI::openCard()
         m_back->setTouchEnabled(false);
     if (m_timeline != nullptr)
         m_timeline->play("animation1", false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create([this] {
-                                           m_isTouchEnabled = true;
-                                           if (m_back != nullptr)
-                                               m_back->setTouchEnabled(true);
-                                           m_isCardPhase = true;
-                                       })));
+    later(0, [this] {
+        m_isTouchEnabled = true;
+        if (m_back != nullptr)
+            m_back->setTouchEnabled(true);
+        m_isCardPhase = true;
+    });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <memory>
 #include <vector>
@@ -10,9 +10,6 @@ class Event;
 class Node;
 class Timeline;
 class Touch;
-namespace ui {
-class Widget;
-}
 } // namespace engine
 
 class Stage19;
@@ -23,7 +20,7 @@ class Stage19;
 // with every dock off.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S19StarComputerUI : public BaseLayer {
+class S19StarComputerUI : public PuzzleDialog {
 public:
     static constexpr int DOCKS = 16;
     // Bit n - 1 for dock n: docks 1, 3, 6, 9, 11 and 16 must be on.
@@ -40,7 +37,6 @@ public:
     S19StarComputerUI() = default;
     ~S19StarComputerUI() override;
 
-    using BaseLayer::init;
     // The scene file with its opening, the back button, the listener, the
     // docks; "ui_open.mp3". False when the layer cannot be set up or the
     // scene file cannot be loaded.
@@ -50,15 +46,16 @@ public:
     bool isAllRight() const;
     bool isCardPhase() const { return m_isCardPhase; }
 
+protected:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
 private:
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void touchCard(engine::Touch* touch);
     void touchDocks(engine::Touch* touch);
     // The right docks on: the card comes out, and from the next frame on
     // only the card counts.
     void openCard();
 
-    engine::Node* m_sceneNode = nullptr;
     engine::Timeline* m_timeline = nullptr;
     engine::ui::Widget* m_back = nullptr;
     Stage19* m_stage = nullptr;

@@ -1,19 +1,15 @@
 #include "stages/chapter4/S19TransiferOrganUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage19.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/MoveActions.h"
-#include "engine/actions/Sequence.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 
@@ -25,7 +21,6 @@ constexpr const char* kBallSelected = "s_04_04_04_hexagon_012.png";
 // A line counts as drawn above this opacity.
 constexpr uint8_t kDrawnOpacity = 10;
 constexpr float kEngageDelay = 1.5f;
-const char* const kButtons[] = {"Back", "ResetBT", "OkBT"};
 
 // The lines of each light's figure.
 const std::vector<std::string> kFigures[] = {
@@ -41,44 +36,55 @@ S19TransiferOrganUI::~S19TransiferOrganUI() = default;
 bool S19TransiferOrganUI::init(Stage19* stage)
 {
     // The panel reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile))
         return false;
     m_stage = stage;
-    if (DialogScene::load(this, kFile) == nullptr)
-        return false;
-    m_touchParent = DialogScene::getChild(this, "TouchParent", kFile);
-    m_ball = dynamic_cast<engine::Sprite*>(DialogScene::getChild(this, "StartBall", kFile));
+    m_touchParent = findNode("TouchParent");
+    m_ball = findSprite("StartBall");
     for (int n = 1; n <= POINTS; ++n)
-        if (engine::Node* point = DialogScene::getChild(this, format("TouchPoint_%d", n), kFile))
+        if (engine::Node* point = findNode(format("TouchPoint_%d", n)))
             m_touchPoints.pushBack(point);
     int number = 1;
     for (const auto& figure : kFigures) {
         auto light = std::make_unique<RightLight>();
-        light->light = DialogScene::getChild(this, format("Light%d", number++), kFile);
+        light->light = findNode(format("Light%d", number++));
         light->figure = figure;
         m_lights.push_back(std::move(light));
     }
     resetStart();
     setBTsEvent();
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
 void S19TransiferOrganUI::onEnter()
 {
-    BaseLayer::onEnter();
-    DialogScene::swallowTouches(this, [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    });
+    PuzzleDialog::onEnter();
+    takeTouches();
 }
 
 void S19TransiferOrganUI::setBTsEvent()
 {
-    for (const char* name : kButtons)
-        DialogScene::onTouch(DialogScene::getChild(this, name, kFile),
-                             [this](engine::ui::Widget* button, engine::ui::Widget::TouchEventType type) {
-                                 onButton(button, type);
-                             });
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    onRelease("Back", handler);
+    onRelease("ResetBT", handler);
+    onRelease("OkBT", handler);
+}
+
+void S19TransiferOrganUI::onButton(engine::ui::Widget* button)
+{
+    if (!m_isTouchEnabled)
+        return;
+    const std::string& name = button->getName();
+    if (name == "Back") {
+        closeWith(CLOSE_SOUND);
+    } else if (name == "ResetBT") {
+        play(TAP_SOUND);
+        resetStart();
+    } else if (name == "OkBT") {
+        play(TAP_SOUND);
+        doSure();
+    }
 }
 
 engine::Vec2 S19TransiferOrganUI::getTouchPoint(engine::Touch* touch) const
@@ -102,7 +108,7 @@ bool S19TransiferOrganUI::onTouchBegan(engine::Touch* touch, engine::Event* /*ev
         if (m_isBallSelected) {
             doAction(m_curPoint, touched);
         } else if (touched == m_curPoint) {
-            SoundMgr::getInstance()->playEffect("osmosis_lift.mp3");
+            play("osmosis_lift.mp3");
             setStartSelect(true);
         }
     }
@@ -126,14 +132,13 @@ void S19TransiferOrganUI::doAction(int a, int b)
     m_isTouchEnabled = false;
     setStartMove(MOVE_SECONDS, b);
     doLineFade(line, MOVE_SECONDS);
-    runAction(engine::Sequence::create(engine::DelayTime::create(MOVE_SECONDS),
-                                       engine::CallFunc::create([this] { m_isTouchEnabled = true; })));
+    later(MOVE_SECONDS, [this] { m_isTouchEnabled = true; });
 }
 
 void S19TransiferOrganUI::setStartMove(float seconds, int point)
 {
     moveBallTo(point, seconds);
-    SoundMgr::getInstance()->playEffect("gorg_move.mp3");
+    play("gorg_move.mp3");
     m_curPoint = point;
 }
 
@@ -163,33 +168,16 @@ void S19TransiferOrganUI::doLineFade(engine::Node* line, float seconds)
     }
 }
 
-void S19TransiferOrganUI::onButton(engine::ui::Widget* button, engine::ui::Widget::TouchEventType type)
-{
-    if (type != engine::ui::Widget::TouchEventType::ENDED || !m_isTouchEnabled)
-        return;
-    const std::string& name = button->getName();
-    if (name == "Back") {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-    } else if (name == "ResetBT") {
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-        resetStart();
-    } else if (name == "OkBT") {
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-        doSure();
-    }
-}
-
-bool S19TransiferOrganUI::isRightLight(const RightLight& light) const
+bool S19TransiferOrganUI::isRightLight(const RightLight* light) const
 {
     if (m_drawnLines.empty())
         return true;
     size_t matches = 0;
     for (const engine::Node* line : m_drawnLines)
-        matches += static_cast<size_t>(std::count(light.figure.begin(), light.figure.end(), line->getName()));
+        matches += static_cast<size_t>(std::count(light->figure.begin(), light->figure.end(), line->getName()));
     if (matches != m_drawnLines.size())
         return false;
-    SoundMgr::getInstance()->playEffect("light_beam.mp3");
+    play("light_beam.mp3");
     return true;
 }
 
@@ -201,9 +189,9 @@ bool S19TransiferOrganUI::isAllRight() const
 void S19TransiferOrganUI::doSure()
 {
     for (auto& light : m_lights) {
-        if (light->figure.size() != m_drawnLines.size() || light->lit || !isRightLight(*light))
+        if (light->figure.size() != m_drawnLines.size() || light->lit || !isRightLight(light.get()))
             continue;
-        SoundMgr::getInstance()->playEffect("light.mp3");
+        play("light.mp3");
         light->lit = true;
         if (light->light != nullptr)
             light->light->setVisible(true);
@@ -213,11 +201,8 @@ void S19TransiferOrganUI::doSure()
         return;
     }
     m_isTouchEnabled = false;
-    SoundMgr::getInstance()->playEffect("swordfish_warning.mp3");
-    runAction(engine::Sequence::create(engine::DelayTime::create(kEngageDelay), engine::CallFunc::create([this] {
-                                           m_stage->doSuccessTransiferOrganUI();
-                                           removeFromParentAndCleanup(true);
-                                       })));
+    play("swordfish_warning.mp3");
+    reportLater(kEngageDelay, [this] { m_stage->doSuccessTransiferOrganUI(); });
 }
 
 void S19TransiferOrganUI::resetStart()

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/RefVector.h"
-#include "engine/ui/Widget.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +26,7 @@ class Stage19;
 // again, the lights out.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S19TransiferOrganUI : public BaseLayer {
+class S19TransiferOrganUI : public PuzzleDialog {
 public:
     static constexpr float MOVE_SECONDS = 0.5f;
     static constexpr int POINTS = 7;
@@ -41,7 +40,6 @@ public:
     S19TransiferOrganUI() = default;
     ~S19TransiferOrganUI() override;
 
-    using BaseLayer::init;
     // The scene file, the points, the lights, the board reset, the buttons;
     // "ui_open.mp3". False when the layer cannot be set up or the scene
     // file cannot be loaded.
@@ -49,7 +47,11 @@ public:
     // The listener, once the dialog is on the scene.
     void onEnter() override;
 
+    // "Back", "ResetBT" and "OkBT" on onButton.
     void setBTsEvent();
+    // The buttons' one handler, by the button's name, while touch is
+    // enabled: "Back" closes, "ResetBT" resets, "OkBT" judges the lines.
+    void onButton(engine::ui::Widget* button);
     // The touch in the space of "TouchParent".
     engine::Vec2 getTouchPoint(engine::Touch* touch) const;
     void setStartSelect(bool selected);
@@ -59,15 +61,16 @@ public:
     void setStartMove(float seconds, int point);
     void doLineFade(engine::Node* line, float seconds);
     // Every drawn line belongs to the light's figure (none drawn: true).
-    bool isRightLight(const RightLight& light) const;
+    bool isRightLight(const RightLight* light) const;
     bool isAllRight() const;
     void doSure();
     // Ball back on point 1, lines cleared, input on; lit lights stay lit.
     void resetStart();
 
+protected:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
 private:
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onButton(engine::ui::Widget* button, engine::ui::Widget::TouchEventType type);
     // The ball to that touch point in `seconds` (0: at once).
     void moveBallTo(int point, float seconds);
 

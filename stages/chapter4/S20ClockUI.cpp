@@ -1,16 +1,11 @@
 #include "stages/chapter4/S20ClockUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage20.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
 #include "engine/actions/Blink.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/Repeat.h"
-#include "engine/actions/Sequence.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -31,10 +26,10 @@ std::string spacedDigits(int value, const char* gap)
     return digits.substr(0, 1) + gap + digits.substr(1);
 }
 
-void setLabel(engine::Node* label, const std::string& text)
+void setLabel(engine::ui::Text* label, const std::string& text)
 {
-    if (auto* widget = dynamic_cast<engine::ui::Text*>(label))
-        widget->setString(text);
+    if (label != nullptr)
+        label->setString(text);
 }
 
 } // namespace
@@ -44,39 +39,41 @@ S20ClockUI::~S20ClockUI() = default;
 bool S20ClockUI::init(Stage20* stage)
 {
     // The dialog reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile))
         return false;
     m_stage = stage;
     m_isTouchEnabled = true;
-    DialogScene::swallowTouches(this);
-    engine::Node* root = DialogScene::load(this, kFile);
-    if (root == nullptr)
-        return false;
-    for (const char* name : {"OKBT", "BackBT", "LBT", "RBT", "UBT", "DBT"})
-        DialogScene::onRelease(DialogScene::getChild(root, name, kFile), [this, name] { onButton(name); });
-    m_hourLabel = DialogScene::getChild(root, "TextHour", kFile);
-    m_minuteLabel = DialogScene::getChild(root, "TextMinute", kFile);
+    takeTouches();
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    onRelease("OKBT", handler);
+    onRelease("BackBT", handler);
+    onRelease("LBT", handler);
+    onRelease("RBT", handler);
+    onRelease("UBT", handler);
+    onRelease("DBT", handler);
+    m_hourLabel = findText("TextHour");
+    m_minuteLabel = findText("TextMinute");
     m_selected = m_hourLabel;
     chgHour(0);
     chgMinute(0);
     selLabelAction();
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
-void S20ClockUI::onButton(const std::string& name)
+void S20ClockUI::onButton(engine::ui::Widget* button)
 {
     if (!m_isTouchEnabled)
         return;
+    const std::string& name = button->getName();
     if (name == "OKBT") {
-        // The check may remove the dialog: the sound needs nothing of it.
-        SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+        // The check may close the dialog: the sound needs nothing of it.
+        play(TAP_SOUND);
         checkResult();
         return;
     }
     if (name == "BackBT") {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
+        closeWith(CLOSE_SOUND);
         return;
     }
     if (name == "LBT")
@@ -87,7 +84,7 @@ void S20ClockUI::onButton(const std::string& name)
         upClick();
     else if (name == "DBT")
         downClick();
-    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+    play(TAP_SOUND);
 }
 
 void S20ClockUI::chgHour(int hour)
@@ -108,7 +105,7 @@ void S20ClockUI::selLabelAction()
         m_selected->runAction(engine::RepeatForever::create(engine::Blink::create(kBlinkSeconds, kBlinks)));
 }
 
-void S20ClockUI::select(engine::Node* from, engine::Node* to)
+void S20ClockUI::select(engine::ui::Text* from, engine::ui::Text* to)
 {
     if (from != nullptr) {
         from->stopAllActions();
@@ -149,11 +146,10 @@ void S20ClockUI::downClick()
 void S20ClockUI::checkResult()
 {
     if (m_hour != kRightHour || m_minute != kRightMinute) {
-        removeFromParentAndCleanup(true);
+        close();
         return;
     }
     m_stage->clockCompleted();
     m_isTouchEnabled = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kSuccessDelay),
-                                       engine::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
+    later(kSuccessDelay, [this] { close(); });
 }

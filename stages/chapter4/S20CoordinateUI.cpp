@@ -1,10 +1,10 @@
 #include "stages/chapter4/S20CoordinateUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage20.h"
 
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
+#include "stage/DialAngles.h"
 
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
@@ -17,20 +17,12 @@ namespace {
 
 constexpr const char* kFile = "layer_tuning_machine.csb";
 constexpr const char* kTurnSound = "fm_turn_loop.mp3";
-constexpr float kDegreesPerRadian = 57.29578f;
 // A move of the finger's angle above this crossed the 0/360 seam.
 constexpr float kSeamJump = 100;
 constexpr float kDegreesPerUnit = 10;
 constexpr float kKnobTurnsPerRange = -3;
 constexpr int kTunedX = 40;
 constexpr int kTunedY = 70;
-
-// The direction from `centre` to `point`, 0 to 360 degrees.
-float angleTo(const engine::Vec2& centre, const engine::Vec2& point)
-{
-    const float angle = std::atan2(point.y - centre.y, point.x - centre.x) * kDegreesPerRadian;
-    return angle < 0 ? angle + 360 : angle;
-}
 
 float clampValue(float value)
 {
@@ -44,29 +36,26 @@ S20CoordinateUI::~S20CoordinateUI() = default;
 bool S20CoordinateUI::init(Stage20* stage)
 {
     // The dialog reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile))
         return false;
     m_stage = stage;
     m_turning = nullptr;
     m_soundId = SoundMgr::INVALID_AUDIO_ID;
-    DialogScene::followTouches(this);
-    engine::Node* root = DialogScene::load(this, kFile);
-    if (root == nullptr)
-        return false;
-    m_board = DialogScene::getChild(root, "Bg", kFile);
-    m_panel = DialogScene::getChild(root, "CoordinatePanel", kFile);
-    m_label = DialogScene::getChild(root, "CoordinateText", kFile);
-    m_xLine = DialogScene::getChild(root, "XLine", kFile);
-    m_yLine = DialogScene::getChild(root, "YLine", kFile);
-    m_xKnob = DialogScene::getChild(root, "XBT", kFile);
-    m_yKnob = DialogScene::getChild(root, "YBT", kFile);
-    DialogScene::onRelease(DialogScene::getChild(root, "BackBT", kFile), [this] {
-        removeFromParentAndCleanup(true);
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
+    takeTouches();
+    m_board = findNode("Bg");
+    m_panel = findNode("CoordinatePanel");
+    m_label = findText("CoordinateText");
+    m_xLine = findNode("XLine");
+    m_yLine = findNode("YLine");
+    m_xKnob = findNode("XBT");
+    m_yKnob = findNode("YBT");
+    onRelease("BackBT", [this](engine::ui::Widget*) {
+        close();
+        play(CLOSE_SOUND);
     });
     setX(0);
     setY(0);
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
@@ -92,8 +81,8 @@ void S20CoordinateUI::setY(float y)
 
 void S20CoordinateUI::showLabel()
 {
-    if (auto* text = dynamic_cast<engine::ui::Text*>(m_label))
-        text->setString(format("%d,%d", static_cast<int>(m_x), static_cast<int>(m_y)));
+    if (m_label != nullptr)
+        m_label->setString(format("%d,%d", static_cast<int>(m_x), static_cast<int>(m_y)));
 }
 
 bool S20CoordinateUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
@@ -116,7 +105,7 @@ void S20CoordinateUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*
         return;
     const engine::Vec2 point = m_board->convertToNodeSpace(touch->getLocation());
     const engine::Vec2 centre = m_turning->getPosition();
-    float change = angleTo(centre, point) - angleTo(centre, m_lastPoint);
+    float change = DialAngles::angleAround(point, centre) - DialAngles::angleAround(m_lastPoint, centre);
     if (std::fabs(change) > kSeamJump)
         change = 0;
     const bool xKnob = m_turning == m_xKnob;
@@ -125,9 +114,9 @@ void S20CoordinateUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*
     else
         setY(m_y + change / kDegreesPerUnit);
     const float value = xKnob ? m_x : m_y;
-    m_turning->setRotation(value / MAX_VALUE * 360 * kKnobTurnsPerRange);
+    m_turning->setRotation(value / MAX_VALUE * DialAngles::FULL_TURN * kKnobTurnsPerRange);
     m_lastPoint = point;
-    const int id = SoundMgr::getInstance()->playEffect(kTurnSound);
+    const int id = play(kTurnSound);
     // The engine's ids start at 1.
     if (id > 0)
         m_soundId = id;
@@ -141,6 +130,6 @@ void S20CoordinateUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* even
         event->stopPropagation();
     if (static_cast<int>(m_x) == kTunedX && static_cast<int>(m_y) == kTunedY) {
         m_stage->coordinateCompleted();
-        removeFromParentAndCleanup(true);
+        close();
     }
 }

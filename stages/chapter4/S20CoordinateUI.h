@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 
@@ -8,6 +8,9 @@ namespace engine {
 class Event;
 class Node;
 class Touch;
+namespace ui {
+class Text;
+}
 } // namespace engine
 
 class Stage20;
@@ -20,14 +23,13 @@ class Stage20;
 // tuned. Each opening starts at 0, 0.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S20CoordinateUI : public BaseLayer {
+class S20CoordinateUI : public PuzzleDialog {
 public:
     static constexpr float MAX_VALUE = 90;
 
     S20CoordinateUI() = default;
     ~S20CoordinateUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file with its whole timeline played once,
     // the nodes, 0, 0; "ui_open.mp3". False when the layer cannot be set up
     // or its scene file cannot be loaded.
@@ -36,22 +38,22 @@ public:
     void setX(float x);
     void setY(float y);
 
-private:
-    friend class DialogScene;
-
+protected:
     // The knob under the finger, if any, starts turning; always true.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // The turned knob's value follows the finger's angle round it; a jump
     // of more than 100 degrees (across the seam) counts for nothing.
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     // The turning sound stops; 40 and 70 tune the machine.
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+private:
     void showLabel();
 
     Stage20* m_stage = nullptr;
     engine::Node* m_board = nullptr;
     engine::Node* m_panel = nullptr;
-    engine::Node* m_label = nullptr;
+    engine::ui::Text* m_label = nullptr;
     engine::Node* m_xLine = nullptr;
     engine::Node* m_yLine = nullptr;
     engine::Node* m_xKnob = nullptr;

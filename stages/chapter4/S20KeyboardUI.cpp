@@ -1,15 +1,10 @@
 #include "stages/chapter4/S20KeyboardUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage20.h"
 
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
+#include "foundation/Format.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
-#include "engine/scenefile/Timeline.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -25,51 +20,85 @@ S20KeyboardUI::~S20KeyboardUI() = default;
 bool S20KeyboardUI::init(Stage20* stage, bool clockDone)
 {
     // The dialog reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile, "animation0"))
         return false;
     m_stage = stage;
     m_isClockDone = clockDone;
-    engine::Node* root = DialogScene::add(this, kFile);
-    if (!initKeypad(root, kFile))
-        return false;
-    runAnimation("animation0", false);
+    takeTouches();
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    // Tagged with their symbols.
+    onNumberedRelease("B%d", 1, KEYS, handler);
+    onRelease("OKBT", handler);
+    onRelease("DeleteBT", handler);
+    onRelease("BackBT", handler);
     passwordMoveAction();
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
-}
-
-void S20KeyboardUI::runAnimation(const std::string& animation, bool loop)
-{
-    if (engine::Timeline* timeline = UIHelper::createActionTimeline(kFile, animation, loop))
-        m_root->runAction(timeline);
 }
 
 void S20KeyboardUI::passwordMoveAction()
 {
-    runAction(engine::Sequence::create(engine::DelayTime::create(kIdleDelay), engine::CallFunc::create([this] {
-                                           runAnimation(m_isClockDone ? "animation2" : "animation1", true);
-                                       })));
+    later(kIdleDelay, [this] { playAnimation(m_isClockDone ? "animation2" : "animation1", true); });
+}
+
+void S20KeyboardUI::onButton(engine::ui::Widget* button)
+{
+    if (!m_isTouchEnabled)
+        return;
+    const int tag = button->getTag();
+    if (tag >= 1 && tag <= KEYS && !m_entry.isFull()) {
+        addPassword(button);
+        play(TAP_SOUND);
+        return;
+    }
+    // A key past the fourth symbol does nothing.
+    const std::string& name = button->getName();
+    if (name == "DeleteBT") {
+        deletePassword();
+        play(TAP_SOUND);
+    } else if (name == "OKBT") {
+        // The check may close the dialog: the sound needs nothing of it.
+        checkResult();
+        play(TAP_SOUND);
+    } else if (name == "BackBT") {
+        closeWith(CLOSE_SOUND);
+    }
+}
+
+void S20KeyboardUI::addPassword(engine::ui::Widget* key)
+{
+    const int number = static_cast<int>(m_entry.size()) + 1;
+    engine::ui::Widget* copy = copyToSlot(format("PT%d", number), key);
+    if (copy == nullptr)
+        return;
+    // Named after its place, so the key keeps its own name alone.
+    copy->setName(format("Entry%d", number));
+    copy->setTag(key->getTag());
+    m_entry.add(key->getTag());
+}
+
+void S20KeyboardUI::deletePassword()
+{
+    if (m_entry.isEmpty())
+        return;
+    if (engine::Node* copy = findNode(format("Entry%d", static_cast<int>(m_entry.size()))))
+        copy->removeFromParentAndCleanup(true);
+    m_entry.removeLast();
 }
 
 void S20KeyboardUI::showCard()
 {
-    runAnimation("animation3", false);
+    playAnimation("animation3", false);
 }
 
 void S20KeyboardUI::checkResult()
 {
-    std::vector<int> symbols = entered();
-    if (symbols.size() > kCode.size())
-        symbols.resize(kCode.size());
-    if (symbols != kCode) {
-        removeFromParentAndCleanup(true);
+    if (!m_entry.matches(kCode, CodeEntry::Order::AS_ENTERED)) {
+        close();
         return;
     }
-    SoundMgr::getInstance()->playEffect("camera_activate.mp3");
+    play("camera_activate.mp3");
     m_isTouchEnabled = false;
     showCard();
-    runAction(engine::Sequence::create(engine::DelayTime::create(kSuccessDelay), engine::CallFunc::create([this] {
-                                           m_stage->keyboardCompleted();
-                                           removeFromParentAndCleanup(true);
-                                       })));
+    reportLater(kSuccessDelay, [this] { m_stage->keyboardCompleted(); });
 }

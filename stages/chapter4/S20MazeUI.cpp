@@ -1,18 +1,11 @@
 #include "stages/chapter4/S20MazeUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage20.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
-#include "engine/scenefile/Timeline.h"
 
 namespace {
 
@@ -28,45 +21,34 @@ S20MazeUI::~S20MazeUI() = default;
 bool S20MazeUI::init(Stage20* stage, bool first)
 {
     // The dialog reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile, first ? "animation0" : "animation2"))
         return false;
     m_stage = stage;
     m_isActive = false;
     m_lastPoint = engine::Vec2::ZERO;
-    DialogScene::followTouches(this);
-    m_root = DialogScene::add(this, kFile);
-    if (m_root == nullptr)
-        return false;
-    if (engine::Timeline* opening = UIHelper::createActionTimeline(kFile, first ? "animation0" : "animation2", false))
-        m_root->runAction(opening);
+    takeTouches();
     m_walls.clear();
     for (int n = 1; n <= kWalls; ++n)
-        if (engine::Node* wall = DialogScene::getChild(m_root, format("Maze_%d", n), kFile))
+        if (engine::Node* wall = findNode(format("Maze_%d", n)))
             m_walls.push_back(wall);
-    m_board = DialogScene::getChild(m_root, "Bg", kFile);
-    m_ball = DialogScene::getChild(m_root, "MazeBall", kFile);
-    m_endPoint = DialogScene::getChild(m_root, "EP", kFile);
+    m_board = findNode("Bg");
+    m_ball = findNode("MazeBall");
+    m_endPoint = findNode("EP");
     if (m_board == nullptr || m_ball == nullptr || m_endPoint == nullptr)
         return false;
-    DialogScene::onRelease(DialogScene::getChild(m_root, "BackBT", kFile), [this] {
-        if (!m_isActive)
-            return;
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
+    closeOn("BackBT", CLOSE_SOUND, [this] { return m_isActive; });
+    later(kStartDelay, [this] {
+        m_isActive = true;
+        moveAction();
     });
-    runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay), engine::CallFunc::create([this] {
-                                           m_isActive = true;
-                                           moveAction();
-                                       })));
     scheduleUpdate();
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
 }
 
 void S20MazeUI::moveAction()
 {
-    if (engine::Timeline* walls = UIHelper::createActionTimeline(kFile, "animation1", true))
-        m_root->runAction(walls);
+    playAnimation("animation1", true);
 }
 
 bool S20MazeUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
@@ -103,10 +85,8 @@ void S20MazeUI::lose()
     // The stage opens the next maze beside this one, which then goes.
     m_isActive = false;
     unscheduleUpdate();
-    retain();
     m_stage->mazeCompleted(false);
-    removeFromParentAndCleanup(true);
-    release();
+    close();
 }
 
 void S20MazeUI::update(float /*dt*/)
@@ -117,16 +97,13 @@ void S20MazeUI::update(float /*dt*/)
     for (const engine::Node* wall : m_walls)
         if (ball.intersectsRect(wall->getBoundingBox())) {
             lose();
-            SoundMgr::getInstance()->playEffect("error.mp3");
+            play("error.mp3");
             return;
         }
     if (!ball.intersectsRect(m_endPoint->getBoundingBox()))
         return;
     unscheduleUpdate();
     m_isActive = false;
-    SoundMgr::getInstance()->playEffect("password_right.mp3");
-    runAction(engine::Sequence::create(engine::DelayTime::create(kWinDelay), engine::CallFunc::create([this] {
-                                           m_stage->mazeCompleted(true);
-                                           removeFromParentAndCleanup(true);
-                                       })));
+    play("password_right.mp3");
+    reportLater(kWinDelay, [this] { m_stage->mazeCompleted(true); });
 }

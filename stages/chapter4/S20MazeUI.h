@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 
@@ -23,12 +23,11 @@ class Stage20;
 // second nothing moves.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S20MazeUI : public BaseLayer {
+class S20MazeUI : public PuzzleDialog {
 public:
     S20MazeUI() = default;
     ~S20MazeUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file with its opening, the walls, the ball,
     // the end point; active and moving half a second later; "ui_open.mp3".
     // False when the layer cannot be set up or its scene file cannot be
@@ -39,20 +38,19 @@ public:
     // The walls first, then the end point, every frame while active.
     void update(float dt) override;
 
-private:
-    friend class DialogScene;
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+protected:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // The ball moves as the finger does, wherever it is.
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     // The ball let go off the board (its edges count as on it) loses,
     // without a sound.
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+private:
     // The stage is told at once and the dialog goes.
     void lose();
 
     Stage20* m_stage = nullptr;
-    engine::Node* m_root = nullptr;
     engine::Node* m_board = nullptr;
     engine::Node* m_ball = nullptr;
     engine::Node* m_endPoint = nullptr;

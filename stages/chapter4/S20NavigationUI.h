@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
 class Event;
@@ -15,23 +15,22 @@ class Stage20;
 // "BackBT" closes it without a route.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S20NavigationUI : public BaseLayer {
+class S20NavigationUI : public PuzzleDialog {
 public:
     S20NavigationUI() = default;
     ~S20NavigationUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file with "animation0" and then "animation1"
     // looped, "BackBT"; "ui_open.mp3". False when the layer cannot be set
     // up or its scene file cannot be loaded.
     virtual bool init(Stage20* stage);
     void setCloseBTEvent();
 
-private:
+protected:
     // The star opens the map; always true.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
+private:
     Stage20* m_stage = nullptr;
-    engine::Node* m_root = nullptr;
     bool m_isTouchEnabled = true;
 };

@@ -1,9 +1,6 @@
 #include "stages/chapter4/S20PaperUI.h"
 
-#include "stages/chapter4/DialogScene.h"
-
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
 #include "engine/events/Touch.h"
 
@@ -20,20 +17,14 @@ S20PaperUI::~S20PaperUI() = default;
 
 bool S20PaperUI::init(Stage20* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(kFile))
         return false;
     m_stage = stage;
     m_selected = nullptr;
-    DialogScene::followTouches(this);
-    engine::Node* root = DialogScene::load(this, kFile);
-    if (root == nullptr)
-        return false;
-    m_board = DialogScene::getChild(root, "Bg", kFile);
-    DialogScene::onRelease(DialogScene::getChild(root, "BackBT", kFile), [this] {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-    });
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    takeTouches();
+    m_board = findNode("Bg");
+    closeOn("BackBT");
+    play(OPEN_SOUND);
     return true;
 }
 

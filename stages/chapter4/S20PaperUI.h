@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
 class Event;
@@ -16,29 +16,27 @@ class Stage20;
 // the stage nothing; each opening starts from the file's layout.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S20PaperUI : public BaseLayer {
+class S20PaperUI : public PuzzleDialog {
 public:
     S20PaperUI() = default;
     ~S20PaperUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file with its whole timeline played once, the
     // board, "BackBT"; "ui_open.mp3". False when the layer cannot be set up
     // or its scene file cannot be loaded.
     virtual bool init(Stage20* stage);
 
-private:
-    friend class DialogScene;
-
+protected:
     // The lowest-numbered paper under the finger is taken, drawn on top or
     // not; always true.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // The taken paper's anchor follows the finger.
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     // The taken paper is clamped inside the board: left, right, bottom,
     // top in turn, so a paper wider than the board ends against its right.
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
+private:
     Stage20* m_stage = nullptr;
     engine::Node* m_board = nullptr;
     engine::Node* m_selected = nullptr;

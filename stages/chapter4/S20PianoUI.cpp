@@ -1,17 +1,13 @@
 #include "stages/chapter4/S20PianoUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage20.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintTo.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -42,36 +38,25 @@ S20PianoUI::~S20PianoUI() = default;
 bool S20PianoUI::init(Stage20* stage, bool sheetPut)
 {
     // The dialog reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile))
         return false;
     m_stage = stage;
     m_isTouchEnabled = true;
     m_phrase = 0;
     m_notes = 0;
-    engine::Node* root = DialogScene::load(this, kFile);
-    if (root == nullptr)
-        return false;
-    if (engine::Node* sheet = DialogScene::getChild(root, "SheetInPiano", kFile))
+    if (engine::Node* sheet = findNode("SheetInPiano"))
         sheet->setVisible(sheetPut);
     for (int bar = 1; bar <= PHRASES; ++bar) {
-        auto* loadingBar = DialogFile::find<engine::ui::LoadingBar>(root, format("LightBar_%d", bar), kFile);
+        auto* loadingBar = dynamic_cast<engine::ui::LoadingBar*>(findWidget(format("LightBar_%d", bar)));
         if (loadingBar == nullptr)
             break;
         m_bars.push_back(loadingBar);
     }
     refreshBar();
-    // One handler for the keys and the close button, on release only.
-    const auto released = [this](engine::ui::Widget* widget, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED)
-            onButton(widget);
-    };
-    for (int key = 1; key <= KEYS; ++key) {
-        engine::Node* button = DialogScene::getChild(root, format("Button_%d", key), kFile);
-        if (button != nullptr)
-            button->setTag(key);
-        DialogScene::onTouch(button, released);
-    }
-    DialogScene::onTouch(DialogScene::getChild(root, "BackBT", kFile), released);
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    // Tagged with their numbers.
+    onNumberedRelease("Button_%d", 1, KEYS, handler);
+    onRelease("BackBT", handler);
     return true;
 }
 
@@ -80,8 +65,8 @@ void S20PianoUI::onButton(engine::ui::Widget* button)
     if (!m_isTouchEnabled)
         return;
     if (button->getName() == "BackBT") {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
+        // Closing frees the dialog: nothing of it is touched after.
+        closeWith(CLOSE_SOUND);
         return;
     }
     playKey(button);
@@ -106,16 +91,13 @@ void S20PianoUI::playKey(engine::ui::Widget* key)
     if (++m_phrase < PHRASES)
         return;
     m_isTouchEnabled = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kCompletedDelay), engine::CallFunc::create([this] {
-                                           m_stage->pianoCompleted();
-                                           removeFromParentAndCleanup(true);
-                                       })));
+    reportLater(kCompletedDelay, [this] { m_stage->pianoCompleted(); });
 }
 
 void S20PianoUI::doBTEffect(int key)
 {
     if (key >= 1 && key <= KEYS)
-        SoundMgr::getInstance()->playEffect(kNotes[key - 1]);
+        play(kNotes[key - 1]);
 }
 
 void S20PianoUI::refreshBar()

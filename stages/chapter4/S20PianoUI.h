@@ -1,13 +1,12 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
 
 namespace engine {
 namespace ui {
 class LoadingBar;
-class Widget;
 } // namespace ui
 } // namespace engine
 
@@ -24,7 +23,7 @@ class Stage20;
 //
 // It has no touch listener: the keys take the touches, and the scene
 // file's shield keeps them from the stage below.
-class S20PianoUI : public BaseLayer {
+class S20PianoUI : public PuzzleDialog {
 public:
     static constexpr int KEYS = 15;
     static constexpr int PHRASES = 3;
@@ -35,12 +34,15 @@ public:
     S20PianoUI() = default;
     ~S20PianoUI() override;
 
-    using BaseLayer::init;
     // The scene file with its whole timeline played once, the sheet when
     // `sheetPut`, the bars, the keys tagged with their numbers. No opening
     // sound. False when the layer cannot be set up or its scene file cannot
     // be loaded.
     virtual bool init(Stage20* stage, bool sheetPut);
+    // The keys' and "BackBT"'s one handler, while the input is on:
+    // "BackBT" closes; a key plays its note and counts toward the melody or
+    // flashes red, then the bars.
+    void onButton(engine::ui::Widget* button);
     // The note of that key, once.
     void doBTEffect(int key);
     // Bars of finished phrases full, the current one in sevenths, the rest
@@ -48,7 +50,6 @@ public:
     void refreshBar();
 
 private:
-    void onButton(engine::ui::Widget* button);
     void playKey(engine::ui::Widget* key);
 
     Stage20* m_stage = nullptr;

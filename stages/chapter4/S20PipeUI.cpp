@@ -1,15 +1,10 @@
 #include "stages/chapter4/S20PipeUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage20.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
 #include "engine/actions/RotateActions.h"
-#include "engine/base/Director.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 
 #include <algorithm>
@@ -30,15 +25,6 @@ constexpr int kValve10 = 10;
 constexpr int kValve10Lamp = 5;
 constexpr int kPipe6Lamp = 6;
 
-// Nodes "<pattern>" 1 to count below `root`, null where one is missing.
-std::vector<engine::Node*> findNumbered(engine::Node* root, const char* pattern, int count)
-{
-    std::vector<engine::Node*> nodes;
-    for (int n = 1; n <= count; ++n)
-        nodes.push_back(DialogScene::getChild(root, format(pattern, n), kFile));
-    return nodes;
-}
-
 } // namespace
 
 S20PipeUI::~S20PipeUI() = default;
@@ -46,37 +32,44 @@ S20PipeUI::~S20PipeUI() = default;
 bool S20PipeUI::init(Stage20* stage)
 {
     // The dialog reports to its stage: without one it has nobody to tell.
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile))
         return false;
     addEventListener();
     m_stage = stage;
-    m_sceneNode = DialogScene::load(this, kFile);
-    m_bg = m_sceneNode != nullptr ? DialogScene::getChild(m_sceneNode, "Bg", kFile) : nullptr;
+    m_bg = findNode("Bg");
     if (m_bg == nullptr)
         return false;
-    DialogScene::onRelease(DialogScene::getChild(m_sceneNode, "BackBT", kFile), [this] { close(); });
-    m_valves = findNumbered(m_sceneNode, "Switch_%d", VALVES);
-    m_lamps = findNumbered(m_sceneNode, "RedLight_%d", LAMPS);
+    // Closed, the board only hides: the wrenches stay where they are.
+    onRelease("BackBT", [this](engine::ui::Widget*) { hideWith(CLOSE_SOUND); });
+    m_valves = findNumbered("Switch_%d", VALVES);
+    m_lamps = findNumbered("RedLight_%d", LAMPS);
     // A wrench the file lacks is left out: the others still turn valves,
     // but no set of three shuts a pipe.
-    for (engine::Node* node : findNumbered(m_sceneNode, "Wrench_%d", WRENCHES))
+    for (engine::Node* node : findNumbered("Wrench_%d", WRENCHES))
         if (node != nullptr)
             m_wrenches.push_back(Wrench{node, node->getPosition(), NO_VALVE});
-    SoundMgr::getInstance()->playEffect("ui_open.mp3");
+    play(OPEN_SOUND);
     return true;
+}
+
+std::vector<engine::Node*> S20PipeUI::findNumbered(const char* nameFormat, int count) const
+{
+    std::vector<engine::Node*> nodes;
+    for (int n = 1; n <= count; ++n)
+        nodes.push_back(findNode(format(nameFormat, n)));
+    return nodes;
 }
 
 void S20PipeUI::addEventListener()
 {
-    DialogScene::followTouches(this);
+    takeTouches();
 }
 
 void S20PipeUI::showAction()
 {
     addEventListener();
     setVisible(true);
-    m_sceneNode->stopAllActions();
-    DialogFile::playOnce(m_sceneNode, kFile);
+    replayPage();
     const int shown = std::min(m_stage->getWrenchCount(), WRENCHES);
     for (int k = 0; k < shown && k < static_cast<int>(m_wrenches.size()); ++k)
         m_wrenches[k].node->setVisible(true);
@@ -116,7 +109,7 @@ void S20PipeUI::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/)
     for (int valve = 1; valve <= VALVES; ++valve) {
         engine::Node* node = m_valves[valve - 1];
         if (node != nullptr && node->getBoundingBox().intersectsRect(box) && !isValveHeld(valve)) {
-            SoundMgr::getInstance()->playEffect("rescue_wrenching.mp3");
+            play("rescue_wrenching.mp3");
             setWrenchUsedTag(m_selected, valve);
             return;
         }
@@ -200,11 +193,4 @@ bool S20PipeUI::isAllPipeON() const
 {
     return std::none_of(m_lamps.begin(), m_lamps.end(),
                         [](const engine::Node* lamp) { return lamp != nullptr && lamp->isVisible(); });
-}
-
-void S20PipeUI::close()
-{
-    SoundMgr::getInstance()->playEffect("ui_close.mp3");
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
-    setVisible(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 
@@ -26,7 +26,7 @@ class Stage20;
 // Made once by the stage and kept: closing only hides it, and every
 // opening shows it again with the wrenches where they were. The lamps are
 // recomputed only when a wrench moves onto or off a valve.
-class S20PipeUI : public BaseLayer {
+class S20PipeUI : public PuzzleDialog {
 public:
     static constexpr int WRENCHES = 3;
     static constexpr int VALVES = 11;
@@ -44,7 +44,6 @@ public:
     S20PipeUI() = default;
     ~S20PipeUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file with its whole timeline played once, the
     // close button, the wrenches at their homes; "ui_open.mp3". False when
     // the layer cannot be set up or the scene file or its "Bg" is missing.
@@ -65,13 +64,15 @@ public:
     bool isAllPipeON() const;
     static bool sortVectorInt(int a, int b) { return a < b; }
 
-private:
-    friend class DialogScene;
+protected:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void close();
+private:
+    // The nodes named by `nameFormat` with 1 to `count`, null where one is
+    // missing.
+    std::vector<engine::Node*> findNumbered(const char* nameFormat, int count) const;
     // The wrenches' valves sorted, or none when a wrench sits on no valve.
     std::vector<int> sortedValves() const;
     bool isValveHeld(int valve) const;
@@ -80,7 +81,6 @@ private:
 
     Stage20* m_stage = nullptr;
     engine::Node* m_bg = nullptr;
-    engine::Node* m_sceneNode = nullptr;
     std::vector<Wrench> m_wrenches;
     Wrench* m_selected = nullptr;
     // Valve n and lamp n at [n - 1]; null where the scene file lacks one.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include <string>
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
 class Event;
@@ -18,22 +16,24 @@ class Stage20;
 // the page shown.
 //
 // It takes every touch while it is open and leaves the stage running.
-class S20PrinterUI : public BaseLayer {
+class S20PrinterUI : public PuzzleDialog {
 public:
     S20PrinterUI() = default;
     ~S20PrinterUI() override;
 
-    using BaseLayer::init;
     // The listener, the scene file with its whole timeline played once, the
     // buttons; "ui_open.mp3". False when the layer cannot be set up or its
     // scene file cannot be loaded.
     virtual bool init(Stage20* stage);
+    // The three buttons' one handler, by the button's name, while the input
+    // is on: each passes on to the stage with a tap ("OKBT" closes too).
+    void onButton(engine::ui::Widget* button);
+
+protected:
+    // Off the panel: "ui_close.mp3" and the panel goes; always true.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    // Off the panel: "ui_close.mp3" and the panel goes; always true.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onButton(const std::string& name);
-
     Stage20* m_stage = nullptr;
     engine::Node* m_panel = nullptr;
     bool m_isTouchEnabled = true;

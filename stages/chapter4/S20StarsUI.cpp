@@ -1,9 +1,7 @@
 #include "stages/chapter4/S20StarsUI.h"
 
-#include "stages/chapter4/DialogScene.h"
 #include "stages/chapter4/Stage20.h"
 
-#include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 
 #include "engine/actions/EaseActions.h"
@@ -20,6 +18,8 @@ const char* const kBodies[] = {"Earth", "Mecury", "Saturn", "OuterSpace_1", "Mar
                                "Neptune", "Venus", "Others", "OuterSpace_2"};
 constexpr float kBobSeconds = 0.6f;
 constexpr float kBobEase = 3;
+// The loop follows the opening from a third of a second on.
+constexpr float kLoopDelay = 1.0f / 3;
 
 } // namespace
 
@@ -31,43 +31,39 @@ S20StarsUI::~S20StarsUI()
 
 bool S20StarsUI::init(Stage20* stage)
 {
-    if (!BaseLayer::init() || stage == nullptr)
+    if (stage == nullptr || !initDialog(kFile, "animation0"))
         return false;
     m_stage = stage;
     m_choice = NO_CHOICE;
-    m_root = DialogScene::add(this, kFile);
-    if (m_root == nullptr)
-        return false;
-    DialogScene::playOpeningThenLoop(m_root, kFile);
+    later(kLoopDelay, [this] { playAnimation("animation1", true); });
     setCloseBTEvent();
     // A body the file lacks is left out; those after it move up an index.
     for (const char* name : kBodies)
-        if (engine::Node* body = UIHelper::getChild(m_root, name)) {
+        if (engine::Node* body = UIHelper::getChild(m_rootNode, name)) {
             body->retain();
             m_bodies.push_back(body);
         }
     const int earlier = m_stage->getSelectPlanetNums();
     if (earlier >= 0 && earlier < static_cast<int>(m_bodies.size()))
         doPlanetArrowAction(m_bodies[earlier]);
-    DialogScene::swallowTouches(this,
-                                [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
+    takeTouches();
     return true;
 }
 
 void S20StarsUI::setCloseBTEvent()
 {
-    DialogScene::onRelease(DialogScene::getChild(m_root, "BackBT", kFile), [this] {
+    onRelease("BackBT", [this](engine::ui::Widget*) {
         m_stage->setSelectPlanetNums(m_choice);
         // The chart goes, and this map with it.
         if (engine::Node* chart = getParent())
             chart->removeFromParentAndCleanup(true);
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
+        play(CLOSE_SOUND);
     });
 }
 
 void S20StarsUI::doPlanetArrowAction(engine::Node* body)
 {
-    engine::Node* arrow = DialogScene::getChild(m_root, "Arrow", kFile);
+    engine::Node* arrow = findNode("Arrow");
     if (body == nullptr || arrow == nullptr)
         return;
     arrow->stopAllActions();
@@ -83,7 +79,7 @@ void S20StarsUI::doPlanetArrowAction(engine::Node* body)
 
 bool S20StarsUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
-    engine::Node* space = DialogScene::getChild(m_root, "PlanetParent", kFile);
+    engine::Node* space = findNode("PlanetParent");
     if (space == nullptr)
         return true;
     const engine::Vec2 point = space->convertToNodeSpace(touch->getLocation());
@@ -91,7 +87,7 @@ bool S20StarsUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
         if (m_bodies[index]->getBoundingBox().containsPoint(point)) {
             doPlanetArrowAction(m_bodies[index]);
             m_choice = static_cast<int>(index);
-            SoundMgr::getInstance()->playEffect("tap_icon.mp3");
+            play(TAP_SOUND);
         }
     return true;
 }

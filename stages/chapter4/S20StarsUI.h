@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ class Stage20;
 // starts over the stage's earlier choice.
 //
 // It takes every touch while it is open.
-class S20StarsUI : public BaseLayer {
+class S20StarsUI : public PuzzleDialog {
 public:
     // No body chosen.
     static constexpr int NO_CHOICE = 1000;
@@ -28,7 +28,6 @@ public:
     S20StarsUI() = default;
     ~S20StarsUI() override;
 
-    using BaseLayer::init;
     // The scene file with "animation0" and then "animation1" looped, the
     // bodies, "BackBT", the arrow over the earlier choice, the listener; no
     // sound. False when the layer cannot be set up or its scene file cannot
@@ -38,13 +37,13 @@ public:
     // The arrow shown over the body, bobbing for good.
     void doPlanetArrowAction(engine::Node* body);
 
-private:
+protected:
     // Every body under the finger is chosen in turn, the last one staying;
     // always true.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
+private:
     Stage20* m_stage = nullptr;
-    engine::Node* m_root = nullptr;
     // Held while the map lives.
     std::vector<engine::Node*> m_bodies;
     int m_choice = NO_CHOICE;

@@ -7,6 +7,7 @@
 #include "foundation/GameNames.h"
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
@@ -57,13 +58,7 @@ bool Stage16::init(const StageCfg& cfg)
 
 void Stage16::showControlUI()
 {
-    auto* panel = new S16ControlUI();
-    if (!panel->init(this)) {
-        delete panel;
-        return;
-    }
-    panel->autorelease();
-    addChild(panel);
+    openDialog<S16ControlUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage16::step(float /*dt*/)

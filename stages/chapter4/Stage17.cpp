@@ -9,27 +9,13 @@
 
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
+#include "stage/DialAngles.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
-
-#include <cmath>
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kHalfTurn = 180;
-
-// Adds a dialog made in two phases to `stage`; nothing when its init fails.
-template <typename Dialog, typename... Args>
-void addDialog(Stage* stage, Args... args)
-{
-    auto* dialog = new Dialog();
-    if (!dialog->init(args...)) {
-        delete dialog;
-        return;
-    }
-    dialog->autorelease();
-    stage->addChild(dialog);
-}
 
 } // namespace
 
@@ -100,29 +86,28 @@ void Stage17::resetSceneCallback()
 float Stage17::getPointRotation(const engine::Vec2& from, const engine::Vec2& to)
 {
     const engine::Vec2 along = to - from;
-    return kHalfTurn - std::atan2(along.y, along.x) * kDegreesPerRadian;
+    return kHalfTurn - DialAngles::degrees(along.y, along.x);
 }
 
 void Stage17::showOpenDoorUI()
 {
     SoundMgr::getInstance()->playEffect("ui_open.mp3");
-    addDialog<S17OpenDoorUI>(this, this);
+    openDialog<S17OpenDoorUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage17::showScene2LiftUI()
 {
-    addDialog<S17Scene2LiftUI>(this, this);
+    openDialog<S17Scene2LiftUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage17::showInputPasswordUI()
 {
-    addDialog<S17InputPasswordUI>(this, this);
+    openDialog<S17InputPasswordUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage17::showPaperUI()
 {
-    if (S17PaperUI* paper = S17PaperUI::create())
-        addChild(paper);
+    openDialog<S17PaperUI>(this, DIALOG_Z_DEFAULT);
 }
 
 int Stage17::zBelow(const std::string& nodeName) const

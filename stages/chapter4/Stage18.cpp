@@ -6,6 +6,7 @@
 
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
 #include "engine/actions/CallFunc.h"
@@ -132,11 +133,9 @@ void Stage18::initScene4()
 
 void Stage18::initWireNodes()
 {
-    m_wireUI = S18WireUI::create(this);
-    if (m_wireUI != nullptr) {
-        addChild(m_wireUI);
+    m_wireUI = openDialog<S18WireUI>(this, DIALOG_Z_DEFAULT, this);
+    if (m_wireUI != nullptr)
         m_wireUI->hide();
-    }
     for (const auto& wire : kWires) {
         auto* record = new WireNode();
         record->group = wire.group;

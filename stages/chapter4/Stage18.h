@@ -245,8 +245,6 @@ private:
     // The console: starts the turntable, or asks it to stop.
     void doTransportAction();
     void swapWireRow(int group, bool up);
-    // A dialog over the stage at the default z-order; nothing for null.
-    void addDialog(engine::Node* dialog);
 
     // Arrivals that do more than one thing (Stage18Arrivals.cpp).
     bool redirectTouch(SceneObj* obj);

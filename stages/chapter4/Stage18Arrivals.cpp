@@ -11,6 +11,7 @@
 
 #include "foundation/BaseUI.h"
 #include "foundation/SoundMgr.h"
+#include "stage/DialogOpener.h"
 #include "stage/Actor.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
@@ -245,7 +246,7 @@ bool Stage18::arriveInBedroom(SceneObj* object)
 void Stage18::arriveAtConsoleBoard(SceneObj* object)
 {
     if (m_stepMgr.isDone("OPEN_PLATE")) {
-        addDialog(S18PuzzleUI::create(this));
+        openDialog<S18PuzzleUI>(this, DIALOG_Z_DEFAULT, this);
         return;
     }
     if (!m_model.isPropActive("ScrewDriver"))
@@ -318,7 +319,7 @@ bool Stage18::arriveInDrivingRoom(SceneObj* object)
         setObj(id, false, true);
         m_programLength = 0;
         m_program.fill(0);
-        addDialog(S18NumericalUI::create(this));
+        openDialog<S18NumericalUI>(this, DIALOG_Z_DEFAULT, this);
     } else if (id == "NumericalLPoint" || id == "NumericalCPoint" || id == "NumericalRPoint") {
         newActorTimelineNode(id == "NumericalLPoint"   ? "ZarboInLayer4UpLeft"
                              : id == "NumericalCPoint" ? "ZarboInLayer4UpMiddle"
@@ -329,11 +330,11 @@ bool Stage18::arriveInDrivingRoom(SceneObj* object)
         runTimelineAction("ZarboJumpIn4");
         setHeroVisible(false);
     } else if (id == "ComputerIn4") {
-        addDialog(S18MonitorUI::create(this));
+        openDialog<S18MonitorUI>(this, DIALOG_Z_DEFAULT, this);
     } else if (id == "TouchScreen") {
-        addDialog(S18MonitorFrameUI::create(this));
+        openDialog<S18MonitorFrameUI>(this, DIALOG_Z_DEFAULT, this);
     } else if (id == "EndUi") {
-        addDialog(S18SCodeInputUI::create(this));
+        openDialog<S18SCodeInputUI>(this, DIALOG_Z_DEFAULT, this);
     } else if (id == "EndDoor") {
         arriveAtEndDoor();
     } else if (id == "DoorIn4Up") {

@@ -8,6 +8,7 @@
 #include "stages/chapter4/S18WireUI.h"
 
 #include "foundation/SoundMgr.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
 #include "engine/actions/RotateActions.h"
@@ -125,7 +126,7 @@ void Stage18::puzzleCompleted()
 void Stage18::monitorResult(bool right)
 {
     if (!right) {
-        addDialog(S18MonitorUI::create(this));
+        openDialog<S18MonitorUI>(this, DIALOG_Z_DEFAULT, this);
         return;
     }
     doneStep("ENTER_CODE");
@@ -137,7 +138,7 @@ void Stage18::monitorResult(bool right)
 void Stage18::scodeInputCompleted(const std::vector<int>& code)
 {
     if (code.size() < 3) {
-        addDialog(S18SCodeInputUI::create(this));
+        openDialog<S18SCodeInputUI>(this, DIALOG_Z_DEFAULT, this);
         return;
     }
     m_deliveryTarget = NO_DELIVERY;
@@ -146,10 +147,4 @@ void Stage18::scodeInputCompleted(const std::vector<int>& code)
             m_deliveryTarget = delivery.target;
             break;
         }
-}
-
-void Stage18::addDialog(engine::Node* dialog)
-{
-    if (dialog != nullptr)
-        addChild(dialog);
 }

@@ -19,6 +19,7 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
 #include "engine/actions/CallFunc.h"
@@ -53,32 +54,11 @@ const struct {
     {"SignToScene5", true},     {"SignToScene6", true},      {"Crystal", true},           {"Wrench_1", true},
 };
 
-// Makes the dialog in two phases and adds it to the stage; null (and
-// nothing added) when its init fails.
-template <typename Dialog, typename... Args>
-Dialog* addDialog(Stage20* stage, Args... args)
-{
-    auto* dialog = new Dialog();
-    if (!dialog->init(stage, args...)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    stage->addChild(dialog);
-    return dialog;
-}
-
 } // namespace
 
 Stage20* Stage20::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage20();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage20(), cfg);
 }
 
 Stage20::~Stage20() = default;
@@ -178,7 +158,7 @@ void Stage20::checkAlienShootInS1()
 
 void Stage20::checkAlienShootInS2()
 {
-    if (m_actor != nullptr && m_actor->curSpace == kHidingSpace) {
+    if (isHeroInSpace(kHidingSpace)) {
         m_isTouchEnable = false;
         return;
     }
@@ -207,7 +187,7 @@ void Stage20::alienShoot(const std::string& alienName)
     auto* bullet = engine::Sprite::createWithSpriteFrameName("gun_01.png");
     if (bullet == nullptr)
         bullet = engine::Sprite::create();
-    bullet->setPosition(field->convertToNodeSpace(gun->getParent()->convertToWorldSpace(gun->getPosition())));
+    bullet->setPosition(positionIn(gun, field));
     field->addChild(bullet, UIHelper::TOP_Z_ORDER);
     const engine::Vec2 target = m_actor->getPosition() + engine::Vec2(0, m_actor->getContentSize().height / 2);
     const float seconds = bullet->getPosition().distance(target) * kBulletSecondsPerUnit;
@@ -242,84 +222,63 @@ void Stage20::alienFightInS2()
 
 void Stage20::showComputerUI()
 {
-    addDialog<S20ComputerUI>(this);
+    openDialog<S20ComputerUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage20::showPaperUI()
 {
-    addDialog<S20PaperUI>(this);
+    openDialog<S20PaperUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage20::showKeyboardUI()
 {
-    addDialog<S20KeyboardUI>(this, m_clockDone);
+    openDialog<S20KeyboardUI>(this, DIALOG_Z_DEFAULT, this, m_clockDone);
 }
 
 void Stage20::showCoordinateUI()
 {
-    addDialog<S20CoordinateUI>(this);
+    openDialog<S20CoordinateUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage20::showClockUI()
 {
-    addDialog<S20ClockUI>(this);
+    openDialog<S20ClockUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage20::showMazeUI(bool first)
 {
-    addDialog<S20MazeUI>(this, first);
+    openDialog<S20MazeUI>(this, DIALOG_Z_DEFAULT, this, first);
 }
 
 void Stage20::showPipeUI()
 {
     if (m_pipeUI == nullptr)
-        m_pipeUI = addDialog<S20PipeUI>(this);
+        m_pipeUI = openDialog<S20PipeUI>(this, DIALOG_Z_DEFAULT, this);
     if (m_pipeUI != nullptr)
         m_pipeUI->showAction();
 }
 
 void Stage20::showPrinterUI()
 {
-    addDialog<S20PrinterUI>(this);
+    openDialog<S20PrinterUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage20::showPianoUI()
 {
-    addDialog<S20PianoUI>(this, m_stepMgr.isDone("PUT_MUSIC"));
+    openDialog<S20PianoUI>(this, DIALOG_Z_DEFAULT, this, m_stepMgr.isDone("PUT_MUSIC"));
 }
 
 void Stage20::showNavigationUI()
 {
-    addDialog<S20NavigationUI>(this);
+    openDialog<S20NavigationUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage20::showElementUI()
 {
-    addDialog<S20ElementUI>(this);
+    openDialog<S20ElementUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage20::showThreePuzzleUI(int variant)
 {
-    addDialog<S20ThreePuzzleUI>(this, variant);
-}
-
-// ---- Helpers.
-
-void Stage20::enableObj(const std::string& id)
-{
-    setObj(id, true, true);
-}
-
-void Stage20::revealObj(const std::string& id)
-{
-    setObj(id, false, true);
-}
-
-void Stage20::passTeleporter(const SceneObj::Obj& teleporter)
-{
-    nextAI();
-    if (m_actor != nullptr) {
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = teleporter.DestSpace;
-    }
+    openDialog<S20ThreePuzzleUI>(this, DIALOG_Z_DEFAULT, this, variant);
 }

@@ -3,48 +3,19 @@
 #include "stages/chapter5/Stage21.h"
 
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
-#include "foundation/UIHelper.h"
-#include "foundation/DialogFile.h"
+#include "stage/CodeEntry.h"
 
 #include "engine/ui/Text.h"
 
-namespace {
-
-constexpr const char* kKeySound = "tap_icon.mp3";
-constexpr const char* kCloseSound = "ui_close.mp3";
-
-engine::ui::Widget* widgetIn(engine::Node* root, const std::string& name)
-{
-    return dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(root, name));
-}
-
-} // namespace
-
-S21PasswordUI* S21PasswordUI::create(Stage21* stage)
-{
-    auto* keypad = new S21PasswordUI();
-    if (!keypad->init(stage)) {
-        delete keypad;
-        return nullptr;
-    }
-    keypad->autorelease();
-    return keypad;
-}
-
 bool S21PasswordUI::init(Stage21* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE))
         return false;
     m_stage = stage;
-    engine::Node* root = DialogFile::load(SCENE_FILE);
-    if (root == nullptr)
-        return false;
-    addChild(root);
-    m_keyboardText = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(root, "KeyboardText"));
+    m_keyboardText = findText("KeyboardText");
     refreshPasswordText();
-    setNumsBTEvent(root);
-    setOthersBTEvent(root);
+    setNumsBTEvent();
+    setOthersBTEvent();
     return true;
 }
 
@@ -56,31 +27,23 @@ void S21PasswordUI::refreshPasswordText()
 
 int S21PasswordUI::getNumberBits() const
 {
-    int digits = 0;
-    for (int rest = m_number; rest >= 1; rest /= 10)
-        ++digits;
-    return digits;
+    return CodeEntry::digitsOf(m_number);
 }
 
-void S21PasswordUI::setNumsBTEvent(engine::Node* root)
+void S21PasswordUI::setNumsBTEvent()
 {
-    for (int digit = 0; digit < DIGIT_KEYS; ++digit) {
-        engine::ui::Widget* key = widgetIn(root, format("Keyboard%d", digit));
-        if (key == nullptr)
-            continue;
-        key->addTouchEventListener([this, digit](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                pressDigit(digit);
-        });
-    }
+    onNumberedRelease("Keyboard%d", 0, DIGIT_KEYS - 1, [this](engine::ui::Widget* key) { pressDigit(key->getTag()); });
 }
 
-void S21PasswordUI::setOthersBTEvent(engine::Node* root)
+void S21PasswordUI::setOthersBTEvent()
 {
-    for (const char* name : {"SureBT", "CancelBT", "BackBT"})
-        if (engine::ui::Widget* button = widgetIn(root, name))
-            button->addTouchEventListener(
-                [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onOtherButton(sender, type); });
+    onTouchEvents("SureBT", withPressEffect([this](engine::ui::Widget*) { confirm(); }));
+    onTouchEvents("CancelBT", withPressEffect([this](engine::ui::Widget*) {
+                      m_number = 0;
+                      play(TAP_SOUND);
+                      refreshPasswordText();
+                  }));
+    onTouchEvents("BackBT", withPressEffect([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
 }
 
 void S21PasswordUI::pressDigit(int digit)
@@ -88,29 +51,14 @@ void S21PasswordUI::pressDigit(int digit)
     // A leading 0 adds no digit: 0 stays 0.
     if (getNumberBits() >= MAX_DIGITS)
         return;
-    SoundMgr::getInstance()->playEffect(kKeySound);
-    m_number = m_number * 10 + digit;
+    play(TAP_SOUND);
+    m_number = CodeEntry::withDigit(m_number, digit);
     refreshPasswordText();
 }
 
-void S21PasswordUI::onOtherButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+void S21PasswordUI::confirm()
 {
-    doBTSpecialEffects(sender, type);
-    if (type != engine::ui::Widget::TouchEventType::ENDED)
-        return;
-    const std::string& name = static_cast<engine::Node*>(sender)->getName();
-    if (name == "SureBT") {
-        // Right or wrong, the keypad closes; only the right number tells.
-        if (m_number == Stage21::LIFT_NUMBER && m_stage != nullptr)
-            m_stage->completeScene2Password();
-        SoundMgr::getInstance()->playEffect(kKeySound);
-        removeFromParentAndCleanup(true);
-    } else if (name == "CancelBT") {
-        m_number = 0;
-        SoundMgr::getInstance()->playEffect(kKeySound);
-        refreshPasswordText();
-    } else if (name == "BackBT") {
-        SoundMgr::getInstance()->playEffect(kCloseSound);
-        removeFromParentAndCleanup(true);
-    }
+    if (m_number == Stage21::LIFT_NUMBER && m_stage != nullptr)
+        m_stage->completeScene2Password();
+    closeWith(TAP_SOUND);
 }

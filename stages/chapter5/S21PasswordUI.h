@@ -1,11 +1,8 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include "engine/ui/Widget.h"
+#include "stage/PuzzleDialog.h"
 
 namespace engine {
-class Node;
 namespace ui {
 class Text;
 } // namespace ui
@@ -15,34 +12,32 @@ class Stage21;
 
 // Stage 21's lift keypad: nine digit keys "Keyboard0" to "Keyboard8", a
 // number of up to three digits in "KeyboardText", and "SureBT" (confirm),
-// "CancelBT" (back to 0) and "BackBT" (close). Confirming the lift's number
-// tells the stage; any confirm closes the keypad, and each opening starts
-// again from 0. It does not pause the stage; its full-screen root keeps
-// touches off the stage.
-class S21PasswordUI : public BaseLayer {
+// "CancelBT" (back to 0) and "BackBT" (close), the three with the press
+// effect. Confirming the lift's number tells the stage; any confirm closes
+// the keypad, and each opening starts again from 0. It does not pause the
+// stage; its full-screen root keeps touches off the stage.
+class S21PasswordUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_elevator_password_ui.csb";
     static constexpr int MAX_DIGITS = 3;
     static constexpr int DIGIT_KEYS = 9;
 
-    static S21PasswordUI* create(Stage21* stage);
+    S21PasswordUI() = default;
+
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage21* stage);
-
-protected:
-    S21PasswordUI() = default;
 
 private:
     // The number in "KeyboardText".
     void refreshPasswordText();
     // The number's decimal digits; 0 for 0.
     int getNumberBits() const;
-    void setNumsBTEvent(engine::Node* root);
-    void setOthersBTEvent(engine::Node* root);
+    void setNumsBTEvent();
+    void setOthersBTEvent();
     // A digit key released: one more digit, unless there are three.
     void pressDigit(int digit);
-    // "SureBT", "CancelBT" or "BackBT", told apart by the sender's name.
-    void onOtherButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // Right or wrong, the keypad closes; only the right number tells.
+    void confirm();
 
     Stage21* m_stage = nullptr;
     engine::ui::Text* m_keyboardText = nullptr;

@@ -2,25 +2,20 @@
 
 #include "stages/chapter5/Stage22.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
+#include "foundation/UIHelper.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -62,47 +57,30 @@ bool touches(const engine::Node* a, const engine::Node* b)
 
 } // namespace
 
-S22SaveCaptainUI* S22SaveCaptainUI::create(Stage22* stage)
-{
-    auto* game = new S22SaveCaptainUI();
-    if (!game->init(stage)) {
-        delete game;
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
-
 S22SaveCaptainUI::~S22SaveCaptainUI() = default;
 
 bool S22SaveCaptainUI::init(Stage22* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE))
         return false;
     m_stage = stage;
-    if (!addCsbNode())
+    if (!setUpField())
         return false;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    takeTouches();
     return true;
 }
 
 bool S22SaveCaptainUI::addCsbNode()
 {
-    engine::Node* root = DialogFile::load(SCENE_FILE);
-    if (root == nullptr)
-        return false;
-    m_root = root;
-    addChild(root);
-    m_field = DialogFile::find<engine::Node>(root, "ParentPanel", SCENE_FILE);
-    m_ball = DialogFile::find<engine::Node>(root, "Ball", SCENE_FILE);
-    m_target = DialogFile::find<engine::Node>(root, "RightBoom", SCENE_FILE);
-    m_skids = DialogFile::find<engine::Node>(root, "Skids", SCENE_FILE);
+    return showPage(SCENE_FILE) && setUpField();
+}
+
+bool S22SaveCaptainUI::setUpField()
+{
+    m_field = findNode("ParentPanel");
+    m_ball = findNode("Ball");
+    m_target = findNode("RightBoom");
+    m_skids = findNode("Skids");
     if (m_field == nullptr || m_ball == nullptr || m_skids == nullptr) {
         engine::log("%s: no field, ball or paddle to play with", SCENE_FILE);
         return false;
@@ -112,16 +90,16 @@ bool S22SaveCaptainUI::addCsbNode()
     m_borders.clear();
     m_obstacles.clear();
     for (int i = 1; i <= kBorders; ++i)
-        if (engine::Node* border = DialogFile::find<engine::Node>(root, format("BorderPanel%d", i), SCENE_FILE)) {
+        if (engine::Node* border = findNode(format("BorderPanel%d", i))) {
             border->setTag(i);
             m_borders.pushBack(border);
         }
     for (int i = 1; i <= kObstacles; ++i)
-        if (engine::Node* obstacle = DialogFile::find<engine::Node>(root, format("OrdinaryObstacles%d", i), SCENE_FILE)) {
+        if (engine::Node* obstacle = findNode(format("OrdinaryObstacles%d", i))) {
             obstacle->setTag(OBSTACLE);
             m_obstacles.pushBack(obstacle);
         }
-    if (engine::Node* skull = DialogFile::find<engine::Node>(root, "Skull1", SCENE_FILE)) {
+    if (engine::Node* skull = findNode("Skull1")) {
         skull->setTag(SKULL);
         m_obstacles.pushBack(skull);
     }
@@ -147,16 +125,12 @@ void S22SaveCaptainUI::doObstaclesActions()
 
 void S22SaveCaptainUI::doCloseBT()
 {
-    auto* close = DialogFile::find<engine::ui::Widget>(m_root, "CloseBT", SCENE_FILE);
-    if (close == nullptr)
-        return;
     // On the press itself, whatever the touch does next.
-    close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType) {
+    onTouchEvents("CloseBT", [this](engine::ui::Widget*, engine::ui::Widget::TouchEventType) {
         if (m_closed)
             return;
         m_closed = true;
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
+        closeWith(CLOSE_SOUND);
     });
 }
 
@@ -241,10 +215,10 @@ void S22SaveCaptainUI::collisionDetection()
     if (!m_ballInFlight)
         return;
     if (touches(m_target, m_ball)) {
-        SoundMgr::getInstance()->playEffect("password_right.mp3");
+        play("password_right.mp3");
         stopHitTest();
         m_stage->doCompleteSaveCaptain();
-        removeFromParentAndCleanup(true);
+        close();
         return;
     }
     for (engine::Node* border : m_borders)
@@ -265,7 +239,7 @@ void S22SaveCaptainUI::collisionDetection()
 
 void S22SaveCaptainUI::doBorderCollision(engine::Node* border)
 {
-    SoundMgr::getInstance()->playEffect("ball_sound.mp3");
+    play("ball_sound.mp3");
     stopHitTest();
     const engine::Vec2 ball = m_ball->getPosition();
     const engine::Vec2 travel = ball - m_legStart;
@@ -289,11 +263,11 @@ void S22SaveCaptainUI::doObstaclesCollision(engine::Node* hit)
 {
     stopHitTest();
     if (hit->getTag() == SKULL) {
-        SoundMgr::getInstance()->playEffect("explosion_01.wav");
+        play("explosion_01.wav");
         doRestart();
         return;
     }
-    SoundMgr::getInstance()->playEffect("ball_sound.mp3");
+    play("ball_sound.mp3");
     if (hit->getTag() != PADDLE && hit->getTag() != OBSTACLE)
         return;
     const engine::Vec2 ball = m_ball->getPosition();
@@ -331,13 +305,11 @@ void S22SaveCaptainUI::doRestart()
     m_ball->stopAllActions();
     for (engine::Node* obstacle : m_obstacles)
         obstacle->stopAllActions();
-    runAction(engine::Sequence::create(engine::DelayTime::create(RESTART_DELAY), engine::CallFunc::create([this] {
-        m_root->removeFromParentAndCleanup(true);
-        if (!addCsbNode()) {
-            // Nothing left to play: the dialog would hold every touch.
-            removeFromParentAndCleanup(true);
-        }
-    })));
+    later(RESTART_DELAY, [this] {
+        // Nothing left to play: the dialog would hold every touch.
+        if (!addCsbNode())
+            close();
+    });
 }
 
 void S22SaveCaptainUI::stopHitTest()
@@ -353,6 +325,6 @@ float S22SaveCaptainUI::fieldWidth() const
 
 float S22SaveCaptainUI::postX(const char* name) const
 {
-    const engine::Node* post = m_root != nullptr ? UIHelper::getChild(m_root, name) : nullptr;
+    const engine::Node* post = m_rootNode != nullptr ? UIHelper::getChild(m_rootNode, name) : nullptr;
     return post != nullptr ? post->getPositionX() : m_skids->getPositionX();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefVector.h"
@@ -26,7 +26,7 @@ class Stage22;
 // All of the field's pieces stand under one parent, "ParentPanel", of a
 // fixed size, so the ball's way is the same on every screen; what a hit
 // does is told by the tag each piece gets when the field is built.
-class S22SaveCaptainUI : public BaseLayer {
+class S22SaveCaptainUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_game_in1_ui.csb";
     // The ball's pace, in points a second.
@@ -48,7 +48,7 @@ public:
         SKULL = 7,
     };
 
-    static S22SaveCaptainUI* create(Stage22* stage);
+    S22SaveCaptainUI() = default;
     ~S22SaveCaptainUI() override;
 
     using BaseLayer::init;
@@ -62,17 +62,18 @@ public:
     void update(float dt) override;
 
 protected:
-    S22SaveCaptainUI() = default;
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     // Also for a cancelled touch.
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    // (Re)builds the field from the scene file; false when it lacks a piece
-    // the game cannot be played without.
+    // Builds the field afresh from the scene file; false when it cannot be
+    // loaded or lacks a piece the game cannot be played without.
     bool addCsbNode();
+    // The field on the page on show; false when it lacks a piece the game
+    // cannot be played without.
+    bool setUpField();
     void doObstaclesActions();
     void doCloseBT();
     // The ball's launch from the paddle, steeper the nearer the middle.
@@ -92,7 +93,6 @@ private:
     float postX(const char* name) const;
 
     Stage22* m_stage = nullptr;
-    engine::Node* m_root = nullptr;
     engine::Node* m_field = nullptr;
     engine::Node* m_ball = nullptr;
     // Null while a lost try waits for the fresh field: touches do nothing.

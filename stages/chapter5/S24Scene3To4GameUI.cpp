@@ -2,21 +2,13 @@
 
 #include "stages/chapter5/Stage24.h"
 
-#include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
 
 #include <algorithm>
 
@@ -28,17 +20,6 @@ constexpr float kBobSeconds = 0.5f;
 
 } // namespace
 
-S24Scene3To4GameUI* S24Scene3To4GameUI::create(Stage24* stage)
-{
-    auto* tower = new S24Scene3To4GameUI();
-    if (!tower->init(stage)) {
-        delete tower;
-        return nullptr;
-    }
-    tower->autorelease();
-    return tower;
-}
-
 S24Scene3To4GameUI::~S24Scene3To4GameUI()
 {
     releasePegs();
@@ -46,34 +27,32 @@ S24Scene3To4GameUI::~S24Scene3To4GameUI()
 
 bool S24Scene3To4GameUI::init(Stage24* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE))
         return false;
     m_stage = stage;
-    if (!initGame())
-        return false;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    setUpGame();
+    takeTouches();
     return true;
 }
 
 bool S24Scene3To4GameUI::initGame()
+{
+    if (!showPage(SCENE_FILE))
+        return false;
+    setUpGame();
+    return true;
+}
+
+void S24Scene3To4GameUI::setUpGame()
 {
     clearBlockVects();
     releasePegs();
     m_selected = nullptr;
     m_moves = 0;
     m_touchEnabled = true;
-    if (engine::Node* old = getChildByName(ROOT_NAME))
-        old->removeFromParentAndCleanup(true);
-    engine::Node* root = DialogFile::load(SCENE_FILE);
-    if (root == nullptr)
-        return false;
-    root->setName(ROOT_NAME);
-    addChild(root);
+    m_rootNode->setName(ROOT_NAME);
     for (int peg = 0; peg < PEGS; ++peg) {
-        engine::Node* panel = DialogFile::find<engine::Node>(root, format("TouchPanel%d", peg), SCENE_FILE);
+        engine::Node* panel = findNode(format("TouchPanel%d", peg));
         if (panel != nullptr) {
             panel->setTag(peg);
             panel->retain();
@@ -81,18 +60,11 @@ bool S24Scene3To4GameUI::initGame()
         m_pegs.push_back(panel);
     }
     for (int size = 1; size <= DISCS; ++size)
-        if (engine::Node* disc = DialogFile::find<engine::Node>(root, format("Block%d", size), SCENE_FILE))
+        if (engine::Node* disc = findNode(format("Block%d", size)))
             m_blocks.push_back(Block{disc, disc->getPositionY(), 0, size});
-    if (auto* close = DialogFile::find<engine::ui::Widget>(root, "CloseBT", SCENE_FILE))
-        close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED)
-                return;
-            SoundMgr::getInstance()->playEffect("ui_close.mp3");
-            removeFromParentAndCleanup(true);
-        });
-    m_stepText = DialogFile::find<engine::ui::Text>(root, "StepText", SCENE_FILE);
+    closeOn("CloseBT");
+    m_stepText = findText("StepText");
     refreshStepText();
-    return true;
 }
 
 void S24Scene3To4GameUI::refreshStepText()
@@ -150,7 +122,7 @@ S24Scene3To4GameUI::Block* S24Scene3To4GameUI::getPanelMinBlock(int peg)
 void S24Scene3To4GameUI::doBlockMoveToTouchPanel(int peg)
 {
     ++m_moves;
-    SoundMgr::getInstance()->playEffect("switch_sound.mp3");
+    play("switch_sound.mp3");
     refreshStepText();
     // The moving disc still counts on its old peg.
     const int onPeg = static_cast<int>(
@@ -164,15 +136,13 @@ void S24Scene3To4GameUI::doBlockMoveToTouchPanel(int peg)
     m_selected = nullptr;
     if (isSuccess()) {
         m_touchEnabled = false;
-        runAction(engine::Sequence::create(engine::DelayTime::create(END_DELAY), engine::CallFunc::create([this] {
-                                               if (m_stage != nullptr)
-                                                   m_stage->doCompleteOpenScene4DoorUI();
-                                               removeFromParentAndCleanup(true);
-                                           })));
+        reportLater(END_DELAY, [this] {
+            if (m_stage != nullptr)
+                m_stage->doCompleteOpenScene4DoorUI();
+        });
     } else if (m_moves >= MOVE_LIMIT) {
         m_touchEnabled = false;
-        runAction(engine::Sequence::create(engine::DelayTime::create(END_DELAY),
-                                           engine::CallFunc::create([this] { initGame(); })));
+        later(END_DELAY, [this] { initGame(); });
     }
 }
 

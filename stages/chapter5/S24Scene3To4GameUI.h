@@ -1,13 +1,11 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include <vector>
 
 namespace engine {
-class Event;
 class Node;
-class Touch;
 namespace ui {
 class Text;
 } // namespace ui
@@ -23,7 +21,7 @@ class Stage24;
 // third peg within 35 moves tell the stage; the 35th move that does not
 // complete the tower starts the puzzle again 0.8 s later. It swallows every
 // touch while open and does not pause the stage.
-class S24Scene3To4GameUI : public BaseLayer {
+class S24Scene3To4GameUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_scene3To4_game_ui.csb";
     static constexpr const char* ROOT_NAME = "CsbNode";
@@ -43,19 +41,21 @@ public:
         int size = 0;
     };
 
-    static S24Scene3To4GameUI* create(Stage24* stage);
-    // False when the layer or its scene file cannot be had.
-    virtual bool init(Stage24* stage);
+    S24Scene3To4GameUI() = default;
     ~S24Scene3To4GameUI() override;
 
+    // False when the layer or its scene file cannot be had.
+    virtual bool init(Stage24* stage);
+
 protected:
-    S24Scene3To4GameUI() = default;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
     // A fresh game on a fresh copy of the scene file.
     bool initGame();
+    // The game on the page on show: all discs on the first peg, 35 moves.
+    void setUpGame();
     void refreshStepText();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void doTouchPanel(int peg);
     // The smallest disc on the peg, its top one; null for an empty peg.
     Block* getPanelMinBlock(int peg);

@@ -4,7 +4,6 @@
 
 #include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -19,7 +18,6 @@
 namespace {
 
 constexpr const char* kReleaseKey = "createPattern";
-constexpr const char* kKeySound = "tap_icon.mp3";
 // A symbol falls one and a half panel heights.
 constexpr double kFallHeights = 1.5;
 // The gaps between releases: 0.5 s and up to 3 s more.
@@ -33,25 +31,13 @@ constexpr float kReleasedScale = 1.2f;
 
 } // namespace
 
-S24Scene4GameUI* S24Scene4GameUI::create(Stage24* stage)
-{
-    auto* game = new S24Scene4GameUI();
-    if (!game->init(stage)) {
-        delete game;
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
-
 bool S24Scene4GameUI::init(Stage24* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE))
         return false;
     m_stage = stage;
     m_kinds = {5, 4, 7, 8, 11};
-    if (!initGame())
-        return false;
+    setUpGame();
     scheduleUpdate();
     return true;
 }
@@ -61,24 +47,23 @@ bool S24Scene4GameUI::initGame()
     m_started = false;
     m_speed = START_SPEED;
     m_released = 0;
+    // The symbols go before the panel they fall down.
     cleanPatternVects();
-    if (engine::Node* old = getChildByName(ROOT_NAME))
-        old->removeFromParentAndCleanup(true);
-    m_downPanel = nullptr;
-    m_overLine = nullptr;
-    m_nubText = nullptr;
-    engine::Node* root = DialogFile::load(SCENE_FILE);
-    if (root == nullptr)
+    if (!showPage(SCENE_FILE))
         return false;
-    root->setName(ROOT_NAME);
-    addChild(root);
-    m_downPanel = DialogFile::find<engine::Node>(root, "DownPanel", SCENE_FILE);
-    m_overLine = DialogFile::find<engine::Node>(root, "OverLine", SCENE_FILE);
-    m_nubText = DialogFile::find<engine::ui::Text>(root, "NubText", SCENE_FILE);
-    refreshPatternsText();
-    setOtherBTsEvent(root);
-    setPatternBTsEvent(root);
+    setUpGame();
     return true;
+}
+
+void S24Scene4GameUI::setUpGame()
+{
+    m_rootNode->setName(ROOT_NAME);
+    m_downPanel = findNode("DownPanel");
+    m_overLine = findNode("OverLine");
+    m_nubText = findText("NubText");
+    refreshPatternsText();
+    setOtherBTsEvent();
+    setPatternBTsEvent();
 }
 
 void S24Scene4GameUI::cleanPatternVects()
@@ -94,43 +79,28 @@ void S24Scene4GameUI::refreshPatternsText()
         m_nubText->setString(format("%d", SYMBOLS - m_released));
 }
 
-void S24Scene4GameUI::setOtherBTsEvent(engine::Node* root)
+void S24Scene4GameUI::setOtherBTsEvent()
 {
-    for (const char* name : {"StartBT", "CloseBT"})
-        if (auto* button = DialogFile::find<engine::ui::Widget>(root, name, SCENE_FILE))
-            button->addTouchEventListener(
-                [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onOtherButton(sender, type); });
+    onTouchEvents("StartBT", withPressEffect([this](engine::ui::Widget* button) {
+                      play(TAP_SOUND);
+                      button->setVisible(false);
+                      m_started = true;
+                      createPattern(0);
+                  }));
+    onTouchEvents("CloseBT", withPressEffect([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
 }
 
-void S24Scene4GameUI::setPatternBTsEvent(engine::Node* root)
+void S24Scene4GameUI::setPatternBTsEvent()
 {
     for (int kind : m_kinds)
-        if (auto* button = DialogFile::find<engine::ui::Widget>(root, format("PatternBT%d", kind), SCENE_FILE))
-            button->addTouchEventListener([this, kind](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-                onPatternButton(kind, sender, type);
-            });
+        onTouchEvents(format("PatternBT%d", kind),
+                      [this, kind](engine::ui::Widget* button, engine::ui::Widget::TouchEventType type) {
+                          onPatternButton(kind, button, type);
+                      });
 }
 
-void S24Scene4GameUI::onOtherButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+void S24Scene4GameUI::onPatternButton(int kind, engine::ui::Widget* button, engine::ui::Widget::TouchEventType type)
 {
-    doBTSpecialEffects(sender, type);
-    if (type != engine::ui::Widget::TouchEventType::ENDED)
-        return;
-    auto* button = static_cast<engine::Node*>(sender);
-    if (button->getName() == "StartBT") {
-        SoundMgr::getInstance()->playEffect(kKeySound);
-        button->setVisible(false);
-        m_started = true;
-        createPattern(0);
-    } else if (button->getName() == "CloseBT") {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-    }
-}
-
-void S24Scene4GameUI::onPatternButton(int kind, engine::Ref* sender, engine::ui::Widget::TouchEventType type)
-{
-    auto* button = static_cast<engine::Node*>(sender);
     if (type == engine::ui::Widget::TouchEventType::ENDED || type == engine::ui::Widget::TouchEventType::CANCELED) {
         button->setScale(kReleasedScale);
         return;
@@ -142,7 +112,7 @@ void S24Scene4GameUI::onPatternButton(int kind, engine::Ref* sender, engine::ui:
     for (auto it = m_patterns.begin(); it != m_patterns.end(); ++it) {
         if (it->kind != kind || it->hit || !it->inZone)
             continue;
-        SoundMgr::getInstance()->playEffect(kKeySound);
+        play(TAP_SOUND);
         it->hit = true;
         it->sprite->stopAllActions();
         it->sprite->runAction(
@@ -226,7 +196,7 @@ void S24Scene4GameUI::update(float /*dt*/)
         unscheduleUpdate();
         if (m_stage != nullptr)
             m_stage->doCompleteFloor1LeftGame();
-        removeFromParentAndCleanup(true);
+        close();
         return;
     }
     for (Pattern& pattern : m_patterns) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
-#include "engine/ui/Widget.h"
 
 #include <vector>
 
@@ -27,7 +26,7 @@ class Stage24;
 // in that frame and close the dialog. "NubText" counts the symbols still to
 // come. Its buttons alone take touches (the file's root is a touch-enabled
 // panel over the whole screen); it does not pause the stage.
-class S24Scene4GameUI : public BaseLayer {
+class S24Scene4GameUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_scene4_game_ui.csb";
     static constexpr const char* ROOT_NAME = "CsbNode";
@@ -49,25 +48,27 @@ public:
         engine::Sprite* sprite = nullptr;
     };
 
-    static S24Scene4GameUI* create(Stage24* stage);
+    S24Scene4GameUI() = default;
+
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage24* stage);
 
 protected:
-    S24Scene4GameUI() = default;
-
     // Every frame: the win, or each live symbol against the line.
     void update(float dt) override;
 
 private:
     // A fresh game on a fresh copy of the scene file.
     bool initGame();
+    // The game waiting for "StartBT" on the page on show.
+    void setUpGame();
     void cleanPatternVects();
     void refreshPatternsText();
-    void setOtherBTsEvent(engine::Node* root);
-    void setPatternBTsEvent(engine::Node* root);
-    void onOtherButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    void onPatternButton(int kind, engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // "StartBT" and "CloseBT", with the press effect.
+    void setOtherBTsEvent();
+    void setPatternBTsEvent();
+    // Clears the first live symbol of its kind on the line, on the press.
+    void onPatternButton(int kind, engine::ui::Widget* button, engine::ui::Widget::TouchEventType type);
     // Releases the next symbol and schedules the one after it.
     void createPattern(float dt);
     // Where a new symbol of size `symbol` starts in a panel of size `panel`:

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "stages/chapter5/S24PictureUI.h"
+#include "stage/PictureViewer.h"
 
-// The password picture of the vault (S24PictureUI).
-class S24Scene4PasswordUI : public S24PictureUI {
+// The password picture of the vault, a viewer of the same look as the paper
+// clue (S24TipsUI).
+class S24Scene4PasswordUI : public PictureViewer {
 public:
     static constexpr const char* SCENE_FILE = "layer_05_04_04_password_ui.csb";
 
-    static S24Scene4PasswordUI* create();
-    bool init() override;
-
-protected:
     S24Scene4PasswordUI() = default;
+
+    bool init() override;
 };

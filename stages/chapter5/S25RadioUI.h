@@ -1,14 +1,13 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/DialGrip.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
-#include "engine/ui/Widget.h"
 
 namespace engine {
 class Event;
 class Node;
-class Ref;
 class Touch;
 } // namespace engine
 
@@ -21,13 +20,13 @@ class Stage25;
 // "CloseBT" closes it and, with the pointer at exactly 180, tells the stage
 // which dial is set. It swallows every touch while open; it does not pause
 // the stage.
-class S25RadioUI : public BaseLayer {
+class S25RadioUI : public PuzzleDialog {
 public:
     static constexpr const char* LEFT_FILE = "layer_leftpointer_ui.csb";
     static constexpr const char* RIGHT_FILE = "layer_rightpointer_ui.csb";
     static constexpr float SET_ROTATION = 180;
 
-    static S25RadioUI* create(Stage25* stage, bool left);
+    S25RadioUI() = default;
     ~S25RadioUI() override;
 
     using BaseLayer::init;
@@ -35,25 +34,24 @@ public:
     virtual bool init(Stage25* stage, bool left);
 
 protected:
-    S25RadioUI() = default;
-
     // The touch in the dial face's coordinates.
     engine::Vec2 getTouchPoint(engine::Touch* touch) const;
-    // The angle of `point` about the pointer, in degrees growing clockwise.
-    float getTouchAngle(const engine::Vec2& point) const;
+    // The angle of `point` about the pointer's position `centre`, in
+    // degrees growing clockwise.
+    static float getTouchAngle(const engine::Vec2& centre, const engine::Vec2& point);
 
-    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    // Also for a cancelled touch.
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    void onClose(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void onClose();
 
     Stage25* m_stage = nullptr;
-    // The touch's angle less the pointer's turn when it was grabbed.
-    float m_grabOffset = 0;
-    bool m_dragging = false;
+    // The pointer while a finger holds it, and the finger's angle less the
+    // pointer's turn when it was grabbed.
+    DialGrip m_grip{&S25RadioUI::getTouchAngle};
     bool m_left = false;
     engine::Node* m_face = nullptr;
     engine::Node* m_pointer = nullptr;

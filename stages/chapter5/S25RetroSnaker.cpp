@@ -4,7 +4,6 @@
 
 #include "foundation/DialogFile.h"
 #include "foundation/Format.h"
-#include "foundation/SoundMgr.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -31,41 +30,29 @@ constexpr int kToWin = 3;
 const char* const kPictures[] = {"s_5_5_1_snake_05.png", "s_5_5_1_snake_03.png", "s_5_5_1_snake_04.png",
                                  "s_5_5_1_snake_06.png"};
 
-const struct {
-    const char* button;
-    int direction;
-    int opposite;
-} kArrows[] = {
-    {"UpBT", S25RetroSnaker::UP, S25RetroSnaker::DOWN},
-    {"DownBT", S25RetroSnaker::DOWN, S25RetroSnaker::UP},
-    {"LeftBT", S25RetroSnaker::LEFT, S25RetroSnaker::RIGHT},
-    {"RightBT", S25RetroSnaker::RIGHT, S25RetroSnaker::LEFT},
-};
-
 } // namespace
-
-S25RetroSnaker* S25RetroSnaker::create(Stage25* stage)
-{
-    auto* game = new S25RetroSnaker();
-    if (!game->init(stage)) {
-        delete game;
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
 
 S25RetroSnaker::~S25RetroSnaker() = default;
 
 bool S25RetroSnaker::init(Stage25* stage)
 {
-    if (!BaseLayer::init())
+    if (!initDialog(SCENE_FILE))
         return false;
     m_stage = stage;
-    return initGame();
+    startGame();
+    return true;
 }
 
 bool S25RetroSnaker::initGame()
+{
+    // The last game's file goes, and with it its segments and pick-ups.
+    if (!showPage(SCENE_FILE))
+        return false;
+    startGame();
+    return true;
+}
+
+void S25RetroSnaker::startGame()
 {
     m_moveTime = kStartTime;
     m_pauseTime = kStartTime;
@@ -74,23 +61,13 @@ bool S25RetroSnaker::initGame()
     m_yellow = 0;
     m_body.clear();
     clearLeftPoint();
-    // The last game's file, and with it its segments and pick-ups.
-    if (m_root != nullptr)
-        m_root->removeFromParentAndCleanup(true);
-    m_root = nullptr;
-    m_field = nullptr;
-    m_root = DialogFile::load(SCENE_FILE);
-    if (m_root == nullptr)
-        return false;
-    m_root->setName(ROOT_NAME);
-    addChild(m_root);
-    m_field = DialogFile::find<engine::Node>(m_root, "PointParent", SCENE_FILE);
-    if (engine::Node* start = DialogFile::find<engine::Node>(m_root, "StartPoint", SCENE_FILE))
+    m_rootNode->setName(ROOT_NAME);
+    m_field = findNode("PointParent");
+    if (engine::Node* start = findNode("StartPoint"))
         m_body.push_back(start);
     setBTsEvent();
     refreshText();
     doPointsMove();
-    return true;
 }
 
 void S25RetroSnaker::clearLeftPoint()
@@ -100,27 +77,20 @@ void S25RetroSnaker::clearLeftPoint()
 
 void S25RetroSnaker::setBTsEvent()
 {
-    for (const char* name : {"CloseBT", "UpBT", "DownBT", "LeftBT", "RightBT"})
-        if (auto* button = DialogFile::find<engine::ui::Widget>(m_root, name, SCENE_FILE))
-            button->addTouchEventListener(
-                [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButton(sender, type); });
+    onTouchEvents("CloseBT", withPressEffect([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
+    onTouchEvents("UpBT", withPressEffect([this](engine::ui::Widget*) { steer(UP, DOWN); }));
+    onTouchEvents("DownBT", withPressEffect([this](engine::ui::Widget*) { steer(DOWN, UP); }));
+    onTouchEvents("LeftBT", withPressEffect([this](engine::ui::Widget*) { steer(LEFT, RIGHT); }));
+    onTouchEvents("RightBT", withPressEffect([this](engine::ui::Widget*) { steer(RIGHT, LEFT); }));
 }
 
-void S25RetroSnaker::onButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+void S25RetroSnaker::steer(int direction, int opposite)
 {
-    doBTSpecialEffects(sender, type);
-    if (type != engine::ui::Widget::TouchEventType::ENDED)
-        return;
-    const std::string& name = static_cast<engine::Node*>(sender)->getName();
-    if (name == "CloseBT") {
-        SoundMgr::getInstance()->playEffect("ui_close.mp3");
-        removeFromParentAndCleanup(true);
-        return;
-    }
-    SoundMgr::getInstance()->playEffect("tap_icon.mp3");
-    for (const auto& arrow : kArrows)
-        if (name == arrow.button && m_direction != arrow.opposite)
-            m_direction = arrow.direction;
+    play(TAP_SOUND);
+    // Against the direction set last, not the last step's: two presses
+    // within a step can turn the snake straight back.
+    if (m_direction != opposite)
+        m_direction = direction;
 }
 
 void S25RetroSnaker::refreshText()
@@ -130,7 +100,7 @@ void S25RetroSnaker::refreshText()
         int taken;
     } counts[] = {{"GreenNumsText", m_green}, {"YellowNumsText", m_yellow}};
     for (const auto& count : counts)
-        if (auto* label = DialogFile::find<engine::ui::Text>(m_root, count.name, SCENE_FILE))
+        if (engine::ui::Text* label = findText(count.name))
             label->setString(format("%d", kToWin - count.taken));
 }
 
@@ -165,7 +135,7 @@ void S25RetroSnaker::doPointsMove()
     if (result == 1) {
         if (m_stage != nullptr)
             m_stage->completeRetroSnaker();
-        removeFromParentAndCleanup(true);
+        close();
         return;
     }
     if (result == 2) {
@@ -207,10 +177,10 @@ int S25RetroSnaker::doAddLeftPoint(const engine::Vec2& next)
         if (!isPointCollision(next, point->node))
             continue;
         if (point->type == MINE) {
-            SoundMgr::getInstance()->playEffect("explosion_01.wav");
+            play("explosion_01.wav");
             return 2;
         }
-        SoundMgr::getInstance()->playEffect("lock_phase_remote.mp3");
+        play("lock_phase_remote.mp3");
         if (point->type == YELLOW)
             ++m_yellow;
         else if (point->type == GREEN)
@@ -265,7 +235,7 @@ void S25RetroSnaker::createNewLeftPoint(bool noMine)
 
 std::optional<engine::Vec2> S25RetroSnaker::getNewLeftNodePost() const
 {
-    engine::Node* origin = m_root != nullptr ? DialogFile::find<engine::Node>(m_root, "MinPostNode", SCENE_FILE) : nullptr;
+    const engine::Node* origin = findNode("MinPostNode");
     if (origin == nullptr || m_field == nullptr)
         return std::nullopt;
     const engine::Vec2 min = origin->getPosition();

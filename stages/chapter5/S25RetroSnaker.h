@@ -1,16 +1,14 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
+#include "stage/PuzzleDialog.h"
 
 #include "engine/base/Geometry.h"
-#include "engine/ui/Widget.h"
 
 #include <optional>
 #include <vector>
 
 namespace engine {
 class Node;
-class Ref;
 } // namespace engine
 
 class Stage25;
@@ -23,7 +21,7 @@ class Stage25;
 // Leaving the field, the mine or a bite of its own body restarts the game.
 // The steps run as actions on the dialog itself, so pausing its node holds
 // the game. Its full-screen root keeps touches off the stage.
-class S25RetroSnaker : public BaseLayer {
+class S25RetroSnaker : public PuzzleDialog {
 public:
     // A pick-up on the field.
     struct LeftPoint {
@@ -45,7 +43,7 @@ public:
     static constexpr int LEFT = 2;
     static constexpr int RIGHT = 3;
 
-    static S25RetroSnaker* create(Stage25* stage);
+    S25RetroSnaker() = default;
     ~S25RetroSnaker() override;
 
     using BaseLayer::init;
@@ -53,11 +51,10 @@ public:
     virtual bool init(Stage25* stage);
 
 protected:
-    S25RetroSnaker() = default;
-
     // A game from scratch, its scene file loaded again; its first step at
     // once. False when the file cannot be had.
     bool initGame();
+    // The arrows and "CloseBT", with the press effect.
     void setBTsEvent();
     // The pick-ups still needed of each colour.
     void refreshText();
@@ -86,13 +83,15 @@ protected:
     int m_direction = RIGHT;
 
 private:
-    void onButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // A game from scratch on the page on show.
+    void startGame();
+    // An arrow released: its direction, unless the snake goes `opposite`.
+    void steer(int direction, int opposite);
     static engine::Vec2 stepOf(int direction);
 
     Stage25* m_stage = nullptr;
     float m_pauseTime = 0;
     int m_green = 0;
     int m_yellow = 0;
-    engine::Node* m_root = nullptr;
     engine::Node* m_field = nullptr;
 };

@@ -1,13 +1,6 @@
 #pragma once
 
-#include "foundation/BaseLayer.h"
-
-#include "engine/ui/Widget.h"
-
-namespace engine {
-class Node;
-class Ref;
-} // namespace engine
+#include "stage/PuzzleDialog.h"
 
 class Stage25;
 
@@ -15,13 +8,14 @@ class Stage25;
 // and "BTC" each hand their number (0, 1, 2) to the stage, which moves two
 // platforms; the console then takes no touch at all, its close button
 // included, until the stage unlocks it when both have stopped. At the goal
-// the stage removes it. Its full-screen root keeps touches off the stage;
+// the stage removes it. The four buttons have the press effect while the
+// console takes touches. Its full-screen root keeps touches off the stage;
 // it does not pause it.
-class S25Scene1ControlUI : public BaseLayer {
+class S25Scene1ControlUI : public PuzzleDialog {
 public:
     static constexpr const char* SCENE_FILE = "layer_05_05_contorl_ui.csb";
 
-    static S25Scene1ControlUI* create(Stage25* stage);
+    S25Scene1ControlUI() = default;
     ~S25Scene1ControlUI() override;
 
     using BaseLayer::init;
@@ -30,12 +24,12 @@ public:
 
     void setCanTouch(bool canTouch) { m_canTouch = canTouch; }
 
-protected:
-    S25Scene1ControlUI() = default;
-
 private:
-    // One handler for the four buttons, told apart by the sender's name.
-    void onButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // A button's handler with the press effect, while the console takes
+    // touches; a release locks it.
+    TouchHandler button(ButtonHandler handler);
+    // Platform button `number` released.
+    void movePlatforms(int number);
 
     Stage25* m_stage = nullptr;
     bool m_canTouch = true;

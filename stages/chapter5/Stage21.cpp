@@ -4,6 +4,7 @@
 #include "stages/chapter5/S21TabletUI.h"
 
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
 #include "engine/actions/FadeActions.h"
@@ -164,14 +165,12 @@ bool Stage21::sceneObjTouchBegan(SceneObj* object)
 
 void Stage21::showTabletUI()
 {
-    if (S21TabletUI* tablet = S21TabletUI::create())
-        addChild(tablet);
+    openDialog<S21TabletUI>(this, DIALOG_Z_DEFAULT);
 }
 
 void Stage21::showPasswordUI()
 {
-    if (S21PasswordUI* keypad = S21PasswordUI::create(this))
-        addChild(keypad);
+    openDialog<S21PasswordUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage21::completeScene2Password()

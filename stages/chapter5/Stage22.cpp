@@ -6,6 +6,7 @@
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
@@ -216,12 +217,10 @@ void Stage22::doCompleteSaveCaptain()
 
 void Stage22::showSaveCaptainUI()
 {
-    if (S22SaveCaptainUI* game = S22SaveCaptainUI::create(this))
-        addChild(game);
+    openDialog<S22SaveCaptainUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage22::showSene3ControlUI()
 {
-    if (S22ControlUI* controller = S22ControlUI::create(this))
-        addChild(controller);
+    openDialog<S22ControlUI>(this, DIALOG_Z_DEFAULT, this);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/Format.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
@@ -159,8 +160,7 @@ void Stage23::timelineEventCallback(const std::string& event)
 
 void Stage23::showInputPasswordUI(int door)
 {
-    if (S23InputPasswordUI* dialog = S23InputPasswordUI::create(this, door))
-        addChild(dialog, TOP_Z_ORDER);
+    openDialog<S23InputPasswordUI>(this, TOP_Z_ORDER, this, door);
 }
 
 void Stage23::completeOpenScene1Door(int door)

@@ -11,6 +11,7 @@
 
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
 #include "engine/actions/FadeActions.h"
@@ -222,31 +223,26 @@ void Stage24::giveProp(const std::string& id)
 
 void Stage24::doOpenScene4DoorGameUI()
 {
-    if (S24Scene3To4GameUI* tower = S24Scene3To4GameUI::create(this))
-        addChild(tower);
+    openDialog<S24Scene3To4GameUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage24::doScene4Floor1LeftGame()
 {
-    if (S24Scene4GameUI* game = S24Scene4GameUI::create(this))
-        addChild(game);
+    openDialog<S24Scene4GameUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage24::showTipsUI()
 {
-    if (S24TipsUI* tips = S24TipsUI::create())
-        addChild(tips);
+    openDialog<S24TipsUI>(this, DIALOG_Z_DEFAULT);
 }
 
 void Stage24::showScene4PasswordUI()
 {
     doneStep("SHOW_PASSWORD_UI");
-    if (S24Scene4PasswordUI* picture = S24Scene4PasswordUI::create())
-        addChild(picture);
+    openDialog<S24Scene4PasswordUI>(this, DIALOG_Z_DEFAULT);
 }
 
 void Stage24::doInputPasswordUI()
 {
-    if (S24InputPasswordUI* lock = S24InputPasswordUI::create(this))
-        addChild(lock);
+    openDialog<S24InputPasswordUI>(this, DIALOG_Z_DEFAULT, this);
 }

@@ -9,6 +9,7 @@
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
 #include "stage/Actor.h"
+#include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
 #include "engine/nodes/Label.h"
@@ -209,31 +210,25 @@ void Stage25::resumeCurScene()
 
 void Stage25::showScene1Control()
 {
-    if (S25Scene1ControlUI* console = S25Scene1ControlUI::create(this)) {
+    if (S25Scene1ControlUI* console = openDialog<S25Scene1ControlUI>(this, DIALOG_Z_DEFAULT, this))
         console->setName(CONSOLE_NAME);
-        addChild(console);
-    }
 }
 
 void Stage25::showRadioUI(bool left)
 {
-    if (S25RadioUI* dial = S25RadioUI::create(this, left))
-        addChild(dial);
+    openDialog<S25RadioUI>(this, DIALOG_Z_DEFAULT, this, left);
 }
 
 void Stage25::showRetroSnakerUI()
 {
     doneStep("OPEN_SCENE1_GAME");
-    if (S25RetroSnaker* game = S25RetroSnaker::create(this)) {
+    if (S25RetroSnaker* game = openDialog<S25RetroSnaker>(this, DIALOG_Z_DEFAULT, this))
         game->setName(SNAKE_NAME);
-        addChild(game);
-    }
 }
 
 void Stage25::showScene3PuzzleUI()
 {
-    if (S25Scene3PuzzleUI* puzzle = S25Scene3PuzzleUI::create(this))
-        addChild(puzzle);
+    openDialog<S25Scene3PuzzleUI>(this, DIALOG_Z_DEFAULT, this);
 }
 
 void Stage25::completeRadioUI(bool left)

@@ -10,7 +10,12 @@
 #include "foundation/Format.h"
 #include "tools/playharness/WalkthroughScript.h"
 
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -239,6 +244,34 @@ TEST_F(Stage17PasswordTest, TheButtonsWaitForTheFlightsAndTheCheckThenTheCloseBu
     EXPECT_EQ(timesPlayed("ui_close.mp3"), closes + 1);
     EXPECT_TRUE(stage->isTouchEnable());
     EXPECT_FALSE(stepDone("ENTER_CODE"));
+}
+
+// A password file that lacks a symbol: the symbol is logged and left out,
+// the others are picked, and the dialog closes without a crash.
+TEST_F(Stage17PuzzlesTest, APasswordFileWithoutASymbolLeavesItOutAndStillCloses)
+{
+    ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string scene = files->getStringFromFile("layer_end_door_ui.csb");
+    const std::string symbol4 = "\"name\": \"S4\"";
+    ASSERT_NE(scene.find(symbol4), std::string::npos);
+    scene.replace(scene.find(symbol4), symbol4.size(), "\"name\": \"Smudge\"");
+    const std::string folder = environment().getWritablePath() + "no_symbol_4";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/layer_end_door_ui.csb") << scene;
+    const std::vector<std::string> paths = files->getSearchPaths();
+    std::vector<std::string> first = paths;
+    first.insert(first.begin(), folder);
+    files->setSearchPaths(first);
+    stage->showInputPasswordUI();
+    files->setSearchPaths(paths);
+
+    ASSERT_TRUE(passwordOpen());
+    EXPECT_TRUE(engine::Log::contains("layer_end_door_ui.csb: no node 'S4'"));
+    ASSERT_TRUE(play("wait 0.5\ntapNode S5")) << harness().getFailure();
+    EXPECT_TRUE(copy(5)->isVisible());
+    ASSERT_TRUE(play("tapWidget InputPasswordClseBT\nwait 0.1")) << harness().getFailure();
+    EXPECT_FALSE(passwordOpen());
 }
 
 } // namespace

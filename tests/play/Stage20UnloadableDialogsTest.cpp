@@ -3,6 +3,7 @@
 // player's touches. A dialog made without its file would cover the screen
 // and swallow every touch with no button to close it.
 
+#include "DamagedSceneFile.h"
 #include "Stage20PlayFixture.h"
 
 #include "stages/chapter4/S20NavigationUI.h"
@@ -12,40 +13,14 @@
 #include "stages/chapter4/S20StarsUI.h"
 #include "stages/chapter4/S20ThreePuzzleUI.h"
 
-#include "engine/platform/FileUtils.h"
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <vector>
 
 namespace {
 
+using test::DamagedSceneFile;
 using test::Stage20PlayTest;
-
-// While it lives, a copy of `file` that no parser accepts stands first on
-// the search paths, in a folder of the play environment's writable path;
-// the paths it found come back when it goes. The reader caches parsed files
-// by full path, so the real file, parsed or not, cannot hide the copy.
-class DamagedSceneFile {
-public:
-    DamagedSceneFile(const std::string& folder, const std::string& file)
-        : m_savedPaths(engine::FileUtils::getInstance()->getSearchPaths())
-    {
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder + "/" + file) << "{ \"version\": 1, \"root\": { \"type\": \"Node\", ";
-        std::vector<std::string> paths = m_savedPaths;
-        paths.insert(paths.begin(), folder);
-        engine::FileUtils::getInstance()->setSearchPaths(paths);
-    }
-    ~DamagedSceneFile() { engine::FileUtils::getInstance()->setSearchPaths(m_savedPaths); }
-    DamagedSceneFile(const DamagedSceneFile&) = delete;
-    DamagedSceneFile& operator=(const DamagedSceneFile&) = delete;
-
-private:
-    std::vector<std::string> m_savedPaths;
-};
 
 // The dialogs of that class at any depth below `root`.
 template <typename Dialog>

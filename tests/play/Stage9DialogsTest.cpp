@@ -1,6 +1,7 @@
 // Stage 9's dialogs through the harness: the clock, the orrery's panel and
 // the box's tile board, opened as a player opens them.
 
+#include "DamagedSceneFile.h"
 #include "Stage9PlayFixture.h"
 
 #include "stages/chapter2/S92048UI.h"
@@ -14,6 +15,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -285,6 +287,29 @@ TEST_F(Stage9PanelTest, LeavingThePanelHidesTheSelectedOrbitsMark)
     // Opened again it starts at orbit 1.
     open();
     EXPECT_TRUE(nodeShown("Round1"));
+}
+
+// Without its scene file the panel would cover the room, swallow every
+// touch and have no picture a touch could fall beside to close it.
+TEST_F(Stage9DialogsTest, ThePanelIsLeftOutWhenItsSceneFileCannotBeReadAndTheRoomStillTakesTouches)
+{
+    stage->enterScene(5);
+    ASSERT_TRUE(harness().wait(2));
+    {
+        const test::DamagedSceneFile damaged(environment().getWritablePath() + "damaged", Stage9PlanetUI::SCENE_FILE);
+        stage->arriveAt("Console");
+        EXPECT_EQ(dialog<Stage9PlanetUI>(), nullptr);
+        const std::vector<std::string>& log = environment().getLogLines();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("layer_planet_ui.csb cannot be loaded") != std::string::npos;
+        }));
+        const engine::Vec2 before = stage->getActor()->getPosition();
+        ASSERT_TRUE(play("tap Console\nwait 4")) << harness().getFailure();
+        EXPECT_NE(stage->getActor()->getPosition(), before);
+        EXPECT_EQ(dialog<Stage9PlanetUI>(), nullptr);
+    }
+    stage->arriveAt("Console");
+    ASSERT_TRUE(play("until layer LayerPlanetUI timeout 1")) << harness().getFailure();
 }
 
 // ---- The tile board.

@@ -1,6 +1,7 @@
 // What a code lock holds while a code is entered: its length, taking the
-// last symbol back, the newest-first reading of the slot rows, the order
-// rules a lock judges by, and the digit rules of the number pads.
+// last symbol back or dropping the first, the newest-first reading of the
+// slot rows, the order rules a lock judges by, and the digit rules of the
+// number pads.
 
 #include "stage/CodeEntry.h"
 
@@ -75,6 +76,20 @@ TEST(CodeEntryTest, ANumberPadTakesADigitWhileItHasFewerThanItsMost)
     EXPECT_EQ(CodeEntry::withDigit(61, 4), 614);
     EXPECT_EQ(CodeEntry::withoutLastDigit(614), 61);
     EXPECT_EQ(CodeEntry::withoutLastDigit(0), 0);
+}
+
+// A lock whose fourth pick drops its first: the others move up and the new
+// symbol comes last.
+TEST(CodeEntryTest, TheOldestSymbolGoesAndTheOthersMoveUp)
+{
+    CodeEntry entry = entered({1, 2, 3}, 3);
+    EXPECT_TRUE(entry.removeFirst());
+    EXPECT_TRUE(entry.add(4));
+    EXPECT_EQ(entry.symbols(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(entry.fromNewest(2), 2);
+    entry.clear();
+    EXPECT_FALSE(entry.removeFirst());
+    EXPECT_TRUE(entry.isEmpty());
 }
 
 } // namespace

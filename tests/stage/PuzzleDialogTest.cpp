@@ -1,14 +1,17 @@
 // The puzzle-dialog toolkit: a dialog made in two phases and opened anew at
 // its z-order, its scene file or the one log line when it cannot be had,
 // lookups by name, buttons acting on release, closing with the dialog's own
-// sound, touches only when the dialog takes them, and a report later.
+// sound, touches only when the dialog takes them, and a report later; a
+// kept dialog that stops taking touches and replays its page.
 
 #include "foundation/UIHelper.h"
 #include "stage/DialogOpener.h"
 #include "stage/PuzzleDialog.h"
 
+#include "engine/actions/DelayTime.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/events/InputInjector.h"
 #include "engine/nodes/Scene.h"
 #include "engine/ui/Text.h"
 
@@ -42,13 +45,20 @@ public:
     using PuzzleDialog::findNode;
     using PuzzleDialog::findText;
     using PuzzleDialog::findWidget;
+    using PuzzleDialog::hideWith;
     using PuzzleDialog::onNumberedRelease;
     using PuzzleDialog::onRelease;
+    using PuzzleDialog::onTouchEvents;
     using PuzzleDialog::pageTimeline;
     using PuzzleDialog::playAnimation;
+    using PuzzleDialog::replayPage;
     using PuzzleDialog::reportLater;
     using PuzzleDialog::showPage;
+    using PuzzleDialog::stopTakingTouches;
+    using PuzzleDialog::takeTouches;
+    using PuzzleDialog::thenTap;
     using PuzzleDialog::touchIn;
+    using PuzzleDialog::withPressEffect;
     using PuzzleDialog::m_rootNode;
 
     int touchesBegun = 0;
@@ -159,6 +169,27 @@ TEST_F(PuzzleDialogTest, AButtonActsWhenATouchEndsOnIt)
     EXPECT_EQ(pressed, (std::vector<int>{2, 1}));
 }
 
+TEST_F(PuzzleDialogTest, AButtonWithAGateActsOnlyWhileTheGateHoldsAndATappingOneTapsAfterItsAction)
+{
+    TestDialog* dialog = open();
+    bool inputOn = false;
+    int presses = 0;
+    EXPECT_NE(dialog->onRelease("Key1", [&] { return inputOn; }, [&](engine::ui::Widget*) { ++presses; }), nullptr);
+    tapOn(dialog->findWidget("Key1"));
+    EXPECT_EQ(presses, 0);
+    inputOn = true;
+    tapOn(dialog->findWidget("Key1"));
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(dialog->onRelease("Lid", [] { return true; }, [](engine::ui::Widget*) {}), nullptr);
+
+    engine::AudioEngine::clearCalls();
+    size_t soundsBeforeAction = 99;
+    dialog->onRelease("Key2", TestDialog::thenTap([&] { soundsBeforeAction = soundsPlayed(); }));
+    tapOn(dialog->findWidget("Key2"));
+    EXPECT_EQ(soundsBeforeAction, 0u);
+    EXPECT_EQ(timesPlayed(PuzzleDialog::TAP_SOUND), 1u) << "the tap follows the action";
+}
+
 TEST_F(PuzzleDialogTest, TheCloseButtonPlaysTheDialogsOwnSoundWhileItMayClose)
 {
     const struct {
@@ -264,6 +295,86 @@ TEST_F(PuzzleDialogTest, AKeyCopiedToASlotLiesThereDisabled)
     EXPECT_EQ(copy->getParent(), dialog->findNode("Dial")->getParent());
     EXPECT_EQ(dialog->copyToSlot("Slot9", key), nullptr);
     EXPECT_EQ(dialog->copyToSlot("Dial", nullptr), nullptr);
+}
+
+TEST_F(PuzzleDialogTest, AKeptDialogStopsTakingTouchesHidesAndShownAgainReplaysItsPage)
+{
+    const int* beneath = countTouchesBeneath();
+    TestDialog* dialog = open(true);
+    int presses = 0;
+    dialog->onRelease("Key1", [&](engine::ui::Widget*) { ++presses; });
+    dialog->stopTakingTouches();
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 0);
+    EXPECT_EQ(*beneath, 1);
+    tapOn(dialog->findWidget("Key1"));
+    EXPECT_EQ(presses, 1) << "its buttons still act";
+
+    dialog->takeTouches();
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 1);
+    EXPECT_EQ(*beneath, 1);
+
+    engine::AudioEngine::clearCalls();
+    dialog->hideWith(PuzzleDialog::CLOSE_SOUND);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->getParent(), m_scene) << "a kept dialog stays";
+    EXPECT_EQ(timesPlayed(PuzzleDialog::CLOSE_SOUND), 1u);
+    tap(engine::Vec2(900, 100));
+    director()->tick();
+    EXPECT_EQ(dialog->touchesBegun, 1);
+    EXPECT_EQ(*beneath, 2);
+
+    dialog->m_rootNode->runAction(engine::DelayTime::create(10));
+    EXPECT_EQ(dialog->m_rootNode->getNumberOfRunningActions(), 2u);
+    dialog->replayPage();
+    ASSERT_NE(dialog->pageTimeline(), nullptr);
+    EXPECT_EQ(dialog->pageTimeline()->getTarget(), dialog->m_rootNode);
+    EXPECT_EQ(dialog->m_rootNode->getNumberOfRunningActions(), 1u) << "only the new timeline runs";
+}
+
+TEST_F(PuzzleDialogTest, APressEffectButtonDimsWhilePressedAndActsOnlyOnARelease)
+{
+    TestDialog* dialog = open();
+    int presses = 0;
+    bool mayPress = true;
+    dialog->onTouchEvents("Key1", dialog->withPressEffect([&](engine::ui::Widget*) { ++presses; },
+                                                          [&] { return mayPress; }));
+    engine::ui::Widget* key = dialog->findWidget("Key1");
+    const engine::Vec2 at = key->getParent()->convertToWorldSpace(key->getPosition());
+
+    engine::AudioEngine::clearCalls();
+    touchDown(at);
+    director()->tick();
+    EXPECT_EQ(key->getOpacity(), BaseUI::PRESSED_OPACITY);
+    EXPECT_EQ(presses, 0);
+    touchUp(at);
+    director()->tick();
+    EXPECT_EQ(key->getOpacity(), 255);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(timesPlayed("click.mp3"), 1u);
+
+    // Dragged off and let go elsewhere: full again, nothing done.
+    touchDown(at);
+    director()->tick();
+    engine::InputInjector::touchMove(framePoint(engine::Vec2(-500, -500)));
+    touchUp(engine::Vec2(-500, -500));
+    director()->tick();
+    EXPECT_EQ(key->getOpacity(), 255);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(timesPlayed("click.mp3"), 1u);
+
+    // While it may not be pressed, not even the effect runs.
+    mayPress = false;
+    touchDown(at);
+    director()->tick();
+    EXPECT_EQ(key->getOpacity(), 255);
+    touchUp(at);
+    director()->tick();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(timesPlayed("click.mp3"), 1u);
 }
 
 } // namespace

@@ -31,16 +31,7 @@ public:
     // Using it finishes the stage.
     static constexpr const char* WINNING_PROP = "Lever";
 
-    static TestStage* create(const StageCfg& cfg)
-    {
-        TestStage* stage = new TestStage();
-        if (!stage->init(cfg)) {
-            delete stage;
-            return nullptr;
-        }
-        stage->autorelease();
-        return stage;
-    }
+    static TestStage* create(const StageCfg& cfg) { return createStage(new TestStage(), cfg); }
 
     // The stage's row as the stage table would give it.
     static StageCfg cfg()

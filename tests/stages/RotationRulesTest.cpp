@@ -4,7 +4,9 @@
 
 #include "stages/chapter2/Stage9.h"
 #include "stages/chapter3/S13SafetyBoxUI.h"
-#include "stages/chapter3/S15DialogKit.h"
+#include "stages/chapter3/S15NumbersRoundUI.h"
+#include "stages/chapter3/S15ThreeArrowUI.h"
+#include "stage/DialAngles.h"
 
 #include "engine/nodes/Node.h"
 
@@ -57,8 +59,9 @@ TEST_F(RotationRulesTest, StageThirteenTruncatesThenAddsATurn)
         EXPECT_EQ(S13SafetyBoxUI::snapPosition(row.rotation), row.position) << row.rotation;
 }
 
-// Stage 15: the same whole degrees from 0 to 359; a dial points to zero when
-// its signed whole degrees are below 2 or above 358.
+// Stage 15: the same whole degrees from 0 to 359; a ring of the number organ
+// or an arrow points to zero when its signed whole degrees are below 2 or
+// above 358.
 TEST_F(RotationRulesTest, StageFifteenTakesWholeDegreesFromZeroTo359)
 {
     const struct {
@@ -71,12 +74,13 @@ TEST_F(RotationRulesTest, StageFifteenTakesWholeDegreesFromZeroTo359)
         {kPast, 184, false},          {-kPast, 176, true},  {kPastWhole, 0, true},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(S15DialogKit::wholeDegrees(row.rotation), row.degrees) << row.rotation;
-        EXPECT_EQ(S15DialogKit::pointsToZero(row.rotation), row.pointsToZero) << row.rotation;
+        EXPECT_EQ(DialAngles::wholeDegrees(row.rotation), row.degrees) << row.rotation;
+        EXPECT_EQ(S15NumbersRoundUI::pointsToZero(row.rotation), row.pointsToZero) << row.rotation;
+        EXPECT_EQ(S15ThreeArrowUI::pointsToZero(row.rotation), row.pointsToZero) << row.rotation;
     }
     // The telescope's snap to 5 degrees, 3 and 4 rounding up.
-    EXPECT_FLOAT_EQ(S15DialogKit::snapped(kPast, 5, 2), 185);
-    EXPECT_FLOAT_EQ(S15DialogKit::snapped(-kPast, 5, 2), 175);
+    EXPECT_FLOAT_EQ(DialAngles::snapped(kPast, 5, 2), 185);
+    EXPECT_FLOAT_EQ(DialAngles::snapped(-kPast, 5, 2), 175);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,12 @@ std::vector<std::string> StageDataCheck::check(const StageNames& names)
         for (const std::string& name : wanted) {
             if (have.count(name) > 0)
                 continue;
+            if (isNameFormat(name)) {
+                if (std::none_of(have.begin(), have.end(), [&](const std::string& made) { return formatMakes(name, made); }))
+                    fault("stage " + m_key + ": its code names " + nameKindLabel(kind) + "s by the format '" + name +
+                          "', which makes no name of its data");
+                continue;
+            }
             if (kind == NameKind::FRAME_EVENT)
                 fault("stage " + m_key + ": no timeline of its data fires the frame event '" + name + "'");
             else
@@ -193,10 +200,12 @@ void StageDataCheck::readTables()
                 m_pictures.emplace(resource + "_stroke.png", where + ", the highlight");
             }
 
-    // Timelines: the stage's rows and the hero's; their files' events count.
+    // Timelines: the stage's rows and the hero's; their files' events count,
+    // and the node the stage makes for a row bears its file's name.
     for (const char* file : {"CommonTimeline.csv", ""}) {
         const auto rows = table(*file ? file : "Timeline_" + m_key + ".csv", *file != '\0');
         addAll(NameKind::TIMELINE, column(rows, "ID"));
+        addAll(NameKind::NODE, column(rows, "File"));
         for (const std::string& timelineFile : column(rows, "File"))
             if (!timelineFile.empty())
                 readSceneFile(timelineFile + ".csb", false);

@@ -1,5 +1,6 @@
 // The data check: every stage with a class against assets/, and the check
 // itself on a fixture stage (tests/stages/fixtures) with faults put in.
+#include "tests/foundation/FoundationTestFixture.h"
 #include "tests/stages/StageDataCheck.h"
 #include "tests/stages/StageSourceScan.h"
 
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,14 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string sourceDir()
-{
-    if (const char* dir = std::getenv("ZARBO_SOURCE_DIR"))
-        return dir;
-    return fs::path(__FILE__).parent_path().parent_path().parent_path().string();
-}
+using test::sourceDir;
 
 std::string fixtureDir() { return sourceDir() + "/tests/stages/fixtures"; }
+
+const std::string& toolkitHeaders()
+{
+    static const std::string headers = readToolkitHeaders(sourceDir() + "/stage");
+    return headers;
+}
+
+StageNames fixtureSourceNames(int stageId)
+{
+    return scanStageSources(readStageSources(fixtureDir() + "/sources", stageId), toolkitHeaders());
+}
 
 std::string readText(const std::string& path)
 {
@@ -45,26 +51,39 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-// The fixture stage's data copied to a folder of its own, to be spoilt.
-class FixtureCopy {
+// A folder of its own, gone with the test.
+class TemporaryFolder {
 public:
-    FixtureCopy()
+    TemporaryFolder()
     {
         std::string pattern = (fs::temp_directory_path() / "zarbo-data-check-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
             m_path = pattern;
-        fs::copy(fixtureDir() + "/stage_09_02", m_path, fs::copy_options::recursive);
     }
-    ~FixtureCopy()
+    ~TemporaryFolder()
     {
         std::error_code ignored;
         fs::remove_all(m_path, ignored);
     }
     const std::string& path() const { return m_path; }
+    void write(const std::string& relative, const std::string& text) const
+    {
+        fs::create_directories(fs::path(m_path + "/" + relative).parent_path());
+        std::ofstream(m_path + "/" + relative, std::ios::binary) << text;
+    }
+
+private:
+    std::string m_path;
+};
+
+// The fixture stage's data copied to a folder of its own, to be spoilt.
+class FixtureCopy : public TemporaryFolder {
+public:
+    FixtureCopy() { fs::copy(fixtureDir() + "/stage_09_02", path(), fs::copy_options::recursive); }
     // Replaces the first `from` in the file at `relative` by `to`.
     bool replace(const std::string& relative, const std::string& from, const std::string& to) const
     {
-        const std::string file = m_path + "/" + relative;
+        const std::string file = path() + "/" + relative;
         std::string text = readText(file);
         const size_t at = text.find(from);
         if (at == std::string::npos)
@@ -73,9 +92,6 @@ public:
         std::ofstream(file, std::ios::binary) << text;
         return true;
     }
-
-private:
-    std::string m_path;
 };
 
 StageNames fixtureNames() { return scanStageSource(readText(fixtureDir() + "/stage_09_02_code.txt")); }
@@ -200,14 +216,52 @@ TEST(StageSourceScanTest, AStagesSourcesAreItsClassFilesAndItsDialogsButNeverAno
         EXPECT_EQ(isStageSourceFile(c.file, c.stageId), c.read) << c.file << " for stage " << c.stageId;
 }
 
+TEST(StageSourceScanTest, AStagesSourcesTakeTheSharedFilesTheyIncludeWithTheirSources)
+{
+    TemporaryFolder stages;
+    stages.write("chapter4/S19LockUI.h", "#include \"stages/chapter4/LockKit.h\"\n#include \"stages/chapter4/Stage20.h\"\n");
+    stages.write("chapter4/S19LockUI.cpp", "#include \"stages/chapter4/S19LockUI.h\"\n");
+    stages.write("chapter4/LockKit.h", "#include \"stages/chapter4/LockBase.h\"\n#include \"stage/PuzzleDialog.h\"\n");
+    stages.write("chapter4/LockKit.cpp", "#include \"stages/chapter4/LockKit.h\"\n");
+    stages.write("chapter4/LockBase.h", "");
+    stages.write("chapter4/Stage20.h", "");
+    stages.write("chapter4/Unused.h", "");
+    auto paths = [&](int stageId) {
+        std::vector<std::string> read;
+        for (const SourceFile& file : readStageSources(stages.path(), stageId))
+            read.push_back(file.path);
+        return read;
+    };
+    EXPECT_EQ(paths(19), (std::vector<std::string>{"chapter4/LockBase.h", "chapter4/LockKit.cpp", "chapter4/LockKit.h",
+                                                   "chapter4/S19LockUI.cpp", "chapter4/S19LockUI.h"}));
+    EXPECT_EQ(paths(20), std::vector<std::string>{"chapter4/Stage20.h"});
+}
+
 TEST(StageDataCheckTest, ADialogSourceIsCheckedForItsStageOnly)
 {
-    const std::string sources = fixtureDir() + "/sources";
     StageDataCheck check(fixtureDir() + "/stage_09_02", 9, 2);
-    EXPECT_EQ(joined(check.check(scanStageSource(readStageSources(sources, 9)))),
+    EXPECT_EQ(joined(check.check(fixtureSourceNames(9))),
               "stage 09_02: its code names the node 'FixtureKnob', which its data lacks\n");
-    EXPECT_EQ(readStageSources(sources, 1), "");
-    EXPECT_NE(readStageSources(sources, 10).find("TenthKnob"), std::string::npos);
+    EXPECT_TRUE(readStageSources(fixtureDir() + "/sources", 1).empty());
+    EXPECT_EQ(fixtureSourceNames(10)[NameKind::NODE], std::set<std::string>{"TenthKnob"});
+}
+
+// Stage 15's dialogs name nodes by literals and keys and slots by formats:
+// a misspelt literal and a slot the data lacks are both named.
+TEST(StageDataCheckTest, AMisspeltNodeOfAStage15DialogIsNamed)
+{
+    StageDataCheck check(fixtureDir() + "/stage_09_02", 9, 2);
+    EXPECT_EQ(joined(check.check(fixtureSourceNames(15))),
+              "stage 09_02: its code names the node 'LockDail', which its data lacks\n"
+              "stage 09_02: its code names the node 'Slot3', which its data lacks\n");
+}
+
+TEST(StageDataCheckTest, ANameFormatNeedsADataNameItMakes)
+{
+    StageDataCheck check(fixtureDir() + "/stage_09_02", 9, 2);
+    EXPECT_EQ(joined(check.check({{NameKind::NODE, {"Key%d", "Lock%s"}}})), "");
+    EXPECT_EQ(joined(check.check({{NameKind::NODE, {"Kye%d"}}})),
+              "stage 09_02: its code names nodes by the format 'Kye%d', which makes no name of its data\n");
 }
 
 TEST(StageDataCheckTest, EveryStageWithAClassHoldsEverythingItsCodeNames)
@@ -219,12 +273,13 @@ TEST(StageDataCheckTest, EveryStageWithAClassHoldsEverythingItsCodeNames)
     for (int id = StageMgr::FIRST_STAGE_ID; id <= StageMgr::LAST_STAGE_ID; ++id) {
         if (!StageMgr::getInstance()->hasStageClass(id))
             continue;
-        const std::string source = readStageSources(sourceDir() + "/stages", id);
-        ASSERT_NE(source, "") << "stage " << id << " has a class but no source stages/chapterN/Stage" << id << "*.cpp";
+        const std::vector<SourceFile> sources = readStageSources(sourceDir() + "/stages", id);
+        ASSERT_FALSE(sources.empty()) << "stage " << id << " has a class but no source stages/chapterN/Stage" << id
+                                      << "*.cpp";
         const int chapter = (id - 1) / 5 + 1;
         const int number = (id - 1) % 5 + 1;
         StageDataCheck check(sourceDir() + "/assets", chapter, number);
-        EXPECT_EQ(joined(check.check(scanStageSource(source))), "") << "stage " << id;
+        EXPECT_EQ(joined(check.check(scanStageSources(sources, toolkitHeaders()))), "") << "stage " << id;
         ++checked;
     }
     StageMgr::getInstance()->reset();

@@ -448,21 +448,27 @@ bool PlayHarness::doWait(double span)
     return true;
 }
 
+bool PlayHarness::checkStepKnown(const PlayCommand& command)
+{
+    if (command.condition != PlayCommand::Condition::STEP)
+        return true;
+    const Stage* stage = findRunningStage();
+    if (stage == nullptr)
+        return true;
+    const StageProbe probe = stage->probe();
+    const bool known = std::any_of(probe.steps.begin(), probe.steps.end(),
+                                   [&](const StageProbe::StepState& step) { return step.name == command.name; });
+    return known || fail("the stage has no step '" + command.name + "'\n" + describeState());
+}
+
 bool PlayHarness::doUntil(const PlayCommand& command)
 {
     // A layer may open inside a dialog that is already up; the dialogs are
     // judged once the layer is there.
     if (command.condition != PlayCommand::Condition::LAYER && !checkWatch(true))
         return false;
-    if (command.condition == PlayCommand::Condition::STEP) {
-        if (const Stage* stage = findRunningStage()) {
-            const StageProbe probe = stage->probe();
-            const bool known = std::any_of(probe.steps.begin(), probe.steps.end(),
-                                           [&](const StageProbe::StepState& step) { return step.name == command.name; });
-            if (!known)
-                return fail("the stage has no step '" + command.name + "'\n" + describeState());
-        }
-    }
+    if (!checkStepKnown(command))
+        return false;
     const double timeout = command.timeout > 0 ? command.timeout : m_defaultTimeout;
     const double start = director()->getElapsedSeconds();
     const long long frames = framesIn(timeout);

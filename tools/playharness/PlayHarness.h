@@ -175,6 +175,9 @@ private:
     // Lets the command's time pass frame by frame and fails as soon as its
     // condition holds, before the first frame too.
     bool doNever(const PlayCommand& command);
+    // For a condition on a step: fails the command when the running stage
+    // has no step of that name, since it would never be done.
+    bool checkStepKnown(const PlayCommand& command);
     // Whether the condition of a never holds now, with no effect on the
     // untils: it uses up no frame event, and a layer it finds makes no
     // dialog expected.

@@ -7,8 +7,6 @@
 #include "tools/playharness/NodeQuery.h"
 #include "tools/playharness/PlayFormat.h"
 
-#include "stage/Stage.h"
-
 #include "engine/base/Director.h"
 #include "engine/nodes/Scene.h"
 
@@ -30,14 +28,8 @@ bool PlayHarness::doNever(const PlayCommand& command)
     };
     // A misspelt step would never be done, and the line would pass for
     // nothing.
-    if (command.condition == PlayCommand::Condition::STEP) {
-        if (const Stage* stage = findRunningStage()) {
-            const StageProbe probe = stage->probe();
-            if (std::none_of(probe.steps.begin(), probe.steps.end(),
-                             [&](const StageProbe::StepState& step) { return step.name == command.name; }))
-                return fail("the stage has no step '" + command.name + "'\n" + describeState());
-        }
-    }
+    if (!checkStepKnown(command))
+        return false;
     // The forbidden layer may be a dialog nobody asked for: it is named as
     // what must not have come, before the watch names it as unexpected.
     if (hasHappened(command))
