@@ -24,6 +24,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Director.h"
+#include "engine/base/GLView.h"
 #include "engine/base/StringObject.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/nodes/Label.h"
@@ -101,6 +102,13 @@ protected:
     // Frames until `done` holds, at most `seconds` of simulated time.
     bool waitFor(const std::function<bool()>& done, double seconds) { return advanceUntil(harness(), done, seconds); }
     static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
+    // A point of the design as the pixel of the frame a finger lands on.
+    static engine::Vec2 toFrame(const engine::Vec2& designPoint)
+    {
+        return engine::Director::getInstance()->getOpenGLView()->designToFrame(designPoint);
+    }
+    // The frame pixel at the middle of the node's box, drawn or not.
+    static engine::Vec2 frameCentre(const engine::Node* n) { return toFrame(NodeQuery::worldCentre(n)); }
 
     // ---- The stage's walkthrough.
 

@@ -83,10 +83,6 @@ protected:
         engine::InputInjector::touchUp(toFrame(m_finger));
         harness().advanceFrame();
     }
-    static engine::Vec2 toFrame(const engine::Vec2& designPoint)
-    {
-        return engine::Director::getInstance()->getOpenGLView()->designToFrame(designPoint);
-    }
 
     engine::Vec2 m_finger;
 };

@@ -6,7 +6,6 @@
 #include "Stage16PlayFixture.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
 
 namespace {
@@ -40,8 +39,7 @@ protected:
     static void pressWithSecondFinger(const std::string& widget, bool down)
     {
         engine::Node* target = findNode(widget);
-        const engine::Vec2 point =
-            engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(target));
+        const engine::Vec2 point = frameCentre(target);
         if (down)
             engine::InputInjector::touchDown(point, 1);
         else

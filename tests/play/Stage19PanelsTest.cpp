@@ -207,8 +207,7 @@ TEST_F(Stage19PanelsTest, EveryOpeningOfAViewerIsANewOneThatTakesEveryTouch)
     stage->showTelescopeUI();
     ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
     EXPECT_EQ(dialogs<S19TelescopeUI>(), 2);
-    const engine::Vec2 shield = engine::Director::getInstance()->getOpenGLView()->designToFrame(
-        NodeQuery::worldCentre(object("Shield")->obj.node));
+    const engine::Vec2 shield = frameCentre(object("Shield")->obj.node);
     engine::InputInjector::touchDown(shield);
     harness().advanceFrame();
     engine::InputInjector::touchUp(shield);

@@ -31,10 +31,6 @@ protected:
     {
         return dynamic_cast<engine::ui::Widget*>(dialogNode(name));
     }
-    static engine::Vec2 framePoint(const engine::Node* node)
-    {
-        return engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(node));
-    }
     bool toldTheStage() const { return stepDone("INPUT_PASSWORD"); }
 };
 
@@ -136,7 +132,7 @@ TEST_F(Stage21TabletTest, TheTabletShowsTheLiftsNumberKeepsTouchesFromTheStageAn
     // A touch on the Hulk beside the tablet stays in the dialog.
     ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
     const engine::Vec2 hero = stage->probe().heroWorldPosition;
-    engine::InputInjector::tap(framePoint(object("HulkIn1")->obj.node));
+    engine::InputInjector::tap(frameCentre(object("HulkIn1")->obj.node));
     ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
     EXPECT_EQ(stage->probe().heroWorldPosition, hero);
     EXPECT_TRUE(onShow(TABLET));

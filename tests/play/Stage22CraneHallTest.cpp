@@ -4,7 +4,6 @@
 
 #include "Stage22PlayFixture.h"
 
-#include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -19,10 +18,6 @@ constexpr const char* kController = "LayerControlUI";
 
 class Stage22CraneHallTest : public test::Stage22PlayTest {
 protected:
-    static engine::Vec2 frameOf(const engine::Node* node)
-    {
-        return engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(node));
-    }
     // The command pictures on show, newest first: 2 Up, 3 Left, 4 Down.
     static std::vector<int> pictures()
     {
@@ -204,7 +199,7 @@ TEST_F(Stage22ControllerTest, EveryButtonOfTheControllerShowsThePressEffect)
         SCOPED_TRACE(name);
         auto* button = dynamic_cast<engine::ui::Widget*>(findNode(name));
         ASSERT_NE(button, nullptr);
-        const engine::Vec2 at = frameOf(button);
+        const engine::Vec2 at = frameCentre(button);
         engine::InputInjector::touchDown(at);
         harness().advanceFrame();
         EXPECT_EQ(button->getOpacity(), 76);

@@ -7,7 +7,6 @@
 
 #include "Stage22PlayFixture.h"
 
-#include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
 
 #include <cmath>
@@ -34,8 +33,7 @@ protected:
     // A point of the field as a frame pixel.
     static engine::Vec2 frameOf(const engine::Vec2& fieldPoint)
     {
-        const engine::Vec2 world = findNode("ParentPanel")->convertToWorldSpace(fieldPoint);
-        return engine::Director::getInstance()->getOpenGLView()->designToFrame(world);
+        return toFrame(findNode("ParentPanel")->convertToWorldSpace(fieldPoint));
     }
     // A piece put at a field point and stopped there.
     static void standStill(const std::string& name, const engine::Vec2& at)
@@ -293,7 +291,7 @@ TEST_F(Stage22RescueTest, TheTargetTouchedTogetherWithABorderWinsAndTellsTheStag
 TEST_F(Stage22RescueTest, CloseClosesOnThePressAndTellsTheStageNothing)
 {
     engine::Node* close = findNode("CloseBT");
-    const engine::Vec2 at = engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(close));
+    const engine::Vec2 at = frameCentre(close);
     engine::InputInjector::touchDown(at);
     harness().advanceFrame();
     EXPECT_FALSE(onShow(kGame));

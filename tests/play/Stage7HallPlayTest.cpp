@@ -289,8 +289,7 @@ TEST_F(Stage7PaintingTest, ThePaintingsPiecesAreLiftedSwappedAndPutDownAndIgnore
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
         if (s.taps.empty())
-            engine::InputInjector::tap(engine::Director::getInstance()->getOpenGLView()->designToFrame(
-                frame->convertToWorldSpace(engine::Vec2(10, 10))));
+            engine::InputInjector::tap(toFrame(frame->convertToWorldSpace(engine::Vec2(10, 10))));
         ASSERT_TRUE(play(s.taps + "wait 0.3")) << harness().getFailure();
         for (int piece = 1; piece <= Stage7Puzzle::PIECES; ++piece)
             EXPECT_EQ(lifted(piece), piece == s.liftedPiece) << piece;

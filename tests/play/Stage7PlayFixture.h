@@ -43,8 +43,7 @@ protected:
     // hidden (the harness's tap asks for what is on show).
     static void touchSpotOf(const engine::Node* spot)
     {
-        engine::InputInjector::tap(
-            engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(spot)));
+        engine::InputInjector::tap(frameCentre(spot));
     }
 
     // What the statue's bubble says while the quiz shows one; "" otherwise.

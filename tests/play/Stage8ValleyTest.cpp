@@ -8,7 +8,6 @@
 #include "foundation/GameNames.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -48,8 +47,7 @@ protected:
     // A finger down and up at the middle of the node's box, drawn or not.
     void tapWhereShown(engine::Node* node)
     {
-        const engine::Vec2 point = engine::Director::getInstance()->getOpenGLView()->designToFrame(
-            NodeQuery::worldCentre(node));
+        const engine::Vec2 point = frameCentre(node);
         engine::InputInjector::touchDown(point);
         harness().advanceFrame();
         engine::InputInjector::touchUp(point);
