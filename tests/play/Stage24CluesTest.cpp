@@ -134,16 +134,16 @@ TEST_F(Stage24CluesTest, BothCluePicturesCloseWithTheirSoundAndChangeNothing)
 {
     const struct {
         const char* layer;
-        void (Stage24::*open)();
+        void (*open)(Stage24&);
         const char* step;  // marked as the picture opens
     } cases[] = {
-        {"Layer050404PaperUI", &Stage24::showTipsUI, nullptr},
-        {"Layer050404PasswordUI", &Stage24::showScene4PasswordUI, "SHOW_PASSWORD_UI"},
+        {"Layer050404PaperUI", [](Stage24& s) { s.showTipsUI(); }, nullptr},
+        {"Layer050404PasswordUI", [](Stage24& s) { s.showScene4PasswordUI(); }, "SHOW_PASSWORD_UI"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layer);
         ASSERT_NO_FATAL_FAILURE(SetUp());
-        (stage->*c.open)();
+        c.open(*stage);
         ASSERT_TRUE(harness().untilLayer(c.layer, 1)) << harness().getFailure();
         ASSERT_TRUE(harness().tapWidget("CloseBT")) << harness().getFailure();
         EXPECT_EQ(nodesNamed(c.layer), 0);
