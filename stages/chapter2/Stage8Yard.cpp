@@ -32,7 +32,7 @@ void Stage8::updateSentryInScene1()
     if (sentry == nullptr)
         return;
     engine::Node* marker = m_model.getCsbNode("SentryEFoundPT");
-    const bool seen = marker != nullptr && m_actor->getPositionX() > inHeroParent(marker).x;
+    const bool seen = marker != nullptr && m_actor->getPositionX() > positionIn(marker, m_actor->getParent()).x;
     if (seen || m_sentryAlerted)
         catchHero(sentry);
 }
@@ -43,7 +43,7 @@ void Stage8::catchHero(engine::Node* sentry)
     m_isLock = true;
     actorBinding(ANIM_ZARBO_SURPRISED, true);
     runTimelineAction("SentryERun");
-    const engine::Vec2 hero = positionIn(m_actor, sentry);
+    const engine::Vec2 hero = positionIn(m_actor, sentry->getParent());
     sentry->setScaleX(sentry->getPositionX() > hero.x ? FACE_LEFT : FACE_RIGHT);
     auto arrived = engine::CallFunc::create([this, sentry] {
         sentry->stopAllActions();
