@@ -97,8 +97,7 @@ void Stage6::checkSceneObj(SceneObj* obj)
         setSceneObjTouchBySpace(TREE_SPACE, false);
         newActorTimelineNode("ZarboJumpToTree");
     } else if (obj->obj.ID == "TP11To12" || obj->obj.ID == "TP12To11") {
-        moveHeroToSpace(obj->obj.DestSpace);
-        nextAI();
+        passTeleporter(obj);
     } else if (obj->obj.ID == "Ladder") {
         if (m_touchSpace != TREE_SPACE && m_touchSpace != GROUND_SPACE)
             return;
