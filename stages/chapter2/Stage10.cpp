@@ -57,7 +57,7 @@ void Stage10::step(float /*dt*/)
 
 void Stage10::updateStairs()
 {
-    if (m_curScene != 1 || m_actor == nullptr || m_actor->curSpace != HALL_SPACE)
+    if (m_curScene != 1 || !isHeroInSpace(HALL_SPACE))
         return;
     if (m_stepMgr.isDone("PUSH_STATUE"))
         return;

@@ -47,13 +47,13 @@ bool Stage6::sceneObjTouchBegan(SceneObj* obj)
 {
     if (m_actor == nullptr)
         return true;
-    if (m_actor->curSpace == GROUND_SPACE)
+    if (isHeroInSpace(GROUND_SPACE))
         putHeroBelow(kLeaves);
     if (obj->obj.ID == "Ladder" || obj->obj.ID == "Stairs") {
         m_touchSpace = m_actor->curSpace;
         return true;
     }
-    if (obj->obj.ID == "ZarboHideBox" && m_actor->curSpace == TREE_SPACE) {
+    if (obj->obj.ID == "ZarboHideBox" && isHeroInSpace(TREE_SPACE)) {
         // The carriers take him along at their next stop under the tree.
         doneStep("CLICK_BOX");
         m_isTouchEnable = false;

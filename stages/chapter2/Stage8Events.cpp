@@ -108,7 +108,7 @@ void Stage8::timelineEventCallback(const std::string& event)
         m_sentryAlerted = true;
         if (engine::Node* sentry = m_model.getCsbNode("SentryE"))
             sentry->setScaleX(FACE_LEFT);
-        if (m_actor != nullptr && m_actor->curSpace == TRAMPOLINE_SPACE) {
+        if (isHeroInSpace(TRAMPOLINE_SPACE)) {
             runTimelineAction("Trampoline");
             newActorTimelineNode("ZarboRollToTree");
             doneStep("GO_TO_TRAMPOLINE");
@@ -205,7 +205,7 @@ void Stage8::setPlaneDialogue()
 
 bool Stage8::isPickWingEnable() const
 {
-    if (m_actor == nullptr || m_actor->curSpace != LEDGE_SPACE)
+    if (!isHeroInSpace(LEDGE_SPACE))
         return false;
     engine::Node* from = m_model.getCsbNode("PT_3_7");
     engine::Node* to = m_model.getCsbNode("PT_3_8");

@@ -24,7 +24,7 @@ void Stage8::updateSentryInScene1()
 {
     if (m_curScene != 1 || m_actor == nullptr)
         return;
-    if (m_stepMgr.isDone("GO_TO_TRAMPOLINE") || m_actor->curSpace != GROUND_SPACE || m_onStairs)
+    if (m_stepMgr.isDone("GO_TO_TRAMPOLINE") || !isHeroInSpace(GROUND_SPACE) || m_onStairs)
         return;
     // Without the sentry nobody would come to fight the hero, and the
     // stage would stay locked: no catch at all.

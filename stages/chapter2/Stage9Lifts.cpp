@@ -127,7 +127,7 @@ bool Stage9::liftEvent(const std::string& event)
     for (const LiftMove& move : kLiftMoves) {
         if (event != move.event)
             continue;
-        if (m_actor != nullptr && m_actor->curSpace == move.fromSpace)
+        if (isHeroInSpace(move.fromSpace))
             moveHeroToSpace(move.toSpace);
         if (move.left)
             doElevatorAction(m_leftStop, m_leftTarget, true);
