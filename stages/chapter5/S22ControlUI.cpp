@@ -42,7 +42,8 @@ PuzzleDialog::TouchHandler S22ControlUI::button(ButtonHandler handler)
 
 void S22ControlUI::addSlects(int command)
 {
-    m_commands.press(command);
+    if (m_commands.press(command))
+        m_commands.refresh();
 }
 
 void S22ControlUI::handOver(bool run, const char* sound)

@@ -24,14 +24,20 @@ bool S23InputPasswordUI::init(Stage23* stage, int door)
 void S23InputPasswordUI::setPasswordBTsEvent()
 {
     onNumberedRelease("Keyboard%02d", 1, SYMBOLS,
-                      [this](engine::ui::Widget* key) { m_entries.press(key->getTag()); });
+                      [this](engine::ui::Widget* key) {
+                          if (m_entries.press(key->getTag()))
+                              m_entries.refresh();
+                      });
 }
 
 void S23InputPasswordUI::setOtherBTsEvent()
 {
     onTouchEvents("CloseBT", withPressEffect([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
     onTouchEvents("SureBT", withPressEffect([this](engine::ui::Widget*) { confirm(); }));
-    onTouchEvents("CancelBT", withPressEffect([this](engine::ui::Widget*) { m_entries.clear(); }));
+    onTouchEvents("CancelBT", withPressEffect([this](engine::ui::Widget*) {
+        m_entries.clear();
+        m_entries.refresh();
+    }));
 }
 
 bool S23InputPasswordUI::isRightPassword() const

@@ -22,14 +22,20 @@ bool S24InputPasswordUI::init(Stage24* stage)
 void S24InputPasswordUI::setPasswordBTsEvent()
 {
     onNumberedRelease("PasswordBT%d", 1, SYMBOLS,
-                      [this](engine::ui::Widget* button) { m_entries.press(button->getTag()); });
+                      [this](engine::ui::Widget* button) {
+                          if (m_entries.press(button->getTag()))
+                              m_entries.refresh();
+                      });
 }
 
 void S24InputPasswordUI::setOtherBTsEvent()
 {
     onTouchEvents("CloseBT", withPressEffect([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
     onTouchEvents("YesBT", withPressEffect([this](engine::ui::Widget*) { confirm(); }));
-    onTouchEvents("EmptyBT", withPressEffect([this](engine::ui::Widget*) { m_entries.clear(); }));
+    onTouchEvents("EmptyBT", withPressEffect([this](engine::ui::Widget*) {
+        m_entries.clear();
+        m_entries.refresh();
+    }));
 }
 
 void S24InputPasswordUI::confirm()
