@@ -78,12 +78,10 @@ void Stage24::arriveAtDoorIn2Floor(int ride, const std::string& timelineId)
 
 void Stage24::arriveAtScene3Lift()
 {
-    if (m_actor == nullptr)
-        return;
     const int robotSpace = getScene3LiftRobotSpace();
-    if (m_actor->curSpace == SPACE_LAB_LIFT_UPPER) {
+    if (isHeroInSpace(SPACE_LAB_LIFT_UPPER)) {
         doElevatorAction(robotSpace == SPACE_LAB_LIFT_UPPER ? "RobotDown" : "ZarboDown", FACE_RIGHT, true);
-    } else if (m_actor->curSpace == SPACE_LAB_LIFT_LOWER) {
+    } else if (isHeroInSpace(SPACE_LAB_LIFT_LOWER)) {
         if (robotSpace == SPACE_LAB_LIFT_LOWER) {
             doElevatorAction("RobotUp", FACE_RIGHT, true);
             return;
@@ -96,11 +94,9 @@ void Stage24::arriveAtScene3Lift()
 
 void Stage24::arriveAtScene4Lift()
 {
-    if (m_actor == nullptr)
-        return;
-    if (m_actor->curSpace == SPACE_VAULT_LIFT_UPPER)
+    if (isHeroInSpace(SPACE_VAULT_LIFT_UPPER))
         doElevatorAction("Scene4LiftDown", FACE_RIGHT, true);
-    else if (m_actor->curSpace == SPACE_VAULT_LIFT_LOWER)
+    else if (isHeroInSpace(SPACE_VAULT_LIFT_LOWER))
         doElevatorAction("Scene4LiftUp", FACE_RIGHT, true);
 }
 
