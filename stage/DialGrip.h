@@ -31,6 +31,15 @@ public:
     engine::Node* release();
     engine::Node* held() const { return m_dial; }
 
+    // For a dial whose design measures the finger itself (an operation of
+    // its own taking the touch): take the dial when `point` lies in its box,
+    // keeping no angle yet (false, nothing taken, otherwise); keepAngle then
+    // keeps the finger's angle less the dial's rotation, and turnTo turns the
+    // held dial, if any, to a later angle less what was kept.
+    bool take(engine::Node* dial, const engine::Vec2& point);
+    void keepAngle(float angle);
+    void turnTo(float angle) const;
+
 private:
     AngleRule m_angle;
     engine::Node* m_dial = nullptr;

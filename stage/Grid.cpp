@@ -21,10 +21,7 @@ void Grid::lift()
     if (node == nullptr)
         return;
     pos = node->getPosition();
-    const float rise = node->getContentSize().height * kBobShare;
-    auto* up = engine::EaseOut::create(engine::MoveBy::create(kBobSeconds, engine::Vec2(0, rise)), kBobRate);
-    auto* down = engine::EaseOut::create(engine::MoveBy::create(kBobSeconds, engine::Vec2(0, -rise)), kBobRate);
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(up, down)));
+    bob(node, kBobShare, kBobSeconds);
 }
 
 void Grid::putDown()
@@ -63,4 +60,20 @@ bool Grid::allInPlace(const std::vector<Grid*>& grids)
         if (!grid->isInPlace())
             return false;
     return true;
+}
+
+void Grid::lift(const FloatAction& floatAction)
+{
+    if (node == nullptr)
+        return;
+    pos = node->getPosition();
+    floatAction(node);
+}
+
+void Grid::bob(engine::Node* node, float share, float seconds)
+{
+    const float rise = node->getContentSize().height * share;
+    auto* up = engine::EaseOut::create(engine::MoveBy::create(seconds, engine::Vec2(0, rise)), kBobRate);
+    auto* down = engine::EaseOut::create(engine::MoveBy::create(seconds, engine::Vec2(0, -rise)), kBobRate);
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(up, down)));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -38,4 +39,13 @@ struct Grid {
     static Grid* touchedAt(const std::vector<Grid*>& grids, const engine::Node* parent, const engine::Vec2& worldPoint);
     // Every one of `grids` in its home cell: the picture is whole.
     static bool allInPlace(const std::vector<Grid*>& grids);
+
+    // How a dialog whose tiles bob in a way of their own lifts them.
+    using FloatAction = std::function<void(engine::Node*)>;
+    // Lifted as lift() does, its node bobbing by `floatAction` instead.
+    void lift(const FloatAction& floatAction);
+    // `node` bobs up by `share` of its height and down again, `seconds` each
+    // way, easing out at rate 0.8, until its actions stop (lift's bob with a
+    // twentieth and 0.4 s).
+    static void bob(engine::Node* node, float share, float seconds);
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "stage/RetainedPtr.h"
+
+#include "engine/nodes/Sprite.h"
+
 #include <string>
 #include <vector>
-
-namespace engine {
-class Sprite;
-}
 
 class CodeEntry;
 class DialogPage;
@@ -13,6 +13,8 @@ class DialogPage;
 // The row of sprites a symbol lock shows its entry on: the newest symbol in
 // the first slot, the older ones after it, each drawn with the frame
 // `frameFormat` formatted with its symbol; slots past the entry are hidden.
+// The row holds a reference on each sprite, so a lock's display stays valid
+// for as long as the lock keeps its row, whatever its scene file does.
 class SymbolSlots {
 public:
     SymbolSlots() = default;
@@ -23,6 +25,6 @@ public:
     void show(const CodeEntry& entry) const;
 
 private:
-    std::vector<engine::Sprite*> m_sprites;
+    std::vector<RetainedPtr<engine::Sprite>> m_sprites;
     std::string m_frameFormat;
 };

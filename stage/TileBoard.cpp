@@ -34,14 +34,18 @@ void TileBoard::shuffle(int swaps)
     }
 }
 
-TileBoard::Tap TileBoard::tap(const engine::Node* parent, const engine::Vec2& worldPoint)
+TileBoard::Tap TileBoard::tap(const engine::Node* parent, const engine::Vec2& worldPoint,
+                              const Grid::FloatAction& floatAction)
 {
     Grid* touched = parent != nullptr ? Grid::touchedAt(m_tiles, parent, worldPoint) : nullptr;
     if (touched == nullptr)
         return Tap::MISSED;
     if (m_lifted == nullptr) {
         m_lifted = touched;
-        touched->lift();
+        if (floatAction)
+            touched->lift(floatAction);
+        else
+            touched->lift();
         return Tap::LIFTED;
     }
     Grid* lifted = m_lifted;

@@ -62,4 +62,23 @@ TEST_F(DialGripTest, ADialMayMeasureByItsOwnRule)
     EXPECT_FLOAT_EQ(m_dial->getRotation(), 210);
 }
 
+TEST_F(DialGripTest, ADialThatMeasuresTheFingerItselfTurnsAsAGrabbedOne)
+{
+    DialGrip grip;
+    EXPECT_FALSE(grip.take(m_dial, engine::Vec2(400, 200)));
+    grip.keepAngle(90);
+    grip.turnTo(180);
+    EXPECT_FLOAT_EQ(m_dial->getRotation(), 30);
+
+    // The angles the dial measured below the centre, then left of it.
+    ASSERT_TRUE(grip.take(m_dial, engine::Vec2(200, 160)));
+    EXPECT_EQ(grip.held(), m_dial);
+    grip.keepAngle(DialAngles::touchAngle(m_dial->getPosition(), engine::Vec2(200, 160)));
+    grip.turnTo(DialAngles::touchAngle(m_dial->getPosition(), engine::Vec2(160, 200)));
+    EXPECT_FLOAT_EQ(m_dial->getRotation(), 120);
+    EXPECT_EQ(grip.release(), m_dial);
+    grip.turnTo(0);
+    EXPECT_FLOAT_EQ(m_dial->getRotation(), 120);
+}
+
 } // namespace

@@ -1,5 +1,5 @@
 // A symbol lock's row of slots: the newest symbol first, each by its frame,
-// the slots past the entry hidden.
+// the slots past the entry hidden; the row keeps its sprites alive.
 
 #include "stage/CodeEntry.h"
 #include "stage/DialogPage.h"
@@ -49,6 +49,23 @@ TEST_F(SymbolSlotsTest, TheNewestSymbolShowsFirstAndEmptySlotsHide)
     slots.show(entry);
     EXPECT_FALSE(first->isVisible());
     EXPECT_FALSE(second->isVisible());
+    root->release();
+}
+
+TEST_F(SymbolSlotsTest, TheRowKeepsItsSpritesUntilItGoes)
+{
+    engine::Node* root = DialogPage::load("test_dialog_page.csb");
+    ASSERT_NE(root, nullptr);
+    root->retain();
+    const DialogPage page(root, "test_dialog_page.csb");
+    engine::Sprite* first = page.findSprite("Slot1");
+    ASSERT_NE(first, nullptr);
+    const unsigned int heldBefore = first->getReferenceCount();
+    {
+        const SymbolSlots slots(page, "Slot%d", 1, "guide_arrow.png");
+        EXPECT_EQ(first->getReferenceCount(), heldBefore + 1);
+    }
+    EXPECT_EQ(first->getReferenceCount(), heldBefore);
     root->release();
 }
 

@@ -71,6 +71,27 @@ TEST_F(TileBoardTest, ATapLiftsATileTheNextSwapsItOrPutsItDown)
     EXPECT_TRUE(m_board.isWhole());
 }
 
+TEST_F(TileBoardTest, ADialogMayLiftATileWithItsOwnFloatAction)
+{
+    std::vector<engine::Node*> floated;
+    const Grid::FloatAction floatAction = [&floated](engine::Node* node) {
+        floated.push_back(node);
+        Grid::bob(node, 0.1f, 0.6f);
+    };
+    tile(0)->node->setPosition(cellCentre(0, 0));
+    EXPECT_EQ(m_board.tap(m_parent, cellCentre(0, 0), floatAction), TileBoard::Tap::LIFTED);
+    EXPECT_EQ(floated, std::vector<engine::Node*>{tile(0)->node});
+    EXPECT_EQ(tile(0)->pos, cellCentre(0, 0));
+    // A tenth of its height in 0.6 s: at the top after 0.6 s, back after 1.2 s.
+    director()->runFor(0.6);
+    EXPECT_NEAR(tile(0)->node->getPositionY(), cellCentre(0, 0).y + 10, 0.5f);
+    director()->runFor(0.6);
+    EXPECT_NEAR(tile(0)->node->getPositionY(), cellCentre(0, 0).y, 0.5f);
+    EXPECT_EQ(m_board.tap(m_parent, cellCentre(0, 0), floatAction), TileBoard::Tap::PUT_DOWN);
+    EXPECT_EQ(floated.size(), 1u);
+    EXPECT_EQ(tile(0)->node->getPosition(), cellCentre(0, 0));
+}
+
 TEST_F(TileBoardTest, TheShuffleSwapsThePairsItDrawsInOrder)
 {
     engine::Random::seed(7);
