@@ -28,11 +28,11 @@ void Stage17::upDateActor()
 {
     if (m_actor == nullptr)
         return;
-    if (m_actor->curSpace == 30 && !m_heroHidden && isCanSheetZarbo() && !m_stepMgr.isDone("DESTROY_GUN")) {
+    if (isHeroInSpace(30) && !m_heroHidden && isCanSheetZarbo() && !m_stepMgr.isDone("DESTROY_GUN")) {
         fireMachineGun();
         return;
     }
-    if (m_actor->curSpace != 31 || !m_robotOn)
+    if (!isHeroInSpace(31) || !m_robotOn)
         return;
     engine::Node* fightPoint = m_model.getCsbNode("AlienRobotFightPoint");
     if (fightPoint != nullptr && m_actor->getPositionX() <= fightPoint->getPositionX())

@@ -156,7 +156,7 @@ void Stage18::step(float /*dt*/)
     updatZarboDead();
     if (m_curScene == 2 && !m_mouseDead)
         updatMose();
-    if (m_actor != nullptr && m_actor->curSpace == 45 && !m_flyRobotCalled)
+    if (isHeroInSpace(45) && !m_flyRobotCalled)
         updatRobotToCenter();
     if (m_curScene == 4 && m_inhaleWaiting)
         updatGetZarboUp();

@@ -116,8 +116,7 @@ void Stage18::doUpTransport()
     m_rideSteps = 0;
     setTranSpaceTouch(false);
     int cabin = m_transportPost;
-    if (m_actor != nullptr && m_actor->curSpace == kFarPlatform && m_transportPost >= POST_1 &&
-        m_transportPost <= POST_8)
+    if (isHeroInSpace(kFarPlatform) && m_transportPost >= POST_1 && m_transportPost <= POST_8)
         cabin = kFarCabin[m_transportPost - 1];
     engine::Node* turntable = getTransprotNode(m_transportStraight);
     engine::Node* node = turntable != nullptr ? UIHelper::getChild(turntable, format("Transport%d", cabin)) : nullptr;

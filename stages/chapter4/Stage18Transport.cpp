@@ -69,7 +69,7 @@ void Stage18::setPost(int post)
 void Stage18::doAction()
 {
     ++m_rideSteps;
-    if (m_actor != nullptr && (m_actor->curSpace == 31 || m_actor->curSpace == 32))
+    if (isHeroInSpace(31) || isHeroInSpace(32))
         m_isTouchEnable = false;
     const std::string segment = getNextTranAniName();
     if (!segment.empty())
