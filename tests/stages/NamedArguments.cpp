@@ -85,14 +85,6 @@ std::vector<NamedArgument> table()
     each("", {"initDialog", "initStillDialog", "showPage", "initViewer"}, 0, NameKind::SCENE_FILE);
     each("DialogPage", {"load", "loadStill"}, 0, NameKind::SCENE_FILE);
     each("", {"DialogPage"}, 1, NameKind::SCENE_FILE);
-
-    // The kits that chapters 3 and 4 still use, until their dialogs are on
-    // the toolkit: they take the dialog or the root first.
-    each("S15DialogKit", {"onRelease", "touchIn", "closeWhile", "listenToDials"}, 1, NameKind::NODE);
-    all.push_back(counted("S18PadKeys", "wire", 2, 3));
-    each("S18PadKeys", {"wire"}, 4, NameKind::NODE);
-    each("S18PadKeys", {"copyIntoSlot"}, 2, NameKind::NODE);
-    each("S18PadKeys", {"copyIntoSlot"}, 3, NameKind::NODE);
     return all;
 }
 

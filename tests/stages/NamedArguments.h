@@ -19,7 +19,7 @@
 // known at run time stays a format ("Slot%d"), which the data check holds
 // against the names of the data that it matches.
 struct NamedArgument {
-    // The call's scope as written before its name ("S15DialogKit"); "" for
+    // The call's scope as written before its name ("DialogPage"); "" for
     // any, a member call or none.
     std::string qualifier;
     std::string function;

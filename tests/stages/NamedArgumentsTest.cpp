@@ -34,16 +34,10 @@ TEST(NamedArgumentsTest, EachCallIsReadAtItsOwnPlacesWhateverTheNameIsWrittenAs)
         NameKind kind;
         std::set<std::string> names;
     } cases[] = {
-        {"the stage-15 kit, the name second", R"(S15DialogKit::onRelease(this, "LockDial", [this] { turn(); });)",
-         NameKind::NODE, {"LockDial"}},
-        {"the kit's touch space by a constant",
-         R"(constexpr const char* kSpace = "DialSpace"; S15DialogKit::touchIn(this, kSpace, touch);)",
+        {"a touch space by a constant", R"(constexpr const char* kSpace = "DialSpace"; touchIn(kSpace, touch);)",
          NameKind::NODE, {"DialSpace"}},
-        {"the kit's gated close", R"(S15DialogKit::closeWhile(this, "WireCloseBT", m_isTouchEnabled);)",
+        {"a gated close", R"(closeOn("WireCloseBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });)",
          NameKind::NODE, {"WireCloseBT"}},
-        {"stage 18's pad: a key format and a list",
-         R"(static constexpr int KEYS = 2; S18PadKeys::wire(m_root, SCENE_FILE, "B%d", KEYS, {"BOk", "BackBT"}, h);)",
-         NameKind::NODE, {"B1", "B2", "BOk", "BackBT"}},
         {"numbered keys over their range",
          R"(constexpr int kButtons = 3; onNumberedRelease("Button_%d", 0, kButtons - 1, handler);)", NameKind::NODE,
          {"Button_0", "Button_1", "Button_2"}},
@@ -94,7 +88,7 @@ TEST(NamedArgumentsTest, EachCallIsReadAtItsOwnPlacesWhateverTheNameIsWrittenAs)
         {"a dialog's own function handing its name on",
          R"(void S15CalculatorUI::onPress(const std::string& name, std::function<void()> action)
             {
-                S15DialogKit::onRelease(this, name, [this, action] { action(); });
+                onRelease(name, [action](engine::ui::Widget*) { action(); });
             }
             void S15CalculatorUI::wire() { onPress("SureBT", [this] { check(); }); })",
          NameKind::NODE, {"SureBT"}},

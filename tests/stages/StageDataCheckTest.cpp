@@ -246,8 +246,8 @@ TEST(StageDataCheckTest, ADialogSourceIsCheckedForItsStageOnly)
     EXPECT_EQ(fixtureSourceNames(10)[NameKind::NODE], std::set<std::string>{"TenthKnob"});
 }
 
-// Stage 15's dialogs on the stage's kit take the name second; once on the
-// toolkit they name keys and slots by formats: both are read.
+// Stage 15's dialogs name nodes by literals and keys and slots by formats:
+// a misspelt literal and a slot the data lacks are both named.
 TEST(StageDataCheckTest, AMisspeltNodeOfAStage15DialogIsNamed)
 {
     StageDataCheck check(fixtureDir() + "/stage_09_02", 9, 2);
