@@ -5,6 +5,7 @@
 #include "foundation/Format.h"
 
 #include "engine/actions/RotateActions.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 
@@ -34,12 +35,12 @@ bool S19HammerMechanismUI::init(Stage19* stage)
     m_holder = findNode("Holder");
     if (m_holder != nullptr)
         m_holder->setRotation(0);
-    const auto inputOn = [this] { return m_inputEnabled; };
-    closeOn("CloseBT", CLOSE_SOUND, inputOn);
-    onRelease("GreenBT1", inputOn, thenTap([this] { greenBT1Click(); }));
-    onRelease("GreenBT2", inputOn, thenTap([this] { greenBT2Click(); }));
-    onRelease("RedBT1", inputOn, thenTap([this] { redBT1Click(); }));
-    onRelease("RedBT2", inputOn, thenTap([this] { redBT2Click(); }));
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    onRelease("CloseBT", handler);
+    onRelease("GreenBT1", handler);
+    onRelease("GreenBT2", handler);
+    onRelease("RedBT1", handler);
+    onRelease("RedBT2", handler);
     initCubeNodes();
     play(OPEN_SOUND);
     return true;
@@ -60,6 +61,26 @@ void S19HammerMechanismUI::initCubeNodes()
     m_lockedCubes.assign(std::begin(kStartLocked), std::end(kStartLocked));
 }
 
+void S19HammerMechanismUI::onButton(engine::ui::Widget* button)
+{
+    if (!m_inputEnabled)
+        return;
+    const std::string& name = button->getName();
+    if (name == "CloseBT") {
+        closeWith(CLOSE_SOUND);
+        return;
+    }
+    if (name == "GreenBT1")
+        greenBT1Click();
+    else if (name == "GreenBT2")
+        greenBT2Click();
+    else if (name == "RedBT1")
+        redBT1Click();
+    else if (name == "RedBT2")
+        redBT2Click();
+    play(TAP_SOUND);
+}
+
 void S19HammerMechanismUI::greenBT1Click()
 {
     turnFreeCubes(1);
@@ -78,10 +99,10 @@ void S19HammerMechanismUI::turnFreeCubes(int quarters)
         CubeNode& cube = *m_cubes[static_cast<size_t>(position)];
         cube.state = (cube.state + quarters) % kTurns;
         show(cube);
+        // After each cube: a press that passes through all lamps lit wins,
+        // though the cubes after it still turn.
+        checkResult();
     }
-    // Once for the whole press: halfway through it the board may pass
-    // through all turns right and away again.
-    checkResult();
 }
 
 void S19HammerMechanismUI::redBT1Click()

@@ -43,8 +43,12 @@ public:
     virtual bool init(Stage19* stage);
     void initCubeNodes();
 
+    // The five buttons' one handler, by the button's name, while the
+    // buttons are enabled: "CloseBT" closes, the others turn or move and
+    // then tap.
+    void onButton(engine::ui::Widget* button);
     // Every free cube a quarter turn on (GreenBT1) or back (GreenBT2); the
-    // win test once the press has turned them all.
+    // win test after each cube.
     void greenBT1Click();
     void greenBT2Click();
     // The holder one place on (RedBT1, 60 degrees more) or back (RedBT2).

@@ -28,11 +28,14 @@ bool S19PCBUI::init(Stage19* stage)
     if (m_board == nullptr)
         return false;
     m_movedPlate = m_board->getChildByName("MovedPlate");
-    // Closed, the board only hides: the plates stay as placed.
+    // Closed, the board only hides: the plates stay as placed. The hint
+    // comes before the close sound.
     onRelease("CloseBT", [this](engine::ui::Widget*) {
-        hideWith(CLOSE_SOUND);
+        stopTakingTouches();
+        setVisible(false);
         if (!isGraphiteUsed())
-            m_stage->showDialogueWithTID("TID_S_03_01_CIRCUITBOARD_INTRO", true);
+            m_stage->say("TID_S_03_01_CIRCUITBOARD_INTRO");
+        play(CLOSE_SOUND);
     });
     for (int n = 1; n <= PLATES; ++n)
         if (engine::Node* slot = m_board->getChildByName(format("Right%d", n)))

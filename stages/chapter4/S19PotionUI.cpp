@@ -4,6 +4,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -23,15 +24,29 @@ bool S19PotionUI::init(Stage19* stage)
     m_board = findNode("Bg");
     if (m_board == nullptr)
         return false;
-    onRelease("Button_1", thenTap([this] { m_stage->potionUIRightClick(); }));
-    onRelease("Button_2", thenTap([this] { m_stage->potionUILeftClick(); }));
-    onRelease("Button_3", thenTap([this] { m_stage->potionUISymbolClick(); }));
-    onRelease("Button_4", thenTap([this] {
-        if (m_stage->potionUIOkClick())
-            close();
-    }));
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    onRelease("Button_1", handler);
+    onRelease("Button_2", handler);
+    onRelease("Button_3", handler);
+    onRelease("Button_4", handler);
     play(OPEN_SOUND);
     return true;
+}
+
+void S19PotionUI::onButton(engine::ui::Widget* button)
+{
+    const std::string& name = button->getName();
+    if (name == "Button_1") {
+        m_stage->potionUIRightClick();
+    } else if (name == "Button_2") {
+        m_stage->potionUILeftClick();
+    } else if (name == "Button_3") {
+        m_stage->potionUISymbolClick();
+    } else if (name == "Button_4") {
+        if (m_stage->potionUIOkClick())
+            close();
+    }
+    play(TAP_SOUND);
 }
 
 bool S19PotionUI::onTouchBegan(engine::Touch* touch, engine::Event* event)

@@ -9,6 +9,7 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/events/Touch.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 
@@ -64,16 +65,26 @@ void S19TransiferOrganUI::onEnter()
 
 void S19TransiferOrganUI::setBTsEvent()
 {
-    const auto inputOn = [this] { return m_isTouchEnabled; };
-    closeOn("Back", CLOSE_SOUND, inputOn);
-    onRelease("ResetBT", inputOn, [this](engine::ui::Widget*) {
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    onRelease("Back", handler);
+    onRelease("ResetBT", handler);
+    onRelease("OkBT", handler);
+}
+
+void S19TransiferOrganUI::onButton(engine::ui::Widget* button)
+{
+    if (!m_isTouchEnabled)
+        return;
+    const std::string& name = button->getName();
+    if (name == "Back") {
+        closeWith(CLOSE_SOUND);
+    } else if (name == "ResetBT") {
         play(TAP_SOUND);
         resetStart();
-    });
-    onRelease("OkBT", inputOn, [this](engine::ui::Widget*) {
+    } else if (name == "OkBT") {
         play(TAP_SOUND);
         doSure();
-    });
+    }
 }
 
 engine::Vec2 S19TransiferOrganUI::getTouchPoint(engine::Touch* touch) const
@@ -157,13 +168,13 @@ void S19TransiferOrganUI::doLineFade(engine::Node* line, float seconds)
     }
 }
 
-bool S19TransiferOrganUI::isRightLight(const RightLight& light) const
+bool S19TransiferOrganUI::isRightLight(const RightLight* light) const
 {
     if (m_drawnLines.empty())
         return true;
     size_t matches = 0;
     for (const engine::Node* line : m_drawnLines)
-        matches += static_cast<size_t>(std::count(light.figure.begin(), light.figure.end(), line->getName()));
+        matches += static_cast<size_t>(std::count(light->figure.begin(), light->figure.end(), line->getName()));
     if (matches != m_drawnLines.size())
         return false;
     play("light_beam.mp3");
@@ -178,7 +189,7 @@ bool S19TransiferOrganUI::isAllRight() const
 void S19TransiferOrganUI::doSure()
 {
     for (auto& light : m_lights) {
-        if (light->figure.size() != m_drawnLines.size() || light->lit || !isRightLight(*light))
+        if (light->figure.size() != m_drawnLines.size() || light->lit || !isRightLight(light.get()))
             continue;
         play("light.mp3");
         light->lit = true;

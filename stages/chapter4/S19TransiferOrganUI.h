@@ -47,7 +47,11 @@ public:
     // The listener, once the dialog is on the scene.
     void onEnter() override;
 
+    // "Back", "ResetBT" and "OkBT" on onButton.
     void setBTsEvent();
+    // The buttons' one handler, by the button's name, while touch is
+    // enabled: "Back" closes, "ResetBT" resets, "OkBT" judges the lines.
+    void onButton(engine::ui::Widget* button);
     // The touch in the space of "TouchParent".
     engine::Vec2 getTouchPoint(engine::Touch* touch) const;
     void setStartSelect(bool selected);
@@ -57,7 +61,7 @@ public:
     void setStartMove(float seconds, int point);
     void doLineFade(engine::Node* line, float seconds);
     // Every drawn line belongs to the light's figure (none drawn: true).
-    bool isRightLight(const RightLight& light) const;
+    bool isRightLight(const RightLight* light) const;
     bool isAllRight() const;
     void doSure();
     // Ball back on point 1, lines cleared, input on; lit lights stay lit.

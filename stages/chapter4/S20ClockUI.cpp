@@ -26,10 +26,10 @@ std::string spacedDigits(int value, const char* gap)
     return digits.substr(0, 1) + gap + digits.substr(1);
 }
 
-void setLabel(engine::Node* label, const std::string& text)
+void setLabel(engine::ui::Text* label, const std::string& text)
 {
-    if (auto* widget = dynamic_cast<engine::ui::Text*>(label))
-        widget->setString(text);
+    if (label != nullptr)
+        label->setString(text);
 }
 
 } // namespace
@@ -44,25 +44,47 @@ bool S20ClockUI::init(Stage20* stage)
     m_stage = stage;
     m_isTouchEnabled = true;
     takeTouches();
-    const auto inputOn = [this] { return m_isTouchEnabled; };
-    onRelease("OKBT", inputOn, [this](engine::ui::Widget*) {
-        // The check may close the dialog: the sound needs nothing of it.
-        play(TAP_SOUND);
-        checkResult();
-    });
-    closeOn("BackBT", CLOSE_SOUND, inputOn);
-    onRelease("LBT", inputOn, thenTap([this] { leftClick(); }));
-    onRelease("RBT", inputOn, thenTap([this] { rightClick(); }));
-    onRelease("UBT", inputOn, thenTap([this] { upClick(); }));
-    onRelease("DBT", inputOn, thenTap([this] { downClick(); }));
-    m_hourLabel = findNode("TextHour");
-    m_minuteLabel = findNode("TextMinute");
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    onRelease("OKBT", handler);
+    onRelease("BackBT", handler);
+    onRelease("LBT", handler);
+    onRelease("RBT", handler);
+    onRelease("UBT", handler);
+    onRelease("DBT", handler);
+    m_hourLabel = findText("TextHour");
+    m_minuteLabel = findText("TextMinute");
     m_selected = m_hourLabel;
     chgHour(0);
     chgMinute(0);
     selLabelAction();
     play(OPEN_SOUND);
     return true;
+}
+
+void S20ClockUI::onButton(engine::ui::Widget* button)
+{
+    if (!m_isTouchEnabled)
+        return;
+    const std::string& name = button->getName();
+    if (name == "OKBT") {
+        // The check may close the dialog: the sound needs nothing of it.
+        play(TAP_SOUND);
+        checkResult();
+        return;
+    }
+    if (name == "BackBT") {
+        closeWith(CLOSE_SOUND);
+        return;
+    }
+    if (name == "LBT")
+        leftClick();
+    else if (name == "RBT")
+        rightClick();
+    else if (name == "UBT")
+        upClick();
+    else if (name == "DBT")
+        downClick();
+    play(TAP_SOUND);
 }
 
 void S20ClockUI::chgHour(int hour)
@@ -83,7 +105,7 @@ void S20ClockUI::selLabelAction()
         m_selected->runAction(engine::RepeatForever::create(engine::Blink::create(kBlinkSeconds, kBlinks)));
 }
 
-void S20ClockUI::select(engine::Node* from, engine::Node* to)
+void S20ClockUI::select(engine::ui::Text* from, engine::ui::Text* to)
 {
     if (from != nullptr) {
         from->stopAllActions();

@@ -5,7 +5,9 @@
 #include <string>
 
 namespace engine {
-class Node;
+namespace ui {
+class Text;
+} // namespace ui
 } // namespace engine
 
 class Stage20;
@@ -27,6 +29,10 @@ public:
     // six buttons, the hours blinking; "ui_open.mp3". False when the layer
     // cannot be set up or its scene file cannot be loaded.
     virtual bool init(Stage20* stage);
+    // The six buttons' one handler, by the button's name, while the input
+    // is on: "OKBT" taps and confirms, "BackBT" closes, the arrows act and
+    // then tap.
+    void onButton(engine::ui::Widget* button);
     // Store the value and write its label: the hours' two digits a space
     // apart, the minutes' two spaces apart.
     void chgHour(int hour);
@@ -41,14 +47,14 @@ public:
 
 private:
     // The other label becomes the selected one, `from` shown still.
-    void select(engine::Node* from, engine::Node* to);
+    void select(engine::ui::Text* from, engine::ui::Text* to);
     bool hoursSelected() const { return m_selected == m_hourLabel; }
 
     Stage20* m_stage = nullptr;
     bool m_isTouchEnabled = true;
-    engine::Node* m_hourLabel = nullptr;
-    engine::Node* m_minuteLabel = nullptr;
-    engine::Node* m_selected = nullptr;
+    engine::ui::Text* m_hourLabel = nullptr;
+    engine::ui::Text* m_minuteLabel = nullptr;
+    engine::ui::Text* m_selected = nullptr;
     int m_hour = 0;
     int m_minute = 0;
 };

@@ -27,6 +27,10 @@ public:
     // the keys; "ui_open.mp3". False when the layer cannot be set up or its
     // scene file cannot be loaded.
     virtual bool init(Stage20* stage);
+    // The keys' and buttons' one handler, while the input is on: a key
+    // (tag 1 to 12) with a slot free is entered and taps; else by the
+    // button's name "DeleteBT" and "OKBT" act and tap, "BackBT" closes.
+    void onButton(engine::ui::Widget* button);
     // A disabled copy of the key in the next slot.
     void addPassword(engine::ui::Widget* key);
     // The last copy goes; nothing on an empty entry.

@@ -4,6 +4,8 @@
 
 #include "foundation/Format.h"
 
+#include "engine/ui/Widget.h"
+
 namespace {
 
 constexpr const char* kFile = "layer_alien_keyboard.csb";
@@ -23,16 +25,12 @@ bool S20KeyboardUI::init(Stage20* stage, bool clockDone)
     m_stage = stage;
     m_isClockDone = clockDone;
     takeTouches();
-    onNumberedRelease("B%d", 1, KEYS, [this](engine::ui::Widget* key) {
-        if (!m_isTouchEnabled || m_entry.isFull())
-            return;
-        addPassword(key);
-        play(TAP_SOUND);
-    });
-    const auto inputOn = [this] { return m_isTouchEnabled; };
-    onRelease("DeleteBT", inputOn, thenTap([this] { deletePassword(); }));
-    onRelease("OKBT", inputOn, thenTap([this] { checkResult(); }));
-    closeOn("BackBT", CLOSE_SOUND, inputOn);
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    // Tagged with their symbols.
+    onNumberedRelease("B%d", 1, KEYS, handler);
+    onRelease("OKBT", handler);
+    onRelease("DeleteBT", handler);
+    onRelease("BackBT", handler);
     passwordMoveAction();
     play(OPEN_SOUND);
     return true;
@@ -41,6 +39,30 @@ bool S20KeyboardUI::init(Stage20* stage, bool clockDone)
 void S20KeyboardUI::passwordMoveAction()
 {
     later(kIdleDelay, [this] { playAnimation(m_isClockDone ? "animation2" : "animation1", true); });
+}
+
+void S20KeyboardUI::onButton(engine::ui::Widget* button)
+{
+    if (!m_isTouchEnabled)
+        return;
+    const int tag = button->getTag();
+    if (tag >= 1 && tag <= KEYS && !m_entry.isFull()) {
+        addPassword(button);
+        play(TAP_SOUND);
+        return;
+    }
+    // A key past the fourth symbol does nothing.
+    const std::string& name = button->getName();
+    if (name == "DeleteBT") {
+        deletePassword();
+        play(TAP_SOUND);
+    } else if (name == "OKBT") {
+        // The check may close the dialog: the sound needs nothing of it.
+        checkResult();
+        play(TAP_SOUND);
+    } else if (name == "BackBT") {
+        closeWith(CLOSE_SOUND);
+    }
 }
 
 void S20KeyboardUI::addPassword(engine::ui::Widget* key)

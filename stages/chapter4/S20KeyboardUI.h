@@ -29,6 +29,10 @@ public:
     virtual bool init(Stage20* stage, bool clockDone);
     // The idle animation, looped, from half a second on.
     void passwordMoveAction();
+    // The keys' and buttons' one handler, while the input is on: a key
+    // (tag 1 to 12) with a slot free is entered and taps; else by the
+    // button's name "DeleteBT" and "OKBT" act and tap, "BackBT" closes.
+    void onButton(engine::ui::Widget* button);
     // A disabled copy of the key in the next slot.
     void addPassword(engine::ui::Widget* key);
     // The last copy goes; nothing on an empty entry.

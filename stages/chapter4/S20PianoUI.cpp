@@ -7,6 +7,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintTo.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -52,14 +53,24 @@ bool S20PianoUI::init(Stage20* stage, bool sheetPut)
         m_bars.push_back(loadingBar);
     }
     refreshBar();
-    onNumberedRelease("Button_%d", 1, KEYS, [this](engine::ui::Widget* key) {
-        if (!m_isTouchEnabled)
-            return;
-        playKey(key);
-        refreshBar();
-    });
-    closeOn("BackBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    // Tagged with their numbers.
+    onNumberedRelease("Button_%d", 1, KEYS, handler);
+    onRelease("BackBT", handler);
     return true;
+}
+
+void S20PianoUI::onButton(engine::ui::Widget* button)
+{
+    if (!m_isTouchEnabled)
+        return;
+    if (button->getName() == "BackBT") {
+        // Closing frees the dialog: nothing of it is touched after.
+        closeWith(CLOSE_SOUND);
+        return;
+    }
+    playKey(button);
+    refreshBar();
 }
 
 void S20PianoUI::playKey(engine::ui::Widget* key)

@@ -39,6 +39,10 @@ public:
     // sound. False when the layer cannot be set up or its scene file cannot
     // be loaded.
     virtual bool init(Stage20* stage, bool sheetPut);
+    // The keys' and "BackBT"'s one handler, while the input is on:
+    // "BackBT" closes; a key plays its note and counts toward the melody or
+    // flashes red, then the bars.
+    void onButton(engine::ui::Widget* button);
     // The note of that key, once.
     void doBTEffect(int key);
     // Bars of finished phrases full, the current one in sevenths, the rest

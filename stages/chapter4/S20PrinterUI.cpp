@@ -4,6 +4,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -22,18 +23,30 @@ bool S20PrinterUI::init(Stage20* stage)
     m_isTouchEnabled = true;
     takeTouches();
     m_panel = findNode("Bg");
-    const auto inputOn = [this] { return m_isTouchEnabled; };
-    onRelease("OKBT", inputOn, thenTap([this] {
-        m_stage->printerOKClick();
-        close();
-    }));
-    onRelease("LBT", inputOn, [this](engine::ui::Widget*) {
-        play(TAP_SOUND);
-        m_stage->printerLeftClick();
-    });
-    onRelease("RBT", inputOn, thenTap([this] { m_stage->printerRightClick(); }));
+    const ButtonHandler handler = [this](engine::ui::Widget* button) { onButton(button); };
+    onRelease("OKBT", handler);
+    onRelease("LBT", handler);
+    onRelease("RBT", handler);
     play(OPEN_SOUND);
     return true;
+}
+
+void S20PrinterUI::onButton(engine::ui::Widget* button)
+{
+    if (!m_isTouchEnabled)
+        return;
+    const std::string& name = button->getName();
+    if (name == "LBT") {
+        play(TAP_SOUND);
+        m_stage->printerLeftClick();
+    } else if (name == "RBT") {
+        m_stage->printerRightClick();
+        play(TAP_SOUND);
+    } else if (name == "OKBT") {
+        m_stage->printerOKClick();
+        close();
+        play(TAP_SOUND);
+    }
 }
 
 bool S20PrinterUI::onTouchBegan(engine::Touch* touch, engine::Event* event)

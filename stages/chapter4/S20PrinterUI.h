@@ -25,13 +25,15 @@ public:
     // buttons; "ui_open.mp3". False when the layer cannot be set up or its
     // scene file cannot be loaded.
     virtual bool init(Stage20* stage);
+    // The three buttons' one handler, by the button's name, while the input
+    // is on: each passes on to the stage with a tap ("OKBT" closes too).
+    void onButton(engine::ui::Widget* button);
 
 protected:
     // Off the panel: "ui_close.mp3" and the panel goes; always true.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
-
     Stage20* m_stage = nullptr;
     engine::Node* m_panel = nullptr;
     bool m_isTouchEnabled = true;

@@ -54,14 +54,15 @@ bool S20ThreePuzzleUI::init(Stage20* stage, int variant)
     m_grids.clear();
     for (int row = 0; row < SIZE; ++row)
         for (int column = 0; column < SIZE; ++column) {
-            Grid cell;
-            cell.row = row;
-            cell.column = column;
-            cell.node = findSprite(format("Grid_%d", row * SIZE + column));
-            m_grids.push_back(cell);
+            auto cell = std::make_unique<Grid>();
+            cell->row = row;
+            cell->column = column;
+            cell->node = findSprite(format("Grid_%d", row * SIZE + column));
+            m_grids.push_back(std::move(cell));
         }
+    const std::vector<Grid*> cells = grids();
     for (const Cell& blocked : kBlocked[variant - 1])
-        cellAt(blocked.row, blocked.column)->filled = 1;
+        cellAt(cells, blocked.row, blocked.column)->filled = 1;
     play(OPEN_SOUND);
     return true;
 }
@@ -73,45 +74,53 @@ bool S20ThreePuzzleUI::onTouchBegan(engine::Touch* touch, engine::Event* event)
     if (event != nullptr)
         event->stopPropagation();
     if (m_puzzle != nullptr)
-        checkTouch(m_puzzle->convertToNodeSpace(touch->getLocation()));
+        checkTouch(grids(), m_puzzle->convertToNodeSpace(touch->getLocation()));
     return true;
 }
 
-void S20ThreePuzzleUI::checkTouch(const engine::Vec2& point)
+std::vector<S20ThreePuzzleUI::Grid*> S20ThreePuzzleUI::grids() const
 {
-    const auto touched = std::find_if(m_grids.begin(), m_grids.end(), [&point](const Grid& cell) {
-        return cell.filled == 0 && cell.node != nullptr && cell.node->getBoundingBox().containsPoint(point);
+    std::vector<Grid*> cells;
+    for (const auto& cell : m_grids)
+        cells.push_back(cell.get());
+    return cells;
+}
+
+void S20ThreePuzzleUI::checkTouch(const std::vector<Grid*>& grids, const engine::Vec2& point)
+{
+    const auto touched = std::find_if(grids.begin(), grids.end(), [&point](const Grid* cell) {
+        return cell->filled == 0 && cell->node != nullptr && cell->node->getBoundingBox().containsPoint(point);
     });
-    if (touched == m_grids.end())
+    if (touched == grids.end())
         return;
-    Grid* end = endCell();
+    Grid* end = endCell(grids);
     if (end == nullptr) {
-        fill(*touched);
-        touched->end = true;
-    } else if (std::abs(touched->row - end->row) + std::abs(touched->column - end->column) == 1) {
-        const int rowStep = touched->row - end->row;
-        const int columnStep = touched->column - end->column;
-        for (Grid* next = &*touched; next != nullptr && next->filled == 0;
-             next = cellAt(next->row + rowStep, next->column + columnStep)) {
+        fill(**touched);
+        (*touched)->end = true;
+    } else if (std::abs((*touched)->row - end->row) + std::abs((*touched)->column - end->column) == 1) {
+        const int rowStep = (*touched)->row - end->row;
+        const int columnStep = (*touched)->column - end->column;
+        for (Grid* next = *touched; next != nullptr && next->filled == 0;
+             next = cellAt(grids, next->row + rowStep, next->column + columnStep)) {
             fill(*next);
             end->end = false;
             next->end = true;
             end = next;
         }
     }
-    refreshArrow();
+    refreshArrow(grids);
     checkIsAllPageCompleted();
     play(TAP_SOUND);
 }
 
-void S20ThreePuzzleUI::refreshArrow()
+void S20ThreePuzzleUI::refreshArrow(const std::vector<Grid*>& grids)
 {
     hideAllArrow();
-    const Grid* end = endCell();
+    const Grid* end = endCell(grids);
     if (end == nullptr)
         return;
     for (int n = 0; n < kArrows; ++n) {
-        const Grid* next = cellAt(end->row + kArrowSteps[n].row, end->column + kArrowSteps[n].column);
+        const Grid* next = cellAt(grids, end->row + kArrowSteps[n].row, end->column + kArrowSteps[n].column);
         engine::Node* arrow = m_arrows[static_cast<size_t>(n)];
         if (next == nullptr || next->filled != 0 || arrow == nullptr || next->node == nullptr || m_arrowSpace == nullptr)
             continue;
@@ -137,7 +146,7 @@ bool S20ThreePuzzleUI::isAllArrowsHidden() const
 void S20ThreePuzzleUI::checkIsAllPageCompleted()
 {
     const bool freeLeft =
-        std::any_of(m_grids.begin(), m_grids.end(), [](const Grid& cell) { return cell.filled == 0; });
+        std::any_of(m_grids.begin(), m_grids.end(), [](const auto& cell) { return cell->filled == 0; });
     if (freeLeft) {
         if (!isAllArrowsHidden())
             return;
@@ -150,17 +159,18 @@ void S20ThreePuzzleUI::checkIsAllPageCompleted()
     reportLater(kWinDelay, [this] { m_stage->threePuzzleCompleted(m_variant, true); });
 }
 
-S20ThreePuzzleUI::Grid* S20ThreePuzzleUI::cellAt(int row, int column)
+S20ThreePuzzleUI::Grid* S20ThreePuzzleUI::cellAt(const std::vector<Grid*>& grids, int row, int column)
 {
-    if (row < 0 || row >= SIZE || column < 0 || column >= SIZE)
-        return nullptr;
-    return &m_grids[static_cast<size_t>(row * SIZE + column)];
+    for (Grid* cell : grids)
+        if (cell->row == row && cell->column == column)
+            return cell;
+    return nullptr;
 }
 
-S20ThreePuzzleUI::Grid* S20ThreePuzzleUI::endCell()
+S20ThreePuzzleUI::Grid* S20ThreePuzzleUI::endCell(const std::vector<Grid*>& grids)
 {
-    const auto end = std::find_if(m_grids.begin(), m_grids.end(), [](const Grid& cell) { return cell.end; });
-    return end != m_grids.end() ? &*end : nullptr;
+    const auto end = std::find_if(grids.begin(), grids.end(), [](const Grid* cell) { return cell->end; });
+    return end != grids.end() ? *end : nullptr;
 }
 
 void S20ThreePuzzleUI::fill(Grid& cell)

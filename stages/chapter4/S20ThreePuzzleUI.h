@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -48,28 +49,32 @@ public:
     // scene file cannot be loaded.
     virtual bool init(Stage20* stage, int variant);
 
-protected:
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-
-private:
-    // The move of a touch at `point` in "Puzzle" space, then the arrows, the
-    // end test and "tap_icon.mp3"; nothing at all off the free cells.
-    void checkTouch(const engine::Vec2& point);
+    // The move of a touch at `point` in "Puzzle" space over the cells, then
+    // the arrows, the end test and "tap_icon.mp3"; nothing at all off the
+    // free cells.
+    void checkTouch(const std::vector<Grid*>& grids, const engine::Vec2& point);
     // The arrows at the free neighbours of the path's end.
-    void refreshArrow();
+    void refreshArrow(const std::vector<Grid*>& grids);
     void hideAllArrow();
     bool isAllArrowsHidden() const;
     // Lost when the path is stuck with free cells left, won when none is.
     void checkIsAllPageCompleted();
 
+protected:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    // The board's cells, row by row.
+    std::vector<Grid*> grids() const;
     // The cell at (row, column), null off the board.
-    Grid* cellAt(int row, int column);
-    Grid* endCell();
-    void fill(Grid& cell);
+    static Grid* cellAt(const std::vector<Grid*>& grids, int row, int column);
+    static Grid* endCell(const std::vector<Grid*>& grids);
+    static void fill(Grid& cell);
 
     Stage20* m_stage = nullptr;
     int m_variant = 0;
-    std::vector<Grid> m_grids;
+    // Owned; freed with the dialog.
+    std::vector<std::unique_ptr<Grid>> m_grids;
     bool m_isInputEnabled = true;
     engine::Node* m_puzzle = nullptr;
     engine::Node* m_arrowSpace = nullptr;

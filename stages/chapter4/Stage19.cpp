@@ -18,9 +18,6 @@
 #include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
 
 #include <cmath>
@@ -58,13 +55,7 @@ void Stage19::PotionNode::setDestOn(bool on)
 
 Stage19* Stage19::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage19();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage19(), cfg);
 }
 
 Stage19::~Stage19() = default;
@@ -78,13 +69,8 @@ void Stage19::onEnter()
 void Stage19::setUpScenes()
 {
     m_pcbUI = nullptr;
-    for (const auto& entry : kUntouchableAtStart) {
-        SceneObj* obj = m_model.getSceneObj(entry.id);
-        if (entry.shown)
-            revealObj(obj);
-        else
-            retireObj(obj);
-    }
+    for (const auto& entry : kUntouchableAtStart)
+        setObj(entry.id, false, entry.shown);
     runTimelineAction("AlienPatrol");
     m_potionMarker = m_model.getCsbNode("Arrow");
     initPotionNode();
@@ -129,7 +115,7 @@ void Stage19::step(float /*dt*/)
     if (m_actor == nullptr || m_stepMgr.isDone("SHOOT_ALIEN"))
         return;
     for (int space : kShotSpaces)
-        if (m_actor->curSpace == space) {
+        if (isHeroInSpace(space)) {
             updateZarboBeShot();
             return;
         }
@@ -142,8 +128,7 @@ void Stage19::updateZarboBeShot()
         return;
     // Both x positions in the hero's parent, which the alien need not share.
     const float hx = m_actor->getPositionX();
-    const float ax =
-        m_actor->getParent()->convertToNodeSpace(alien->getParent()->convertToWorldSpace(alien->getPosition())).x;
+    const float ax = positionIn(alien, m_actor->getParent()).x;
     int s = static_cast<int>(alien->getScaleX());
     const bool facesHero = (hx < ax && s > 0) || (!(hx < ax) && s < 0);
     if (!facesHero && !(std::fabs(hx - ax) < kAlienSightDistance))
@@ -210,14 +195,6 @@ void Stage19::showFormulaUI()
 
 // ---- Helpers.
 
-void Stage19::enableObj(SceneObj* obj)
-{
-    if (obj == nullptr)
-        return;
-    obj->touchable = true;
-    showNode(obj->obj.node, true);
-}
-
 void Stage19::revealObj(SceneObj* obj)
 {
     if (obj == nullptr)
@@ -232,42 +209,4 @@ void Stage19::retireObj(SceneObj* obj)
         return;
     obj->touchable = false;
     showNode(obj->obj.node, false);
-}
-
-void Stage19::showNode(engine::Node* node, bool shown)
-{
-    if (node != nullptr)
-        node->setVisible(shown);
-}
-
-void Stage19::openTeleporter(SceneObj* obj)
-{
-    if (obj != nullptr)
-        obj->obj.isTPEnable = true;
-}
-
-void Stage19::setObjSpace(SceneObj* obj, int space)
-{
-    if (obj != nullptr)
-        obj->obj.Space = space;
-}
-
-void Stage19::setHeroZBelow(engine::Node* node)
-{
-    if (node != nullptr)
-        setHeroZ(node->getLocalZOrder() - 1);
-}
-
-void Stage19::passTeleporter(const SceneObj::Obj& teleporter)
-{
-    if (m_actor != nullptr) {
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = teleporter.DestSpace;
-    }
-    nextAI();
-}
-
-void Stage19::delayed(float seconds, const std::function<void()>& then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(then)));
 }

@@ -156,22 +156,11 @@ private:
     void setUpScenes();
     void initPotionNode();
 
-    // ---- Objects and nodes; each does nothing for a missing one.
-    // Touchable and shown.
-    static void enableObj(SceneObj* obj);
+    // ---- Objects in hand; each does nothing for a missing one.
     // Shown but no longer touchable.
-    static void revealObj(SceneObj* obj);
+    void revealObj(SceneObj* obj);
     // Neither touchable nor shown.
-    static void retireObj(SceneObj* obj);
-    static void showNode(engine::Node* node, bool shown);
-    static void openTeleporter(SceneObj* obj);
-    static void setObjSpace(SceneObj* obj, int space);
-    // One z-order step below the named node.
-    void setHeroZBelow(engine::Node* node);
-    // The hero moves into the teleporter's far space and walks on.
-    void passTeleporter(const SceneObj::Obj& teleporter);
-    // Runs `then` on the stage layer `seconds` from now.
-    void delayed(float seconds, const std::function<void()>& then);
+    void retireObj(SceneObj* obj);
 
     // ---- Arrivals by scene (Stage19Arrivals.cpp); each is true when it
     // knows the object.

@@ -89,13 +89,13 @@ bool Stage19::arriveInScene1(SceneObj* object)
     } else if (obj.ID == "TP10To13") {
         // A shut door until the first arrival opens it.
         if (obj.isTPEnable) {
-            passTeleporter(obj);
+            passTeleporter(object);
         } else {
             obj.isTPEnable = true;
             runTimelineAction("AlienDoor1Open");
         }
     } else if (obj.ID == "TP13To10" || obj.ID == "TP20To21" || obj.ID == "TP21To20") {
-        passTeleporter(obj);
+        passTeleporter(object);
     } else if (obj.ID == "Lift1") {
         if (m_stepMgr.isDone("PUZZLE_PCB"))
             gotoSceneObj("UseScene1LiftPoint");
@@ -133,8 +133,7 @@ bool Stage19::arriveInScene2(SceneObj* object)
     } else if (obj.ID == "ThorHammer") {
         if (!m_stepMgr.isDone("PUZZLE_HAMMER_UI"))
             return true;
-        if (Prop* hammer = m_propMgr.createProp("ThorHammer"))
-            m_model.pushBackProp(hammer);
+        giveProp("ThorHammer");
         retireObj(object);
     } else if (obj.ID == "Charger") {
         if (m_model.isPropActive("ThorHammer")) {
@@ -183,8 +182,7 @@ void Stage19::arriveAtChargePoint(SceneObj* object)
     revealObj(object);
     useProp("HammerCharged", false);
     newActorTimelineNode("ZarboChargeDoor");
-    if (SceneObj* door = m_model.getSceneObj("S2ToS3Door"))
-        door->obj.Intro.clear();
+    clearIntro("S2ToS3Door");
     SceneObj* charger = m_model.getSceneObj("DoorCharger");
     revealObj(charger);
     if (charger != nullptr)
@@ -229,9 +227,9 @@ void Stage19::rideAlienLift3()
 {
     m_isTouchEnable = false;
     actorBinding("ZarboTouch", true);
-    delayed(kLift3Delay, [this] {
+    runDelayed(kLift3Delay, [this] {
         setHeroVisible(false);
-        const bool below = m_actor != nullptr && m_actor->curSpace == kSpaceBelowLift3;
+        const bool below = isHeroInSpace(kSpaceBelowLift3);
         runTimelineAction(below ? "AlienLift3uP" : "AlienLift3Down");
     });
 }
@@ -286,7 +284,7 @@ bool Stage19::arriveInScene4(SceneObj* object)
             doShotAlien(left ? "ZarboShotLeftAlien" : "ZarboShotRightAlien");
     } else if (obj.ID == "IronManSuit") {
         doneStep("PUT_IRONMAN_ON");
-        setHeroZBelow(m_model.getCsbNode("Cage2"));
+        putHeroBelow("Cage2");
         runTimelineAction("CageDoorClose");
     } else if (obj.ID == "AlienTelescope") {
         if (m_stepMgr.isDone("USE_LEN"))
@@ -316,12 +314,12 @@ void Stage19::pressRedButton(SceneObj* object)
     runTimelineAction("CageDoorOpen");
     runTimelineAction("Cage1Open");
     runTimelineAction("Cage3Open");
-    enableObj(m_model.getSceneObj("IronManSuit"));
-    enableObj(m_model.getSceneObj("IronManSuit1"));
-    enableObj(m_model.getSceneObj("IronManSuit2"));
-    revealObj(m_model.getSceneObj("Cage1"));
-    revealObj(m_model.getSceneObj("Cage2"));
-    revealObj(m_model.getSceneObj("Cage3"));
+    setObj("IronManSuit", true, true);
+    setObj("IronManSuit1", true, true);
+    setObj("IronManSuit2", true, true);
+    setObj("Cage1", false, true);
+    setObj("Cage2", false, true);
+    setObj("Cage3", false, true);
 }
 
 bool Stage19::arriveInScene5(SceneObj* object)
@@ -335,7 +333,7 @@ bool Stage19::arriveInScene5(SceneObj* object)
     } else if (obj.ID == "ShootPT") {
         shootFlower();
     } else if (obj.ID == "TP51To52PT") {
-        setHeroZBelow(m_model.getCsbNode("Floor2InS5"));
+        putHeroBelow("Floor2InS5");
     } else if (obj.ID == "TP52To51") {
         setHeroZ(kTopZ);
     } else if (obj.ID == "LiftInScene5Stick") {
@@ -343,7 +341,7 @@ bool Stage19::arriveInScene5(SceneObj* object)
     } else if (obj.ID == "UseScene5LiftPoint") {
         doElevatorAction(m_lift6State == ElevatorStop3 ? "AlienLift6Up" : "AlienLift6Down");
     } else if (obj.ID == "TP50To51") {
-        revealObj(m_model.getSceneObj("LeftFlower"));
+        setObj("LeftFlower", false, true);
         runTimelineAction("LeftFlowerBlock");
         gotoSceneObj("BackPTInS5");
         setHeroScaleX(FACE_RIGHT);
@@ -405,7 +403,7 @@ void Stage19::enterDoor(const char* opening, const char* door, const std::functi
     const std::string doorName = door;
     std::vector<engine::FiniteTimeAction*> steps = {
         engine::DelayTime::create(kIntoTheDoor),
-        engine::CallFunc::create([this, doorName] { setHeroZBelow(m_model.getCsbNode(doorName)); }),
+        engine::CallFunc::create([this, doorName] { putHeroBelow(doorName); }),
         engine::DelayTime::create(kOutOfTheDoor), engine::CallFunc::create(atTwo)};
     if (atTwoPointEight) {
         steps.push_back(engine::DelayTime::create(kDoorClosed));
@@ -421,7 +419,7 @@ void Stage19::enterDonwstairsDoorInS1()
         [this] {
             runTimelineAction("Elevator2Open");
             showActor(11, "PT_1_2");
-            setHeroZBelow(m_model.getCsbNode("Elevator2Node"));
+            putHeroBelow("Elevator2Node");
         },
         [this] {
             m_isTouchEnable = true;
@@ -436,7 +434,7 @@ void Stage19::enterUptairsDoorInS1()
         [this] {
             runTimelineAction("Elevator1Open");
             showActor(10, "PT_1_1");
-            setHeroZBelow(m_model.getCsbNode("Elevator1Node"));
+            putHeroBelow("Elevator1Node");
         },
         [this] {
             m_isTouchEnable = true;
@@ -482,7 +480,7 @@ void Stage19::doElevatorAction(const std::string& timeline)
         setHeroScaleX(FACE_RIGHT);
     if (m_curScene == 1)
         setHeroScaleX(FACE_RIGHT);
-    delayed(kLiftRideDelay, [this, timeline] {
+    runDelayed(kLiftRideDelay, [this, timeline] {
         runTimelineAction(timeline);
         setHeroVisible(false);
     });
@@ -495,7 +493,7 @@ void Stage19::rollSwitch(SceneObj* obj)
     if (obj->obj.node != nullptr)
         obj->obj.node->runAction(engine::RotateBy::create(kSwitchRollSeconds, 360));
     const int sound = SoundMgr::getInstance()->playEffect("Iron_move.mp3", true);
-    delayed(kSwitchRollSeconds, [this, sound] {
+    runDelayed(kSwitchRollSeconds, [this, sound] {
         SoundMgr::getInstance()->stopEffect(sound, "");
         actorRestoreNormalPose();
         m_isTouchEnable = true;
@@ -504,7 +502,7 @@ void Stage19::rollSwitch(SceneObj* obj)
 
 void Stage19::doShotAlien(const std::string& timeline)
 {
-    revealObj(m_model.getSceneObj("AlienPatrol"));
+    setObj("AlienPatrol", false, true);
     erasePropWithoutAnyEffect("GravitationGun");
     doneStep("SHOOT_ALIEN");
     m_isTouchEnable = false;

@@ -68,7 +68,7 @@ bool Stage19::onAlienEvent(const std::string& event)
     } else if (event == "ZarboBeAteCallBack") {
         setHeroVisible(false);
     } else if (event == "AlienAppearFormLiftCallBack" || event == "AlienShootCallBack") {
-        showNode(m_model.getCsbNode("AlienInElevator4"), event == "AlienAppearFormLiftCallBack");
+        showNode("AlienInElevator4", event == "AlienAppearFormLiftCallBack");
     } else if (event == "LeftStandStartCallBack") {
         m_alienStandSide = ALIEN_STANDS_LEFT;
     } else if (event == "RightStandStartCallBack") {
@@ -80,7 +80,7 @@ bool Stage19::onAlienEvent(const std::string& event)
         m_isTouchEnable = true;
         runTimelineAction("LenBoxOpen");
     } else if (event == "LenBoxOpenEndCallBack") {
-        enableObj(m_model.getSceneObj("Len"));
+        setObj("Len", true, true);
     } else if (event == "ZarboShootLAlienEndCallBack" || event == "ZarboShootRAlienEndCallBack") {
         setHeroScaleX(event == "ZarboShootLAlienEndCallBack" ? FACE_RIGHT : FACE_LEFT);
         setHeroVisible(true);
@@ -88,7 +88,7 @@ bool Stage19::onAlienEvent(const std::string& event)
     } else if (event == "BigPrimitiveSmallStartCallBack") {
         runTimelineAction("AlienDoubt");
     } else if (event == "SmallPrimitiveEndCallBack") {
-        setObjSpace(m_model.getSceneObj("AlienLift3"), 30);
+        setObjSpace("AlienLift3", 30);
     } else if (event == "AlienResearchEndCallBack") {
         mergeObj(31, 30);
     } else {
@@ -104,32 +104,31 @@ bool Stage19::onHallEvent(const std::string& event)
         if (++m_inflationCount <= 1)
             runTimelineAction("InflationWork");
     } else if (event == "ZarboBeSentCallBack") {
-        if (m_actor == nullptr || m_actor->curSpace != kSpaceGravityPad || m_stepMgr.isDone("GO_TO_GRAVITY"))
+        if (!isHeroInSpace(kSpaceGravityPad) || m_stepMgr.isDone("GO_TO_GRAVITY"))
             return true;
         actorRestoreNormalPose();
         cleanAI();
         doneStep("GO_TO_GRAVITY");
         newActorTimelineNode("ZarboPushedUp");
-        revealObj(m_model.getSceneObj("GravityButton"));
+        setObj("GravityButton", false, true);
         mergeObj(21, 20);
-        revealObj(m_model.getSceneObj("Space_21"));
+        setObj("Space_21", false, true);
     } else if (event == "ZarboPushedUpEndCallBack") {
         actorRestoreNormalPose();
         showActor(22, "ZarboInLayer");
         runTimelineAction("InflationBroken");
     } else if (event == "AlienFlodLaddersDownEndCallBack") {
-        enableObj(m_model.getSceneObj("CompleteLadders"));
-        openTeleporter(m_model.getSceneObj("TP20To22"));
-        openTeleporter(m_model.getSceneObj("TP22To20"));
+        setObj("CompleteLadders", true, true);
+        enableTeleporter("TP20To22", true);
+        enableTeleporter("TP22To20", true);
     } else if (event == "HammerChargeEndCallBack") {
-        showNode(m_model.getCsbNode("ThorHammerCharging"), false);
-        enableObj(m_model.getSceneObj("HammerCharged"));
+        showNode("ThorHammerCharging", false);
+        setObj("HammerCharged", true, true);
     } else if (event == "ZarboUseHammerEndCallBack") {
         doneStep("USE_HAMMER_FLY");
         showActor(23, "ZarboInHammerLayer");
         erasePropWithoutAnyEffect("HammerCharged");
-        if (Prop* hammer = m_propMgr.createProp("ThorHammer"))
-            m_model.pushBackProp(hammer);
+        giveProp("ThorHammer");
         hideDialogue();
         actorRestoreNormalPose();
     } else if (event == "ZarboChargeDoorEndCallBack") {
@@ -137,7 +136,7 @@ bool Stage19::onHallEvent(const std::string& event)
         runTimelineAction("DoorCharge");
     } else if (event == "FloatUpEndCallBack") {
         mergeObj(24, 20);
-        enableObj(m_model.getSceneObj("Space_24_1"));
+        setObj("Space_24_1", true, true);
     } else {
         return false;
     }
@@ -153,21 +152,21 @@ bool Stage19::onPotionRoomEvent(const std::string& event)
         runTimelineAction("AlienSurprised");
         doneStep("MATCH_BIG_POTION");
     } else if (event == "Switch3FallEndCallBack") {
-        enableObj(m_model.getSceneObj("Switch3"));
+        setObj("Switch3", true, true);
     } else if (event == "CloseJar2EndCallBack") {
         m_potionNode2->isDestOn = false;
         if (m_potionNode2->lamp != nullptr)
             m_potionNode2->lamp->setSpriteFrame(PotionNode::LAMP_REFUSE);
     } else if (event == "BlastStartCallBack") {
-        showNode(m_model.getCsbNode("Jar3Node"), false);
-        retireObj(m_model.getSceneObj("Button3"));
+        showNode("Jar3Node", false);
+        setObj("Button3", false, false);
         m_model.removeSceneObj("Button3");
-        enableObj(m_model.getSceneObj("HoleToScene4"));
+        setObj("HoleToScene4", true, true);
         setHeroScaleX(FACE_RIGHT);
         actorBinding("ZarboSurprisedShort", true);
         SoundMgr::getInstance()->playMusic("bgm_robot.mp3", true);
     } else if (event == "HulkEndCallBack") {
-        showDialogueWithTID("TID_S_04_04_HULK_INTRO", true);
+        say("TID_S_04_04_HULK_INTRO");
         SoundMgr::getInstance()->playMusic("bgm_dive.mp3", true);
     } else {
         return false;
@@ -179,38 +178,38 @@ bool Stage19::onFlightEvent(const std::string& event)
 {
     if (event == "IronManCageCloseEndCallBack") {
         setHeroVisible(false);
-        retireObj(m_model.getSceneObj("IronManSuit"));
+        setObj("IronManSuit", false, false);
         runTimelineAction("ZarboFly");
     } else if (event == "IromanDoorOpenSoundCallBack") {
         SoundMgr::getInstance()->playEffect(m_stepMgr.isDone("PUT_IRONMAN_ON") ? "new_unit.mp3" : "unlock_gate.mp3");
     } else if (event == "IronManCageOpenEndCallBack") {
         if (!m_stepMgr.isDone("PUT_IRONMAN_ON"))
             return true;
-        showDialogueWithTID("TID_S_04_04_IRONMAN_MSG", true);
-        delayed(kIronManLineSeconds, [this] { hideDialogue(); });
+        say("TID_S_04_04_IRONMAN_MSG");
+        runDelayed(kIronManLineSeconds, [this] { hideDialogue(); });
     } else if (event == "IronManFlyEndCallBack") {
         chgScene(5);
         newActorTimelineNode("IronManFall");
     } else if (event == "IronManFallEndCallBack") {
         showActor(50, "IronManFall");
     } else if (event == "SpeakingBegining1CallBack") {
-        showDialogueWithTID("TID_S_04_04_FALL1_MSG", true);
+        say("TID_S_04_04_FALL1_MSG");
     } else if (event == "SpeakingBegining2CallBack") {
-        showDialogueWithTID("TID_S_04_04_FALL2_MSG", true);
+        say("TID_S_04_04_FALL2_MSG");
     } else if (event == "ZarboLaserEndCallBack") {
         showActor(54, "ZarboLaser");
     } else if (event == "LaserBladeFallEndCallBack") {
-        enableObj(m_model.getSceneObj("LaserBlade"));
+        setObj("LaserBlade", true, true);
     } else if (event == "LeftFlowerScareEndCallBack") {
-        enableObj(m_model.getSceneObj("LeftFlower"));
+        setObj("LeftFlower", true, true);
     } else if (event == "ShootFlowerEndCallBack") {
         showActor(51, "ZarboShootFlower");
     } else if (event == "ShowArrowCallBack") {
-        showNode(m_model.getCsbNode("ArrowInLayer"), true);
+        showNode("ArrowInLayer", true);
     } else if (event == "BulletFallEndCallBack") {
         runTimelineAction("LadderSwitchMove");
     } else if (event == "FoldingLadder19OutEndCallBack") {
-        openTeleporter(m_model.getSceneObj("TP52To53"));
+        enableTeleporter("TP52To53", true);
     } else {
         return false;
     }
@@ -222,20 +221,20 @@ bool Stage19::onLiftEvent(const std::string& event)
     engine::Node* tube = m_model.getCsbNode("AlienDelivery42Node");
     const int behindTube = tube != nullptr ? tube->getLocalZOrder() - 1 : kTopZ;
     if (event == "AlienLift1ActivateEndCallBack") {
-        enableObj(m_model.getSceneObj("Lift1"));
+        setObj("Lift1", true, true);
     } else if (event == "AlienLift6FirstDownEndCallBack") {
-        openTeleporter(m_model.getSceneObj("TP52To56"));
-        enableObj(m_model.getSceneObj("Space_56"));
+        enableTeleporter("TP52To56", true);
+        setObj("Space_56", true, true);
     } else if (event == "AlienLift3UpEndCallBack") {
         showActor(32, "ZarboInLift3");
-        setObjSpace(m_model.getSceneObj("AlienLift3"), 32);
+        setObjSpace("AlienLift3", 32);
     } else if (event == "AlienLift3DownEndCallBack") {
         showActor(30, "ZarboInLift3");
-        setObjSpace(m_model.getSceneObj("AlienLift3"), 30);
+        setObjSpace("AlienLift3", 30);
     } else if (event == "LiftSwitchEndCallBack") {
         runTimelineAction("AlienLift2UpNull");
     } else if (event == "AlienLift2UpNullEndCallBack") {
-        openTeleporter(m_model.getSceneObj("TP23To25"));
+        enableTeleporter("TP23To25", true);
     } else if (event == "LiftMoveStartSoundCallBack") {
         // A loop still playing would be left behind by the new id.
         SoundMgr::getInstance()->stopEffect(m_liftLoopSoundId, "");
@@ -279,37 +278,37 @@ void Stage19::elevatorEndAction(ElevatorState state, int space)
 {
     ElevatorState* lift = nullptr;
     const char* heroNode = nullptr;
-    SceneObj* liftObj = nullptr;
+    const char* liftId = nullptr;
     float scaleX = FACE_LEFT;
     if (m_curScene == 1) {
         lift = &m_lift1State;
         heroNode = "ZarboInScene1LiftLayer";
-        liftObj = m_model.getSceneObj("Lift1");
+        liftId = "Lift1";
         scaleX = FACE_RIGHT;
     } else if (m_curScene == 2) {
         lift = &m_lift2State;
         heroNode = "ZarboInScene2Lift";
-        liftObj = m_model.getSceneObj("LiftScene2Stick");
+        liftId = "LiftScene2Stick";
     } else if (m_curScene == 4 && m_scene4Lift == LEFT_SCENE4_LIFT) {
         lift = &m_lift5State;
         heroNode = "ZarboInLift5";
-        liftObj = m_model.getSceneObj("AlienLift5");
+        liftId = "AlienLift5";
     } else if (m_curScene == 4 && m_scene4Lift == RIGHT_SCENE4_LIFT) {
         lift = &m_lift4State;
         heroNode = "ZarboInLift4";
-        liftObj = m_model.getSceneObj("AlienLift4");
+        liftId = "AlienLift4";
         scaleX = FACE_RIGHT;
     } else if (m_curScene == 5) {
         lift = &m_lift6State;
         heroNode = "ZarboInLift6";
-        liftObj = m_model.getSceneObj("LiftInScene5Stick");
+        liftId = "LiftInScene5Stick";
     } else {
         // No lift of this scene rides: nothing to end.
         return;
     }
     *lift = state;
     m_scene4Lift = NO_SCENE4_LIFT;
-    setObjSpace(liftObj, space);
+    setObjSpace(liftId, space);
     if (m_actor != nullptr)
         showActor(space, m_actor->getLocalZOrder(), scaleX, heroNode);
     m_isTouchEnable = true;
@@ -322,13 +321,13 @@ void Stage19::doShotZarbo()
     engine::Node* muzzle = UIHelper::getChild(m_model.getCsbNode("AlienPatrol111"), "AlienABulletX");
     if (muzzle == nullptr || muzzle->getParent() == nullptr)
         return;
-    const engine::Vec2 start = convertToNodeSpace(muzzle->getParent()->convertToWorldSpace(muzzle->getPosition()));
+    const engine::Vec2 start = positionIn(muzzle, this);
     auto* bullet = engine::Sprite::createWithSpriteFrameName("gun_01.png");
     if (bullet == nullptr)
         bullet = engine::Sprite::create();
     bullet->setPosition(start);
     addChild(bullet);
-    const engine::Vec2 end = convertToNodeSpace(m_actor->getParent()->convertToWorldSpace(m_actor->getPosition()));
+    const engine::Vec2 end = positionIn(m_actor, this);
     // Level flight to the hero's x, timed on the straight distance.
     const float seconds = start.distance(end) / kBulletSpeed;
     bullet->runAction(engine::Sequence::create(engine::MoveBy::create(seconds, engine::Vec2(end.x - start.x, 0)),

@@ -103,7 +103,7 @@ bool Stage19::potionUIOkClick()
     pour();
     const std::string mix = mixColour();
     if (mix == kNoMix)
-        showDialogueWithTID("TID_S_04_04_DRUG_MSG", true);
+        say("TID_S_04_04_DRUG_MSG");
     colourBigJar(mix);
     for (int k = 1; k <= 3; ++k)
         colourJar(k, mix);
@@ -179,11 +179,11 @@ void Stage19::colourJar(int number, const std::string& mix)
             return;
         runTimelineAction("SmallBeSmall");
         doneStep("MATCH_SMALL_POTION");
-        showDialogueWithTID("TID_S_04_04_NARRO_INTRO", true);
+        say("TID_S_04_04_NARRO_INTRO");
     } else if (number == 2 && mix == "B") {
         m_isTouchEnable = false;
-        revealObj(m_model.getSceneObj("Button2"));
-        showDialogueWithTID("TID_S_04_04_ENLARGE_INTRO", true);
+        setObj("Button2", false, true);
+        say("TID_S_04_04_ENLARGE_INTRO");
     } else if (number == 3 && mix == "R") {
         node->isDestOn = false;
         if (node->lamp != nullptr)

@@ -47,8 +47,8 @@ void Stage19::getPropCallback(Prop* prop)
         if (!m_stepMgr.isDone("PICK_HAMMER_FROM_WINDOW"))
             doneStep("PICK_HAMMER_FROM_WINDOW");
     } else if (def.ID == "HammerCharged") {
-        showNode(m_model.getCsbNode("HammerChargeNode"), false);
-        enableObj(m_model.getSceneObj("Charger"));
+        showNode("HammerChargeNode", false);
+        setObj("Charger", true, true);
         if (!m_stepMgr.isDone("PICK_POWER_HAMMER_FIRST"))
             doneStep("PICK_POWER_HAMMER_FIRST");
         else if (!m_stepMgr.isDone("PICK_POWER_HAMMER_AGAIN"))
@@ -67,21 +67,20 @@ void Stage19::usePropCallback(Prop* prop)
         mergeObj(14, 13);
         SoundMgr::getInstance()->playEffect("light.mp3");
     } else if (def.ID == "ThorHammer") {
-        showNode(m_model.getCsbNode("HammerChargeNode"), true);
+        showNode("HammerChargeNode", true);
         runTimelineAction("HammerCharge");
-        showNode(m_model.getCsbNode("ThorHammerCharging"), true);
-        revealObj(m_model.getSceneObj("Charger"));
+        showNode("ThorHammerCharging", true);
+        setObj("Charger", false, true);
         if (!m_stepMgr.isDone("POWER_HAMMER_FIRST"))
             doneStep("POWER_HAMMER_FIRST");
         else if (!m_stepMgr.isDone("POWER_HAMMER_AGAIN"))
             doneStep("POWER_HAMMER_AGAIN");
     } else if (def.ID == "Switch3") {
         doneStep("INSTALL_SWITCH");
-        enableObj(m_model.getSceneObj("Switch3Installed"));
-        revealObj(m_model.getSceneObj("SwitchDock"));
+        setObj("Switch3Installed", true, true);
+        setObj("SwitchDock", false, true);
     } else if (def.ID == "Chips") {
-        if (SceneObj* button = m_model.getSceneObj("Button"))
-            button->obj.Intro.clear();
+        clearIntro("Button");
         doneStep("INSERT_CHIP");
         delayFadeIn("AccessCardInDock");
         SoundMgr::getInstance()->playEffect("light.mp3");
@@ -91,7 +90,7 @@ void Stage19::usePropCallback(Prop* prop)
         runTimelineAction("RightFlowerOpen");
         doneStep("FRUIT_TO_CHOMPER");
     } else if (def.ID == "Setaria") {
-        revealObj(m_model.getSceneObj("BeanFlower"));
+        setObj("BeanFlower", false, true);
         runTimelineAction("BeanShoot");
         doneStep("USE_SETARIA");
     } else if (def.ID == "Tape") {
@@ -100,14 +99,13 @@ void Stage19::usePropCallback(Prop* prop)
         if (auto* wire = dynamic_cast<engine::Sprite*>(m_model.getCsbNode("Lift6SwitchWire")))
             wire->setSpriteFrame("s_04_04_05_wire_05.png");
         runTimelineAction("AlienLift6FirstDown");
-        revealObj(m_model.getSceneObj("Lift6SwitchWire"));
+        setObj("Lift6SwitchWire", false, true);
         doneStep("USE_TAPE");
         SoundMgr::getInstance()->playEffect("electricity_tap.mp3");
     } else if (def.ID == "LaserBlade") {
         doneStep("KILL_CHOMPER");
     } else if (def.ID == "Len") {
         doneStep("USE_LEN");
-        if (SceneObj* telescope = m_model.getSceneObj("AlienTelescope"))
-            telescope->obj.Intro.clear();
+        clearIntro("AlienTelescope");
     }
 }

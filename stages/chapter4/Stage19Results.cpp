@@ -17,19 +17,19 @@ constexpr float kBoardLingers = 1;
 void Stage19::hexagonCompleted()
 {
     runTimelineAction("HexagonalOpen");
-    revealObj(m_model.getSceneObj("Hexagonal"));
+    setObj("Hexagonal", false, true);
     doneStep("PUZZLE_HEXAGON");
 }
 
 void Stage19::pcbCompleted()
 {
     doneStep("PUZZLE_PCB");
-    revealObj(m_model.getSceneObj("CircuitBoard"));
+    setObj("CircuitBoard", false, true);
     m_isTouchEnable = false;
-    delayed(kBoardLingers, [this] {
+    runDelayed(kBoardLingers, [this] {
         m_isTouchEnable = true;
         runTimelineAction("AlienLift1Activate");
-        showDialogueWithTID("TID_S_04_03_GRAPHITE_MSG", true);
+        say("TID_S_04_03_GRAPHITE_MSG");
         if (m_pcbUI != nullptr) {
             m_pcbUI->stopAllActions();
             m_pcbUI->removeFromParentAndCleanup(true);
@@ -40,22 +40,21 @@ void Stage19::pcbCompleted()
 
 void Stage19::hammerMechanismCompleted()
 {
-    revealObj(m_model.getSceneObj("HammerMechinism"));
+    setObj("HammerMechinism", false, true);
     runTimelineAction("HammerWindowOpen");
     doneStep("PUZZLE_HAMMER_UI");
 }
 
 void Stage19::starComputerCompleted()
 {
-    revealObj(m_model.getSceneObj("StarComputer"));
-    if (Prop* chips = m_propMgr.createProp("Chips"))
-        m_model.pushBackProp(chips);
+    setObj("StarComputer", false, true);
+    giveProp("Chips");
     doneStep("PUZZLE_COMPUTER");
 }
 
 void Stage19::doSuccessTransiferOrganUI()
 {
-    revealObj(m_model.getSceneObj("TransiferOrgan"));
+    setObj("TransiferOrgan", false, true);
     runTimelineAction("AlienDelivery41Activate");
     doneStep("ENGAGE_TRANSFER");
 }

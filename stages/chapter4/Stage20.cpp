@@ -58,13 +58,7 @@ const struct {
 
 Stage20* Stage20::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage20();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage20(), cfg);
 }
 
 Stage20::~Stage20() = default;
@@ -164,7 +158,7 @@ void Stage20::checkAlienShootInS1()
 
 void Stage20::checkAlienShootInS2()
 {
-    if (m_actor != nullptr && m_actor->curSpace == kHidingSpace) {
+    if (isHeroInSpace(kHidingSpace)) {
         m_isTouchEnable = false;
         return;
     }
@@ -193,7 +187,7 @@ void Stage20::alienShoot(const std::string& alienName)
     auto* bullet = engine::Sprite::createWithSpriteFrameName("gun_01.png");
     if (bullet == nullptr)
         bullet = engine::Sprite::create();
-    bullet->setPosition(field->convertToNodeSpace(gun->getParent()->convertToWorldSpace(gun->getPosition())));
+    bullet->setPosition(positionIn(gun, field));
     field->addChild(bullet, UIHelper::TOP_Z_ORDER);
     const engine::Vec2 target = m_actor->getPosition() + engine::Vec2(0, m_actor->getContentSize().height / 2);
     const float seconds = bullet->getPosition().distance(target) * kBulletSecondsPerUnit;
@@ -287,25 +281,4 @@ void Stage20::showElementUI()
 void Stage20::showThreePuzzleUI(int variant)
 {
     openDialog<S20ThreePuzzleUI>(this, DIALOG_Z_DEFAULT, this, variant);
-}
-
-// ---- Helpers.
-
-void Stage20::enableObj(const std::string& id)
-{
-    setObj(id, true, true);
-}
-
-void Stage20::revealObj(const std::string& id)
-{
-    setObj(id, false, true);
-}
-
-void Stage20::passTeleporter(const SceneObj::Obj& teleporter)
-{
-    nextAI();
-    if (m_actor != nullptr) {
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = teleporter.DestSpace;
-    }
 }

@@ -128,13 +128,7 @@ private:
     // ---- Set-up.
     void setUpScenes();
 
-    // ---- Objects and the hero; each does nothing for a missing one.
-    // Touchable and shown.
-    void enableObj(const std::string& id);
-    // Shown but no longer touchable.
-    void revealObj(const std::string& id);
-    // The hero moves into the teleporter's far space and walks on.
-    void passTeleporter(const SceneObj::Obj& teleporter);
+    // ---- The hero and the aliens.
     // Stops the hero and has him stare: the start of an alien's attack.
     void freezeHero(const std::string& animation);
     // The alien node turns to the hero and stops his patrol.
@@ -151,7 +145,6 @@ private:
     void crawlPassage(const std::string& id);
     void arriveAtBatteryDock(SceneObj* object, const std::string& fillNode, bool hideBubble);
     void startShip();
-    void showText(const std::string& textId);
 
     // ---- Frame events by concern (Stage20Events.cpp); each is true when
     // it knows the event.

@@ -9,10 +9,6 @@
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
-
 #include <algorithm>
 
 namespace {
@@ -98,7 +94,7 @@ bool Stage20::arriveOnTheField(SceneObj* object)
     if (id == "FloorOpenButton") {
         if (checkAlienFall()) {
             actorBinding("ZarboTouch", true);
-            revealObj(id);
+            setObj(id, false, true);
             hideDialogue();
         } else {
             runTimelineAction("FloorOpenTiny");
@@ -107,7 +103,7 @@ bool Stage20::arriveOnTheField(SceneObj* object)
     } else if (id == "LadderButton") {
         actorBinding("ZarboTouch", true);
         runTimelineAction("Ladder20_2ButtonMove");
-        revealObj(id);
+        setObj(id, false, true);
     } else if (id == "TP10To11PT") {
         checkAlienShootInS1();
     } else if (id == "HookButton1" || id == "HookButton2") {
@@ -147,15 +143,15 @@ bool Stage20::arriveInTheBase(SceneObj* object)
     SceneObj::Obj& obj = object->obj;
     const std::string& id = obj.ID;
     if (id == "TP20To21" || id == "TP21To20" || id == "TP21To22" || id == "TP22To21") {
-        passTeleporter(obj);
+        passTeleporter(object);
         crawlPassage(id);
     } else if (id == "TP23To25" || id == "TP25To23" || id == "TP61To62") {
         if (obj.isTPEnable)
-            passTeleporter(obj);
+            passTeleporter(object);
     } else if (id == "TP62To61") {
-        passTeleporter(obj);
+        passTeleporter(object);
     } else if (id == "Controller") {
-        revealObj(id);
+        setObj(id, false, true);
         actorBinding("ZarboCrawlTouch", true);
         doneStep("OPEN_TV");
     } else if (id == "AlienKeyboard") {
@@ -165,9 +161,8 @@ bool Stage20::arriveInTheBase(SceneObj* object)
     } else if (id == "TimeMachine") {
         showClockUI();
     } else if (id == "TP23To24") {
-        SceneObj* hiding = m_model.getSceneObj("HidingObj");
-        if (hiding != nullptr && hiding->obj.node != nullptr)
-            setHeroZ(hiding->obj.node->getLocalZOrder() - 1);
+        if (SceneObj* hiding = m_model.getSceneObj("HidingObj"))
+            putHeroBelow(hiding->obj.node);
     } else if (id == "TP24To23PT") {
         setHeroZ(UIHelper::TOP_Z_ORDER);
     } else if (id == "ShootPTInS2") {
@@ -208,14 +203,14 @@ bool Stage20::arriveInTheShip(SceneObj* object)
     } else if (id == "AgravityButton") {
         newActorTimelineNode("ZarboFly");
         runTimelineAction("SpaceshipCaseFloat");
-        revealObj(id);
+        setObj(id, false, true);
         doneStep("PRESS_GRAVITY_BT");
     } else if (id == "DrivingDoorButton") {
-        revealObj(id);
+        setObj(id, false, true);
         runTimelineAction("DrivingDoorOpen");
         mergeObj(32, 30);
-        revealObj("DrivingDoor");
-        enableObj("SignToScene5");
+        setObj("DrivingDoor", false, true);
+        setObj("SignToScene5", true, true);
         actorBinding("ZarboTouch", true);
         doneStep("PRESS_DOOR_BT");
     } else if (id == "SignToScene6" || id == "Scene6ToScene3") {
@@ -223,14 +218,14 @@ bool Stage20::arriveInTheShip(SceneObj* object)
         updateSteamLoopSound();
     } else if (id == "SteamPipe") {
         if (m_wrenchCount == 0)
-            showText("TID_S_04_05_WRENCH2_MSG");
+            say("TID_S_04_05_WRENCH2_MSG");
         else if (m_wrenchCount < 3)
-            showText("TID_S_04_05_WRENCH_MSG");
+            say("TID_S_04_05_WRENCH_MSG");
         else
             showPipeUI();
     } else if (id == "EngineSwitch") {
         runTimelineAction("EngineSwitchMove");
-        revealObj(id);
+        setObj(id, false, true);
         actorBinding("ZarboTouch", true);
     } else if (id == "Printer") {
         showPrinterUI();
@@ -278,24 +273,19 @@ void Stage20::startShip()
     const bool engine = m_stepMgr.isDone("PULL_ENGINE_SWITCH");
     const bool shield = m_stepMgr.isDone("OPEN_SHIELD");
     if (!engine) {
-        showText("TID_S_04_05_NOFUEL_MSG");
+        say("TID_S_04_05_NOFUEL_MSG");
     } else if (m_selectPlanetNums == RIGHT_PLANET && shield) {
         doneStep("TAKE_CHAIR");
         m_isLock = true;
         setHeroVisible(false);
         runTimelineAction("ZarboOnChair");
     } else if (!m_stepMgr.isDone("SET_AIRLINE")) {
-        showText("TID_S_04_05_NOROUTE_MSG");
+        say("TID_S_04_05_NOROUTE_MSG");
     } else if (!shield) {
-        showText("TID_S_04_05_NOSHIELD_MSG");
+        say("TID_S_04_05_NOSHIELD_MSG");
     } else {
-        showText("TID_S_04_05_WRONGROUTE_MSG");
+        say("TID_S_04_05_WRONGROUTE_MSG");
     }
-}
-
-void Stage20::showText(const std::string& textId)
-{
-    showDialogueWithTID(textId, true);
 }
 
 // ---- Lifts.
@@ -323,11 +313,10 @@ void Stage20::doElevatorAction(const std::string& timeline)
     m_isTouchEnable = false;
     setHeroScaleX(m_curScene == kAlienScene ? -1 : 1);
     actorBinding("ZarboTouch", true);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kLiftRideDelay),
-                                       engine::CallFunc::create([this, timeline] {
-                                           runTimelineAction(timeline);
-                                           setHeroVisible(false);
-                                       })));
+    runDelayed(kLiftRideDelay, [this, timeline] {
+        runTimelineAction(timeline);
+        setHeroVisible(false);
+    });
 }
 
 void Stage20::elevatorEndAction(ElevatorState state, int space, int scaleX)
@@ -354,8 +343,7 @@ void Stage20::elevatorEndAction(ElevatorState state, int space, int scaleX)
     } else {
         return;
     }
-    if (SceneObj* obj = m_model.getSceneObj(lift))
-        obj->obj.Space = space;
+    setObjSpace(lift, space);
     engine::Node* rail = m_model.getCsbNode(railing);
     const int z = rail != nullptr ? rail->getLocalZOrder() - 1 : (m_actor != nullptr ? m_actor->getLocalZOrder() : 0);
     showActor(space, z, static_cast<float>(scaleX), heroNode);

@@ -51,12 +51,12 @@ bool Stage20::onFieldEvent(const std::string& event)
         showFailedUI();
     } else if (event == "Ladder20_2UpEndCallBack") {
         enableTeleporter("TP10To13", true);
-        enableObj("Ladder2");
+        setObj("Ladder2", true, true);
     } else if (event == "AlienLift20_1UpEndCallBack") {
         checkAlienShootInS2();
     } else if (event == "AlienCheckStartCallBack") {
         enableTeleporter("TP23To25", false);
-        enableObj("AlienLift20_2");
+        setObj("AlienLift20_2", true, true);
     } else if (event == "ZarboCrawlTouchEndCallBack") {
         runTimelineAction("Alien2StartWatching");
         runTimelineAction("AlienTVShow");
@@ -97,9 +97,8 @@ void Stage20::openHoldWindow(int space)
 {
     m_hookHoldOpen = true;
     m_hookJumpCommitted = false;
-    enableObj("AlienHook");
-    if (SceneObj* hook = m_model.getSceneObj("AlienHook"))
-        hook->obj.Space = space;
+    setObj("AlienHook", true, true);
+    setObjSpace("AlienHook", space);
 }
 
 void Stage20::closeHoldWindow(const std::string& ride)
@@ -111,7 +110,7 @@ void Stage20::closeHoldWindow(const std::string& ride)
     }
     m_hookHoldOpen = false;
     m_hookJumpCommitted = false;
-    revealObj("AlienHook");
+    setObj("AlienHook", false, true);
     if (SceneObj* hook = m_model.getSceneObj("AlienHook"))
         hook->touchEnd();
 }
@@ -154,7 +153,7 @@ bool Stage20::onShipEvent(const std::string& event)
             doneStep("PULL_ENGINE_SWITCH");
         } else {
             runTimelineAction("ShipEngineFall");
-            enableObj("EngineSwitch");
+            setObj("EngineSwitch", true, true);
         }
     } else if (event == "PhotoFallCallBack") {
         if (m_printerPage == 4) {
@@ -164,22 +163,22 @@ bool Stage20::onShipEvent(const std::string& event)
             runTimelineAction("PaperFall");
         }
     } else if (event == "SheetOutEndCallBack") {
-        revealObj("Printer");
-        enableObj("Sheet");
+        setObj("Printer", false, true);
+        setObj("Sheet", true, true);
     } else if (event == "PaperOutEndCallBack") {
-        enableObj("PrintedPaper");
+        setObj("PrintedPaper", true, true);
     } else if (event == "WrenchDoorOpenEndCallBack") {
-        enableObj("Wrench_1");
+        setObj("Wrench_1", true, true);
     } else if (event == "SpaceshipFlyAwayCallBack") {
         showSuccessedUI();
     } else if (event == "ZarboSitOnWordCallBack") {
-        showText("TID_S_04_05_ENGINE2_MSG");
+        say("TID_S_04_05_ENGINE2_MSG");
     } else if (event == "SitOnChairEndCallBack") {
         chgScene(1);
     } else if (event == "WeildingOkCallBack") {
         delayFadeIn("PipePatch");
     } else if (event == "ZarboWeildingEndCallBack") {
-        revealObj("BrokenPipe");
+        setObj("BrokenPipe", false, true);
         actorRestoreNormalPose();
     } else {
         return false;

@@ -47,51 +47,47 @@ void Stage20::usePropCallback(Prop* prop)
 {
     const std::string& id = prop->def.ID;
     if (id == "Gun") {
-        revealObj("TimeLid");
+        setObj("TimeLid", false, true);
         newActorTimelineNode("ZarboShootLid");
     } else if (id == "Selfie") {
         for (const char* obj : {"AlienClothes1", "AlienClothes2", "AlienKey"})
-            enableObj(obj);
-        revealObj("WardrobeDoor");
+            setObj(obj, true, true);
+        setObj("WardrobeDoor", false, true);
         runTimelineAction("WardrobeDoorOpen");
         doneStep("USE_PHOTO");
     } else if (id == "Key") {
-        enableObj("SpaceShipCard");
-        revealObj("Cabinet");
+        setObj("SpaceShipCard", true, true);
+        setObj("Cabinet", false, true);
         runTimelineAction("CardWindowOpen");
         doneStep("USE_CARD_KEY");
     } else if (id == "SpaceShipCard") {
         runTimelineAction("SpaceShipOpen");
         doneStep("USE_CARD");
-        if (SceneObj* door = m_model.getSceneObj("SpaceShipDoorInS1"))
-            door->obj.Intro.clear();
+        clearIntro("SpaceShipDoorInS1");
     } else if (id == "Crystal") {
-        if (engine::Node* crystal = m_model.getCsbNode("CrystalInHole"))
-            crystal->setVisible(true);
+        showNode("CrystalInHole", true);
         runTimelineAction("EngineDoorOpen");
-        revealObj("EngineDoor");
-        revealObj("CrystalHole");
-        enableObj("SignToScene6");
+        setObj("EngineDoor", false, true);
+        setObj("CrystalHole", false, true);
+        setObj("SignToScene6", true, true);
         mergeObj(31, 30);
         doneStep("INSTALL_CRYSTAL");
         SoundMgr::getInstance()->playEffect("diamond_door_open.mp3");
     } else if (id == "SpaceshipCaseKey") {
         runTimelineAction("SpaceshipCaseOpen");
-        revealObj("Spaceshipcase1");
-        enableObj("Screwdriver_20");
+        setObj("Spaceshipcase1", false, true);
+        setObj("Screwdriver_20", true, true);
         doneStep("USE_CASE_KEY");
     } else if (id == "Screwdriver_20") {
         setObj("DrivingDoorLid", false, false);
-        enableObj("DrivingDoorButton");
+        setObj("DrivingDoorButton", true, true);
         doneStep("USE_SCREWDRIVER");
     } else if (id == "WholeCamera") {
-        if (Prop* photo = m_propMgr.createProp("CameraWithPhoto"))
-            m_model.pushBackProp(photo);
-        revealObj("AlienBook");
+        giveProp("CameraWithPhoto");
+        setObj("AlienBook", false, true);
         SoundMgr::getInstance()->playEffect("camera_shoot.mp3");
     } else if (id == "CameraWithPhoto") {
-        if (engine::Node* camera = m_model.getCsbNode("CameraInPrinter"))
-            camera->setVisible(true);
+        showNode("CameraInPrinter", true);
         doneStep("PUT_CAMERA");
     } else if (id == "WeildingGun") {
         doneStep("FIX_PIPE");
@@ -107,8 +103,7 @@ void Stage20::usePropCallback(Prop* prop)
         SoundMgr::getInstance()->playEffect("light.mp3");
     } else if (id == "Sheet") {
         doneStep("PUT_MUSIC");
-        if (SceneObj* piano = m_model.getSceneObj("Piano"))
-            piano->obj.Intro.clear();
+        clearIntro("Piano");
     } else if (id == "WrenchInS4" || id == "WrenchInS5" || id == "WrenchInS6") {
         useWrench();
     }

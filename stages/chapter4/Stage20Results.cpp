@@ -37,43 +37,42 @@ void Stage20::coordinateCompleted()
 {
     runTimelineAction("Alien2Check");
     runTimelineAction("HornOn");
-    revealObj("AlienLift20_2");
-    revealObj("TuningMachine");
+    setObj("AlienLift20_2", false, true);
+    setObj("TuningMachine", false, true);
     setSceneObjAniBySpace(kRadioSpace, "ZarboWalk");
     doneStep("DONE_COORDINATE");
-    showText("TID_S_04_05_RADIO_MSG");
+    say("TID_S_04_05_RADIO_MSG");
     SoundMgr::getInstance()->playEffect("alien_techno_music.mp3");
 }
 
 void Stage20::computerCompleted()
 {
-    revealObj("ShipDownComputer");
-    enableObj("SpaceShipDoorInS1");
-    enableObj("SpaceshipCardChecker");
+    setObj("ShipDownComputer", false, true);
+    setObj("SpaceShipDoorInS1", true, true);
+    setObj("SpaceshipCardChecker", true, true);
     runTimelineAction("SpaceShipDown");
     doneStep("PUZZLE_COMPUTER");
 }
 
 void Stage20::keyboardCompleted()
 {
-    revealObj("AlienKeyboard");
-    if (Prop* selfie = m_propMgr.createProp("Selfie"))
-        m_model.pushBackProp(selfie);
-    showText("TID_S_04_05_PHOTO_MSG");
+    setObj("AlienKeyboard", false, true);
+    giveProp("Selfie");
+    say("TID_S_04_05_PHOTO_MSG");
     doneStep("PUZZLE_KEYBOARD");
 }
 
 void Stage20::clockCompleted()
 {
-    revealObj("TimeMachine");
+    setObj("TimeMachine", false, true);
     m_clockDone = true;
 }
 
 void Stage20::pianoCompleted()
 {
     runTimelineAction("CrystalDoorOpen");
-    enableObj("Crystal");
-    revealObj("Piano");
+    setObj("Crystal", true, true);
+    setObj("Piano", false, true);
     doneStep("PUZZLE_PIANO");
 }
 
@@ -88,9 +87,9 @@ void Stage20::threePuzzleCompleted(int variant, bool solved)
         const auto& board = kSolvedBoards[variant - 1];
         runTimelineAction(board.timeline);
         if (board.revealed != nullptr)
-            revealObj(board.revealed);
-        enableObj(board.opened);
-        revealObj(board.board);
+            setObj(board.revealed, false, true);
+        setObj(board.opened, true, true);
+        setObj(board.board, false, true);
         if (variant == 1)
             enableTeleporter("TP41To42", true);
         doneStep(board.step);
@@ -104,8 +103,8 @@ void Stage20::mazeCompleted(bool solved)
         showMazeUI(false);
         return;
     }
-    revealObj("Mase");
-    enableObj("AgravityButton");
+    setObj("Mase", false, true);
+    setObj("AgravityButton", true, true);
     runTimelineAction("AgravityWindowOpen");
     doneStep("PUZZLE_MAZE");
 }
@@ -114,8 +113,7 @@ void Stage20::pipe3StateChged(bool steamOn)
 {
     if (m_stepMgr.isDone("FIX_PIPE"))
         return;
-    if (engine::Node* steam = m_model.getCsbNode("SteamParticle"))
-        steam->setVisible(steamOn);
+    showNode("SteamParticle", steamOn);
     enableTeleporter("TP61To62", !steamOn);
     updateSteamLoopSound();
 }
@@ -148,7 +146,7 @@ void Stage20::printerOKClick()
     if (m_stepMgr.isDone("PUT_CAMERA"))
         runTimelineAction("PrinterWork");
     else
-        showText("TID_S_04_05_CAMERA_MSG");
+        say("TID_S_04_05_CAMERA_MSG");
 }
 
 void Stage20::movePlanet(int from, int to, bool left)

@@ -337,18 +337,19 @@ TEST_F(Stage19HammerTest, AHeldCubeDoesNotTurnAndBase300AtTurnTwoShows120)
     EXPECT_FLOAT_EQ(turned(dialogNode("Cube5")), 330);
 }
 
-// All turns right halfway through a press is no win: the check comes once
-// the whole press has turned its cubes.
-TEST_F(Stage19HammerTest, ABoardRightOnlyHalfwayThroughAPressDoesNotWin)
+// The check runs after each cube: all turns right halfway through a press
+// wins, though the cubes after it still turn away.
+TEST_F(Stage19HammerTest, ABoardRightHalfwayThroughAPressWins)
 {
     const int states[] = {3, 0, 0, 0, 0, 0};
     for (int position = 0; position < S19HammerMechanismUI::CUBES; ++position)
         lock->getCube(position)->state = states[position];
-    ASSERT_TRUE(play("tapWidget GreenBT1\nwait 1.5")) << harness().getFailure();
+    ASSERT_TRUE(play("tapWidget GreenBT1\nwait 0.3")) << harness().getFailure();
     EXPECT_EQ(turns(), (std::vector<int>{0, 1, 1, 1, 0, 0}));
-    EXPECT_TRUE(onShow("LayerHammerMachanism"));
-    EXPECT_FALSE(stepDone("PUZZLE_HAMMER_UI"));
-    EXPECT_EQ(timesPlayed("light.mp3"), 1u) << "only the set-up's";
+    EXPECT_EQ(timesPlayed("light.mp3"), 2u) << "the set-up's and the win's, once";
+    ASSERT_TRUE(play("wait 1")) << harness().getFailure();
+    EXPECT_FALSE(onShow("LayerHammerMachanism"));
+    EXPECT_TRUE(stepDone("PUZZLE_HAMMER_UI"));
 }
 
 TEST_F(Stage19HammerTest, AReopenedLockStartsOver)
