@@ -2,21 +2,20 @@
 
 #include "stage/DialogPage.h"
 
-void SymbolKeypad::press(int symbol)
+bool SymbolKeypad::press(int symbol)
 {
     if (!m_entry.add(symbol)) {
         DialogPage::play(REFUSE_SOUND);
-        return;
+        return false;
     }
     DialogPage::play(DialogPage::TAP_SOUND);
-    m_slots.show(m_entry);
+    return true;
 }
 
 void SymbolKeypad::clear()
 {
     DialogPage::play(DialogPage::TAP_SOUND);
     m_entry.clear();
-    m_slots.show(m_entry);
 }
 
 bool SymbolKeypad::isReadyToConfirm() const

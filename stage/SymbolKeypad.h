@@ -10,8 +10,10 @@
 // an entry of a fixed length shown newest first, a key taking one more
 // symbol with "tap_icon.mp3" ("error.mp3" and nothing taken once the entry
 // is full), a clear key emptying it with "tap_icon.mp3", and a confirm
-// refused with "error.mp3" while the entry is short. Each lock keeps its
-// own buttons, its code and what a right or a wrong code does.
+// refused with "error.mp3" while the entry is short. A key or the clear key
+// changes the entry only; the lock shows it on its slots with refresh, as
+// each lock's own refresh operation does. Each lock keeps its own buttons,
+// its code and what a right or a wrong code does.
 class SymbolKeypad {
 public:
     static constexpr const char* REFUSE_SOUND = "error.mp3";
@@ -20,10 +22,13 @@ public:
 
     // The row the entry shows on.
     void showOn(SymbolSlots slots) { m_slots = std::move(slots); }
-    // A key pressed: its symbol taken and shown, or refused when full.
-    void press(int symbol);
-    // The clear key: nothing entered, every slot hidden.
+    // A key pressed: its symbol taken (true), or refused when full.
+    bool press(int symbol);
+    // The clear key: nothing entered.
     void clear();
+    // The slots show the entry: the newest symbol first, the slots past it
+    // hidden.
+    void refresh() const { m_slots.show(m_entry); }
     // Whether the entry is full, as a confirm needs it; refused with
     // REFUSE_SOUND when it is not.
     bool isReadyToConfirm() const;

@@ -219,7 +219,7 @@ void S10CatchUI::doAI()
         for (AStar* next : getADJ(current, true)) {
             if (isPathInList(m_closeList, next))
                 continue;
-            const int cost = current->getG() + STEP_COST;
+            const int cost = current->getG() + computeG(current, next);
             if (isPathInList(m_openList, next)) {
                 if (cost >= next->getG())
                     continue;
@@ -271,6 +271,11 @@ template <class List>
 bool S10CatchUI::isPathInList(const List& list, const AStar* cell)
 {
     return std::find(list.begin(), list.end(), cell) != list.end();
+}
+
+int S10CatchUI::computeG(const AStar* /*from*/, const AStar* /*to*/)
+{
+    return STEP_COST;
 }
 
 int S10CatchUI::computeF(const AStar* cell)

@@ -37,6 +37,9 @@ public:
 
     // The cell now at that place; null off the board.
     AStar* getAStar(int row, int column) const;
+    // The sun's cell and the moon's.
+    AStar* getFrom() const { return m_fromCell; }
+    AStar* getEnd() const { return m_endCell; }
 
 protected:
     // A touch on "MoveBT" moves the bridge; one on a cell of open ground
@@ -67,6 +70,8 @@ private:
     void eraseFromOpen(AStar* cell);
     template <class List>
     static bool isPathInList(const List& list, const AStar* cell);
+    // The cost of a step between two neighbours, the same for every step.
+    static int computeG(const AStar* from, const AStar* to);
     static int computeF(const AStar* cell);
     void computePath(AStar* moonCell);
     // A catch sends both back; the moon on the goal wins.

@@ -19,29 +19,24 @@ constexpr const char* kGreeting = "voice_happy.mp3";
 
 bool S10QuestionUI::init(Stage10* stage)
 {
-    const std::string first = format(kPageFormat, 1);
-    if (!initDialog(first))
+    if (!BaseLayer::init())
         return false;
     m_stage = stage;
     takeTouches();
     m_wrongCount = 0;
     m_rightCount = 0;
-    wireAnswers();
+    if (!showQuestion())
+        return false;
     play(kGreeting);
     return true;
 }
 
-void S10QuestionUI::showQuestion()
+bool S10QuestionUI::showQuestion()
 {
-    const std::string file = format(kPageFormat, m_wrongCount + m_rightCount + 1);
-    if (!showPage(file)) {
-        // No page to answer: the questions end here rather than leave a
-        // dialog that takes every touch.
-        engine::log("S10QuestionUI: the questions end at the missing %s", file.c_str());
-        close();
-        return;
-    }
+    if (!showPage(format(kPageFormat, m_wrongCount + m_rightCount + 1)))
+        return false;
     wireAnswers();
+    return true;
 }
 
 void S10QuestionUI::wireAnswers()
@@ -58,9 +53,14 @@ void S10QuestionUI::onAnswer(engine::ui::Widget* button)
     else
         ++m_wrongCount;
     m_stage->questionResult(m_wrongCount, m_rightCount, right);
-    if (m_wrongCount + m_rightCount == QUESTIONS)
+    if (m_wrongCount + m_rightCount == QUESTIONS) {
         close();
-    else
-        showQuestion();
+    } else if (!showQuestion()) {
+        // No page to answer: the questions end here rather than leave a
+        // dialog that takes every touch.
+        engine::log("S10QuestionUI: the questions end at the missing question %d",
+                    m_wrongCount + m_rightCount + 1);
+        close();
+    }
     play(TAP_SOUND);
 }

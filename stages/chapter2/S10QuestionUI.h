@@ -17,8 +17,9 @@ public:
     virtual bool init(Stage10* stage);
 
 private:
-    // The page of the next question in place of the one before.
-    void showQuestion();
+    // The page of the next question in place of the one before; false when
+    // it cannot be loaded.
+    bool showQuestion();
     // "RightBT" and "ErrorBT" of the page on show answer.
     void wireAnswers();
     void onAnswer(engine::ui::Widget* button);

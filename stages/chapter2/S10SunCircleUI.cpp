@@ -107,12 +107,12 @@ void S10SunCircleUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/
     if (m_isFailed || m_arrowStep >= STEPS || m_ringNode == nullptr || !m_ringNode->isVisible())
         return;
 
-    const bool rising = step > 0;
+    const int direction = step > 0 ? RISING : FALLING;
     Arrow* arrow = reachArrow(static_cast<int>(m_ringAngle));
     if (arrow == nullptr)
         return;
     if (!arrow->reached) {
-        if (rising != RIGHT_RISING[m_arrowStep]) {
+        if (direction != getRightDir()) {
             m_isFailed = true;
             resetArrow();
             return;
@@ -120,8 +120,18 @@ void S10SunCircleUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/
         play(kLightSound);
     }
     light(*arrow, true);
-    if (arrow->index == RIGHT_ARROWS[m_arrowStep])
+    if (arrow->index == getRightIndex())
         ++m_arrowStep;
+}
+
+int S10SunCircleUI::getRightIndex() const
+{
+    return m_arrowStep < STEPS ? RIGHT_ARROWS[m_arrowStep] : 0;
+}
+
+int S10SunCircleUI::getRightDir() const
+{
+    return m_arrowStep < STEPS ? RIGHT_DIRS[m_arrowStep] : 0;
 }
 
 void S10SunCircleUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)

@@ -22,10 +22,13 @@ public:
     // How close, in whole degrees, the ring must come to an arrow.
     static constexpr int REACH = 5;
     static constexpr int STEPS = 4;
-    // The arrows to reach in order, and whether the ring's angle must be
-    // rising (counter-clockwise) as each is reached.
+    // The ring's angle rising (counter-clockwise) or falling.
+    static constexpr int RISING = 1;
+    static constexpr int FALLING = 0;
+    // The arrows to reach in order, and the way the ring's angle must turn
+    // as each is reached.
     static constexpr int RIGHT_ARROWS[STEPS] = {3, 0, 8, 9};
-    static constexpr bool RIGHT_RISING[STEPS] = {true, false, true, false};
+    static constexpr int RIGHT_DIRS[STEPS] = {RISING, FALLING, RISING, FALLING};
     // The ring's angle as it starts; its rotation is this less the angle.
     static constexpr float START_ANGLE = 90;
     // A move of the finger turns the dial by at most this many degrees.
@@ -53,6 +56,10 @@ private:
     void resetRing();
     // The first arrow within REACH degrees of `angle`; null when none is.
     Arrow* reachArrow(int angle);
+    // The arrow and the way of turning the sequence asks for now; 0 for
+    // both once it is whole.
+    int getRightIndex() const;
+    int getRightDir() const;
     void light(Arrow& arrow, bool lit);
     // The finger's angle round the ring, in the space of "Bg".
     float touchAngle(engine::Touch* touch);

@@ -56,12 +56,17 @@ bool S10SwapUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     for (Swap& place : m_places) {
         if (place.node == nullptr || !place.node->isVisible() || !place.node->getBoundingBox().containsPoint(point))
             continue;
-        if (isWay(place, true))
-            checkResult();
+        touchSwap(place);
         play(TAP_SOUND);
         break;
     }
     return true;
+}
+
+void S10SwapUI::touchSwap(Swap& piece)
+{
+    if (isWay(piece, true))
+        checkResult();
 }
 
 bool S10SwapUI::isWay(Swap& piece, bool move)

@@ -38,6 +38,8 @@ protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
+    // A touched piece moves when it can, and the row is judged.
+    void touchSwap(Swap& piece);
     // Whether the piece can move into the empty place; with `move` it does.
     bool isWay(Swap& piece, bool move);
     // The piece and the empty place change places in MOVE_SECONDS.

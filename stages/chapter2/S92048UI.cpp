@@ -101,7 +101,7 @@ void S92048UI::addNew(int x, int y, int value)
     tile->setScale(0);
     tile->runAction(engine::Sequence::create(engine::DelayTime::create(kSpawnDelay),
                                              engine::ScaleTo::create(kSpawnGrowth, kTileScale),
-                                             engine::CallFunc::create([this] { scaleEnd(); })));
+                                             engine::CallFunc::create([this, tile] { scaleEnd(tile); })));
     tile->setPosition(getGirdPos(x, y));
     m_boardNode->addChild(tile, 1);
     m_tiles[x][y] = tile;
@@ -151,13 +151,13 @@ void S92048UI::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/)
     const float angle = DialAngles::degrees(way.y, way.x);
     bool changed = false;
     if (angle >= -45 && angle <= 45)
-        changed = comRight(false, false);
+        changed = comRight(false, false, m_values, m_tiles);
     else if (angle <= -135 || angle >= 135)
-        changed = comLeft(false, false);
+        changed = comLeft(false, false, m_values, m_tiles);
     else if (angle > 45 && angle < 135)
-        changed = comUp(false, false);
+        changed = comUp(false, false, m_values, m_tiles);
     else
-        changed = comDowm(false, false);
+        changed = comDowm(false, false, m_values, m_tiles);
     // The new tile comes at once, while the others still slide.
     if (changed)
         addRandomTile();
@@ -168,27 +168,27 @@ void S92048UI::onTouchCancelled(engine::Touch* touch, engine::Event* event)
     onTouchEnded(touch, event);
 }
 
-bool S92048UI::comLeft(bool checkOnly, bool quiet)
+bool S92048UI::comLeft(bool checkOnly, bool quiet, Values& values, Tiles& tiles)
 {
-    return slide(Direction::LEFT, checkOnly, quiet);
+    return slide(Direction::LEFT, checkOnly, quiet, values, tiles);
 }
 
-bool S92048UI::comRight(bool checkOnly, bool quiet)
+bool S92048UI::comRight(bool checkOnly, bool quiet, Values& values, Tiles& tiles)
 {
-    return slide(Direction::RIGHT, checkOnly, quiet);
+    return slide(Direction::RIGHT, checkOnly, quiet, values, tiles);
 }
 
-bool S92048UI::comUp(bool checkOnly, bool quiet)
+bool S92048UI::comUp(bool checkOnly, bool quiet, Values& values, Tiles& tiles)
 {
-    return slide(Direction::UP, checkOnly, quiet);
+    return slide(Direction::UP, checkOnly, quiet, values, tiles);
 }
 
-bool S92048UI::comDowm(bool checkOnly, bool quiet)
+bool S92048UI::comDowm(bool checkOnly, bool quiet, Values& values, Tiles& tiles)
 {
-    return slide(Direction::DOWN, checkOnly, quiet);
+    return slide(Direction::DOWN, checkOnly, quiet, values, tiles);
 }
 
-bool S92048UI::slide(Direction direction, bool checkOnly, bool quiet)
+bool S92048UI::slide(Direction direction, bool checkOnly, bool quiet, Values& values, Tiles& tiles)
 {
     // Cell `step` of line `line`, counted from the edge the tiles slide to.
     auto cellOf = [direction](int line, int step, int& x, int& y) {
@@ -209,10 +209,10 @@ bool S92048UI::slide(Direction direction, bool checkOnly, bool quiet)
             int x = 0;
             int y = 0;
             cellOf(line, step, x, y);
-            const int value = m_values[x][y];
+            const int value = values[x][y];
             if (value == 0)
                 continue;
-            if (seenX < 0 || m_values[seenX][seenY] != value) {
+            if (seenX < 0 || values[seenX][seenY] != value) {
                 seenX = x;
                 seenY = y;
                 continue;
@@ -221,13 +221,13 @@ bool S92048UI::slide(Direction direction, bool checkOnly, bool quiet)
                 return true;
             changed = true;
             const int doubled = value * 2;
-            m_values[seenX][seenY] = doubled;
-            setSpriteFrame(m_tiles[seenX][seenY], doubled);
-            m_tiles[x][y]->removeFromParentAndCleanup(true);
-            m_tiles[x][y] = nullptr;
-            m_values[x][y] = 0;
+            values[seenX][seenY] = doubled;
+            setSpriteFrame(tiles[seenX][seenY], doubled);
+            tiles[x][y]->removeFromParentAndCleanup(true);
+            tiles[x][y] = nullptr;
+            values[x][y] = 0;
             if (!quiet)
-                mergeSound();
+                mergeSound(doubled);
             chgScore(doubled);
             seenX = -1;
         }
@@ -237,7 +237,7 @@ bool S92048UI::slide(Direction direction, bool checkOnly, bool quiet)
             int x = 0;
             int y = 0;
             cellOf(line, step, x, y);
-            if (m_values[x][y] == 0)
+            if (values[x][y] == 0)
                 continue;
             if (step != free) {
                 if (checkOnly)
@@ -246,9 +246,9 @@ bool S92048UI::slide(Direction direction, bool checkOnly, bool quiet)
                 int toX = 0;
                 int toY = 0;
                 cellOf(line, free, toX, toY);
-                std::swap(m_values[x][y], m_values[toX][toY]);
-                std::swap(m_tiles[x][y], m_tiles[toX][toY]);
-                engine::Sprite* tile = m_tiles[toX][toY];
+                std::swap(values[x][y], values[toX][toY]);
+                std::swap(tiles[x][y], tiles[toX][toY]);
+                engine::Sprite* tile = tiles[toX][toY];
                 const engine::Vec2 target = getGirdPos(toX, toY);
                 moveAction(tile, tile->getPosition().distance(target) * kSlideSecondsPerPoint, target, quiet);
             }
@@ -269,17 +269,18 @@ void S92048UI::moveAction(engine::Sprite* tile, float duration, const engine::Ve
     }
     ++m_movingCount;
     tile->runAction(engine::Sequence::create(engine::MoveTo::create(duration, target),
-                                             engine::CallFunc::create([this] { moveEnd(); })));
+                                             engine::CallFunc::create([this, tile] { moveEnd(tile); })));
 }
 
-void S92048UI::moveEnd()
+void S92048UI::moveEnd(engine::Node* /*tile*/)
 {
     --m_movingCount;
 }
 
-void S92048UI::scaleEnd()
+void S92048UI::scaleEnd(engine::Node* /*tile*/)
 {
-    if (!comLeft(true, true) && !comRight(true, true) && !comUp(true, true) && !comDowm(true, true))
+    if (!comLeft(true, true, m_values, m_tiles) && !comRight(true, true, m_values, m_tiles) &&
+        !comUp(true, true, m_values, m_tiles) && !comDowm(true, true, m_values, m_tiles))
         gameEnd(false);
 }
 
@@ -301,7 +302,7 @@ void S92048UI::gameEnd(bool won)
     });
 }
 
-void S92048UI::mergeSound()
+void S92048UI::mergeSound(int /*value*/)
 {
     play("mv_pressureswitch_new_combie.mp3");
 }

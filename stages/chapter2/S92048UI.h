@@ -47,8 +47,11 @@ protected:
     // A new tile of `value` at [x][y], growing in; its lose test follows.
     void addNew(int x, int y, int value);
 
-    int m_values[SIZE][SIZE] = {};
-    engine::Sprite* m_tiles[SIZE][SIZE] = {};
+    using Values = int[SIZE][SIZE];
+    using Tiles = engine::Sprite* [SIZE][SIZE];
+
+    Values m_values = {};
+    Tiles m_tiles = {};
 
 private:
     enum class Direction { LEFT, RIGHT, UP, DOWN };
@@ -59,22 +62,24 @@ private:
     int findFree(engine::Vec2 (&cells)[SIZE * SIZE]) const;
     // A 2, or a 4 one time in ten, in a free cell drawn at random.
     void addRandomTile();
-    // One swipe direction: true when a tile merged or moved (with
-    // `checkOnly`, as soon as one could, changing nothing); `quiet` plays no
-    // merge sound and counts no move.
-    bool comLeft(bool checkOnly, bool quiet);
-    bool comRight(bool checkOnly, bool quiet);
-    bool comUp(bool checkOnly, bool quiet);
-    bool comDowm(bool checkOnly, bool quiet);
-    bool slide(Direction direction, bool checkOnly, bool quiet);
+    // One swipe direction over the grids given: true when a tile merged or
+    // moved (with `checkOnly`, as soon as one could, changing nothing);
+    // `quiet` plays no merge sound and counts no move.
+    bool comLeft(bool checkOnly, bool quiet, Values& values, Tiles& tiles);
+    bool comRight(bool checkOnly, bool quiet, Values& values, Tiles& tiles);
+    bool comUp(bool checkOnly, bool quiet, Values& values, Tiles& tiles);
+    bool comDowm(bool checkOnly, bool quiet, Values& values, Tiles& tiles);
+    bool slide(Direction direction, bool checkOnly, bool quiet, Values& values, Tiles& tiles);
     void moveAction(engine::Sprite* tile, float duration, const engine::Vec2& target, bool quiet);
-    void moveEnd();
+    // A tile's slide is over.
+    void moveEnd(engine::Node* tile);
     void setSpriteFrame(engine::Sprite* tile, int value);
     // The lose test, once a new tile has appeared.
-    void scaleEnd();
+    void scaleEnd(engine::Node* tile);
     void chgScore(int value);
     void gameEnd(bool won);
-    void mergeSound();
+    // The merge's sound, the same for every value.
+    void mergeSound(int value);
 
     int m_movingCount = 0;
     Stage9* m_stage = nullptr;

@@ -14,7 +14,6 @@ namespace {
 constexpr float kLightStartRotation = 135.53f;
 constexpr float kLightTurnSeconds = 3;
 constexpr float kCloseDelay = 1;
-constexpr int kNoSound = -1;
 
 // The node turns by `degrees` every `seconds` for ever when `on`; else it
 // stops where it stands.
@@ -111,10 +110,9 @@ void S9MoonUI::doLightRotat(bool on)
 
 void S9MoonUI::stopLightSound()
 {
-    if (m_lightSoundId == kNoSound)
-        return;
-    SoundMgr::getInstance()->stopEffect(static_cast<unsigned int>(m_lightSoundId), "");
-    m_lightSoundId = kNoSound;
+    // The id stays after the stop; stopping an ended sound again does nothing.
+    if (m_lightSoundId > 0)
+        SoundMgr::getInstance()->stopEffect(static_cast<unsigned int>(m_lightSoundId), "");
 }
 
 bool S9MoonUI::isRightAngle()

@@ -37,9 +37,10 @@ private:
     bool isRightAngle();
     void doStopBTTouchEnd();
     void onStopButton(engine::ui::Widget::TouchEventType type);
-    // Any light loop still playing stops.
+    // The light's loop stops, when one was ever started.
     void stopLightSound();
 
     Stage9* m_stage = nullptr;
+    // The light loop's audio id, -1 until it first plays.
     int m_lightSoundId = -1;
 };

@@ -6,9 +6,6 @@
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
 
 namespace {
@@ -23,13 +20,7 @@ constexpr const char* kPulleySound = "pulley_loop.mp3";
 
 Stage10* Stage10::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage10();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage10(), cfg);
 }
 
 bool Stage10::init(const StageCfg& cfg)
@@ -66,7 +57,7 @@ void Stage10::step(float /*dt*/)
 
 void Stage10::updateStairs()
 {
-    if (m_curScene != 1 || m_actor == nullptr || m_actor->curSpace != HALL_SPACE)
+    if (m_curScene != 1 || !isHeroInSpace(HALL_SPACE))
         return;
     if (m_stepMgr.isDone("PUSH_STATUE"))
         return;
@@ -177,39 +168,9 @@ void Stage10::musicCompleted()
 
 // ---- Helpers.
 
-void Stage10::showNode(const std::string& name, bool shown)
-{
-    if (engine::Node* node = m_model.getCsbNode(name))
-        node->setVisible(shown);
-}
-
-void Stage10::moveHeroToSpace(int space)
-{
-    if (m_actor == nullptr)
-        return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
-}
-
-void Stage10::say(const std::string& textId)
-{
-    showDialogueWithTID(textId, true);
-}
-
-void Stage10::giveProp(const std::string& id)
-{
-    if (Prop* prop = m_propMgr.createProp(id))
-        m_model.pushBackProp(prop);
-}
-
 bool Stage10::hasProp(const std::string& id) const
 {
     return m_model.getProp(id) != nullptr;
-}
-
-void Stage10::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
 }
 
 void Stage10::playLoop(unsigned int& id, const std::string& file)
@@ -222,22 +183,4 @@ void Stage10::playLoop(unsigned int& id, const std::string& file)
 void Stage10::stopLoop(unsigned int id)
 {
     SoundMgr::getInstance()->stopEffect(id, "");
-}
-
-void Stage10::heroToFront()
-{
-    if (m_actor != nullptr)
-        m_actor->setLocalZOrder(Actor::HERO_Z_ORDER);
-}
-
-void Stage10::enableTeleporter(const std::string& id)
-{
-    if (SceneObj* teleporter = m_model.getSceneObj(id))
-        teleporter->obj.isTPEnable = true;
-}
-
-void Stage10::clearIntro(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro.clear();
 }

@@ -3,7 +3,6 @@
 #include "stage/DialogOpener.h"
 #include "stage/Stage.h"
 
-#include <functional>
 #include <string>
 
 // Stage 10: the temple of the sun, the last stage of chapter 2.
@@ -169,24 +168,11 @@ protected:
 
     // ---- Helpers (Stage10.cpp).
 
-    void showNode(const std::string& name, bool shown);
-    // The hero's previous space := his space; his space := `space`.
-    void moveHeroToSpace(int space);
-    // The text said, fading after a while.
-    void say(const std::string& textId);
-    // A new item of the prop row `id` in the inventory.
-    void giveProp(const std::string& id);
     bool hasProp(const std::string& id) const;
-    void runDelayed(float seconds, std::function<void()> then);
     // A looped sound into `id`, after stopping the one it held; a stop
     // leaves the id as it was.
     void playLoop(unsigned int& id, const std::string& file);
     void stopLoop(unsigned int id);
-    // In front of everything in the scene.
-    void heroToFront();
-    void enableTeleporter(const std::string& id);
-    // The hero says nothing more on arriving at the object.
-    void clearIntro(const std::string& id);
 
     char m_platformAt = 'F';
     char m_platformTarget = 'B';

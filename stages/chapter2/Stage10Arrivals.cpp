@@ -101,7 +101,7 @@ void Stage10::checkSceneObj(SceneObj* obj)
         setObj("Ring", true, true);
     } else if (obj->obj.ID == "PushStatuePT") {
         pushStatue();
-        enableTeleporter("TP11To12");
+        enableTeleporter("TP11To12", true);
         doneStep("PUSH_STATUE");
     } else if (obj->obj.ID == "Statuewithcane") {
         addDialog<S10QuestionUI>();
@@ -113,8 +113,7 @@ void Stage10::checkSceneObj(SceneObj* obj)
         // Before the ring the remaining ids are tested on and none is the sun.
         showSunUI();
     } else if (obj->obj.ID == "GoOnLiftPT") {
-        if (m_actor != nullptr)
-            m_actor->setVisible(false);
+        setHeroVisible(false);
         runTimelineAction("LiftMoveDown");
     } else if (obj->obj.ID == "GetDownLiftPT") {
         runTimelineAction("LiftMoveUp");
@@ -135,8 +134,7 @@ void Stage10::checkSceneObj(SceneObj* obj)
         addDialog<S10MoseZoomUI>();
     } else if (obj->obj.ID == "Chest") {
         runTimelineAction("ZarboIntoFinalDoor");
-        if (m_actor != nullptr)
-            m_actor->setVisible(false);
+        setHeroVisible(false);
         m_isLock = true;
         doneStep("CLICK_CHEST");
     } else if (obj->obj.ID == "S1Ladder" || obj->obj.ID == "BigBean" || obj->obj.ID == "S2Ladder") {
@@ -151,7 +149,7 @@ void Stage10::arriveAtPassage(SceneObj* obj)
             toScene2();
     } else if (obj->obj.ID == "S2ToS1Door") {
         chgScene(1);
-        heroToFront();
+        setHeroZ(Actor::HERO_Z_ORDER);
         stopLoop(m_waterSoundId);
         m_waterSoundId = NO_SOUND;
     } else if (obj->obj.ID == "BrokenMirror") {
@@ -163,10 +161,10 @@ void Stage10::arriveAtPassage(SceneObj* obj)
             chgScene(4);
     } else if (obj->obj.ID == "S4ToS1Door") {
         chgScene(1);
-        heroToFront();
+        setHeroZ(Actor::HERO_Z_ORDER);
     } else if (obj->obj.ID == "S3ToS1Door") {
         actorBinding(kMirrorPose, true);
-        heroToFront();
+        setHeroZ(Actor::HERO_Z_ORDER);
     }
 }
 
@@ -269,9 +267,7 @@ void Stage10::showCatchUI()
 void Stage10::toScene2()
 {
     chgScene(2);
-    if (engine::Node* sunshine = m_model.getCsbNode("Sunshine"))
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(sunshine->getLocalZOrder() - 1);
+    putHeroBelow("Sunshine");
     playLoop(m_waterSoundId, kWaterSound);
 }
 
@@ -306,8 +302,7 @@ bool Stage10::isAllMarkActivated() const
 void Stage10::pushStatue()
 {
     actorBinding(ANIM_ZARBO_PUSH, true);
-    if (m_actor != nullptr)
-        m_actor->setScaleX(kFacingLeft);
+    setHeroScaleX(kFacingLeft);
     setObj("Statue1", false, true);
     engine::Node* plate = m_model.getCsbNode("StairSwitch");
     SceneObj* statue = m_model.getSceneObj("Statue1");

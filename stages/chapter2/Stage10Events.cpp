@@ -104,7 +104,7 @@ void Stage10::timelineEventCallback(const std::string& event)
         if (isAllMarkActivated())
             runTimelineAction("FlowerRotate");
     } else if (event == "FlowerRotateEndCallBack") {
-        enableTeleporter("TP23To24");
+        enableTeleporter("TP23To24", true);
     } else if (event == "MobileStartCallBack") {
         setPlatformEnabled(stationSpace('F'));
         stopLoop(m_pulleySoundId);
@@ -131,7 +131,7 @@ void Stage10::timelineEventCallback(const std::string& event)
         say("TID_S_02_05_MONKEY_MSG");
     } else if (event == "BeanGrowEndCallBack") {
         setObj("BigBean", true, true);
-        enableTeleporter("TP21To22");
+        enableTeleporter("TP21To22", true);
         doneStep("WATER_TO_BEAN");
     } else if (event == "FinalDoorEndCallBack") {
         showSuccessedUI();

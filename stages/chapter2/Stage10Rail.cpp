@@ -48,12 +48,6 @@ constexpr RouteRow kRoutes[] = {
 enum class LeftSwitch { TO_G_OR_H, TO_D_OR_E, TO_C, TO_F };
 constexpr int kLeftSwitchPositions = 4;
 
-engine::Vec2 worldPosition(engine::Node* node)
-{
-    engine::Node* parent = node->getParent();
-    return parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 } // namespace
 
 const Stage10::Route* Stage10::routeFor(char at, char target)
@@ -145,7 +139,7 @@ void Stage10::activePlatform()
         return;
     }
     playLoop(m_pulleySoundId, kPulleySound);
-    const engine::Vec2 onPlatform = carrier->convertToNodeSpace(worldPosition(m_actor));
+    const engine::Vec2 onPlatform = positionIn(m_actor, carrier);
     m_actor->removeFromParentAndCleanup(true);
     // The ride ends where its rails lead: from D, E and G that is B.
     m_platformTarget = route->arrival;
@@ -163,7 +157,7 @@ void Stage10::mobileEndCallback()
     std::swap(m_platformAt, m_platformTarget);
     GameScene* scene = getCurScene();
     if (m_actor != nullptr && scene != nullptr) {
-        const engine::Vec2 world = worldPosition(m_actor);
+        const engine::Vec2 world = positionIn(m_actor, nullptr);
         m_actor->removeFromParentAndCleanup(true);
         scene->addChildToCsb(m_actor);
         engine::Node* parent = m_actor->getParent();
@@ -178,8 +172,7 @@ void Stage10::setPlatformEnabled(int space)
 {
     moveHeroToSpace(space);
     for (const char* id : kPlatformObjects)
-        if (SceneObj* object = m_model.getSceneObj(id))
-            object->obj.Space = space;
+        setObjSpace(id, space);
     const bool stickFitted = m_stepMgr.isDone("INSTALL_STICK");
     setObj("PlatformStick", stickFitted, stickFitted);
 }

@@ -14,13 +14,7 @@ constexpr const char* kLeaves = "LeafOnTree";
 
 Stage6* Stage6::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage6();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage6(), cfg);
 }
 
 bool Stage6::init(const StageCfg& cfg)
@@ -31,14 +25,14 @@ bool Stage6::init(const StageCfg& cfg)
     m_patrolWalking = false;
     m_pagodaReached = false;
     m_scentParticle = nullptr;
-    putHeroBelow(m_model.getCsbNode(kLeaves));
+    putHeroBelow(kLeaves);
     // The hero starts in the tree: its objects take touches only while he
     // is down on the ground.
     setSceneObjTouchBySpace(TREE_SPACE, false);
     runTimelineAction("CarryFirst");
     runTimelineAction("BPatrol");
-    setObjTouchable("BDownLPanel", false);
-    setObjTouchable("BDownRPanel", false);
+    setObj("BDownLPanel", false, true);
+    setObj("BDownRPanel", false, true);
     return true;
 }
 
@@ -53,13 +47,13 @@ bool Stage6::sceneObjTouchBegan(SceneObj* obj)
 {
     if (m_actor == nullptr)
         return true;
-    if (m_actor->curSpace == GROUND_SPACE)
-        putHeroBelow(m_model.getCsbNode(kLeaves));
+    if (isHeroInSpace(GROUND_SPACE))
+        putHeroBelow(kLeaves);
     if (obj->obj.ID == "Ladder" || obj->obj.ID == "Stairs") {
         m_touchSpace = m_actor->curSpace;
         return true;
     }
-    if (obj->obj.ID == "ZarboHideBox" && m_actor->curSpace == TREE_SPACE) {
+    if (obj->obj.ID == "ZarboHideBox" && isHeroInSpace(TREE_SPACE)) {
         // The carriers take him along at their next stop under the tree.
         doneStep("CLICK_BOX");
         m_isTouchEnable = false;
@@ -103,8 +97,7 @@ void Stage6::checkSceneObj(SceneObj* obj)
         setSceneObjTouchBySpace(TREE_SPACE, false);
         newActorTimelineNode("ZarboJumpToTree");
     } else if (obj->obj.ID == "TP11To12" || obj->obj.ID == "TP12To11") {
-        moveHeroToSpace(obj->obj.DestSpace);
-        nextAI();
+        passTeleporter(obj);
     } else if (obj->obj.ID == "Ladder") {
         if (m_touchSpace != TREE_SPACE && m_touchSpace != GROUND_SPACE)
             return;
@@ -115,24 +108,24 @@ void Stage6::checkSceneObj(SceneObj* obj)
         actorBinding(ANIM_ZARBO_CLIMB, false);
     } else if (obj->obj.ID == "TP13To12") {
         nextAI();
-        putHeroBelow(m_model.getCsbNode(kLeaves));
+        putHeroBelow(kLeaves);
     } else if (obj->obj.ID == "TP12To13") {
-        putHeroBelow(m_model.getCsbNode("Pagoda"));
+        putHeroBelow("Pagoda");
         meetPatrol();
     } else if (obj->obj.ID == "BDownLPanel") {
         setHeroVisible(false);
         runTimelineAction("BDragL");
-        setObjTouchable("BDownLPanel", false);
+        setObj("BDownLPanel", false, true);
         doneStep("DRAG_SENTRY");
     } else if (obj->obj.ID == "BDownRPanel") {
         setHeroVisible(false);
         runTimelineAction("BDragR");
-        setObjTouchable("BDownRPanel", false);
+        setObj("BDownRPanel", false, true);
         doneStep("DRAG_SENTRY");
     } else if (obj->obj.ID == "Cage") {
         runTimelineAction("ChickenOut");
         runTimelineAction("OpenCage");
-        setObjTouchable("Cage", false);
+        setObj("Cage", false, true);
         actorBinding(ANIM_ZARBO_TOUCH, true);
         doneStep("RELEASE_CHICKEN");
     } else if (obj->obj.ID == "KnockPT_2") {
@@ -151,14 +144,14 @@ void Stage6::checkSceneObj(SceneObj* obj)
             actorBinding(ANIM_ZARBO_KNOCK, true);
         } else if (!m_stepMgr.isDone("PICK_CARROT")) {
             m_isTouchEnable = false;
-            setObjTouchable("Curtain", false);
+            setObj("Curtain", false, true);
             gotoSceneObj("CarrotPT_1");
         }
     } else if (obj->obj.ID == "CarrotPT_1") {
-        putHeroBelow(m_model.getCsbNode("Curtain"));
+        putHeroBelow("Curtain");
     } else if (obj->obj.ID == "CarrotPT_3") {
-        putHeroBelow(m_model.getCsbNode(kLeaves));
-        m_model.pushBackProp(m_propMgr.createProp("Carrot"));
+        putHeroBelow(kLeaves);
+        giveProp("Carrot");
     } else if (obj->obj.ID == "Stairs") {
         if (m_touchSpace != STAIRS_FOOT_SPACE)
             return;
@@ -186,49 +179,11 @@ bool Stage6::isScene3EnterEnable() const
     return m_stepMgr.isDone("USE_FLOWER") && m_stepMgr.isDone("USE_MEAT");
 }
 
-void Stage6::moveHeroToSpace(int space)
-{
-    if (m_actor == nullptr)
-        return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
-}
-
-void Stage6::putHeroBelow(engine::Node* node)
-{
-    if (node != nullptr && m_actor != nullptr)
-        m_actor->setLocalZOrder(node->getLocalZOrder() - 1);
-}
-
 void Stage6::putHeroAt(engine::Node* node, bool takeZ)
 {
     if (node == nullptr || m_actor == nullptr)
         return;
-    m_actor->setPosition(inHeroParent(node));
+    m_actor->setPosition(positionIn(node, m_actor->getParent()));
     if (takeZ)
         m_actor->setLocalZOrder(node->getLocalZOrder());
-}
-
-void Stage6::setObjTouchable(const std::string& id, bool touchable)
-{
-    SceneObj* object = m_model.getSceneObj(id);
-    if (object == nullptr)
-        return;
-    object->touchable = touchable;
-    if (object->obj.node != nullptr)
-        object->obj.node->setVisible(true);
-}
-
-void Stage6::setObjIntro(const std::string& id, const std::string& textId)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro = localString(textId);
-}
-
-engine::Vec2 Stage6::inHeroParent(engine::Node* node) const
-{
-    engine::Node* parent = node->getParent();
-    const engine::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    engine::Node* heroParent = m_actor != nullptr ? m_actor->getParent() : nullptr;
-    return heroParent != nullptr ? heroParent->convertToNodeSpace(world) : world;
 }

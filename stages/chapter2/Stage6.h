@@ -110,16 +110,7 @@ private:
     // The carriers' and the tree's frame events; true when `event` was one.
     bool carryTimelineEvent(const std::string& event);
 
-    // The hero's previous space := his space; his space := `space`.
-    void moveHeroToSpace(int space);
-    // The hero one z step below the node, when there is one.
-    void putHeroBelow(engine::Node* node);
     // The hero at the node's place (taken into his parent) and, when
     // `takeZ`, at its z-order; nothing without a node.
     void putHeroAt(engine::Node* node, bool takeZ);
-    // The object's touchable flag, its node shown either way.
-    void setObjTouchable(const std::string& id, bool touchable);
-    void setObjIntro(const std::string& id, const std::string& textId);
-    // A node's position taken into the hero's parent.
-    engine::Vec2 inHeroParent(engine::Node* node) const;
 };

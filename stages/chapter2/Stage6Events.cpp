@@ -28,7 +28,7 @@ void Stage6::timelineEventCallback(const std::string& event)
         setHeroVisible(true);
         removeCsbNode("BPatrolLayer");
         putHeroAt(m_model.getCsbNode("HideGrass"), false);
-        showDialogue(localString("TID_S_02_01_CHANGCLOTHES_INTRO"), true);
+        say("TID_S_02_01_CHANGCLOTHES_INTRO");
     } else if (event == "ZarboKnockSoundCallBack") {
         m_isTouchEnable = false;
         gotoSceneObj("KnockPT_1");
@@ -50,11 +50,11 @@ bool Stage6::carryTimelineEvent(const std::string& event)
             newActorTimelineNode("ZarboJumpTree");
             m_model.removeSceneObj("ZarboHideBox");
         } else {
-            setObjTouchable("ZarboHideBox", false);
+            setObj("ZarboHideBox", false, true);
         }
     } else if (event == "CECarryOverCallBack") {
         if (!m_stepMgr.isDone("CLICK_BOX")) {
-            setObjTouchable("ZarboHideBox", true);
+            setObj("ZarboHideBox", true, true);
             runTimelineAction("CarryFirst");
         }
     } else if (event == "ZarboCarryFristOverCallBack") {

@@ -39,8 +39,7 @@ void Stage6::getPropCallback(Prop* prop)
 void Stage6::usePropCallback(Prop* prop)
 {
     if (prop->def.ID == "Rabbit") {
-        if (engine::Node* rabbit = m_model.getCsbNode("RabbitNode"))
-            rabbit->setVisible(true);
+        showNode("RabbitNode", true);
         runTimelineAction("RabbitStop");
         setObjIntro("Wheels", "TID_S_02_01_TURN_MSG");
         doneStep("USE_RABBIT");
@@ -49,7 +48,7 @@ void Stage6::usePropCallback(Prop* prop)
         runTimelineAction("Wind");
         runTimelineAction("Blow");
         poisonWind();
-        setObjTouchable("Wheels", false);
+        setObj("Wheels", false, true);
         doneStep("USE_CARROT");
     } else if (prop->def.ID == "Meat" || prop->def.ID == "Flower") {
         const bool meat = prop->def.ID == "Meat";

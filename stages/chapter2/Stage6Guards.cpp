@@ -30,7 +30,7 @@ void Stage6::updateFence()
     if (fence == nullptr)
         return;
     const float hero = m_actor->getPositionX();
-    const float marker = inHeroParent(fence).x;
+    const float marker = positionIn(fence, m_actor->getParent()).x;
     if (hero > marker && !m_railingHidden) {
         fadeRailing(true);
         m_railingHidden = true;
@@ -65,7 +65,7 @@ void Stage6::updateSentryInScene1()
         return;
     startCatch();
     runTimelineAction("Sentry1Run");
-    sentryRunsAtHero(sentry, inHeroParent(sentry).x > m_actor->getPositionX() ? FACE_LEFT : FACE_RIGHT);
+    sentryRunsAtHero(sentry, positionIn(sentry, m_actor->getParent()).x > m_actor->getPositionX() ? FACE_LEFT : FACE_RIGHT);
 }
 
 void Stage6::updateSentryInScene2()
@@ -83,7 +83,7 @@ void Stage6::updateSentryInScene2()
 
 bool Stage6::isHeroRightOf(engine::Node* marker) const
 {
-    return marker != nullptr && m_actor != nullptr && m_actor->getPositionX() > inHeroParent(marker).x;
+    return marker != nullptr && m_actor != nullptr && m_actor->getPositionX() > positionIn(marker, m_actor->getParent()).x;
 }
 
 void Stage6::startCatch()
@@ -99,8 +99,7 @@ void Stage6::sentryRunsAtHero(engine::Node* sentry, float scaleX)
     if (parent == nullptr || m_actor == nullptr || m_actor->getParent() == nullptr)
         return;
     sentry->setScaleX(scaleX);
-    const engine::Vec2 hero =
-        parent->convertToNodeSpace(m_actor->getParent()->convertToWorldSpace(m_actor->getPosition()));
+    const engine::Vec2 hero = positionIn(m_actor, parent);
     auto arrived = engine::CallFunc::create([this, sentry] {
         sentry->removeFromParentAndCleanup(true);
         actorBinding(ANIM_ZARBO_FIGHT, true);
@@ -140,13 +139,13 @@ void Stage6::meetPatrol()
         layer->setLocalZOrder(leaves->getLocalZOrder() - 2);
     engine::Node* standing = m_model.getCsbNode("BPatrolBreathing");
     if (standing != nullptr)
-        setActorDirection(inHeroParent(standing));
+        setActorDirection(positionIn(standing, m_actor->getParent()));
     if (standing != nullptr && standing->getScaleX() > 0) {
         runTimelineAction("BDownL");
-        setObjTouchable("BDownLPanel", true);
+        setObj("BDownLPanel", true, true);
     } else {
         runTimelineAction("BDownR");
-        setObjTouchable("BDownRPanel", true);
+        setObj("BDownRPanel", true, true);
     }
     actorBinding(ANIM_ZARBO_TOUCH, true);
     doneStep("PUSH_SENTRY");

@@ -30,13 +30,7 @@ constexpr float kSuccessDelay = 2.0f;
 
 Stage7* Stage7::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage7();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage7(), cfg);
 }
 
 bool Stage7::init(const StageCfg& cfg)
@@ -113,7 +107,7 @@ bool Stage7::sceneObjTouchBegan(SceneObj* obj)
         if (Prop* mask = m_model.getProp(kMask))
             mask->setSelected(false);
     if (obj->obj.ID == "Ladder") {
-        m_ladderSpace = heroSpace();
+        m_ladderSpace = m_actor->curSpace;
         return true;
     }
     if (obj->obj.ID != "BlanceRight" || selectedGhostGood() == GOODS_NONE)
@@ -151,8 +145,7 @@ void Stage7::timelineEventCallback(const std::string& event)
 
 void Stage7::completedDialogueCallback()
 {
-    runAction(engine::Sequence::create(engine::DelayTime::create(kSuccessDelay),
-                                       engine::CallFunc::create([this] { showSuccessedUI(); })));
+    runDelayed(kSuccessDelay, [this] { showSuccessedUI(); });
 }
 
 void Stage7::propSelectCallBack(engine::Ref* object)
@@ -171,47 +164,14 @@ void Stage7::propSelectCallBack(engine::Ref* object)
     // After cleanAI, which hides the bubble.
     if (!m_maskMsgShown) {
         m_maskMsgShown = true;
-        showDialogueWithTID("TID_S_02_02_MASK_MSG", true);
+        say("TID_S_02_02_MASK_MSG");
     }
 }
 
 void Stage7::onAcceleration(engine::Acceleration* acceleration, engine::Event* /*event*/)
 {
-    if (acceleration == nullptr || !(acceleration->y > kTiltY) || m_maskDropped || heroSpace() != SPACE_MASK_ROOM)
+    if (acceleration == nullptr || !(acceleration->y > kTiltY) || m_maskDropped || !isHeroInSpace(SPACE_MASK_ROOM))
         return;
     m_maskDropped = true;
     runTimelineAction("MaskDrop");
-}
-
-void Stage7::showNode(const std::string& name, bool visible)
-{
-    if (engine::Node* node = m_model.getCsbNode(name))
-        node->setVisible(visible);
-}
-
-void Stage7::setObjIntro(const std::string& id, const std::string& textId)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro = textId.empty() ? std::string() : localString(textId);
-}
-
-int Stage7::heroSpace() const
-{
-    return m_actor != nullptr ? m_actor->curSpace : -1;
-}
-
-void Stage7::moveHeroToSpace(int space)
-{
-    if (m_actor == nullptr)
-        return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
-}
-
-engine::Vec2 Stage7::inHeroParent(engine::Node* node) const
-{
-    engine::Node* parent = node->getParent();
-    const engine::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    engine::Node* heroParent = m_actor != nullptr ? m_actor->getParent() : nullptr;
-    return heroParent != nullptr ? heroParent->convertToNodeSpace(world) : world;
 }

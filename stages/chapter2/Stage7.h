@@ -164,17 +164,6 @@ private:
     // A ghost's timeline played as a new node beside "ActionNode".
     void playBesideGhosts(const std::string& timeline);
 
-    // Small helpers (Stage7.cpp).
-    // The objects are switched on, off but shown, or hidden with the base's
-    // setObj (touchable, shown).
-    void showNode(const std::string& name, bool visible);
-    void setObjIntro(const std::string& id, const std::string& textId);
-    int heroSpace() const;
-    // The hero's previous space := his space; his space := `space`.
-    void moveHeroToSpace(int space);
-    // A node's position taken into the hero's parent.
-    engine::Vec2 inHeroParent(engine::Node* node) const;
-
     // How many of "GoodsCrown" and "GoodsHead2" were picked up the first time.
     int32_t m_crownHeadCount = 0;
     bool m_maskMsgShown = false;

@@ -85,8 +85,7 @@ bool Stage7::useGhostGood(Prop* prop)
             continue;
         m_isTouchEnable = false;
         m_balanceGood = static_cast<GoodsType>(n);
-        if (m_actor != nullptr)
-            m_actor->setScaleX(1);
+        setHeroScaleX(1);
         moveHeroToSpace(SPACE_BRIDGE);
         runGoodsAction(ghost.goods);
         return true;

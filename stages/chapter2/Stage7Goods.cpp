@@ -144,7 +144,7 @@ void Stage7::doGet4Props()
         m_propMsgShown)
         return;
     m_propMsgShown = true;
-    showDialogueWithTID("TID_S_02_02_PROP_MSG", true);
+    say("TID_S_02_02_PROP_MSG");
     runTimelineAction("PropDisplay");
 }
 

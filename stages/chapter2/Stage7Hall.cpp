@@ -72,19 +72,15 @@ bool Stage7::arriveInHall(SceneObj* obj)
             SoundMgr::getInstance()->playEffect("in_diamond_door.mp3");
             setObj("JossDoor", false, true);
             doneStep("IN_CONFFIN");
-            if (m_actor != nullptr)
-                m_actor->setVisible(false);
+            setHeroVisible(false);
             m_isTouchEnable = false;
             runTimelineAction("JossDoorClose");
         }
     } else if (id == "PathForTP20To21_1") {
         // Behind the stairs the ghosts go down.
-        engine::Node* stairs = m_model.getCsbNode("GoodsADown");
-        if (stairs != nullptr && m_actor != nullptr)
-            m_actor->setLocalZOrder(stairs->getLocalZOrder() - 1);
+        putHeroBelow("GoodsADown");
     } else if (id == "PathForTP21To20_1") {
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(kFrontZ);
+        setHeroZ(kFrontZ);
     } else {
         return false;
     }
@@ -118,7 +114,7 @@ void Stage7::showPuzzleUI()
 void Stage7::doCompletedPuzzle(bool withMask)
 {
     if (!withMask) {
-        showDialogueWithTID("TID_S_02_02_PUZZLE_MSG", true);
+        say("TID_S_02_02_PUZZLE_MSG");
         return;
     }
     setObjIntro("TP21To22", "");
@@ -134,8 +130,7 @@ void Stage7::updateScene2Visible()
     const bool puzzleDone = m_stepMgr.isDone("PUZZLE");
     if (m_wearMask) {
         showNode("MaskLayer_2", true);
-        const int space = heroSpace();
-        if (space == SPACE_LANDING || space == SPACE_GALLERY)
+        if (isHeroInSpace(SPACE_LANDING) || isHeroInSpace(SPACE_GALLERY))
             showNode("RoadSee", true);
         if (!puzzleDone)
             showNode("Painting", false);
@@ -162,7 +157,7 @@ void Stage7::updateBridge()
     if (!m_bridgeOpen) {
         enableTeleporter("TP20To24", true);
         enableTeleporter("TP25To24", true);
-    } else if (heroSpace() == SPACE_BRIDGE) {
+    } else if (isHeroInSpace(SPACE_BRIDGE)) {
         fallFromBridge();
     } else {
         enableTeleporter("TP20To24", false);
@@ -174,19 +169,17 @@ void Stage7::fallFromBridge()
 {
     m_isLock = true;
     m_isTouchEnable = false;
-    if (m_actor != nullptr) {
-        m_actor->lastSpace = SPACE_BRIDGE;
-        m_actor->curSpace = 0;
-    }
-    runAction(engine::Sequence::create(engine::DelayTime::create(kFallDelay), engine::CallFunc::create([this] {
-                                           if (m_actor == nullptr || m_actor->getParent() == nullptr)
-                                               return;
-                                           newActorTimelineNode("ZarboDownBridge");
-                                           if (engine::Node* fall = UIHelper::getChild(m_actor->getParent(), kFallNode)) {
-                                               fall->setScaleX(m_actor->getScaleX());
-                                               fall->setPosition(m_actor->getPosition());
-                                           }
-                                       })));
+    // He stands on the bridge: it is the space he leaves.
+    moveHeroToSpace(0);
+    runDelayed(kFallDelay, [this] {
+        if (m_actor == nullptr || m_actor->getParent() == nullptr)
+            return;
+        newActorTimelineNode("ZarboDownBridge");
+        if (engine::Node* fall = UIHelper::getChild(m_actor->getParent(), kFallNode)) {
+            fall->setScaleX(m_actor->getScaleX());
+            fall->setPosition(m_actor->getPosition());
+        }
+    });
 }
 
 void Stage7::sendHeroUpOrDown(const std::string& teleporter, const std::string& path, int space)

@@ -185,16 +185,15 @@ bool Stage7::houseTimelineEvent(const std::string& event)
 
 void Stage7::updateVisible()
 {
-    const int space = heroSpace();
     showNode("MaskLayer_1", m_wearMask);
-    const bool orderShown = m_wearMask && space == SPACE_DISPLAY_ROOM;
+    const bool orderShown = m_wearMask && isHeroInSpace(SPACE_DISPLAY_ROOM);
     showNode("GoodsOrderRight", orderShown);
     showNode("GoodsOrderWrong", !orderShown);
-    if (m_wearMask && space == SPACE_COFFIN_ROOM)
+    if (m_wearMask && isHeroInSpace(SPACE_COFFIN_ROOM))
         showNode("CoffinOpenNode", true);
     else if (!m_coffinOpened)
         showNode("CoffinOpenNode", false);
-    showNode("Room3Wall", m_wearMask && space == SPACE_MASK_ROOM && !m_wallOpened);
+    showNode("Room3Wall", m_wearMask && isHeroInSpace(SPACE_MASK_ROOM) && !m_wallOpened);
 }
 
 void Stage7::walkIntoDoor(int door)
@@ -227,15 +226,13 @@ void Stage7::doActorOutDoor()
         if (way.number != m_doorNumber)
             continue;
         if (engine::Node* exit = m_model.getCsbNode(way.node))
-            position = inHeroParent(exit);
+            position = positionIn(exit, m_actor->getParent());
         space = way.space;
     }
     m_actor->setPosition(position);
     moveHeroToSpace(space);
     if (space == SPACE_MASK_ROOM && !m_stepMgr.isDone("FLIP_PHONE"))
-        runAction(engine::Sequence::create(engine::DelayTime::create(kTiltHintDelay), engine::CallFunc::create([this] {
-                                               showDialogueWithTID("TID_S_02_02_MARSK_MSG", true);
-                                           })));
+        runDelayed(kTiltHintDelay, [this] { say("TID_S_02_02_MARSK_MSG"); });
 }
 
 void Stage7::enterJossRoom()
@@ -243,17 +240,12 @@ void Stage7::enterJossRoom()
     SceneObj* start = m_model.getSceneObj("SP3");
     engine::Node* road = m_model.getCsbNode("Road_16_5");
     if (start != nullptr && start->obj.node != nullptr && road != nullptr) {
-        engine::Node* startParent = start->obj.node->getParent();
-        engine::Node* roadParent = road->getParent();
-        const engine::Vec2 world = roadParent != nullptr ? roadParent->convertToWorldSpace(road->getPosition())
-                                                         : road->getPosition();
-        start->obj.node->setPosition(startParent != nullptr ? startParent->convertToNodeSpace(world) : world);
+        start->obj.node->setPosition(positionIn(road, start->obj.node->getParent()));
         start->obj.Space = SPACE_JOSS_ROOM;
     }
     chgScene(1);
     if (engine::Node* key = m_model.getCsbNode("KeyNode"))
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(key->getLocalZOrder() + 1);
+        setHeroZ(key->getLocalZOrder() + 1);
     m_isTouchEnable = true;
     setObj("Anubis", false, true);
     doGoToJossRom();

@@ -68,11 +68,17 @@ bool Stage7Puzzle::isRight() const
     return m_board.isWhole();
 }
 
+void Stage7Puzzle::doFloatAction(engine::Node* node)
+{
+    Grid::bob(node, FLOAT_SHARE, FLOAT_SECONDS);
+}
+
 bool Stage7Puzzle::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_touchEnabled)
         return true;
-    const TileBoard::Tap tap = m_board.tap(findNode(kPiecesParent), touch->getLocation());
+    const TileBoard::Tap tap = m_board.tap(findNode(kPiecesParent), touch->getLocation(),
+                                           [this](engine::Node* node) { doFloatAction(node); });
     if (tap == TileBoard::Tap::MISSED)
         return true;
     play(kTapSound);

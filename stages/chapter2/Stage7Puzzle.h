@@ -5,6 +5,7 @@
 
 namespace engine {
 class Event;
+class Node;
 class Touch;
 } // namespace engine
 
@@ -29,6 +30,9 @@ public:
     static constexpr float MASK_DELAY = 3.2f;
     static constexpr float PLAIN_DELAY = 2.0f;
     static constexpr float MARK_FADE_SECONDS = 1.2f;
+    // A lifted piece bobs by this share of its height, this long each way.
+    static constexpr float FLOAT_SHARE = 0.05f;
+    static constexpr float FLOAT_SECONDS = 0.4f;
 
     // Null when the dialog cannot be set up (its scene file missing).
     static Stage7Puzzle* create(Stage7* stage, bool maskOn);
@@ -40,6 +44,8 @@ public:
 
     // Every piece at its home cell.
     bool isRight() const;
+    // The lifted piece's bob, until its actions stop.
+    void doFloatAction(engine::Node* node);
 
 protected:
     // Fifty swaps of two pieces drawn at random (possibly the same one).

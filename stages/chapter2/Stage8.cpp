@@ -9,18 +9,11 @@
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
-#include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 
 Stage8* Stage8::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage8();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage8(), cfg);
 }
 
 bool Stage8::init(const StageCfg& cfg)
@@ -148,7 +141,7 @@ bool Stage8::feedBasin(SceneObj* basin, engine::Node* food)
     // inventory.
     RetainedPtr<Prop> fodder = m_model.getActiveProp();
     setObj(basin->obj.ID, false, true);
-    showNode(food);
+    showNode(food, true);
     useProp(fodder, false);
     // One fodder serves both basins: the next use is the last.
     fodder->def.Consumable = true;
@@ -161,7 +154,7 @@ void Stage8::enterValleyFromSlope()
     engine::Node* start = m_model.getCsbNode("SP_PT_F2");
     engine::Node* top = m_model.getCsbNode("PT_3_6");
     if (start != nullptr && top != nullptr)
-        start->setPosition(positionIn(top, start));
+        start->setPosition(positionIn(top, start->getParent()));
     chgScene(3);
     moveHeroToSpace(TOP_SPACE);
 }
@@ -169,10 +162,11 @@ void Stage8::enterValleyFromSlope()
 void Stage8::openBackpack()
 {
     setObj("Backpack", false, false);
-    for (Prop* item : {m_propMgr.createProp("Rope"), m_propMgr.createProp("Spring"), m_propMgr.createProp("Tape"),
-                       m_propMgr.createProp("Balloon")})
-        giveProp(item);
-    showDialogue(localString("TID_S_02_03_BACKPACK_INTRO"), true);
+    giveProp("Rope");
+    giveProp("Spring");
+    giveProp("Tape");
+    giveProp("Balloon");
+    say("TID_S_02_03_BACKPACK_INTRO");
     doneStep("PICK_PACK_BACKPACK");
 }
 
@@ -190,46 +184,4 @@ void Stage8::useOnPlane()
 bool Stage8::isReachedObj(const std::string& id) const
 {
     return m_lastReached != nullptr && m_lastReached->obj.ID == id;
-}
-
-void Stage8::giveProp(Prop* item)
-{
-    if (item == nullptr || item->def.ID.empty()) {
-        engine::log("Stage8: a prop to give has no row in the prop table");
-        return;
-    }
-    m_model.pushBackProp(item);
-}
-
-void Stage8::moveHeroToSpace(int space)
-{
-    if (m_actor == nullptr)
-        return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
-}
-
-void Stage8::setObjIntro(const std::string& id, const std::string& textId)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro = localString(textId);
-}
-
-void Stage8::showNode(engine::Node* node)
-{
-    if (node != nullptr)
-        node->setVisible(true);
-}
-
-engine::Vec2 Stage8::positionIn(engine::Node* node, engine::Node* other)
-{
-    engine::Node* from = node->getParent();
-    engine::Node* to = other != nullptr ? other->getParent() : nullptr;
-    const engine::Vec2 world = from != nullptr ? from->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    return to != nullptr ? to->convertToNodeSpace(world) : world;
-}
-
-engine::Vec2 Stage8::inHeroParent(engine::Node* node) const
-{
-    return positionIn(node, m_actor);
 }

@@ -117,16 +117,4 @@ private:
     void catchHero(engine::Node* sentry);
     // The plane flies off with the parts on.
     void planeFlies();
-
-    // Adds a prop item to the inventory; an item of a row the table lacks
-    // is logged and left out.
-    void giveProp(Prop* item);
-    // The hero's previous space := his space; his space := `space`.
-    void moveHeroToSpace(int space);
-    void setObjIntro(const std::string& id, const std::string& textId);
-    static void showNode(engine::Node* node);
-    // A node's position taken into the parent of `other`.
-    static engine::Vec2 positionIn(engine::Node* node, engine::Node* other);
-    // A node's position taken into the hero's parent.
-    engine::Vec2 inHeroParent(engine::Node* node) const;
 };

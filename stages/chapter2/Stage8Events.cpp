@@ -61,15 +61,14 @@ void Stage8::usePropCallback(Prop* prop)
     for (const PlanePart& part : kPlaneParts) {
         if (prop->def.ID != part.prop)
             continue;
-        showNode(m_model.getCsbNode(part.node));
+        showNode(part.node, true);
         doneStep(part.step);
         setPlaneDialogue();
         return;
     }
     if (prop->def.ID == "Vine") {
         delayFadeIn("CanVineDown");
-        if (SceneObj* climb = m_model.getSceneObj("TP30To31"))
-            climb->obj.isTPEnable = true;
+        enableTeleporter("TP30To31", true);
         actorBinding(ANIM_ZARBO_TOUCH_DOWN, true);
         doneStep("USE_VINE");
     } else if (prop->def.ID == "Rope") {
@@ -77,13 +76,12 @@ void Stage8::usePropCallback(Prop* prop)
         setObj("MonkeyBody", false, true);
         doneStep("USE_ROPE");
     } else if (prop->def.ID == "Tape") {
-        showNode(m_model.getCsbNode("TailTape"));
-        showNode(m_model.getCsbNode("WineTape"));
+        showNode("TailTape", true);
+        showNode("WineTape", true);
         setObjIntro("PlaneBody", "TID_S_02_03_BROKENPLANEEND_INTRO");
         doneStep("USE_TAPE");
     } else if (prop->def.ID == "Balloon") {
-        if (m_actor != nullptr)
-            m_actor->setVisible(false);
+        setHeroVisible(false);
         runTimelineAction("PlaneUp");
         doneStep("USE_BALLON");
     }
@@ -110,7 +108,7 @@ void Stage8::timelineEventCallback(const std::string& event)
         m_sentryAlerted = true;
         if (engine::Node* sentry = m_model.getCsbNode("SentryE"))
             sentry->setScaleX(FACE_LEFT);
-        if (m_actor != nullptr && m_actor->curSpace == TRAMPOLINE_SPACE) {
+        if (isHeroInSpace(TRAMPOLINE_SPACE)) {
             runTimelineAction("Trampoline");
             newActorTimelineNode("ZarboRollToTree");
             doneStep("GO_TO_TRAMPOLINE");
@@ -120,19 +118,18 @@ void Stage8::timelineEventCallback(const std::string& event)
     } else if (event == "ZarboFallDownFromTreeOverCallBack") {
         if (m_actor != nullptr)
             showActor(GROUND_SPACE, m_actor->getLocalZOrder(), FACE_LEFT, "ZarbokiInLayer");
-        giveProp(m_propMgr.createProp("Vine"));
-        showDialogue(localString("TID_S_02_03_SMASH_MSG"), true);
+        giveProp("Vine");
+        say("TID_S_02_03_SMASH_MSG");
     } else if (event == "ZarboRollDownOverCallBack") {
         chgScene(3);
         newActorTimelineNode("ZarboFallDownOnTree");
     } else if (event == "BackDownTo3OverCallBack") {
         showActor(VALLEY_SPACE, "ZarbokiInLayer");
     } else if (event == "MokeyRopeOverCallBack") {
-        if (SceneObj* climb = m_model.getSceneObj("TP31To32"))
-            climb->obj.isTPEnable = true;
+        enableTeleporter("TP31To32", true);
     } else if (event == "ZarboSpringJumpCatchCallBack") {
         if (isPickWingEnable())
-            giveProp(m_propMgr.createProp("Wing"));
+            giveProp("Wing");
     } else if (event == "ZarboSpringJumpOverCallBack") {
         actorRestoreNormalPose();
         // Once the wing is caught the spring has done its work.
@@ -144,10 +141,9 @@ void Stage8::timelineEventCallback(const std::string& event)
         }
     } else if (event == "PlaneUpOverCallBack") {
         if (engine::Node* seat = m_model.getCsbNode("ZarboPlaneUp"); seat != nullptr && m_actor != nullptr)
-            m_actor->setPosition(inHeroParent(seat));
+            m_actor->setPosition(positionIn(seat, m_actor->getParent()));
         showCompletedDialogue();
-        runAction(engine::Sequence::create(engine::DelayTime::create(kPlaneFlyDelay),
-                                           engine::CallFunc::create([this] { planeFlies(); })));
+        runDelayed(kPlaneFlyDelay, [this] { planeFlies(); });
     } else if (event == "PlaneFlyOverCallBack") {
         showSuccessedUI();
     } else if (event == "FightCallBack" || event == "ZarboFallDeadOverCallBack") {
@@ -170,8 +166,7 @@ void Stage8::knockStone(SceneObj* stone)
     m_isTouchEnable = false;
     ++m_stoneKnocks;
     RetainedPtr<SceneObj> knocked(stone);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kStoneAnswerDelay),
-                                       engine::CallFunc::create([this, knocked] { stoneAnswers(knocked); })));
+    runDelayed(kStoneAnswerDelay, [this, knocked] { stoneAnswers(knocked); });
 }
 
 void Stage8::stoneAnswers(SceneObj* stone)
@@ -210,7 +205,7 @@ void Stage8::setPlaneDialogue()
 
 bool Stage8::isPickWingEnable() const
 {
-    if (m_actor == nullptr || m_actor->curSpace != LEDGE_SPACE)
+    if (!isHeroInSpace(LEDGE_SPACE))
         return false;
     engine::Node* from = m_model.getCsbNode("PT_3_7");
     engine::Node* to = m_model.getCsbNode("PT_3_8");
@@ -218,12 +213,12 @@ bool Stage8::isPickWingEnable() const
         return false;
     const float width = m_actor->getContentSize().width;
     const float ahead = m_actor->getPositionX() + (m_actor->isFaceLeft() ? -width : width);
-    return ahead > inHeroParent(from).x && ahead < inHeroParent(to).x;
+    return ahead > positionIn(from, m_actor->getParent()).x && ahead < positionIn(to, m_actor->getParent()).x;
 }
 
 void Stage8::planeFlies()
 {
     runTimelineAction("PlaneFly");
     for (const char* name : {"BackWheels", "FrontWheels", "PlaneWing", "PlaneTail", "TailTape", "WineTape"})
-        showNode(m_model.getCsbNode(name));
+        showNode(name, true);
 }

@@ -24,7 +24,7 @@ void Stage8::updateSentryInScene1()
 {
     if (m_curScene != 1 || m_actor == nullptr)
         return;
-    if (m_stepMgr.isDone("GO_TO_TRAMPOLINE") || m_actor->curSpace != GROUND_SPACE || m_onStairs)
+    if (m_stepMgr.isDone("GO_TO_TRAMPOLINE") || !isHeroInSpace(GROUND_SPACE) || m_onStairs)
         return;
     // Without the sentry nobody would come to fight the hero, and the
     // stage would stay locked: no catch at all.
@@ -32,7 +32,7 @@ void Stage8::updateSentryInScene1()
     if (sentry == nullptr)
         return;
     engine::Node* marker = m_model.getCsbNode("SentryEFoundPT");
-    const bool seen = marker != nullptr && m_actor->getPositionX() > inHeroParent(marker).x;
+    const bool seen = marker != nullptr && m_actor->getPositionX() > positionIn(marker, m_actor->getParent()).x;
     if (seen || m_sentryAlerted)
         catchHero(sentry);
 }
@@ -43,7 +43,7 @@ void Stage8::catchHero(engine::Node* sentry)
     m_isLock = true;
     actorBinding(ANIM_ZARBO_SURPRISED, true);
     runTimelineAction("SentryERun");
-    const engine::Vec2 hero = positionIn(m_actor, sentry);
+    const engine::Vec2 hero = positionIn(m_actor, sentry->getParent());
     sentry->setScaleX(sentry->getPositionX() > hero.x ? FACE_LEFT : FACE_RIGHT);
     auto arrived = engine::CallFunc::create([this, sentry] {
         sentry->stopAllActions();

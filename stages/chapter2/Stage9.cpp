@@ -1,14 +1,7 @@
 #include "stages/chapter2/Stage9.h"
 
 #include "foundation/UIHelper.h"
-#include "stage/Actor.h"
 #include "stage/SceneObj.h"
-
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
-
-#include <utility>
 
 namespace {
 
@@ -19,13 +12,7 @@ constexpr float kOpeningBubbleSeconds = 2.5f;
 
 Stage9* Stage9::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage9();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage9(), cfg);
 }
 
 bool Stage9::init(const StageCfg& cfg)
@@ -34,7 +21,7 @@ bool Stage9::init(const StageCfg& cfg)
         return false;
     initScene1();
     m_clockState = 0;
-    disableObj("Organ3");
+    setObj("Organ3", false, true);
     initScene5();
     initScene6();
     return true;
@@ -46,10 +33,10 @@ void Stage9::initScene1()
     m_wakeMisses = 1;
     m_returnScene = 1;
     runTimelineAction("ZarboCondoleLittle");
-    disableObj("glass");
-    disableObj("ToRight");
-    disableObj("ToLeft");
-    hideObj("Scene1ToNext");
+    setObj("glass", false, true);
+    setObj("ToRight", false, true);
+    setObj("ToLeft", false, true);
+    setObj("Scene1ToNext", false, false);
 }
 
 void Stage9::initScene5()
@@ -63,8 +50,8 @@ void Stage9::initScene5()
         m_planetState[planet] = 0;
         m_planetOrbit[planet] = 0;
     }
-    hideObj("MarsProp");
-    disableObj("MoonIn5Porp");
+    setObj("MarsProp", false, false);
+    setObj("MoonIn5Porp", false, true);
 }
 
 void Stage9::initScene6()
@@ -106,31 +93,6 @@ void Stage9::step(float /*dt*/)
         updateLiftTouch();
 }
 
-void Stage9::setNodeVisible(const std::string& name, bool visible)
-{
-    if (engine::Node* node = m_model.getCsbNode(name))
-        node->setVisible(visible);
-}
-
-void Stage9::setObjIntro(const std::string& id, const std::string& text)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro = text;
-}
-
-void Stage9::moveHeroToSpace(int space)
-{
-    if (m_actor == nullptr)
-        return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
-}
-
-void Stage9::say(const std::string& textId)
-{
-    showDialogueWithTID(textId, true);
-}
-
 bool Stage9::isDialogOpen(const std::string& name)
 {
     return UIHelper::getChild(this, name) != nullptr;
@@ -141,12 +103,4 @@ void Stage9::removeParticle(RetainedPtr<engine::ParticleSystem>& particle)
     if (particle != nullptr)
         particle->removeFromParentAndCleanup(true);
     particle = nullptr;
-}
-
-void Stage9::runDelayed(float seconds, std::function<void()> then, int tag)
-{
-    engine::Action* delayed =
-        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then)));
-    delayed->setTag(tag);
-    runAction(delayed);
 }

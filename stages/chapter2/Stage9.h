@@ -7,7 +7,6 @@
 
 #include "engine/nodes/ParticleSystem.h"
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -228,19 +227,7 @@ protected:
         if (dialog != nullptr && !name.empty())
             dialog->setName(name);
     }
-    // Touchable or not; its node shown either way.
-    void enableObj(const std::string& id) { setObj(id, true, true); }
-    void disableObj(const std::string& id) { setObj(id, false, true); }
-    // Not touchable, its node hidden.
-    void hideObj(const std::string& id) { setObj(id, false, false); }
-    void setNodeVisible(const std::string& name, bool visible);
-    void setObjIntro(const std::string& id, const std::string& text);
-    void moveHeroToSpace(int space);
-    void say(const std::string& textId);
     // Takes the particle system off the screen and lets it go.
     static void removeParticle(RetainedPtr<engine::ParticleSystem>& particle);
-    // `then` after `seconds`, as an action of the stage; `tag` marks it so
-    // that it can be stopped alone.
-    void runDelayed(float seconds, std::function<void()> then, int tag = -1);
     bool isStepDone(const std::string& name) const { return m_stepMgr.isDone(name); }
 };

@@ -128,12 +128,14 @@ void Stage9ClockUI::checkIsRight(engine::Sprite* hour, engine::Sprite* minute)
     m_touchEnabled = false;
     play("lock_open_2.mp3");
     m_touchListener->setEnabled(false);
-    // The clock is gone before the stage hears the result.
+    // The clock is gone before the stage hears the result; the stage is
+    // taken first, as the dialog may go with its removal.
     later(kCloseDelay, [this, result] {
+        Stage9* stage = m_stage;
         close();
-        if (m_stage != nullptr) {
-            m_stage->setClockState(result);
-            m_stage->doClockSuccessCallBack();
+        if (stage != nullptr) {
+            stage->setClockState(result);
+            stage->doClockSuccessCallBack();
         }
     });
 }

@@ -59,8 +59,7 @@ void Stage9::checkSceneObj(SceneObj* object)
         runTimelineAction("LeafDown");
         setHeroVisible(false);
     } else if (id == "Scene1ToNext") {
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(HERO_FRONT_Z);
+        setHeroZ(HERO_FRONT_Z);
         if (m_returnScene == 2)
             toScene2();
         else if (m_returnScene == 4)
@@ -72,8 +71,7 @@ void Stage9::checkSceneObj(SceneObj* object)
             if (id == point.organ)
                 gotoSceneObj(point.standPoint);
     } else if (isOneOf(id, {"OpenClockUIPoint2", "OpenClockUIPoint3", "OpenClockUIPoint4"})) {
-        if (m_actor != nullptr)
-            m_actor->setScaleX(FACE_LEFT);
+        setHeroScaleX(FACE_LEFT);
         runDelayed(kClockOpenDelay, [this] { doOpenClockUI(); });
     } else if (isOneOf(id, {"DoorSun2", "DoorSun3", "DoorSun4"})) {
         if (isStepDone("ADJUST_SUN"))
@@ -124,19 +122,19 @@ void Stage9::usePropCallback(Prop* prop)
 {
     const std::string& id = prop->def.ID;
     if (id == "Glass") {
-        disableObj("StoneGlass");
-        setNodeVisible("GlassInStone", true);
+        setObj("StoneGlass", false, true);
+        showNode("GlassInStone", true);
         runTimelineAction("StoneUp");
     } else if (id == "Key") {
         SoundMgr::getInstance()->playEffect("lock_open.mp3");
         doneStep("KEY_HOLE");
-        disableObj("KeyHole");
+        setObj("KeyHole", false, true);
         runTimelineAction("ClockDown");
     } else if (id == "StoneProp") {
         doStonePropUse();
     } else if (id == "MoonProp") {
-        enableObj("OrganSwich");
-        setNodeVisible("OrganSwich1", false);
+        setObj("OrganSwich", true, true);
+        showNode("OrganSwich1", false);
         doneStep("INTALL_MOON");
     }
 }
@@ -146,8 +144,8 @@ void Stage9::timelineEventCallback(const std::string& event)
     if (wakeUpEvent(event) || orreryEvent(event) || liftEvent(event))
         return;
     if (event == "StoneUpEndCallBack") {
-        enableObj("ToRight");
-        enableObj("ToLeft");
+        setObj("ToRight", true, true);
+        setObj("ToLeft", true, true);
     } else if (event == "ZarboWalkSideEndCallBack") {
         if (m_curScene == 1) {
             doActorOutDoor();
@@ -160,13 +158,12 @@ void Stage9::timelineEventCallback(const std::string& event)
     } else if (event == "ZarboLeafDownEndCallBack") {
         doLeafDownEnd();
     } else if (event == "FireEndCallBack") {
-        disableObj("Cobweb");
+        setObj("Cobweb", false, true);
         setObjIntro("Cobweb", "");
-        if (SceneObj* way = m_model.getSceneObj("TP10To11"))
-            way->obj.isTPEnable = true;
-        enableObj("Scene1ToNext");
+        enableTeleporter("TP10To11", true);
+        setObj("Scene1ToNext", true, true);
         removeParticle(m_cobwebFire);
     } else if (event == "ClockDownOverCallBack") {
-        enableObj("Organ3");
+        setObj("Organ3", true, true);
     }
 }

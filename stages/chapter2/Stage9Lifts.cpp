@@ -104,7 +104,7 @@ bool Stage9::liftArrival(SceneObj* object)
             return true;
         SoundMgr::getInstance()->playEffect("light_up.mp3");
         m_isTouchEnable = false;
-        disableObj("ButtonLight");
+        setObj("ButtonLight", false, true);
         pressButton();
         runTimelineAction("RoofOpen");
         doneStep("PUSH_BUTTON_3");
@@ -127,7 +127,7 @@ bool Stage9::liftEvent(const std::string& event)
     for (const LiftMove& move : kLiftMoves) {
         if (event != move.event)
             continue;
-        if (m_actor != nullptr && m_actor->curSpace == move.fromSpace)
+        if (isHeroInSpace(move.fromSpace))
             moveHeroToSpace(move.toSpace);
         if (move.left)
             doElevatorAction(m_leftStop, m_leftTarget, true);
@@ -330,16 +330,16 @@ void Stage9::setOrganTouch(SceneObj* active, SceneObj* inactive, bool toLeft)
 {
     m_organToLeft = toLeft;
     if (active != nullptr) {
-        enableObj(active->obj.ID);
+        setObj(active->obj.ID, true, true);
         if (active->obj.node != nullptr)
             active->obj.node->setColor(kLit);
     }
     if (inactive != nullptr) {
-        disableObj(inactive->obj.ID);
+        setObj(inactive->obj.ID, false, true);
         if (inactive->obj.node != nullptr)
             inactive->obj.node->setColor(kDark);
     }
-    setNodeVisible("ButtonAllLeft", !toLeft);
+    showNode("ButtonAllLeft", !toLeft);
 }
 
 void Stage9::doOrganEnd()
@@ -348,7 +348,7 @@ void Stage9::doOrganEnd()
         setOrganTouch(m_model.getSceneObj("ButtonUp"), m_model.getSceneObj("ButtonDown"), true);
     else
         setOrganTouch(m_model.getSceneObj("ButtonDown"), m_model.getSceneObj("ButtonUp"), false);
-    enableObj("OrganButton");
+    setObj("OrganButton", true, true);
     setNodeColor("OrganButton", kLit);
     setNodeColor("ButtonAllLeft", kLit);
 }
@@ -361,7 +361,7 @@ void Stage9::setNodeColor(const std::string& name, const engine::Color3B& color)
 
 void Stage9::doMoonUISuccess()
 {
-    disableObj("OrganSwich");
+    setObj("OrganSwich", false, true);
     doneStep("BALL_IN_LINE");
     runDelayed(kFirstBallDelay, [this] {
         newBallTimeLine("StoneFirst1", false);
@@ -384,7 +384,7 @@ void Stage9::doBallRunEndActions(bool last, bool left, int ball)
         doElevatorChgPost();
     if (m_organAtLeft != m_organToLeft) {
         for (const char* button : {"ButtonUp", "ButtonDown", "OrganButton"}) {
-            disableObj(button);
+            setObj(button, false, true);
             setNodeColor(button, kDark);
         }
         setNodeColor("ButtonAllLeft", kDark);
@@ -433,7 +433,7 @@ void Stage9::setElevatorBallVisible(bool left, int ball, bool visible)
 {
     if (ball == 0)
         return;
-    setNodeVisible(format(left ? "LeftElevatorBall%d" : "RightElevatorBall%d", ball), visible);
+    showNode(format(left ? "LeftElevatorBall%d" : "RightElevatorBall%d", ball), visible);
 }
 
 void Stage9::S9chgScene(int out, int in)

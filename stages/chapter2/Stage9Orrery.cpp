@@ -9,7 +9,6 @@
 
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
-#include "foundation/TextMgr.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 #include "stage/DialAngles.h"
@@ -109,7 +108,7 @@ void Stage9::doClockSuccessCallBack()
     }
     if (m_clockState == 3 || m_clockState == 4)
         for (const char* organ : {"Organ2", "Organ3", "Organ4"})
-            disableObj(organ);
+            setObj(organ, false, true);
 }
 
 void Stage9::doSunDoorOpenEnd()
@@ -141,16 +140,16 @@ void Stage9::doSuccess2048CallBack(bool won)
         return;
     }
     doneStep("COMPLETE_GAME");
-    enableObj("Box");
-    hideObj("BoxJigsaw");
-    setNodeVisible("BoxUp", false);
+    setObj("Box", true, true);
+    setObj("BoxJigsaw", false, false);
+    showNode("BoxUp", false);
     SoundMgr::getInstance()->playEffect("torus_frame_retract_lid_open.mp3");
 }
 
 void Stage9::doStonePropUse()
 {
     SoundMgr::getInstance()->playEffect("ball_fire_works.mp3");
-    setObjIntro("FireBasket", TextMgr::VALUE("TID_S_02_04_FIRE_INTRO"));
+    setObjIntro("FireBasket", "TID_S_02_04_FIRE_INTRO");
     runDelayed(kFireBasketDelay, [this] {
         // Mars comes whether or not the fire could be shown.
         engine::Node* point = m_model.getCsbNode("FilreParticlePoint");
@@ -186,12 +185,11 @@ bool Stage9::orreryArrival(const std::string& id)
         if (!isStepDone("COMPLETE_GAME"))
             return true;
         doneStep("OPEN_CHEST");
-        disableObj("Box");
+        setObj("Box", false, true);
         for (const char* prop : {"VenusProp", "EarthProp", "StoneProp"})
-            if (Prop* item = m_propMgr.createProp(prop))
-                m_model.pushBackProp(item);
+            giveProp(prop);
         for (const char* picture : {"VenusProp", "EarthProp", "MarsStoneProp"})
-            setNodeVisible(picture, false);
+            showNode(picture, false);
         return true;
     }
     for (int orbit = FIRST_FREE_ORBIT; orbit <= LAST_FREE_ORBIT; ++orbit) {
@@ -213,13 +211,13 @@ bool Stage9::orreryEvent(const std::string& event)
     } else if (event == "MoonDoorOpenEndCallBack2" || event == "MoonDoorOpenEndCallBack4") {
         doMoonDoorOpenEnd();
     } else if (event == "MarsBoomEndCallBack") {
-        enableObj("MarsProp");
+        setObj("MarsProp", true, true);
     } else if (event == "LightRun9EndCallBack") {
         runTimelineAction("LightOver");
-        setNodeVisible("LightOverNode", true);
+        showNode("LightOverNode", true);
         runDelayed(kMoonWallDelay, [this] { runTimelineAction("MoonWall"); });
     } else if (event == "MoonWallOpenEndCallBack") {
-        enableObj("MoonIn5Porp");
+        setObj("MoonIn5Porp", true, true);
     } else {
         return false;
     }
@@ -267,7 +265,7 @@ bool Stage9::doInstallProp(const std::string& planetObject, PlanetPropInstallAt 
         picture->setRotation(kPickUpAngles[orbit - FIRST_FREE_ORBIT]);
         picture->setVisible(true);
     }
-    hideObj(circleObject);
+    setObj(circleObject, false, false);
     hideDialogue();
     return true;
 }
@@ -285,8 +283,8 @@ void Stage9::setPropNotInstall(int orbit)
         return;
     m_orbitTaken[orbit - FIRST_FREE_ORBIT] = false;
     doPlanetLight(orbit);
-    setNodeVisible(planetNodeName(orbit), false);
-    enableObj(format("CircleRound%d", orbit));
+    showNode(planetNodeName(orbit), false);
+    setObj(format("CircleRound%d", orbit), true, true);
 }
 
 void Stage9::updatePlanetObj()
@@ -368,9 +366,9 @@ bool Stage9::checkPlanetAllRihgt()
         return false;
     doneStep("INTALL_BALL");
     SoundMgr::getInstance()->playEffect("light_up.mp3");
-    disableObj("Console");
+    setObj("Console", false, true);
     for (int orbit = FIRST_FREE_ORBIT; orbit <= LAST_FREE_ORBIT; ++orbit)
-        hideObj(format("CircleRound%d", orbit));
+        setObj(format("CircleRound%d", orbit), false, false);
     return true;
 }
 

@@ -43,8 +43,8 @@ bool Stage9PlanetUI::createUINode()
     if (!initDialog(SCENE_FILE))
         return false;
     deChgPlanetOrbit();
-    onTouchEvents("UpBT", turnButton(UP));
-    onTouchEvents("DownBT", turnButton(DOWN));
+    setToUpBT();
+    setToDownBT();
     setChgBT();
     return true;
 }
@@ -84,6 +84,16 @@ Stage9PlanetUI::TouchHandler Stage9PlanetUI::turnButton(BTState state)
                 doExit();
         }
     };
+}
+
+void Stage9PlanetUI::setToUpBT()
+{
+    onTouchEvents("UpBT", turnButton(UP));
+}
+
+void Stage9PlanetUI::setToDownBT()
+{
+    onTouchEvents("DownBT", turnButton(DOWN));
 }
 
 void Stage9PlanetUI::setChgBT()

@@ -47,6 +47,8 @@ private:
     void deChgPlanetOrbit();
     // The handler "UpBT" (UP) and "DownBT" (DOWN) share.
     TouchHandler turnButton(BTState state);
+    void setToUpBT();
+    void setToDownBT();
     void setChgBT();
     // One degree toward the held button's side, within the orbit's limits.
     void doTouchBT();

@@ -4,7 +4,6 @@
 #include "stages/chapter2/Stage9.h"
 
 #include "foundation/SoundMgr.h"
-#include "foundation/TextMgr.h"
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
 #include "stage/DialAngles.h"
@@ -81,10 +80,10 @@ bool Stage9::wakeUpEvent(const std::string& event)
         runTimelineAction("ZarboCondoleDown");
     } else if (event == "ZarboCondoleEndCallBack") {
         doneStep("CLICK_ZARBOKI");
-        disableObj("ReversZarboBody");
+        setObj("ReversZarboBody", false, true);
         m_isTouchEnable = true;
         showActor(SPACE_CLEARING, HERO_FRONT_Z, 1.0f, "ReversZarbo");
-        enableObj("glass");
+        setObj("glass", true, true);
     } else {
         return false;
     }
@@ -108,22 +107,22 @@ void Stage9::lightWhenGlassRight(float rotation)
     const int turned = DialAngles::signedWholeDegrees(rotation);
     const int onDial = turned < 0 ? turned + 360 : turned;
     if (onDial > kGlassAwayFrom && onDial < kGlassAwayTo) {
-        setNodeVisible("GlassLight_1", false);
+        showNode("GlassLight_1", false);
         return;
     }
     const int offset = static_cast<int>(std::fabs(static_cast<float>(turned - kGlassLitAngle))) % 360;
     if (offset != 0 || !isStepDone("PUSH_DOWN_TREE"))
         return;
     doLightIn();
-    disableObj("ToRight");
-    disableObj("ToLeft");
+    setObj("ToRight", false, true);
+    setObj("ToLeft", false, true);
     doneStep("ADJUST_GLASS");
 }
 
 void Stage9::doLightIn()
 {
     SoundMgr::getInstance()->playEffect("light_up.mp3");
-    setNodeVisible("GlassLight_1", true);
+    showNode("GlassLight_1", true);
     runDelayed(kFireDelay, [this] {
         runTimelineAction("Fire");
         addFireParticle();
@@ -154,12 +153,10 @@ void Stage9::doLeafDownEnd()
     m_isTouchEnable = true;
     doneStep("PUSH_DOWN_TREE");
     showActor(SPACE_CLEARING, HERO_FRONT_Z, 1.0f, "LeafDownZarbo");
-    setNodeVisible("GlassLight_2", true);
-    setNodeVisible("Stone00", false);
-    if (SceneObj* branch = m_model.getSceneObj("Branch")) {
-        branch->obj.Space = SPACE_CLEARING;
-        branch->obj.Intro = TextMgr::VALUE("TID_S_02_04_BRANCH_MSG");
-    }
+    showNode("GlassLight_2", true);
+    showNode("Stone00", false);
+    setObjSpace("Branch", SPACE_CLEARING);
+    setObjIntro("Branch", "TID_S_02_04_BRANCH_MSG");
     // The glass may stand right already: the beam passes now.
     if (engine::Node* glass = m_model.getCsbNode("GlassInStone"))
         lightWhenGlassRight(glass->getRotation());
@@ -182,9 +179,7 @@ void Stage9::toScene1(int from)
 {
     m_returnScene = from;
     chgScene(1);
-    const engine::Node* leaves = m_model.getCsbNode("LeafDownNode");
-    if (leaves != nullptr && m_actor != nullptr)
-        m_actor->setLocalZOrder(leaves->getLocalZOrder() - 1);
+    putHeroBelow("LeafDownNode");
 }
 
 void Stage9::toScene2()
@@ -208,12 +203,12 @@ void Stage9::enterRoom(int scene, std::initializer_list<std::pair<const char*, c
     // A door whose step is done shows open: its slab is gone.
     for (const auto& door : openDoors)
         if (isStepDone(door.first))
-            setNodeVisible(door.second, false);
+            showNode(door.second, false);
 }
 
 void Stage9::doSuccess()
 {
     m_isTouchEnable = false;
     actorBinding("ZarboWalkSide", true);
-    showDialogue(TextMgr::VALUE("TID_S_02_04_ENDING_MSG"), true);
+    say("TID_S_02_04_ENDING_MSG");
 }

@@ -18,16 +18,24 @@ constexpr const char* kSwapSound = "electricity_pump.mp3";
 constexpr const char* kSolvedSound = "switch_on.mp3";
 
 constexpr float kResultDelay = 1.5f;
+// The lifted piece bobs by a twentieth of its height, 0.4 s each way.
+constexpr float kBobShare = 0.05f;
+constexpr float kBobSeconds = 0.4f;
 
 } // namespace
 
 bool S11CircuitUI::init(Stage11* stage)
 {
-    // Without its file the dialog would take every touch with no way out.
-    if (!initDialog(kFile))
-        return false;
     m_stage = stage;
     m_isTouchEnabled = true;
+    // Without its file the dialog would take every touch with no way out.
+    return createUINode();
+}
+
+bool S11CircuitUI::createUINode()
+{
+    if (!initDialog(kFile))
+        return false;
     setCloseBTEvent();
     return true;
 }
@@ -51,13 +59,19 @@ bool S11CircuitUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isTouchEnabled)
         return true;
-    const TileBoard::Tap tap = m_board.tap(UIHelper::getChild(m_rootNode, kPiecesParent), touch->getLocation());
+    const TileBoard::Tap tap =
+        m_board.tap(UIHelper::getChild(m_rootNode, kPiecesParent), touch->getLocation(), &doFloatAction);
     if (tap == TileBoard::Tap::MISSED)
         return true;
     play(tap == TileBoard::Tap::SWAPPED ? kSwapSound : kTapSound);
     if (tap != TileBoard::Tap::LIFTED && isRight())
         finishSolved();
     return true;
+}
+
+void S11CircuitUI::doFloatAction(engine::Node* node)
+{
+    Grid::bob(node, kBobShare, kBobSeconds);
 }
 
 void S11CircuitUI::finishSolved()

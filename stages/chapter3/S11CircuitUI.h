@@ -32,8 +32,11 @@ public:
     bool isRight() const { return m_board.isWhole(); }
 
 private:
+    bool createUINode();
     void setCloseBTEvent();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // The lifted piece bobs up and down until it is put down.
+    static void doFloatAction(engine::Node* node);
     // The pieces in order: the dialog goes dead and closes with the result.
     void finishSolved();
 

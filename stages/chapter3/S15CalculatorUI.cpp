@@ -19,10 +19,17 @@ constexpr float kReportDelay = 1.5f;
 
 bool S15CalculatorUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
     m_touchEnabled = true;
+    return createUINode();
+}
+
+bool S15CalculatorUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
     setNumberText();
     setNumbersBTEvent();
     setSureBTEvent();

@@ -21,6 +21,7 @@ public:
     virtual bool init(Stage15* stage);
 
 private:
+    bool createUINode();
     void setNumberText();
     void setNumbersBTEvent();
     void setSureBTEvent();

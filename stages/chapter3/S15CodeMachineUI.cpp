@@ -14,9 +14,24 @@ constexpr const char* kSceneFile = "layer_code_machine.csb";
 
 bool S15CodeMachineUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
+    return createUINode();
+}
+
+bool S15CodeMachineUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
+    setBTsEvent();
+    setSureBTEvent();
+    setCloseBTEvent();
+    return true;
+}
+
+void S15CodeMachineUI::setBTsEvent()
+{
     // A pressed button stays in for the rest of the opening; each key is
     // tagged with its number.
     onNumberedRelease("Button_%d", 1, BUTTONS, [this](engine::ui::Widget* button) {
@@ -24,16 +39,23 @@ bool S15CodeMachineUI::init(Stage15* stage)
         if (!isButtonPressed(button->getTag()))
             m_pressed.add(button->getTag());
     });
+}
+
+void S15CodeMachineUI::setSureBTEvent()
+{
     onRelease("EnterButton", [this](engine::ui::Widget*) {
         if (isAllRight())
             m_stage->doSuccessCodeMachine();
         closeWith(TAP_SOUND);
     });
+}
+
+void S15CodeMachineUI::setCloseBTEvent()
+{
     onRelease("CodeCloseBT", [this](engine::ui::Widget*) {
         m_stage->setTouchEnable(true);
         closeWith(CLOSE_SOUND);
     });
-    return true;
 }
 
 bool S15CodeMachineUI::isButtonPressed(int button) const

@@ -24,7 +24,12 @@ public:
     bool isAllRight() const;
 
 private:
-    // Whether the button (1 to 9) is in.
+    bool createUINode();
+    void setBTsEvent();
+    void setSureBTEvent();
+    void setCloseBTEvent();
+    // Whether the button (1 to 9) is in: the nine flags of the machine are
+    // the entry's buttons.
     bool isButtonPressed(int button) const;
 
     Stage15* m_stage = nullptr;

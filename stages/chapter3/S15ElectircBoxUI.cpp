@@ -11,7 +11,6 @@
 namespace {
 
 constexpr const char* kSceneFile = "layer_electric_box.csb";
-constexpr const char* kTouchParent = "TouchParent";
 constexpr int kSliders = 3;
 // A slider nearer than this to its contact is on it.
 constexpr float kContactReach = 10;
@@ -21,28 +20,45 @@ constexpr float kSuccessDelay = 1.0f;
 
 bool S15ElectircBoxUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
-    if (engine::Node* third = findNode("Slider3"); third != nullptr && stage->getStepMgr().isDone("INSTALL_LINKER")) {
+    return createUINode();
+}
+
+bool S15ElectircBoxUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
+    if (engine::Node* third = findNode("Slider3"); third != nullptr && m_stage->getStepMgr().isDone("INSTALL_LINKER")) {
         m_isLinkerInstalled = true;
         third->setVisible(true);
     }
-    closeOn("ElectricBoxCloseBT", CLOSE_SOUND, [this] { return m_touchEnabled; });
+    setCloseBTEvent();
     return true;
+}
+
+void S15ElectircBoxUI::setCloseBTEvent()
+{
+    closeOn("ElectricBoxCloseBT", CLOSE_SOUND, [this] { return m_touchEnabled; });
 }
 
 void S15ElectircBoxUI::onEnter()
 {
     PuzzleDialog::onEnter();
-    takeTouches();
+    m_touchListener = takeTouches();
+}
+
+engine::Vec2 S15ElectircBoxUI::getTouchPoint(engine::Touch* touch)
+{
+    return touchIn("TouchParent", touch);
 }
 
 bool S15ElectircBoxUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_touchEnabled)
         return true;
-    const engine::Vec2 point = touchIn(kTouchParent, touch);
+    const engine::Vec2 point = getTouchPoint(touch);
     // The third slider takes no touch until the linker is in.
     const int usable = m_isLinkerInstalled ? kSliders : kSliders - 1;
     for (int n = 1; n <= usable; ++n) {
@@ -60,7 +76,7 @@ void S15ElectircBoxUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event
 {
     if (m_draggedSlider == nullptr)
         return;
-    const float x = touchIn(kTouchParent, touch).x;
+    const float x = getTouchPoint(touch).x;
     engine::Node* low = UIHelper::getChild(this, format("Slider%dMinPoint", m_draggedSliderNo));
     engine::Node* high = UIHelper::getChild(this, format("Slider%dMaxPoint", m_draggedSliderNo));
     const float minX = low != nullptr ? low->getPositionX() : x;

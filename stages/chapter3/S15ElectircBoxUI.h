@@ -24,6 +24,10 @@ public:
     bool isRight();
 
 private:
+    bool createUINode();
+    void setCloseBTEvent();
+    // The touch among the sliders, in the space of their parent.
+    engine::Vec2 getTouchPoint(engine::Touch* touch);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -37,4 +41,5 @@ private:
     engine::Node* m_draggedSlider = nullptr;
     // 1 to 3, 0 for none.
     int m_draggedSliderNo = 0;
+    engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
 };

@@ -97,9 +97,14 @@ void S15GearBoxUI::turnGearNode(const std::string& node, const std::string& file
     if (target == nullptr)
         return;
     target->setVisible(true);
-    // The stage's timelines post their frame events for everyone.
-    if (engine::Timeline* turning = m_stage->createActionTimeline(file + ".csb", "", true))
+    if (engine::Timeline* turning = createActionTimeline(file + ".csb"))
         target->runAction(turning);
+}
+
+engine::Timeline* S15GearBoxUI::createActionTimeline(const std::string& file)
+{
+    // Made as the stage makes its own, so everyone hears its frame events.
+    return m_stage->createActionTimeline(file, "", true);
 }
 
 engine::Vec2 S15GearBoxUI::getTouchPoint(engine::Touch* touch)

@@ -41,9 +41,13 @@ private:
     bool createUINode();
     void setGearsPost();
     void setCloseBTEvent();
-    // Shows the node and turns it with the looping timeline of `file`, whose
-    // frame events everyone hears.
+    // Shows the node and turns it with the looping timeline of `file` (no
+    // extension). Not named runTimelineAction: the stage's operation of that
+    // name takes a timeline row, and the data check reads both by name.
     void turnGearNode(const std::string& node, const std::string& file);
+    // The scene file's timeline, looping from its start, its frame events
+    // posted as NOTIFACATION_TIME_LINE_EVENT for everyone, the stage too.
+    engine::Timeline* createActionTimeline(const std::string& file);
     engine::Vec2 getTouchPoint(engine::Touch* touch);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;

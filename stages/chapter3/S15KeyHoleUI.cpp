@@ -23,19 +23,31 @@ S15KeyHoleUI::~S15KeyHoleUI()
 
 bool S15KeyHoleUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
+    return createUINode();
+}
+
+bool S15KeyHoleUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
     for (int k = 1; k <= kLocks; ++k) {
         engine::Node* lock = findNode(format("KeyLock%d", k));
         if (lock == nullptr)
             return false;
-        lock->setRotation(stage->keyHoleAngles[k - 1]);
+        lock->setRotation(m_stage->keyHoleAngles[k - 1]);
         lock->retain();
         m_keyLocks.push_back(lock);
     }
-    closeOn("KeyHoleCloseBT");
+    setCloseBTEvent();
     return true;
+}
+
+void S15KeyHoleUI::setCloseBTEvent()
+{
+    closeOn("KeyHoleCloseBT");
 }
 
 void S15KeyHoleUI::onEnter()
@@ -49,13 +61,20 @@ engine::Vec2 S15KeyHoleUI::getTouchPoint(engine::Touch* touch)
     return touchIn(kTouchParent, touch);
 }
 
+float S15KeyHoleUI::getkeyTouchRotat(engine::Touch* touch)
+{
+    const engine::Node* lock = m_grip.held();
+    return lock != nullptr ? DialAngles::touchAngle(lock->getPosition(), getTouchPoint(touch)) : 0;
+}
+
 bool S15KeyHoleUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     const engine::Vec2 point = getTouchPoint(touch);
     // Where two boxes overlap the lower number wins.
     for (int k = 0; k < kLocks; ++k)
-        if (m_grip.grab(m_keyLocks[k], point)) {
+        if (m_grip.take(m_keyLocks[k], point)) {
             m_selectedIndex = k + 1;
+            m_grip.keepAngle(getkeyTouchRotat(touch));
             break;
         }
     return true;
@@ -66,15 +85,15 @@ void S15KeyHoleUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
     if (m_grip.held() == nullptr)
         return;
     play("lock_move.mp3");
-    m_grip.follow(getTouchPoint(touch));
+    m_grip.turnTo(getkeyTouchRotat(touch));
 }
 
-void S15KeyHoleUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
+void S15KeyHoleUI::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/)
 {
-    doTouchEnd();
+    doTouchEnd(getTouchPoint(touch));
 }
 
-void S15KeyHoleUI::doTouchEnd()
+void S15KeyHoleUI::doTouchEnd(const engine::Vec2& /*point*/)
 {
     engine::Node* lock = m_grip.release();
     if (lock == nullptr)

@@ -28,14 +28,21 @@ public:
     bool isAllRight() const;
 
 private:
+    bool createUINode();
+    void setCloseBTEvent();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void doTouchEnd();
+    // The release: the lock snaps upright when near it, the stage keeps its
+    // angle and learns whether all three stand right. The point is not read.
+    void doTouchEnd(const engine::Vec2& point);
+    // The touch in the space of the locks' parent.
     engine::Vec2 getTouchPoint(engine::Touch* touch);
+    // The touch's angle about the selected lock's centre, growing clockwise.
+    float getkeyTouchRotat(engine::Touch* touch);
 
     Stage15* m_stage = nullptr;
-    // The lock the touch turns, by the touch's angle about its centre.
+    // The selected lock and the touch's angle less its rotation at the grab.
     DialGrip m_grip;
     // 1 to 3 for the selected lock, 0 for none.
     int m_selectedIndex = 0;

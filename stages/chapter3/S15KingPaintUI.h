@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/Grid.h"
+#include "stage/TileBoard.h"
 #include "stage/PuzzleDialog.h"
 
 #include <vector>
@@ -24,17 +24,19 @@ public:
     void onEnter() override;
 
     // Every strip in its own column (true for none).
-    bool isRight() const;
+    bool isRight() const { return m_board.isWhole(); }
 
 private:
+    bool createUINode();
+    void setCloseBTEvent();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // The strip bobs up and down, higher and slower than a Grid's own lift,
     // until its actions stop.
     static void doFloatAction(engine::Node* node);
 
     Stage15* m_stage = nullptr;
-    std::vector<Grid> m_tiles;
-    // The strip that bobs; null for none.
-    Grid* m_selectedTile = nullptr;
+    // The strips, and the one that bobs.
+    TileBoard m_board;
     bool m_isTouchEnabled = false;
+    engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
 };

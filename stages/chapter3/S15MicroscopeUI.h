@@ -17,4 +17,10 @@ public:
     // view, and its close button; false when the file or its timeline cannot
     // be had.
     virtual bool init(Stage15* stage, bool ladybugInside);
+
+private:
+    bool createUINode(bool ladybugInside);
+    void setCloseBT1Event();
+
+    Stage15* m_stage = nullptr;
 };

@@ -116,18 +116,21 @@ void S15MirrorReflectionUI::setCloseBTEvent()
     closeOn("MirrorCloseBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
 }
 
-float S15MirrorReflectionUI::getRoundTouchRotat(engine::Touch* touch) const
+engine::Vec2 S15MirrorReflectionUI::getTouchPoint(engine::Touch* touch)
 {
-    engine::Node* parent = m_selectedMirror->node->getParent();
-    return DialAngles::touchAngle(m_selectedMirror->node->getPosition(),
-                                  parent->convertToNodeSpace(touch->getLocation()));
+    return touchIn(kMirrorParent, touch);
+}
+
+float S15MirrorReflectionUI::getRoundTouchRotat(engine::Touch* touch)
+{
+    return DialAngles::touchAngle(m_selectedMirror->node->getPosition(), getTouchPoint(touch));
 }
 
 bool S15MirrorReflectionUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isTouchEnabled)
         return true;
-    const engine::Vec2 point = touchIn(kMirrorParent, touch);
+    const engine::Vec2 point = getTouchPoint(touch);
     for (Mirror& mirror : m_mirrors) {
         if (!DialGrip::holds(mirror.node, point))
             continue;

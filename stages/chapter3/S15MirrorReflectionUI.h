@@ -55,7 +55,10 @@ private:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    float getRoundTouchRotat(engine::Touch* touch) const;
+    // The touch in the space of the mirrors' parent.
+    engine::Vec2 getTouchPoint(engine::Touch* touch);
+    // The touch's angle about the selected mirror, growing clockwise.
+    float getRoundTouchRotat(engine::Touch* touch);
     void doMirror1Action();
     void setBeganLight();
     void setEndLight();

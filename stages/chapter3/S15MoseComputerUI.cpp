@@ -53,9 +53,16 @@ constexpr int kAnswer[S15MoseComputerUI::LETTERS] = {11, 1, 14, 15, 16};
 
 bool S15MoseComputerUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
+    return createUINode();
+}
+
+bool S15MoseComputerUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
     setPointBTEvent();
     setLineBTEvent();
     setSureBTEvent();
@@ -155,14 +162,23 @@ int S15MoseComputerUI::getTextType() const
     return 0;
 }
 
-void S15MoseComputerUI::displayText()
+std::string S15MoseComputerUI::getText(int /*unused*/) const
 {
     const TextStruct& slot = m_textSlots[m_letterIndex];
     for (const auto& letter : kLetters)
-        if (letter.code == slot.code) {
-            slot.node->setString(std::string(1, letter.letter));
-            slot.node->setVisible(true);
-        }
+        if (letter.code == slot.code)
+            return std::string(1, letter.letter);
+    return "";
+}
+
+void S15MoseComputerUI::displayText()
+{
+    const std::string letter = getText(m_letterIndex);
+    if (letter.empty())
+        return;
+    const TextStruct& slot = m_textSlots[m_letterIndex];
+    slot.node->setString(letter);
+    slot.node->setVisible(true);
 }
 
 void S15MoseComputerUI::resetSpriteTexts()

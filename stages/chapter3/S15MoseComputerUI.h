@@ -2,6 +2,7 @@
 
 #include "stage/PuzzleDialog.h"
 
+#include <string>
 #include <vector>
 
 class Stage15;
@@ -39,10 +40,14 @@ public:
 
     // The letter the symbols on show spell, by its code; 0 for none.
     int getTextType() const;
+    // The letter of the place at the letter index, as a one-letter string;
+    // empty for none. The argument is not read.
+    std::string getText(int unused) const;
     // The five letters are the word's.
     bool isAllRight() const;
 
 private:
+    bool createUINode();
     void setPointBTEvent();
     void setLineBTEvent();
     void setSureBTEvent();

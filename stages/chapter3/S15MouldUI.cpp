@@ -53,9 +53,16 @@ S15MouldUI::~S15MouldUI()
 
 bool S15MouldUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
+    return createUINode();
+}
+
+bool S15MouldUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
     if (engine::Node* panels = findNode("MouldBigPanel"))
         panels->setVisible(isInstalled());
     setMouldVectors();

@@ -41,6 +41,7 @@ public:
     const MouldPanel& getPanel(int number) const { return m_mouldPanels[number - 1]; }
 
 private:
+    bool createUINode();
     void setMouldVectors();
     void setMoulds();
     void setCloseBTEvent();

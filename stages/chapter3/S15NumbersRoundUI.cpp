@@ -27,9 +27,16 @@ S15NumbersRoundUI::~S15NumbersRoundUI()
 
 bool S15NumbersRoundUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
+    return createUINode();
+}
+
+bool S15NumbersRoundUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
     for (int k = 0; k < RINGS; ++k) {
         engine::Node* ring = findNode(format("Round%d", k + kFirstRing));
         if (ring == nullptr)
@@ -72,11 +79,22 @@ void S15NumbersRoundUI::onEnter()
     takeTouches();
 }
 
+engine::Vec2 S15NumbersRoundUI::getTouchPoint(engine::Touch* touch)
+{
+    return touchIn(kRingParent, touch);
+}
+
+float S15NumbersRoundUI::getRoundTouchRotat(engine::Touch* touch)
+{
+    const engine::Node* ring = m_grip.held();
+    return ring != nullptr ? DialAngles::touchAngle(ring->getPosition(), getTouchPoint(touch)) : 0;
+}
+
 bool S15NumbersRoundUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     // Only the lit ring turns.
-    if (m_isTouchEnabled)
-        m_grip.grab(m_rings[m_selectedIndex], touchIn(kRingParent, touch));
+    if (m_isTouchEnabled && m_grip.take(m_rings[m_selectedIndex], getTouchPoint(touch)))
+        m_grip.keepAngle(getRoundTouchRotat(touch));
     return true;
 }
 
@@ -86,7 +104,7 @@ void S15NumbersRoundUI::onTouchMoved(engine::Touch* touch, engine::Event* /*even
         return;
     // At every move, left to play out.
     play("turns_recharged_loop.mp3");
-    m_grip.follow(touchIn(kRingParent, touch));
+    m_grip.turnTo(getRoundTouchRotat(touch));
 }
 
 void S15NumbersRoundUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)

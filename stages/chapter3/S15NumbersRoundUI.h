@@ -31,12 +31,17 @@ public:
     bool isAllRight() const;
 
 private:
+    bool createUINode();
     void setSelectBTEvent();
     void setCloseBTEvent();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void doTouchEnd();
+    // The touch in the space of the rings' parent.
+    engine::Vec2 getTouchPoint(engine::Touch* touch);
+    // The touch's angle about the turning ring's centre, growing clockwise.
+    float getRoundTouchRotat(engine::Touch* touch);
     // Each light shown exactly when its ring is the lit one.
     void showLights();
 
@@ -44,7 +49,7 @@ private:
     // "Round2" to "Round4", held while the dialog lives.
     std::vector<engine::Node*> m_rings;
     int m_selectedIndex = 0;
-    // The ring the touch turns, by the touch's angle about its centre.
+    // The turning ring and the touch's angle less its rotation at the grab.
     DialGrip m_grip;
     // Off once the rings are right: touches and buttons are dead then.
     bool m_isTouchEnabled = true;

@@ -47,10 +47,25 @@ const char* stationOf(int post, int angle)
 
 bool S15Scene3DoorUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
+    return createUINode();
+}
+
+bool S15Scene3DoorUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
     m_disc = findNode("ToScene3Round");
+    if (m_disc == nullptr || !setVects())
+        return false;
+    setCloseBTEvent();
+    return true;
+}
+
+bool S15Scene3DoorUI::setVects()
+{
     const struct {
         const char* name;
         int direction;
@@ -62,11 +77,27 @@ bool S15Scene3DoorUI::init(Stage15* stage)
             return false;
         m_sliders.push_back(SliderStruct{start.direction, start.post, node, node->getParent(), 0, 0});
     }
-    if (m_disc == nullptr)
-        return false;
     m_slideThreshold = kSlideShare * m_sliders[0].node->getContentSize().height;
-    closeOn("ToScene3CloseBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
     return true;
+}
+
+void S15Scene3DoorUI::setCloseBTEvent()
+{
+    closeOn("ToScene3CloseBT", CLOSE_SOUND, [this] { return m_isTouchEnabled; });
+}
+
+engine::Vec2 S15Scene3DoorUI::getTouchPoint(engine::Touch* touch, const engine::Node* node) const
+{
+    const engine::Node* space = node != nullptr ? node : m_disc->getParent();
+    return space->convertToNodeSpace(touch->getLocation());
+}
+
+void S15Scene3DoorUI::setTouchBeganRotatDifference(engine::Touch* touch)
+{
+    const float angle = getRoundTouchRotat(touch);
+    m_discGrabOffset = angle - m_disc->getRotation();
+    for (SliderStruct& slider : m_sliders)
+        slider.containerGrabOffset = angle - slider.parent->getRotation();
 }
 
 void S15Scene3DoorUI::onEnter()
@@ -77,8 +108,7 @@ void S15Scene3DoorUI::onEnter()
 
 float S15Scene3DoorUI::getRoundTouchRotat(engine::Touch* touch) const
 {
-    const engine::Vec2 point = m_disc->getParent()->convertToNodeSpace(touch->getLocation());
-    const float angle = DialAngles::touchAngle(m_disc->getPosition(), point);
+    const float angle = DialAngles::touchAngle(m_disc->getPosition(), getTouchPoint(touch, nullptr));
     return angle < 0 ? angle + kFullTurn : angle;
 }
 
@@ -102,7 +132,7 @@ bool S15Scene3DoorUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*
         return true;
     m_canSlide = true;
     for (const SliderStruct& slider : m_sliders) {
-        const engine::Vec2 point = slider.parent->convertToNodeSpace(touch->getLocation());
+        const engine::Vec2 point = getTouchPoint(touch, slider.parent);
         if (DialGrip::holds(slider.node, point)) {
             m_activeNode = slider.node;
             m_touchKind = 2;
@@ -110,15 +140,11 @@ bool S15Scene3DoorUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*
             return true;
         }
     }
-    const engine::Vec2 point = m_disc->getParent()->convertToNodeSpace(touch->getLocation());
-    if (!DialGrip::holds(m_disc, point))
+    if (!DialGrip::holds(m_disc, getTouchPoint(touch, nullptr)))
         return true;
     m_activeNode = m_disc;
     m_touchKind = 1;
-    const float angle = getRoundTouchRotat(touch);
-    m_discGrabOffset = angle - m_disc->getRotation();
-    for (SliderStruct& slider : m_sliders)
-        slider.containerGrabOffset = angle - slider.parent->getRotation();
+    setTouchBeganRotatDifference(touch);
     return true;
 }
 
@@ -131,7 +157,7 @@ void S15Scene3DoorUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*
         if (m_discAngle % 90 != 0)
             return;
         const SliderStruct& slider = getSliderStruct(true);
-        const engine::Vec2 drag = slider.parent->convertToNodeSpace(touch->getLocation()) - m_touchBeganPoint;
+        const engine::Vec2 drag = getTouchPoint(touch, slider.parent) - m_touchBeganPoint;
         if (std::fabs(drag.y) > m_slideThreshold) {
             play("gears_move.mp3");
             doSliderMove(drag);

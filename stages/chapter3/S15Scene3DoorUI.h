@@ -49,6 +49,15 @@ public:
     bool isRight() const;
 
 private:
+    bool createUINode();
+    // The two sliders at their start; false when one is missing.
+    bool setVects();
+    void setCloseBTEvent();
+    // The touch in the space of `node`, or of the disc's parent
+    // ("ToScene3RoundParent") for null.
+    engine::Vec2 getTouchPoint(engine::Touch* touch, const engine::Node* node) const;
+    // The disc's grab offset, and each slider container's, at a disc touch.
+    void setTouchBeganRotatDifference(engine::Touch* touch);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -8,8 +8,18 @@ constexpr const char* kSceneFile = "layer_star_location.csb";
 
 bool S15StarLocationUI::init()
 {
+    return createUINode();
+}
+
+bool S15StarLocationUI::createUINode()
+{
     if (!initDialog(kSceneFile))
         return false;
-    closeOn("StarLocationCloseBT");
+    setCloseBTEvent();
     return true;
+}
+
+void S15StarLocationUI::setCloseBTEvent()
+{
+    closeOn("StarLocationCloseBT");
 }

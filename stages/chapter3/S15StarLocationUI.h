@@ -13,4 +13,8 @@ public:
     // "layer_star_location.csb" over the dialog, and its close button; false when
     // the file cannot be loaded.
     bool init() override;
+
+private:
+    bool createUINode();
+    void setCloseBTEvent();
 };

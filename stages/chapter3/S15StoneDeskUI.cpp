@@ -12,9 +12,16 @@ constexpr const char* kSceneFile = "layer_stone_desk.csb";
 
 bool S15StoneDeskUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
+    return createUINode();
+}
+
+bool S15StoneDeskUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
     // The pieces as they stand now; the view does not follow later changes.
     const std::pair<const char*, bool> pieces[] = {{"CrownInStone", m_stage->isCrownPlaced},
                                                    {"SceptreInStone", m_stage->isSceptrePlaced},
@@ -22,6 +29,11 @@ bool S15StoneDeskUI::init(Stage15* stage)
     for (const auto& [name, placed] : pieces)
         if (engine::Node* piece = findNode(name); piece != nullptr && placed)
             piece->setVisible(true);
-    closeOn("StoneDeskCloseBT");
+    setCloseBTEvent();
     return true;
+}
+
+void S15StoneDeskUI::setCloseBTEvent()
+{
+    closeOn("StoneDeskCloseBT");
 }

@@ -17,5 +17,8 @@ public:
     virtual bool init(Stage15* stage);
 
 private:
+    bool createUINode();
+    void setCloseBTEvent();
+
     Stage15* m_stage = nullptr;
 };

@@ -33,15 +33,22 @@ S15TelescopeUI::~S15TelescopeUI()
 
 bool S15TelescopeUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
+    return createUINode();
+}
+
+bool S15TelescopeUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
     // The rings start where the key-hole locks stand and are never written back.
     for (int k = 1; k <= kRings; ++k) {
         engine::Node* ring = findNode(format("Round%d", k));
         if (ring == nullptr)
             return false;
-        ring->setRotation(stage->keyHoleAngles[k - 1]);
+        ring->setRotation(m_stage->keyHoleAngles[k - 1]);
         ring->retain();
         m_rings.push_back(ring);
     }
@@ -84,12 +91,25 @@ void S15TelescopeUI::onEnter()
     takeTouches();
 }
 
+engine::Vec2 S15TelescopeUI::getTouchPoint(engine::Touch* touch)
+{
+    return touchIn(kRingParent, touch);
+}
+
+float S15TelescopeUI::getRoundTouchRotat(engine::Touch* touch)
+{
+    const engine::Node* ring = m_grip.held();
+    return ring != nullptr ? DialAngles::touchAngle(ring->getPosition(), getTouchPoint(touch)) : 0;
+}
+
 bool S15TelescopeUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
-    const engine::Vec2 point = touchIn(kRingParent, touch);
+    const engine::Vec2 point = getTouchPoint(touch);
     for (engine::Node* ring : m_rings)
-        if (m_grip.grab(ring, point))
+        if (m_grip.take(ring, point)) {
+            m_grip.keepAngle(getRoundTouchRotat(touch));
             break;
+        }
     return true;
 }
 
@@ -100,7 +120,7 @@ void S15TelescopeUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/
     const int sound = play(kTurnSound);
     if (sound != -1)
         m_turnSoundId = static_cast<unsigned>(sound);
-    m_grip.follow(touchIn(kRingParent, touch));
+    m_grip.turnTo(getRoundTouchRotat(touch));
 }
 
 void S15TelescopeUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)

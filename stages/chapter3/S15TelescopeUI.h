@@ -28,17 +28,22 @@ public:
     bool isAllRight() const;
 
 private:
+    bool createUINode();
     void setEyepieceBTEvent();
     void setCloseBTEvent();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void doTouchEnd();
+    // The touch in the space of the rings' parent.
+    engine::Vec2 getTouchPoint(engine::Touch* touch);
+    // The touch's angle about the turning ring's centre, growing clockwise.
+    float getRoundTouchRotat(engine::Touch* touch);
 
     Stage15* m_stage = nullptr;
     // "Round1" and "Round2", held while the dialog lives.
     std::vector<engine::Node*> m_rings;
-    // The ring the touch turns, by the touch's angle about its centre.
+    // The turning ring and the touch's angle less its rotation at the grab.
     DialGrip m_grip;
     // The last start of the turning sound, stopped at every touch's end.
     unsigned m_turnSoundId = 0;

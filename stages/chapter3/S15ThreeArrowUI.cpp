@@ -27,9 +27,16 @@ S15ThreeArrowUI::~S15ThreeArrowUI()
 
 bool S15ThreeArrowUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
+    return createUINode();
+}
+
+bool S15ThreeArrowUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
     for (int k = 1; k <= ARROWS; ++k) {
         engine::Node* arrow = findNode(format("RrrowRound%d", k));
         if (arrow == nullptr)
@@ -52,14 +59,27 @@ void S15ThreeArrowUI::onEnter()
     takeTouches();
 }
 
+engine::Vec2 S15ThreeArrowUI::getTouchPoint(engine::Touch* touch)
+{
+    return touchIn(kArrowParent, touch);
+}
+
+float S15ThreeArrowUI::getRoundTouchRotat(engine::Touch* touch)
+{
+    const engine::Node* arrow = m_grip.held();
+    return arrow != nullptr ? DialAngles::touchAngle(arrow->getPosition(), getTouchPoint(touch)) : 0;
+}
+
 bool S15ThreeArrowUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isTouchEnabled)
         return true;
-    const engine::Vec2 point = touchIn(kArrowParent, touch);
+    const engine::Vec2 point = getTouchPoint(touch);
     for (engine::Node* arrow : m_arrows)
-        if (m_grip.grab(arrow, point))
+        if (m_grip.take(arrow, point)) {
+            m_grip.keepAngle(getRoundTouchRotat(touch));
             break;
+        }
     return true;
 }
 
@@ -70,7 +90,7 @@ void S15ThreeArrowUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*
     const int sound = play(kTurnSound);
     if (sound != -1)
         m_turnSoundId = static_cast<unsigned>(sound);
-    m_grip.follow(touchIn(kArrowParent, touch));
+    m_grip.turnTo(getRoundTouchRotat(touch));
 }
 
 void S15ThreeArrowUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)

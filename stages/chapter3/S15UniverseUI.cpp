@@ -8,12 +8,22 @@ constexpr const char* kSceneFile = "layer_universe.csb";
 
 bool S15UniverseUI::init(bool solved)
 {
+    return createUINode(solved);
+}
+
+bool S15UniverseUI::createUINode(bool solved)
+{
     play(OPEN_SOUND);
     if (!initDialog(kSceneFile))
         return false;
     // The normal sky lies over the solved one.
     if (engine::Node* normal = findNode("NormalUniverse"); normal != nullptr && solved)
         normal->setVisible(false);
-    closeOn("UniverseCloseBT");
+    setCloseBTEvent();
     return true;
+}
+
+void S15UniverseUI::setCloseBTEvent()
+{
+    closeOn("UniverseCloseBT");
 }

@@ -13,4 +13,8 @@ public:
     // "ui_open.mp3" and "layer_universe.csb", the normal sky hidden when
     // `solved`; false when the file cannot be loaded.
     virtual bool init(bool solved);
+
+private:
+    bool createUINode(bool solved);
+    void setCloseBTEvent();
 };

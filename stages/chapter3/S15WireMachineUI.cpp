@@ -32,9 +32,16 @@ std::string cableName(int start, int end)
 
 bool S15WireMachineUI::init(Stage15* stage)
 {
-    if (stage == nullptr || !initDialog(kSceneFile))
+    if (stage == nullptr)
         return false;
     m_stage = stage;
+    return createUINode();
+}
+
+bool S15WireMachineUI::createUINode()
+{
+    if (!initDialog(kSceneFile))
+        return false;
     setWireVects();
     if (m_wires.size() != 2 * PAIRS)
         return false;

@@ -43,6 +43,7 @@ public:
     const Wire& getWire(int id, bool isStart) const { return m_wires[id * 2 + (isStart ? 0 : 1)]; }
 
 private:
+    bool createUINode();
     void setWireVects();
     void setCloseBTEvent();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

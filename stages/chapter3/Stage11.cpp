@@ -29,13 +29,7 @@ constexpr const char* kSwimObjectType = "FloatObj";
 
 Stage11* Stage11::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage11();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage11(), cfg);
 }
 
 bool Stage11::init(const StageCfg& cfg)
@@ -62,16 +56,15 @@ void Stage11::initScene1()
     m_glassPropCount = 0;
     m_ladderTouchSpace = kSpaceLowerFloor;
     m_machinePressCount = 0;
-    for (SceneObj* object : {m_model.getSceneObj("Gloves"), m_model.getSceneObj("Battery"),
-                             m_model.getSceneObj("Space13"), m_model.getSceneObj("EyeGlass")})
-        setObj(object, false, true);
+    setObj("Gloves", false, true);
+    setObj("Battery", false, true);
+    setObj("Space13", false, true);
+    setObj("EyeGlass", false, true);
 }
 
 void Stage11::setActorZorder(int scene)
 {
-    const engine::Node* light = m_model.getCsbNode(format("Scene%dLightNode", scene));
-    if (light != nullptr && m_actor != nullptr)
-        m_actor->setLocalZOrder(light->getLocalZOrder() - 1);
+    putHeroBelow(format("Scene%dLightNode", scene));
 }
 
 void Stage11::zarboTakeLift(const std::string& timelineId, int scene)
@@ -81,8 +74,7 @@ void Stage11::zarboTakeLift(const std::string& timelineId, int scene)
     // rather than hidden for good.
     if (front == nullptr)
         return;
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
+    setHeroVisible(false);
     m_isTouchEnable = false;
     newTimelineNode(front->getParent(), front->getLocalZOrder() - 1, timelineId);
 }
@@ -94,8 +86,7 @@ void Stage11::zarboOutLift(int space, const std::string& objectId)
     if (SceneObj* exit = m_model.getSceneObj(objectId))
         if (exit->obj.node != nullptr)
             m_actor->setPosition(exit->obj.node->getPosition());
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
+    moveHeroToSpace(space);
     m_actor->setVisible(true);
     m_isTouchEnable = true;
 }
@@ -122,8 +113,8 @@ void Stage11::doLadderPush()
 void Stage11::ladderPushEnd(const std::string& /*unused*/, bool pushedRight)
 {
     if (pushedRight) {
-        setObj(m_model.getSceneObj("LadderPush"), true, true);
-        enableTeleporter(m_model.getSceneObj("TP20To25"));
+        setObj("LadderPush", true, true);
+        enableTeleporter("TP20To25", true);
     }
     showActor(kSpaceLadderFoot, kTopZ, 1.0f, "EndPushLadder");
     setActorZorder(2);
@@ -133,7 +124,7 @@ void Stage11::ladderPushEnd(const std::string& /*unused*/, bool pushedRight)
 void Stage11::doUseGasoline()
 {
     doneStep("START_POWER_GENERATOR");
-    clearIntro(m_model.getSceneObj("ElevatorDown"));
+    clearIntro("ElevatorDown");
     m_isTouchEnable = false;
     // One wait, given twice: each run of it lasts the full 0.6 s.
     engine::DelayTime* wait = engine::DelayTime::create(kGeneratorWait);
@@ -149,10 +140,8 @@ void Stage11::doFloat()
     doFloatType();
     if (m_actor == nullptr)
         return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = kSpaceUnderWater;
-    if (const engine::Node* water = m_model.getCsbNode("WaterTankNode"))
-        m_actor->setLocalZOrder(water->getLocalZOrder() - 1);
+    moveHeroToSpace(kSpaceUnderWater);
+    putHeroBelow("WaterTankNode");
     actorBinding("ZarboSwim", true);
     setActorNormalPose("ZarboSwimStand");
     m_actor->chgSkin("Zarbo");
@@ -173,42 +162,6 @@ void Stage11::doSuccessCircuit()
 {
     doneStep("OPEN_ELECTRIC_BOX");
     runTimelineAction("DoorUpOpen");
-    setObj(m_model.getSceneObj("DoorTool"), false, true);
-    setObj(m_model.getSceneObj("DoorUp"), false, true);
-}
-
-void Stage11::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
-
-void Stage11::setObj(SceneObj* object, bool touchable, bool shown)
-{
-    if (object == nullptr)
-        return;
-    object->touchable = touchable;
-    setShown(object->obj.node, shown);
-}
-
-void Stage11::setShown(engine::Node* node, bool shown)
-{
-    if (node != nullptr)
-        node->setVisible(shown);
-}
-
-void Stage11::clearIntro(SceneObj* object)
-{
-    if (object != nullptr)
-        object->obj.Intro.clear();
-}
-
-void Stage11::enableTeleporter(SceneObj* object)
-{
-    if (object != nullptr)
-        object->obj.isTPEnable = true;
-}
-
-void Stage11::sayBriefly(const std::string& textId)
-{
-    showDialogueWithTID(textId, true);
+    setObj("DoorTool", false, true);
+    setObj("DoorUp", false, true);
 }

@@ -2,7 +2,6 @@
 
 #include "stage/Stage.h"
 
-#include <functional>
 #include <string>
 
 // Stage 11: the flooded works.
@@ -79,16 +78,6 @@ private:
     void doFloat();
     // Every object of the lower floor becomes one reached swimming (space 13).
     void doFloatType();
-
-    // Helpers.
-    void runDelayed(float seconds, std::function<void()> then);
-    // Each takes what the model found, and does nothing with null.
-    // The object's touch switched and its node shown or hidden.
-    static void setObj(SceneObj* object, bool touchable, bool shown);
-    static void setShown(engine::Node* node, bool shown);
-    static void clearIntro(SceneObj* object);
-    static void enableTeleporter(SceneObj* object);
-    void sayBriefly(const std::string& textId);
 
     // Arrivals of the lifts, the ladder, the wire and the machine
     // (Stage11Arrivals.cpp).

@@ -38,7 +38,7 @@ void Stage11::checkSceneObj(SceneObj* object)
         zarboTakeLift("ZarboDownToFloor1", 1);
     } else if (obj.ID == "DoorToSecond") {
         if (m_stepMgr.isDone("OPEN_1ST_GATE"))
-            sayBriefly("TID_S_03_01_DOORTO2_MSG");
+            say("TID_S_03_01_DOORTO2_MSG");
         else
             zarboTakeLift("ElevatorScene1DownTo2", 1);
     } else if (obj.ID == "DoorToFirst") {
@@ -54,10 +54,9 @@ void Stage11::checkSceneObj(SceneObj* object)
         arriveAtWire();
     } else if (obj.ID == "TP20To25") {
         if (!m_stepMgr.isDone("PUSH_LADDER")) {
-            sayBriefly("TID_S_04_04_WIRE_INTRO");
+            say("TID_S_04_04_WIRE_INTRO");
         } else if (m_actor != nullptr) {
-            m_actor->lastSpace = m_actor->curSpace;
-            m_actor->curSpace = kSpaceLadderTop;
+            moveHeroToSpace(kSpaceLadderTop);
         }
     } else if (obj.ID == "TP25To20") {
         if (m_actor != nullptr)
@@ -77,13 +76,13 @@ void Stage11::checkSceneObj(SceneObj* object)
     } else if (obj.ID == "EndSwich") {
         if (m_stepMgr.isDone("START_POWER_GENERATOR")) {
             doneStep("OPEN_1ST_GATE");
-            setObj(m_model.getSceneObj("EndSwich"), false, true);
+            setObj("EndSwich", false, true);
             actorBinding("ZarboRotation", true);
             runTimelineAction("EndDoorOpen");
         }
     } else if (obj.ID == "EyeGlass") {
         if (m_stepMgr.isDone("OPEN_1ST_GATE")) {
-            setObj(m_model.getSceneObj("EyeGlass"), false, false);
+            setObj("EyeGlass", false, false);
             if (m_actor != nullptr)
                 m_actor->chgSkin("Swim");
             doneStep("PUT_ON_DIVING_SUIT");
@@ -92,7 +91,7 @@ void Stage11::checkSceneObj(SceneObj* object)
         }
     } else if (obj.ID == "TP20To21") {
         if (!obj.isTPEnable)
-            sayBriefly("TID_S_03_01_DOORDOWN_INTRO");
+            say("TID_S_03_01_DOORDOWN_INTRO");
     } else if (obj.ID == "SuccessPoint") {
         showSuccessedUI();
     }
@@ -105,7 +104,7 @@ void Stage11::arriveAtElevatorDown()
         zarboTakeLift("ZarboUpToFloor2", 1);
         doneStep("TAKE_ELEVATOR");
     } else if (gateOpen) {
-        sayBriefly("TID_S_03_01_DOORTO2_MSG");
+        say("TID_S_03_01_DOORTO2_MSG");
     }
 }
 
@@ -119,7 +118,7 @@ void Stage11::arriveAtLadder()
         return;
     }
     m_isTouchEnable = false;
-    setObj(m_model.getSceneObj("LadderPush"), false, true);
+    setObj("LadderPush", false, true);
     gotoSceneObj("StartPushLadder");
 }
 
@@ -133,12 +132,12 @@ void Stage11::arriveAtWire()
         return;
     }
     SoundMgr::getInstance()->playEffect("electricity_ok.mp3");
-    setObj(m_model.getSceneObj("WireBroken"), false, false);
+    setObj("WireBroken", false, false);
     removeCsbNode("ElectricNode");
-    setShown(m_model.getCsbNode("WireOk"), true);
+    showNode("WireOk", true);
     m_model.eraseProp("Gloves");
     doneStep("CONNECT_WIRE");
-    clearIntro(m_model.getSceneObj("DoorDownButton"));
+    clearIntro("DoorDownButton");
     if (m_actor != nullptr)
         m_actor->chgSkin("Glove");
     actorBinding("ZarboWiring", true);
@@ -152,9 +151,9 @@ void Stage11::arriveAtDoorDownButton()
         return;
     }
     SoundMgr::getInstance()->playEffect("switch_on.mp3");
-    setObj(m_model.getSceneObj("DoorDownButton"), false, true);
+    setObj("DoorDownButton", false, true);
     runTimelineAction("DoorDownOpen");
-    setObj(m_model.getSceneObj("DoorDown"), false, true);
+    setObj("DoorDown", false, true);
 }
 
 void Stage11::arriveAtToolbox()
@@ -167,24 +166,23 @@ void Stage11::arriveAtToolbox()
     m_propMgr.setFrom("Stick", "ToolboxClose");
     // Hidden, yet still touchable: the open box shows in its place.
     if (SceneObj* box = m_model.getSceneObj("ToolboxClose"))
-        setShown(box->obj.node, false);
-    setShown(m_model.getCsbNode("ToolboxOpen"), true);
+        showNode(box->obj.node, false);
+    showNode("ToolboxOpen", true);
 }
 
 void Stage11::arriveAtMachineSwitch()
 {
     if (!m_stepMgr.isDone("INSERT_BATTERY") || m_machinePressCount >= kMachineRuns)
         return;
-    if (m_actor != nullptr)
-        m_actor->setScaleX(-1);
+    setHeroScaleX(-1);
     SoundMgr::getInstance()->playEffect("digging_work.mp3");
     actorBinding("ZarboTouch", true);
-    setObj(m_model.getSceneObj("MachineSwich"), false, true);
+    setObj("MachineSwich", false, true);
     ++m_machinePressCount;
     runTimelineAction("ExcavatingMachinery");
     if (m_machinePressCount == kMachineRuns) {
         doneStep("CLEAN_UP_BRICK");
-        enableTeleporter(m_model.getSceneObj("TP11To12"));
-        setObj(m_model.getSceneObj("MachineSwich"), false, true);
+        enableTeleporter("TP11To12", true);
+        setObj("MachineSwich", false, true);
     }
 }

@@ -5,7 +5,6 @@
 
 #include "foundation/Format.h"
 #include "foundation/SoundMgr.h"
-#include "stage/Actor.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
@@ -32,13 +31,13 @@ void Stage11::getPropCallback(Prop* prop)
         if (++m_glassPropCount == kGlassProps)
             doneStep("SMASH_WINDOWS");
     } else if (def.ID == "Gasoline") {
-        setShown(m_model.getCsbNode("Gasoline1"), false);
+        showNode("Gasoline1", false);
         doneStep("GET_GASOLINE");
     } else if (def.ID == "Stick") {
         m_isToolboxEmpty = true;
-        setObj(m_model.getSceneObj("ToolboxClose"), false, false);
-        setShown(m_model.getCsbNode("ToolboxOpen"), false);
-        setShown(m_model.getCsbNode("ToolboxEmpty"), true);
+        setObj("ToolboxClose", false, false);
+        showNode("ToolboxOpen", false);
+        showNode("ToolboxEmpty", true);
         doneStep("GET_SPANNER");
     }
 }
@@ -48,27 +47,26 @@ void Stage11::usePropCallback(Prop* prop)
     const PropDef& def = prop->def;
     if (def.ID == "Hammer") {
         runTimelineAction("GlassBroken");
-        setObj(m_model.getSceneObj("PropGlass"), false, true);
-        setObj(m_model.getSceneObj("Gloves"), true, true);
-        setObj(m_model.getSceneObj("Battery"), true, true);
+        setObj("PropGlass", false, true);
+        setObj("Gloves", true, true);
+        setObj("Battery", true, true);
     } else if (def.ID == "Shovel") {
         SoundMgr::getInstance()->playEffect("shovel.mp3");
-        setObj(m_model.getSceneObj("GrundBroken"), false, true);
-        setShown(m_model.getCsbNode("GrundBroken1"), false);
+        setObj("GrundBroken", false, true);
+        showNode("GrundBroken1", false);
         doneStep("DIG_HOLE");
     } else if (def.ID == "Stick") {
         runTimelineAction("ToolDoorOpen");
-        clearIntro(m_model.getSceneObj("DoorTool"));
+        clearIntro("DoorTool");
     } else if (def.ID == "Gasoline") {
         doUseGasoline();
-        if (SceneObj* generator = m_model.getSceneObj("Generator"))
-            generator->obj.Intro = localString("TID_S_03_01_ENGINE_INTRO");
+        setObjIntro("Generator", "TID_S_03_01_ENGINE_INTRO");
     } else if (def.ID == "Battery") {
         SoundMgr::getInstance()->playEffect("powerup.mp3");
         doneStep("INSERT_BATTERY");
-        setShown(m_model.getCsbNode("UseBattery"), true);
-        setObj(m_model.getSceneObj("MachineBattery"), false, true);
-        clearIntro(m_model.getSceneObj("MachineSwich"));
+        showNode("UseBattery", true);
+        setObj("MachineBattery", false, true);
+        clearIntro("MachineSwich");
     }
 }
 
@@ -99,7 +97,7 @@ void Stage11::timelineEventCallback(const std::string& event)
     } else if (event == "LadderToLeftCallBack") {
         ladderPushEnd("", false);
     } else if (event == "LadderPushWrongOverCallBack") {
-        setObj(m_model.getSceneObj("LadderPush"), true, true);
+        setObj("LadderPush", true, true);
     } else if (event == "LadderPushRightOverCallBack") {
         ladderPushEnd("", true);
     } else if (event == "ZarboWiringFirstHandCallBack") {
@@ -116,35 +114,35 @@ void Stage11::timelineEventCallback(const std::string& event)
     } else if (event == "ZarboElectricDeadOverCallBack") {
         showFailedUI();
     } else if (event == "DoorOpenDownOverCallBack") {
-        enableTeleporter(m_model.getSceneObj("TP20To21"));
+        enableTeleporter("TP20To21", true);
         doneStep("OPEN_DOOR_2_1");
     } else if (event == "DoorToolOpenCallBack") {
         m_isCircuitReady = true;
     } else if (event == "DoorOpenUpOverCallBack") {
-        enableTeleporter(m_model.getSceneObj("TP23To24"));
+        enableTeleporter("TP23To24", true);
     } else if (event == "DoorElevatorOpenOverCallBack") {
         runDelayed(kBackCutDelay, [this] {
             S11ChgScene(1, 2);
             m_isTouchEnable = true;
-            sayBriefly("TID_S_03_01_BACK_MSG");
+            say("TID_S_03_01_BACK_MSG");
         });
     } else if (event == "ExcavatingMachineryOverCallBack") {
         if (m_machinePressCount <= kMachineRuns)
-            setShown(m_model.getCsbNode(format("Garbage%d", m_machinePressCount)), false);
+            showNode(format("Garbage%d", m_machinePressCount), false);
         if (m_machinePressCount != kMachineRuns)
-            setObj(m_model.getSceneObj("MachineSwich"), true, true);
+            setObj("MachineSwich", true, true);
     } else if (event == "DoorEndOverCallBack") {
         actorRestoreNormalPose();
         m_waterLoopId = SoundMgr::getInstance()->playEffect("water_loop.mp3", true);
         if (engine::Node* upperFloor = m_model.getCsbNode("floor_2"))
             newTimelineNode(upperFloor->getParent(), upperFloor->getLocalZOrder() - 1, "WaterIn");
-        setObj(m_model.getSceneObj("Space13"), true, true);
-        setObj(m_model.getSceneObj("Space10"), false, true);
+        setObj("Space13", true, true);
+        setObj("Space10", false, true);
     } else if (event == "WaterInOverCallBack") {
         runTimelineAction("WaterTankOpen");
         SoundMgr::getInstance()->stopEffect(static_cast<unsigned>(m_waterLoopId), "");
         SoundMgr::getInstance()->playEffect("water_loop2.mp3", true);
     } else if (event == "WaterTankOpenOverCallBack") {
-        setObj(m_model.getSceneObj("EyeGlass"), true, true);
+        setObj("EyeGlass", true, true);
     }
 }

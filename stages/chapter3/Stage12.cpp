@@ -19,13 +19,7 @@ constexpr int kSharkSpace = 22;
 
 Stage12* Stage12::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage12();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage12(), cfg);
 }
 
 bool Stage12::init(const StageCfg& cfg)
@@ -94,7 +88,7 @@ void Stage12::updateJellyFish()
 
 void Stage12::updateShark()
 {
-    if (m_actor == nullptr || m_actor->curSpace != kSharkSpace || m_stepMgr.isDone("USE_INKFISH"))
+    if (!isHeroInSpace(kSharkSpace) || m_stepMgr.isDone("USE_INKFISH"))
         return;
     const engine::Node* attackPoint = m_model.getCsbNode("SharkEatPT");
     // Exactly at the point he is still safe.
@@ -102,23 +96,12 @@ void Stage12::updateShark()
         return;
     cleanAI();
     m_isLock = true;
-    setShown(m_model.getCsbNode("SharkSwimNode"), false);
+    showNode("SharkSwimNode", false);
     newActorTimelineNode("ZarboEatByShark");
-}
-
-void Stage12::setShown(engine::Node* node, bool shown)
-{
-    if (node != nullptr)
-        node->setVisible(shown);
 }
 
 void Stage12::fadeHighlight(SceneObj* object)
 {
     if (object != nullptr)
         object->touchEnd();
-}
-
-void Stage12::sayBriefly(const std::string& textId)
-{
-    showDialogueWithTID(textId, true);
 }

@@ -57,16 +57,12 @@ private:
     // the ink cloud hides him.
     void updateShark();
 
-    // Helpers; the first two take what the model found and do nothing
-    // with null.
-    static void setShown(engine::Node* node, bool shown);
-    // The object's touch highlight fades.
+    // The object's touch highlight fades; nothing with null.
     static void fadeHighlight(SceneObj* object);
-    void sayBriefly(const std::string& textId);
 
     // Arrivals that do more than one thing (Stage12Arrivals.cpp).
     void arriveAtShelter();
-    void arriveAtTeleporter(const SceneObj::Obj& teleporter);
+    void arriveAtTeleporter(const SceneObj* teleporter);
     void arriveAtBottlePlace();
     void arriveAtCatchBottle();
     void arriveAtRock(bool first);

@@ -63,7 +63,7 @@ void Stage12::checkSceneObj(SceneObj* object)
     } else if (obj.ID == "S2Window_2") {
         showActor(kSpaceOutsideWreck, "PT_2_3");
     } else if (obj.Type == "Teleporter") {
-        arriveAtTeleporter(obj);
+        arriveAtTeleporter(object);
     } else if (obj.ID == "PutBottlePT") {
         arriveAtBottlePlace();
     } else if (obj.ID == "CatchBottle") {
@@ -94,23 +94,20 @@ void Stage12::checkSceneObj(SceneObj* object)
 void Stage12::arriveAtShelter()
 {
     if (!m_stepMgr.isDone("PICK_OXYGEN"))
-        sayBriefly("TID_S_03_02_SHELTER1_MSG");
+        say("TID_S_03_02_SHELTER1_MSG");
     else if (!m_stepMgr.isDone("USE_BOTTLE_JELLY"))
-        sayBriefly("TID_S_03_02_SHELTER2_MSG");
+        say("TID_S_03_02_SHELTER2_MSG");
     else
         chgScene(4);
 }
 
-void Stage12::arriveAtTeleporter(const SceneObj::Obj& teleporter)
+void Stage12::arriveAtTeleporter(const SceneObj* teleporter)
 {
     const bool teleporterScene =
         std::find(std::begin(kTeleporterScenes), std::end(kTeleporterScenes), m_curScene) !=
         std::end(kTeleporterScenes);
-    if (!teleporterScene || !teleporter.isTPEnable || m_actor == nullptr)
-        return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = teleporter.DestSpace;
-    nextAI();
+    if (teleporterScene && teleporter->obj.isTPEnable)
+        passTeleporter(teleporter);
 }
 
 void Stage12::arriveAtBottlePlace()
@@ -118,7 +115,7 @@ void Stage12::arriveAtBottlePlace()
     if (m_model.isPropActive("BottleWithShrink")) {
         useProp("BottleWithShrink", false);
         setObj("Jelly", false, true);
-        setShown(m_model.getCsbNode("ShrinkInBottleNode"), true);
+        showNode("ShrinkInBottleNode", true);
         runTimelineAction("JellyfishHunt");
         doneStep("PLACE_BAIT");
         setObj("CatchBottle", false, true);
@@ -133,8 +130,7 @@ void Stage12::arriveAtBottlePlace()
 void Stage12::arriveAtCatchBottle()
 {
     const char* given = m_stepMgr.isDone("PLACE_BAIT") ? "BottleWithJelly" : "Bottle";
-    if (Prop* prop = m_propMgr.createProp(given))
-        m_model.pushBackProp(prop);
+    giveProp(given);
     setObj("CatchBottle", false, false);
 }
 
@@ -160,7 +156,6 @@ void Stage12::arriveAtRock(bool first)
 
 void Stage12::takeShrimp()
 {
-    if (Prop* shrimp = m_propMgr.createProp("Shrink"))
-        m_model.pushBackProp(shrimp);
+    giveProp("Shrink");
     setShrimpTouchEnabled(false, false);
 }

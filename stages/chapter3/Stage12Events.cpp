@@ -29,13 +29,13 @@ void Stage12::getPropCallback(Prop* prop)
     } else if (id == "InkFish") {
         doneStep("PICK_INKFISH");
     } else if (id == "Shrink") {
-        setShown(m_model.getCsbNode("ShrinkSwimNode"), false);
+        showNode("ShrinkSwimNode", false);
         doneStep("PICK_SHRIMP");
     } else if (id == "BottleWithShrink") {
         doneStep("ASSEMBLE_SHRIMP_BOTTLE");
     } else if (id == "BottleWithJelly") {
         setObj("Jelly", false, false);
-        sayBriefly("TID_S_03_02_CATCHJELLY_MSG");
+        say("TID_S_03_02_CATCHJELLY_MSG");
         doneStep("PICK_BOTTLE_JELLY");
     } else if (id == "Drill") {
         doneStep("PICK_DRILL");
@@ -51,26 +51,24 @@ void Stage12::usePropCallback(Prop* prop)
     const std::string& id = prop->def.ID;
     if (id == "Net") {
         doneStep("USE_NET");
-        setShown(m_model.getCsbNode("Net3"), true);
+        showNode("Net3", true);
         setObj("Stick", false, true);
     } else if (id == "Weapon") {
         doneStep("USE_WEAPON");
         runTimelineAction("Tentacle_Away");
-        if (SceneObj* door = m_model.getSceneObj("S1ToS2Door"))
-            door->obj.Intro.clear();
+        clearIntro("S1ToS2Door");
         setObj("Tentacle", false, true);
     } else if (id == "InkFish") {
         setHeroScaleX(FACE_RIGHT);
-        sayBriefly("TID_S_03_02_SHARK_MSG");
+        say("TID_S_03_02_SHARK_MSG");
         runTimelineAction("InkOut");
         fadeHighlight(m_model.getSceneObj("S2DoorUp"));
-        if (SceneObj* door = m_model.getSceneObj("S2DoorUp"))
-            door->obj.Intro = localString("TID_S_03_02_DOOR4_MSG");
+        setObjIntro("S2DoorUp", "TID_S_03_02_DOOR4_MSG");
         doneStep("USE_INKFISH");
     } else if (id == "BottleWithShrink") {
         doneStep("PLACE_BAIT");
     } else if (id == "BottleWithJelly") {
-        sayBriefly("TID_S_03_02_SHELTER3_MSG");
+        say("TID_S_03_02_SHELTER3_MSG");
         doneStep("USE_BOTTLE_JELLY");
         runTimelineAction("LightUp");
     }
@@ -86,7 +84,7 @@ void Stage12::timelineEventCallback(const std::string& event)
         }
     } else if (event == "JellyEatEndCallBack") {
         setObj("CatchBottle", true, true);
-        setShown(m_model.getCsbNode("ShrinkInBottleNode"), false);
+        showNode("ShrinkInBottleNode", false);
     } else if (event == "Drill1EndCallBack") {
         showActor(kSpaceBeforeRocks, kDrillEndNode);
         if (SceneObj* rock = m_model.getSceneObj("Rock1"))

@@ -19,13 +19,7 @@ constexpr const char* kStanding = "ZarboBreathing";
 
 Stage13* Stage13::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage13();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage13(), cfg);
 }
 
 bool Stage13::init(const StageCfg& cfg)
@@ -51,8 +45,8 @@ void Stage13::initScene1()
     runTimelineAction("DogBreathe");
     runTimelineAction("Flag");
     // Behind the curtain until it opens.
-    setObjTouch("Rod", false);
-    setObjTouch("Duck", false);
+    setObj("Rod", false, true);
+    setObj("Duck", false, true);
 }
 
 void Stage13::initScene2()
@@ -62,9 +56,9 @@ void Stage13::initScene2()
     m_cabinetTouchSpace = 0;
     runTimelineAction("Reading");
     runTimelineAction("ParrotLookAround");
-    setObjTouch("GreekBoyBreathe", false);
+    setObj("GreekBoyBreathe", false, true);
     // In the safe until it opens.
-    setObjTouch("Key", false);
+    setObj("Key", false, true);
 }
 
 void Stage13::inDoor(NextInDoor door)
@@ -83,8 +77,7 @@ void Stage13::outDoor()
         m_actor->setPosition(exit->getPosition());
     actorBinding(kStanding, true);
     actorRestoreNormalPose();
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = downwards ? SPACE_DOWNSTAIRS : SPACE_UPSTAIRS;
+    moveHeroToSpace(downwards ? SPACE_DOWNSTAIRS : SPACE_UPSTAIRS);
     m_isTouchEnable = true;
 }
 
@@ -109,7 +102,7 @@ void Stage13::doSatetyBoxSuccess()
 {
     doneStep("FLIP_BOOK");
     doneStep("OPEN_SAFETYBOX");
-    setObjTouch("Safetybox", false);
+    setObj("Safetybox", false, true);
     runTimelineAction("SafetyBoxOpen");
 }
 
@@ -121,22 +114,6 @@ void Stage13::showBookUI()
 void Stage13::showSafetyBoxUI()
 {
     openDialog<S13SafetyBoxUI>(this, DIALOG_Z_DEFAULT, this);
-}
-
-void Stage13::setObjTouch(const std::string& id, bool touchable)
-{
-    SceneObj* object = m_model.getSceneObj(id);
-    if (object == nullptr)
-        return;
-    object->touchable = touchable;
-    if (object->obj.node != nullptr)
-        object->obj.node->setVisible(true);
-}
-
-void Stage13::setNodeShown(const std::string& name, bool shown)
-{
-    if (engine::Node* node = m_model.getCsbNode(name))
-        node->setVisible(shown);
 }
 
 int Stage13::heroSpace() const

@@ -134,9 +134,6 @@ private:
     void showBookUI();
     void showSafetyBoxUI();
 
-    // The object's touch switched, its node on show.
-    void setObjTouch(const std::string& id, bool touchable);
-    void setNodeShown(const std::string& name, bool shown);
     int heroSpace() const;
     float heroX() const;
     // The markers the watch compares the hero's x with, read once: they

@@ -35,7 +35,7 @@ bool Stage13::sceneObjTouchBegan(SceneObj* obj)
     }
     if (id == "GreekBoyReading" && m_model.isPropActive("Candy") && space == SPACE_SHELF) {
         ++m_candyThrows;
-        setObjTouch("GreekBoyReading", false);
+        setObj("GreekBoyReading", false, true);
         m_isTouchEnable = false;
         searchPath("throwRCandypoint");
         obj->touchBegan();
@@ -106,7 +106,7 @@ void Stage13::doUseSpecialProp()
         action = "ZarboRod";
         prop = "Rod";
         object = "Meat";
-        setNodeShown("Meat", false);
+        showNode("Meat", false);
     } else {
         action = "DogMeat";
         prop = "Meat";
@@ -148,8 +148,7 @@ void Stage13::checkSceneObj(SceneObj* object)
     } else if (obj.ID == "ToSecond") {
         arriveAtToSecond();
     } else if (obj.ID == "ToScene1") {
-        if (m_actor != nullptr)
-            m_actor->setScaleX(FACE_LEFT);
+        setHeroScaleX(FACE_LEFT);
         chgScene(1);
     } else if (obj.ID == "Statue") {
         if (!m_stepMgr.isDone("PUSH_STATUE")) {
@@ -158,8 +157,7 @@ void Stage13::checkSceneObj(SceneObj* object)
         }
     } else if (obj.ID == "PushStatuePoint") {
         m_isTouchEnable = false;
-        if (m_actor != nullptr)
-            m_actor->setVisible(false);
+        setHeroVisible(false);
         runTimelineAction("PushStatue13");
     } else if (obj.ID == "Cabinet") {
         if (m_cabinetTouchSpace == SPACE_GROUND)
@@ -203,35 +201,33 @@ void Stage13::checkSceneObj(SceneObj* object)
         gotoSceneObj("SuccessPoint");
     } else if (obj.ID == "TP22To23") {
         if (!obj.isTPEnable)
-            showDialogueWithTID("TID_S_03_03_DOOR2_INTRO", true);
+            say("TID_S_03_03_DOOR2_INTRO");
     }
 }
 
 void Stage13::arriveAtRice()
 {
     if (m_riceTaken) {
-        showDialogueWithTID("TID_S_03_03_RICE_MSG", true);
+        say("TID_S_03_03_RICE_MSG");
         return;
     }
     m_riceTaken = true;
     doneStep("PICK_RICE");
-    if (Prop* rice = m_propMgr.createProp("Rice"))
-        m_model.pushBackProp(rice);
+    giveProp("Rice");
 }
 
 void Stage13::arriveAtCurtain()
 {
     actorBinding("ZarboTouch", true);
-    setObjTouch("Curtain", false);
+    setObj("Curtain", false, true);
     runTimelineAction("Curtain");
-    setObjTouch("Rod", true);
-    setObjTouch("Duck", true);
+    setObj("Rod", true, true);
+    setObj("Duck", true, true);
 }
 
 void Stage13::arriveAtToSecond()
 {
-    if (m_actor != nullptr)
-        m_actor->setScaleX(FACE_RIGHT);
+    setHeroScaleX(FACE_RIGHT);
     chgScene(2);
     if (m_stepMgr.isDone("TO_SCENCE2"))
         return;
@@ -251,7 +247,7 @@ void Stage13::arriveAtLThrowPoint()
         doActorAction("ThrowLeft", false);
         deselectCandy();
     } else if (m_candyThrows == 3) {
-        setObjTouch("GreekBoyBreathe", false);
+        setObj("GreekBoyBreathe", false, true);
         doActorAction("ThrowAway", false);
         m_model.eraseProp("Candy");
     }
@@ -260,7 +256,7 @@ void Stage13::arriveAtLThrowPoint()
 void Stage13::arriveAtWardrobe()
 {
     m_isTouchEnable = false;
-    setObjTouch("WardrobeDoor", false);
+    setObj("WardrobeDoor", false, true);
     if (m_stepMgr.isDone("FEED_PARROT")) {
         runTimelineAction("ParrotClosed");
         runTimelineAction("WardrobeDoor");
@@ -272,14 +268,14 @@ void Stage13::arriveAtWardrobe()
 
 void Stage13::arriveAtParrot()
 {
-    showDialogueWithTID("TID_S_03_03_PARROT_MSG", true);
+    say("TID_S_03_03_PARROT_MSG");
     const bool glued = m_model.isPropActive("Glue_Rice");
     if (!glued && !m_model.isPropActive("Rice"))
         return;
     m_isTouchEnable = false;
     gotoSceneObj("ZarboParrotPoint");
     if (glued) {
-        setObjTouch("Parrot", false);
+        setObj("Parrot", false, true);
         doneStep("FEED_PARROT");
     }
 }
@@ -288,7 +284,7 @@ void Stage13::arriveAtParrotPoint()
 {
     if (m_stepMgr.isDone("FEED_PARROT")) {
         m_model.eraseProp("Glue_Rice");
-        showDialogueWithTID("TID_S_03_03_BIRD_MSG", true);
+        say("TID_S_03_03_BIRD_MSG");
     } else {
         // Plain rice is only eaten: there is more where it came from.
         m_riceTaken = false;

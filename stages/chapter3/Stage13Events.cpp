@@ -8,10 +8,6 @@
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
-
 namespace {
 
 // The rod and the duck: the second one picked up marks the step.
@@ -46,9 +42,8 @@ void Stage13::usePropCallback(Prop* prop)
         return;
     SoundMgr::getInstance()->playEffect("open_lock.mp3");
     doneStep("OPEN_DOOR");
-    setObjTouch("Door2", false);
-    if (SceneObj* door = m_model.getSceneObj("Door2"))
-        door->obj.Intro.clear();
+    setObj("Door2", false, true);
+    clearIntro("Door2");
     runTimelineAction("Door2Open");
 }
 
@@ -59,7 +54,7 @@ void Stage13::timelineEventCallback(const std::string& event)
     } else if (event == "ThrowDuckEndCallBack") {
         reshowActor(SPACE_UPSTAIRS, FACE_LEFT, "UseUpPropPoint");
         m_isTouchEnable = true;
-        setNodeShown("Duck_0", true);
+        showNode("Duck_0", true);
     } else if (event == "DoorBellRingEndCallBack") {
         m_peopleState = BELL_RUNG;
     } else if (event == "WomenStartOpenDoorCallBack") {
@@ -84,8 +79,7 @@ void Stage13::timelineEventCallback(const std::string& event)
         doneStep("FISH_MEAT");
         reshowActor(SPACE_UPSTAIRS, FACE_LEFT, "UseUpPropPoint");
         m_isTouchEnable = true;
-        if (Prop* meat = m_propMgr.createProp("Meat"))
-            m_model.pushBackProp(meat);
+        giveProp("Meat");
         if (m_butcherAbusing)
             doPeoplesBack();
     } else if (event == "ThrowMeatEndCallBack") {
@@ -100,8 +94,7 @@ void Stage13::timelineEventCallback(const std::string& event)
         doneStep("PUSH_STATUE");
         reshowActor(SPACE_GROUND, FACE_LEFT, "ZarboPushNode");
         m_isTouchEnable = true;
-        if (SceneObj* statue = m_model.getSceneObj("Statue"))
-            statue->obj.Intro = localString("TID_S_03_03_PORTRAIT_MSG");
+        setObjIntro("Statue", "TID_S_03_03_PORTRAIT_MSG");
     } else if (event == "WardrobeOpenCallBack") {
         runTimelineAction("WardrobeDoor");
     } else if (event == "WardrobeCloseCallBack") {
@@ -130,21 +123,21 @@ void Stage13::timelineEventCallback(const std::string& event)
         reshowActor(SPACE_SHELF, FACE_RIGHT, "Road_25_4");
         m_isTouchEnable = true;
     } else if (event == "ThrowRightEndCallBack") {
-        setNodeShown("RightCandy", true);
+        showNode("RightCandy", true);
         runTimelineAction("PickCandyRight");
     } else if (event == "PickCandyRightCallBack") {
-        setNodeShown("RightCandy", false);
+        showNode("RightCandy", false);
     } else if (event == "PickCandyRightEndCallBack") {
         runTimelineAction("BreatheRight");
-        setObjTouch("GreekBoyBreathe", true);
+        setObj("GreekBoyBreathe", true, true);
     } else if (event == "ZarboThrowLeftEndCallBack" || event == "ZarboThrowAwayEndCallBack") {
         reshowActor(SPACE_SHELF, FACE_LEFT, "LThrowPoint");
         m_isTouchEnable = true;
     } else if (event == "ThrowLeftEndCallBack") {
-        setNodeShown("LeftCandy", true);
+        showNode("LeftCandy", true);
         runTimelineAction("PickCandyLeft");
     } else if (event == "PickCandyLeftCallBack") {
-        setNodeShown("LeftCandy", false);
+        showNode("LeftCandy", false);
     } else if (event == "PickCandyLeftEndCallBack") {
         runTimelineAction("BreatheLeft");
     } else if (event == "ThrowAwayEndCallBack") {
@@ -154,19 +147,16 @@ void Stage13::timelineEventCallback(const std::string& event)
     } else if (event == "BoyScaredEndCallBack") {
         actorFight("DogChaseNode", "DogChase", true);
     } else if (event == "SafetyBoxEndCallBack") {
-        setObjTouch("Key", true);
+        setObj("Key", true, true);
     } else if (event == "OpenDoor2EndCallBack") {
-        if (SceneObj* teleporter = m_model.getSceneObj("TP22To23"))
-            teleporter->obj.isTPEnable = true;
+        enableTeleporter("TP22To23", true);
     } else if (event == "ParrotEatEndCallBack") {
         runTimelineAction("ParrotLookAround");
-        if (m_actor != nullptr)
-            m_actor->setVisible(true);
+        setHeroVisible(true);
         m_isTouchEnable = true;
     } else if (event == "ManWakeUpStartCallBack") {
         m_isTouchEnable = false;
-        if (m_actor != nullptr)
-            m_actor->setScaleX(FACE_RIGHT);
+        setHeroScaleX(FACE_RIGHT);
         runTimelineAction("ManWakeUp");
     } else if (event == "ManSurprisedEndCallBack") {
         actorBinding(POSE_SURPRISED, true);
@@ -185,11 +175,11 @@ void Stage13::changeClothes()
         return;
     m_actor->setVisible(false);
     m_actor->chgSkin(kCostume);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kChangingSeconds), engine::CallFunc::create([this] {
-                                           m_actor->setVisible(true);
-                                           m_isTouchEnable = true;
-                                           showDialogueWithTID("TID_S_03_03_CLOTHESEND_MSG", true);
-                                       })));
+    runDelayed(kChangingSeconds, [this] {
+        setHeroVisible(true);
+        m_isTouchEnable = true;
+        say("TID_S_03_03_CLOTHESEND_MSG");
+    });
 }
 
 void Stage13::deselectCandy()

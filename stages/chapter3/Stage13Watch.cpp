@@ -6,7 +6,6 @@
 #include "stage/Actor.h"
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
 
@@ -45,7 +44,7 @@ void Stage13::updatActor()
         Scene2Fight();
         return;
     }
-    if (heroSpace() != SPACE_DOWNSTAIRS)
+    if (!isHeroInSpace(SPACE_DOWNSTAIRS))
         return;
     if (!m_stepMgr.isDone("USE_MEAT")) {
         if (m_peopleState == PEOPLE_WALK_BACK)
@@ -67,8 +66,7 @@ void Stage13::secene1Fight()
         cleanAI();
         m_isLock = true;
         runTimelineAction("DogBark");
-        runAction(engine::Sequence::create(engine::DelayTime::create(kBarkAnswerDelay),
-                                           engine::CallFunc::create([this] { womanAnswersBark(); })));
+        runDelayed(kBarkAnswerDelay, [this] { womanAnswersBark(); });
     } else if (heroX() < m_lFightPoint1X && m_peopleState == WOMAN_COOKING) {
         actorFight("WomanCookingNode", "CookingWomanRun", true);
     }

@@ -14,7 +14,6 @@
 #include "stage/SceneObj.h"
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/events/NotificationCenter.h"
@@ -41,13 +40,7 @@ constexpr int kFinalLineCount = sizeof(kFinalLines) / sizeof(kFinalLines[0]);
 
 Stage14* Stage14::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage14();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage14(), cfg);
 }
 
 bool Stage14::init(const StageCfg& cfg)
@@ -62,7 +55,7 @@ bool Stage14::init(const StageCfg& cfg)
                              m_model.getSceneObj("ChargerProp"), m_model.getSceneObj("GlassesProp"),
                              m_model.getSceneObj("Vehicle"), m_model.getSceneObj("DialogueSpace")})
         setObj(object, false, false);
-    setObj(m_model.getSceneObj("Gemstone"), false, true);
+    setObj("Gemstone", false, true);
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* object) { propStateChgedCallback(object); }, NOTIFACATION_PROP_STATE_CHG);
     return true;
@@ -109,7 +102,7 @@ void Stage14::passwordInputResult(bool right)
     for (SceneObj* object :
          {m_model.getSceneObj("DoorDown1"), m_model.getSceneObj("ButtonRight"), m_model.getSceneObj("Keyboard")})
         setObj(object, false, true);
-    clearIntro(m_model.getSceneObj("DoorDown2"));
+    clearIntro("DoorDown2");
     // The code stands for the way to it, taken or not.
     for (const char* step : {"PICK_SOAP", "USE_SOAP", "PICK_ROOM_CARD", "USE_ROOM_CARD", "PICK_FLUORESCER",
                              "USE_FLUORESCER", "CRACK_PW_LOCK"})
@@ -118,25 +111,18 @@ void Stage14::passwordInputResult(bool right)
 
 void Stage14::setActorZ()
 {
-    putActorBehind(m_model.getCsbNode("ScanNode"));
-}
-
-void Stage14::putActorBehind(const engine::Node* node)
-{
-    if (node != nullptr && m_actor != nullptr)
-        m_actor->setLocalZOrder(node->getLocalZOrder() - 1);
+    putHeroBelow("ScanNode");
 }
 
 void Stage14::setActorOnTop()
 {
-    if (m_actor != nullptr)
-        m_actor->setLocalZOrder(UIHelper::TOP_Z_ORDER);
+    setHeroZ(UIHelper::TOP_Z_ORDER);
 }
 
 void Stage14::actorOutDoorInS1()
 {
     m_isTouchEnable = false;
-    putActorBehind(m_model.getCsbNode("DoorOpenNodeIn1"));
+    putHeroBelow("DoorOpenNodeIn1");
     showActor(kSpaceStreet, "PT_1_4");
     runTimelineAction("DoorOpenIn1");
     runDelayed(kDoorStepSeconds, [this] {
@@ -148,9 +134,9 @@ void Stage14::actorOutDoorInS1()
 void Stage14::actorEnterDoorInS1()
 {
     runTimelineAction("DoorOpenIn1");
-    runDelayed(kDoorStepSeconds, [this] { putActorBehind(m_model.getCsbNode("DoorOpenNodeIn1")); });
+    runDelayed(kDoorStepSeconds, [this] { putHeroBelow("DoorOpenNodeIn1"); });
     runDelayed(2 * kDoorStepSeconds, [this] {
-        putActorBehind(m_model.getCsbNode("StairsDownIn1"));
+        putHeroBelow("StairsDownIn1");
         showActor(kSpaceUpstairs, "UpstairPT_1");
         gotoSceneObj("UpstairPT_2");
     });
@@ -167,9 +153,9 @@ void Stage14::checkActorJumpDown()
 {
     if (!m_stepMgr.isDone("GRAB_ROPE") || !m_isAlienKilled)
         return;
-    setActorShown(false);
+    setHeroVisible(false);
     removeCsbNode("KingAction2Node");
-    setNodeShown(m_model.getCsbNode("ZarboKillAlienActionNode"), true);
+    showNode("ZarboKillAlienActionNode", true);
     runTimelineAction("ZarboKillAction");
 }
 
@@ -194,14 +180,14 @@ void Stage14::showFinalDialogue()
     if (m_finalDialogueStep != kFinalLineCount + 1)
         return;
     hideDialogue();
-    setObj(m_model.getSceneObj("DialogueSpace"), false, false);
+    setObj("DialogueSpace", false, false);
     runTimelineAction("KingUp");
-    setObj(m_model.getSceneObj("Gemstone"), true, true);
+    setObj("Gemstone", true, true);
 }
 
 void Stage14::updateCarryNode()
 {
-    if (m_actor == nullptr || m_actor->curSpace != kSpaceHall || m_isCarrierRemoved || m_isCarrierAway)
+    if (!isHeroInSpace(kSpaceHall) || m_isCarrierRemoved || m_isCarrierAway)
         return;
     engine::Node* carryNode = m_model.getCsbNode("ECarryNode");
     engine::Node* carry = carryNode != nullptr ? carryNode->getChildByName("ECarry") : nullptr;
@@ -226,50 +212,10 @@ void Stage14::updateCarryNode()
         })));
 }
 
-void Stage14::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
-}
-
-void Stage14::giveProp(const std::string& id)
-{
-    if (Prop* prop = m_propMgr.createProp(id))
-        m_model.pushBackProp(prop);
-}
-
-void Stage14::sayBriefly(const std::string& textId)
-{
-    showDialogueWithTID(textId, true);
-}
-
 void Stage14::setObj(SceneObj* object, bool touchable, bool shown)
 {
     if (object == nullptr)
         return;
     object->touchable = touchable;
-    setNodeShown(object->obj.node, shown);
-}
-
-void Stage14::setNodeShown(engine::Node* node, bool shown)
-{
-    if (node != nullptr)
-        node->setVisible(shown);
-}
-
-void Stage14::clearIntro(SceneObj* object)
-{
-    if (object != nullptr)
-        object->obj.Intro.clear();
-}
-
-void Stage14::enableTeleporter(SceneObj* object)
-{
-    if (object != nullptr)
-        object->obj.isTPEnable = true;
-}
-
-void Stage14::setActorShown(bool shown)
-{
-    if (m_actor != nullptr)
-        m_actor->setVisible(shown);
+    showNode(object->obj.node, shown);
 }

@@ -3,8 +3,6 @@
 #include "stage/Stage.h"
 
 #include <array>
-#include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -83,8 +81,6 @@ private:
     void propStateChgedCallback(engine::Ref* object);
     // The hero behind the scanning door's beam.
     void setActorZ();
-    // The hero one z-order step behind `node`; unchanged without it.
-    void putActorBehind(const engine::Node* node);
     // The hero in front of everything in his scene.
     void setActorOnTop();
     // Out of the scanning door onto the street, and in through it and up.
@@ -127,27 +123,20 @@ private:
     void arriveAtScanningDoor();
     void arriveAtBridge();
     void arriveAtDoorDown2();
-    // Stairs touched from one of `spaces` take the hero on to the other end.
-    bool wasTouchedFrom(std::initializer_list<int> spaces) const;
+    // The arrivals written as rows of a table (the stairs, the doors that
+    // show the hero, the things made, the ways between scenes 4 and 5);
+    // false when the object has no row.
+    bool arriveAtRow(SceneObj* object);
+    // Touch off, and the hero walks on past the stairs to `onward`.
     void goOnStairs(SceneObj* onward);
     // Gives `propId` unless it is held, and the object leaves.
     void pickMadeThing(SceneObj* place, const std::string& propId);
-    // A doorway that changes the hero's space where he stands.
-    void passDoorway(SceneObj* doorway);
     // The start point's node moves to where `place` lies.
     static void moveStartPoint(SceneObj* start, const engine::Node* place);
-
-    // ---- Helpers.
-
-    void runDelayed(float seconds, std::function<void()> then);
-    void giveProp(const std::string& id);
-    void sayBriefly(const std::string& textId);
-    // Each takes what the model found and does nothing with null.
+    // setObj for an object in hand (nothing with null), beside the base's by
+    // id.
+    using Stage::setObj;
     static void setObj(SceneObj* object, bool touchable, bool shown);
-    static void setNodeShown(engine::Node* node, bool shown);
-    static void clearIntro(SceneObj* object);
-    static void enableTeleporter(SceneObj* object);
-    void setActorShown(bool shown);
 
     // The hero's space at the last touch on an object (before the walk).
     int m_heroSpaceAtTouch = 0;

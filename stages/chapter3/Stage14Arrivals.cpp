@@ -9,11 +9,64 @@
 #include "stage/SceneObj.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr float kMakeUpSeconds = 1.0f;
 constexpr float kPalaceWalkDelay = 1.0f;
+
+// Stairs climbed only when touched from one of their spaces (0 ends the
+// list): the hero walks on to the point beyond them.
+const struct {
+    const char* stairs;
+    int spaces[4];
+    const char* onward;
+} kStairs[] = {
+    {"S3Stairs", {30, 32, 33, 34}, "TP30To31PT"},
+    {"StairsIn5Right", {52, 53, 0, 0}, "TP52To50PT"},
+    {"StairsIn5Left", {50, 52, 0, 0}, "TP52To53PT"},
+    {"StairsIn6", {61, 0, 0, 0}, "TP61To60PT"},
+};
+
+// Doors that show the hero in a space at a point, once their step is done
+// (none: always).
+const struct {
+    const char* door;
+    const char* step;
+    int space;
+    const char* point;
+} kDoors[] = {
+    {"DoorIn3Floor1Left", "USE_CONTROL", 32, "PT_3_6"},
+    {"DoorIn3Floor2Left", nullptr, 30, "PT_3_8"},
+    {"DoorIn5Floor1Left", "USE_DOOR_CARD", 54, "PT_5_8"},
+    {"DoorIn5Floor2Right", nullptr, 50, "PT_5_3"},
+};
+
+// Things the machines made, lying at their places: picked up once.
+const struct {
+    const char* place;
+    const char* prop;
+} kMadeThings[] = {
+    {"ChargerProp", "Charger"},
+    {"GlassesProp", "Glass"},
+    {"BeltProp", "Belt"},
+};
+
+// Ways between scenes 4 and 5 that first move the start point of the way
+// in to the point they lead to; some show the hero there in a space (0:
+// where the start point puts him).
+const struct {
+    const char* way;
+    const char* startPoint;
+    const char* point;
+    int scene;
+    int heroSpace;
+} kWaysBetween4And5[] = {
+    {"DoorIn4To5", "SP5F4", "PT_5_1", 5, 0},
+    {"4To5Floor2", "SP5F4", "PT_5_9", 5, 54},
+    {"DoorIn5Floor1Right", "SP4F5", "PT_4_4", 4, 0},
+};
 
 } // namespace
 
@@ -32,6 +85,8 @@ bool Stage14::sceneObjTouchBegan(SceneObj* obj)
 void Stage14::checkSceneObj(SceneObj* object)
 {
     const SceneObj::Obj& obj = object->obj;
+    if (arriveAtRow(object))
+        return;
     if (obj.ID == "Cloth") {
         arriveAtCloth(object);
     } else if (obj.ID == "Vehicle") {
@@ -41,9 +96,9 @@ void Stage14::checkSceneObj(SceneObj* object)
     } else if (obj.ID == "UpstairPT_2") {
         setActorOnTop();
     } else if (obj.ID == "UpstairPT_3") {
-        clearIntro(object);
+        object->obj.Intro.clear();
     } else if (obj.ID == "DownstairsPT_1") {
-        putActorBehind(m_model.getCsbNode("StairsDownIn1"));
+        putHeroBelow("StairsDownIn1");
     } else if (obj.ID == "DownstairsPT_2") {
         actorOutDoorInS1();
     } else if (obj.ID == "ToSceond") {
@@ -59,28 +114,11 @@ void Stage14::checkSceneObj(SceneObj* object)
         arriveAtDoorDown2();
     } else if (obj.ID == "DoorIn7To3" || obj.ID == "DoorIn8To3") {
         chgScene(3);
-    } else if (obj.ID == "S3Stairs") {
-        if (wasTouchedFrom({30, 32, 33, 34}))
-            goOnStairs(m_model.getSceneObj("TP30To31PT"));
-    } else if (obj.ID == "StairsIn5Right") {
-        if (wasTouchedFrom({52, 53}))
-            goOnStairs(m_model.getSceneObj("TP52To50PT"));
-    } else if (obj.ID == "StairsIn5Left") {
-        if (wasTouchedFrom({50, 52}))
-            goOnStairs(m_model.getSceneObj("TP52To53PT"));
-    } else if (obj.ID == "StairsIn6") {
-        if (wasTouchedFrom({61}))
-            goOnStairs(m_model.getSceneObj("TP61To60PT"));
     } else if (obj.ID == "SoapProp") {
         giveProp("Soap");
         setObj(object, false, false);
     } else if (obj.ID == "Keyboard") {
         showKeyboardUI();
-    } else if (obj.ID == "DoorIn3Floor1Left") {
-        if (m_stepMgr.isDone("USE_CONTROL"))
-            showActor(32, "PT_3_6");
-    } else if (obj.ID == "DoorIn3Floor2Left") {
-        showActor(30, "PT_3_8");
     } else if (obj.ID == "DeliveryButton1") {
         actorBinding("ZarboTouch", true);
         touchedScrollboxChgBT1();
@@ -92,16 +130,12 @@ void Stage14::checkSceneObj(SceneObj* object)
         touchedScrollboxChgBT3();
     } else if (obj.ID == "SwichIn3") {
         scrollBoxDropDown();
-    } else if (obj.ID == "ChargerProp") {
-        pickMadeThing(object, "Charger");
-    } else if (obj.ID == "GlassesProp") {
-        pickMadeThing(object, "Glass");
-    } else if (obj.ID == "BeltProp") {
-        pickMadeThing(object, "Belt");
     } else if (obj.ID == "TP32To33" || obj.ID == "TP33To32") {
-        passDoorway(object);
+        // A doorway that changes the hero's space where he stands.
+        if (obj.isTPEnable)
+            passTeleporter(object);
     } else if (obj.ID == "TP33To34") {
-        putActorBehind(m_model.getCsbNode("RailingInS3"));
+        putHeroBelow("RailingInS3");
     } else if (obj.ID == "TP34To33PT") {
         setActorOnTop();
     } else if (obj.ID == "DoorOutIn3") {
@@ -117,11 +151,6 @@ void Stage14::checkSceneObj(SceneObj* object)
         setObj(object, false, true);
         runTimelineAction("SwichIn5");
         doneStep("SWITCH_OUT");
-    } else if (obj.ID == "DoorIn5Floor1Left") {
-        if (m_stepMgr.isDone("USE_DOOR_CARD"))
-            showActor(54, "PT_5_8");
-    } else if (obj.ID == "DoorIn5Floor2Right") {
-        showActor(50, "PT_5_3");
     } else if (obj.ID == "Ladder") {
         if (m_stepMgr.isDone("INSTALL_WHEEL")) {
             doneStep("PUSH_STAIRS");
@@ -129,26 +158,16 @@ void Stage14::checkSceneObj(SceneObj* object)
             m_isTouchEnable = false;
         }
     } else if (obj.ID == "PushLadderPT") {
-        setActorShown(false);
+        setHeroVisible(false);
         runTimelineAction("ZarboPushLadderIn5");
     } else if (obj.ID == "RopeInS4") {
         doneStep("SLIDE_ROPE");
-        putActorBehind(m_model.getCsbNode("Scene4Railling"));
+        putHeroBelow("Scene4Railling");
         newActorTimelineNode("ZarboSlidetoPalace");
     } else if (obj.ID == "DoorIn4To6") {
         chgScene(6);
         m_isTouchEnable = false;
         runDelayed(kPalaceWalkDelay, [this] { gotoSceneObj("S6GoPT"); });
-    } else if (obj.ID == "DoorIn4To5") {
-        moveStartPoint(m_model.getSceneObj("SP5F4"), m_model.getCsbNode("PT_5_1"));
-        chgScene(5);
-    } else if (obj.ID == "4To5Floor2") {
-        moveStartPoint(m_model.getSceneObj("SP5F4"), m_model.getCsbNode("PT_5_9"));
-        chgScene(5);
-        showActor(54, "PT_5_9");
-    } else if (obj.ID == "DoorIn5Floor1Right") {
-        moveStartPoint(m_model.getSceneObj("SP4F5"), m_model.getCsbNode("PT_4_4"));
-        chgScene(4);
     } else if (obj.ID == "DoorIn5Floor2Left") {
         chgSceneTo4From5Upstairs();
     } else if (obj.ID == "S6GoPT") {
@@ -160,11 +179,11 @@ void Stage14::checkSceneObj(SceneObj* object)
         setObj(object, false, true);
         runTimelineAction("LadderIn6");
         doneStep("PRESS_SWITCH");
-        enableTeleporter(m_model.getSceneObj("TP60To62"));
+        enableTeleporter("TP60To62", true);
     } else if (obj.ID == "TP64To65") {
         if (m_stepMgr.isDone("PICK_SHIELD")) {
             doneStep("GRAB_ROPE");
-            setObj(m_model.getSceneObj("ZarboSlideRope"), false, true);
+            setObj("ZarboSlideRope", false, true);
             m_isTouchEnable = false;
             checkActorJumpDown();
         }
@@ -172,11 +191,11 @@ void Stage14::checkSceneObj(SceneObj* object)
         showFinalDialogue();
         setObj(object, false, true);
         // Touchable while hidden: the rest of the talk is tapped anywhere.
-        setObj(m_model.getSceneObj("DialogueSpace"), true, false);
+        setObj("DialogueSpace", true, false);
         doneStep("CLICK_KING");
     } else if (obj.ID == "Gemstone") {
         setObj(object, false, true);
-        setActorShown(false);
+        setHeroVisible(false);
         runTimelineAction("ZarboIn");
         doneStep("CLICK_GEM");
     } else if (obj.ID == "ShieldProp") {
@@ -190,11 +209,11 @@ void Stage14::checkSceneObj(SceneObj* object)
 void Stage14::arriveAtCloth(SceneObj* cloth)
 {
     if (!m_model.isPropActive("Scarf")) {
-        sayBriefly("TID_S_03_04_CLOTH_INTRO");
+        say("TID_S_03_04_CLOTH_INTRO");
         return;
     }
     m_isTouchEnable = false;
-    putActorBehind(cloth->obj.node);
+    putHeroBelow(cloth->obj.node);
     // The use deselects the scarf, which dresses the hero "Greek" again
     // before the scarf goes on.
     useProp("Scarf", false);
@@ -203,7 +222,7 @@ void Stage14::arriveAtCloth(SceneObj* cloth)
     runDelayed(kMakeUpSeconds, [this] {
         m_isTouchEnable = true;
         setActorZ();
-        sayBriefly("TID_S_03_04_ZARBOMAKEUP_MSG");
+        say("TID_S_03_04_ZARBOMAKEUP_MSG");
         doneStep("WEAR_SCARF");
     });
 }
@@ -212,9 +231,9 @@ void Stage14::arriveAtVehicle()
 {
     if (!m_stepMgr.isDone("PUT_FRUIT"))
         return;
-    setNodeShown(m_model.getCsbNode("VehicleSprite"), false);
-    setNodeShown(m_model.getCsbNode("FruitsInCart"), false);
-    setObj(m_model.getSceneObj("Vehicle"), false, false);
+    showNode("VehicleSprite", false);
+    showNode("FruitsInCart", false);
+    setObj("Vehicle", false, false);
     actorBinding("ZarboPullCartBreathing", true);
     setActorNormalPose("ZarboPullCartBreathing");
     for (int space : {10, 11, 12})
@@ -227,12 +246,11 @@ void Stage14::arriveAtScanningDoor()
     if (m_isScanning)
         return;
     if (m_stepMgr.isDone("PUSH_CART")) {
-        sayBriefly("TID_S_03_04_BARROW_INTRO");
+        say("TID_S_03_04_BARROW_INTRO");
         return;
     }
     m_isScanRequested = true;
-    if (m_actor != nullptr)
-        m_actor->setScaleX(-1);
+    setHeroScaleX(-1);
     runTimelineAction("Scan");
     m_isTouchEnable = false;
 }
@@ -262,9 +280,36 @@ void Stage14::arriveAtDoorDown2()
         runTimelineAction(timeline);
 }
 
-bool Stage14::wasTouchedFrom(std::initializer_list<int> spaces) const
+bool Stage14::arriveAtRow(SceneObj* object)
 {
-    return std::find(spaces.begin(), spaces.end(), m_heroSpaceAtTouch) != spaces.end();
+    const std::string& id = object->obj.ID;
+    for (const auto& row : kStairs)
+        if (id == row.stairs) {
+            const int* end = std::find(std::begin(row.spaces), std::end(row.spaces), 0);
+            if (std::find(row.spaces, end, m_heroSpaceAtTouch) != end)
+                goOnStairs(m_model.getSceneObj(row.onward));
+            return true;
+        }
+    for (const auto& row : kDoors)
+        if (id == row.door) {
+            if (row.step == nullptr || m_stepMgr.isDone(row.step))
+                showActor(row.space, row.point);
+            return true;
+        }
+    for (const auto& row : kMadeThings)
+        if (id == row.place) {
+            pickMadeThing(object, row.prop);
+            return true;
+        }
+    for (const auto& row : kWaysBetween4And5)
+        if (id == row.way) {
+            moveStartPoint(m_model.getSceneObj(row.startPoint), m_model.getCsbNode(row.point));
+            chgScene(row.scene);
+            if (row.heroSpace != 0)
+                showActor(row.heroSpace, row.point);
+            return true;
+        }
+    return false;
 }
 
 void Stage14::goOnStairs(SceneObj* onward)
@@ -281,15 +326,6 @@ void Stage14::pickMadeThing(SceneObj* place, const std::string& propId)
     if (m_model.getProp(propId) == nullptr)
         giveProp(propId);
     setObj(place, false, false);
-}
-
-void Stage14::passDoorway(SceneObj* doorway)
-{
-    if (!doorway->obj.isTPEnable || m_actor == nullptr)
-        return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = doorway->obj.DestSpace;
-    nextAI();
 }
 
 void Stage14::moveStartPoint(SceneObj* start, const engine::Node* place)

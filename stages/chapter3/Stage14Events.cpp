@@ -41,13 +41,13 @@ void Stage14::getPropCallback(Prop* prop)
     } else if (def.ID == "Charger") {
         doneStep("PACKAGE_CHARGER");
     } else if (def.ID == "ControllerCharger") {
-        setObj(m_model.getSceneObj("SwichIn3"), false, true);
+        setObj("SwichIn3", false, true);
         erasePropWithoutAnyEffect("Belt");
         erasePropWithoutAnyEffect("Glass");
         doneStep("PACKAGE_CHARGER_CONTROL");
     } else if (def.ID == "ControllerAfterPower") {
-        setObj(m_model.getSceneObj("Plug"), false, true);
-        sayBriefly("TID_S_03_04_POWERCONTROLLER_INTRO");
+        setObj("Plug", false, true);
+        say("TID_S_03_04_POWERCONTROLLER_INTRO");
         doneStep("CHARGE");
     } else if (def.ID == "KeyRight") {
         pickKey("KeyRight");
@@ -67,7 +67,7 @@ void Stage14::pickKey(const char* name)
 {
     for (const char* key : kKeys) {
         const bool taken = std::string(key) == name;
-        setObj(m_model.getSceneObj(key), !taken, !taken);
+        setObj(key, !taken, !taken);
         if (!taken && m_model.getProp(key) != nullptr)
             erasePropWithoutAnyEffect(key);
     }
@@ -78,16 +78,16 @@ void Stage14::usePropCallback(Prop* prop)
     const PropDef& def = prop->def;
     SoundMgr* sounds = SoundMgr::getInstance();
     if (def.ID == "Fruits") {
-        setNodeShown(m_model.getCsbNode("FruitsInCart"), true);
+        showNode("FruitsInCart", true);
         doneStep("PUT_FRUIT");
     } else if (def.ID == "Soap") {
-        setNodeShown(m_model.getCsbNode("Soap"), true);
+        showNode("Soap", true);
         m_isSoapPlaced = true;
     } else if (def.ID == "RoomCard") {
         runTimelineAction("DoorDown1Open");
         doneStep("USE_ROOM_CARD");
-        clearIntro(m_model.getSceneObj("DoorDown1"));
-        setObj(m_model.getSceneObj("ButtonRight"), false, true);
+        clearIntro("DoorDown1");
+        setObj("ButtonRight", false, true);
         sounds->playEffect("electric_box_open.mp3");
     } else if (def.ID == "Controller") {
         giveProp("ControllerNoPower");
@@ -95,7 +95,7 @@ void Stage14::usePropCallback(Prop* prop)
         runTimelineAction("Door1In3Open");
         runTimelineAction("Door2In3Open");
         runTimelineAction("TelecontrolBox1");
-        clearIntro(m_model.getSceneObj("DoorIn3Floor1Left"));
+        clearIntro("DoorIn3Floor1Left");
         // The new item's name would stand in the bubble.
         hideDialogue();
         sounds->playEffect("lock_phase_remote.mp3");
@@ -104,18 +104,18 @@ void Stage14::usePropCallback(Prop* prop)
         sounds->playEffect("electricity_pump.mp3");
     } else if (def.ID == "ControllerAfterPower") {
         runTimelineAction("WoodDoorOpen");
-        enableTeleporter(m_model.getSceneObj("TP32To33"));
+        enableTeleporter("TP32To33", true);
         runTimelineAction("TelecontrolBox2");
         doneStep("USE_CONTROL_UPSTAIRS");
-        setObj(m_model.getSceneObj("DoorWood"), false, true);
+        setObj("DoorWood", false, true);
         sounds->playEffect("lock_phase_remote.mp3");
     } else if (def.ID == "KeyRight") {
         // The lock takes two turns.
         runTimelineAction("DoorOutIn3Open");
         doneStep("OPEN_WITH_KEY");
         runTimelineAction("DoorOutIn3Open");
-        setObj(m_model.getSceneObj("KeyWrong1"), false, false);
-        setObj(m_model.getSceneObj("KeyWrong2"), false, false);
+        setObj("KeyWrong1", false, false);
+        setObj("KeyWrong2", false, false);
     } else if (def.ID == "ElevatorCard") {
         runTimelineAction("DoorIn5Floor1To2Open");
         runTimelineAction("DoorIn5Floor2To1Open");
@@ -132,10 +132,10 @@ void Stage14::usePropCallback(Prop* prop)
 void Stage14::timelineEventCallback(const std::string& event)
 {
     if (event == "CPullDownOverCallBack") {
-        setNodeShown(m_model.getCsbNode("VehicleSprite"), true);
-        setObj(m_model.getSceneObj("Vehicle"), true, true);
+        showNode("VehicleSprite", true);
+        setObj("Vehicle", true, true);
     } else if (event == "PutScarfOverCalBack") {
-        setObj(m_model.getSceneObj("Scarf"), true, true);
+        setObj("Scarf", true, true);
     } else if (event == "ScanStartCallBack") {
         m_isScanning = true;
     } else if (event == "ScanOverCallBack") {
@@ -168,16 +168,16 @@ void Stage14::timelineEventCallback(const std::string& event)
     } else if (event == "ZarboBeScaredOverCallBack") {
         showActor(60, kHeroReturnNode);
     } else if (event == "ZarboKillAlienOverCallBack") {
-        setNodeShown(m_model.getCsbNode("KingAction3Node"), true);
+        showNode("KingAction3Node", true);
         actorRestoreNormalPose();
         showActor(65, "ZarboInKillAction");
         SoundMgr::getInstance()->playMusic("bgm_concertina.mp3", true);
     } else if (event == "ZarboPushLadderIn4OverCallBack") {
         showActor(42, "ZarboInPushLadder4");
-        enableTeleporter(m_model.getSceneObj("TP42To43"));
+        enableTeleporter("TP42To43", true);
     } else if (event == "AncientCarryFirstOverCallBack") {
         if (m_isSoapPlaced) {
-            setNodeShown(m_model.getCsbNode("Soap"), false);
+            showNode("Soap", false);
             runTimelineAction("ECarryFall");
             doneStep("USE_SOAP");
         } else {
@@ -185,15 +185,15 @@ void Stage14::timelineEventCallback(const std::string& event)
         }
     } else if (event == "AncientCarryBackFirstOverCallBack") {
         if (m_isSoapPlaced) {
-            setNodeShown(m_model.getCsbNode("Soap"), false);
+            showNode("Soap", false);
             runTimelineAction("ECarryKick");
         } else {
             runTimelineAction("ECarryNoKick");
         }
     } else if (event == "CarryFallOverCallBack") {
-        setObj(m_model.getSceneObj("CardToRoom1"), true, true);
+        setObj("CardToRoom1", true, true);
     } else if (event == "SoapBeKickOverCallBack") {
-        setObj(m_model.getSceneObj("SoapAfterKick"), true, true);
+        setObj("SoapAfterKick", true, true);
     } else if (event == "ECarryBackAppearCallBack") {
         m_isCarrierAway = false;
     } else if (event == "CarryBackOverCallBack") {
@@ -204,9 +204,9 @@ void Stage14::timelineEventCallback(const std::string& event)
         m_model.removeSceneObj("Ladder");
         chgSceneTo4From5Upstairs();
         runTimelineAction("ZarboPushLadderIn4");
-        setActorShown(false);
+        setHeroVisible(false);
     } else if (event == "SwichIn5UpOverCallBack") {
-        enableTeleporter(m_model.getSceneObj("TP50To52"));
+        enableTeleporter("TP50To52", true);
     } else if (event == "ShootActionOverCallBack") {
         if (m_stepMgr.isDone("PRESS_SWITCH"))
             runTimelineAction("KillAction");

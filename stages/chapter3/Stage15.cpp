@@ -4,9 +4,6 @@
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 #include "engine/nodes/Sprite.h"
 
 #include <algorithm>
@@ -32,13 +29,7 @@ const char* const kClimbingObjects[] = {"Ladder1",  "StoneStairs3", "Ladder2",  
 
 Stage15* Stage15::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage15();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage15(), cfg);
 }
 
 bool Stage15::init(const StageCfg& cfg)
@@ -52,7 +43,7 @@ bool Stage15::init(const StageCfg& cfg)
     initScene5();
     initScene6();
     lift7State = ElevatorStop3;
-    setObjTouch("FinalDoor", false);
+    setObj("FinalDoor", false, true);
     return true;
 }
 
@@ -67,8 +58,8 @@ void Stage15::initScene1()
     wallHitCount = 0;
     touchStartSpace = 0;
     setActorNormalPose(kSwimPose);
-    setObjTouch("TableLeg", false);
-    setObjTouch("Crown", false);
+    setObj("TableLeg", false, true);
+    setObj("Crown", false, true);
     // The hero passes behind the room's upper wall.
     setHeroZ(zOrderOf("UpWall") - 1);
 }
@@ -78,9 +69,9 @@ void Stage15::initScene2()
     keyHoleAngles[0] = kFirstLockAngle;
     keyHoleAngles[1] = kSecondLockAngle;
     keyHoleAngles[2] = kThirdLockAngle;
-    setObjTouch("StoneStairs3", false);
-    hideObj("WholeLadder");
-    hideObj("Iron");
+    setObj("StoneStairs3", false, true);
+    setObj("WholeLadder", false, false);
+    setObj("Iron", false, false);
 }
 
 void Stage15::initScene3()
@@ -90,7 +81,7 @@ void Stage15::initScene3()
     for (bool& open : stairOpen)
         open = false;
     for (const char* id : {"Ladder2", "StoneStairs1", "StoneStairs2", "Door4Key"})
-        setObjTouch(id, false);
+        setObj(id, false, true);
     runTimelineAction("NormalGearBox");
 }
 
@@ -101,12 +92,12 @@ void Stage15::initScene4()
     ladybugState = 0;
     botanyLampPost = LAMP_AT_START;
     setIsKeyHoleRight(false);
-    setObjTouch("Hook", false);
-    setObjTouch("Kettle", false);
-    hideObj("WaterKettle");
+    setObj("Hook", false, true);
+    setObj("Kettle", false, true);
+    setObj("WaterKettle", false, false);
     for (const char* id : {"OilBottle", "EmptyBottle", "BigVine", "Turntable15"})
-        setObjTouch(id, false);
-    hideObj("Sunflower15");
+        setObj(id, false, true);
+    setObj("Sunflower15", false, false);
     // The pipe over the kettle's place drips for good; the drops count once
     // the kettle stands there.
     runTimelineAction("WaterDrop");
@@ -120,9 +111,9 @@ void Stage15::initScene5()
     isMaterialFull = false;
     mouldShape = 0;
     for (const char* id : {"BigSword", "NavySword", "Katana"})
-        hideObj(id);
-    setObjTouch("Mould", false);
-    hideObj("Iron");
+        setObj(id, false, false);
+    setObj("Mould", false, true);
+    setObj("Iron", false, false);
     for (int& position : mouldPanelPos)
         position = 1;
 }
@@ -130,11 +121,11 @@ void Stage15::initScene5()
 void Stage15::initScene6()
 {
     isPressureSwitchArmed = true;
-    hideObj("CrankInstalled");
-    setObjTouch("Scene6CodePanel", false);
-    hideObj("FoldingLadders");
-    setObjTouch("Telescope", false);
-    setObjTouch("Doo7Lock4Switch", false);
+    setObj("CrankInstalled", false, false);
+    setObj("Scene6CodePanel", false, true);
+    setObj("FoldingLadders", false, false);
+    setObj("Telescope", false, true);
+    setObj("Doo7Lock4Switch", false, true);
 }
 
 void Stage15::onEnter()
@@ -175,7 +166,7 @@ void Stage15::updateLadyBug()
         return;
     }
     ladybugState = 1;
-    setObjTouch("LadyBug15", false);
+    setObj("LadyBug15", false, true);
 }
 
 bool Stage15::sceneObjTouchBegan(SceneObj* obj)
@@ -245,41 +236,11 @@ void Stage15::chgSpaceType(int space, const std::string& fromType, const std::st
     }
 }
 
-void Stage15::setObjTouch(const std::string& id, bool touchable)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = touchable;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(true);
-    }
-}
-
-void Stage15::hideObj(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id)) {
-        object->touchable = false;
-        if (object->obj.node != nullptr)
-            object->obj.node->setVisible(false);
-    }
-}
-
 void Stage15::setObjVisible(const std::string& id, bool visible)
 {
     if (SceneObj* object = m_model.getSceneObj(id))
         if (object->obj.node != nullptr)
             object->obj.node->setVisible(visible);
-}
-
-void Stage15::setNodeVisible(const std::string& name, bool visible)
-{
-    if (engine::Node* node = m_model.getCsbNode(name))
-        node->setVisible(visible);
-}
-
-void Stage15::setTeleport(const std::string& id, bool enabled)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.isTPEnable = enabled;
 }
 
 bool Stage15::isTeleportOn(const std::string& id) const
@@ -288,36 +249,11 @@ bool Stage15::isTeleportOn(const std::string& id) const
     return object != nullptr && object->obj.isTPEnable;
 }
 
-void Stage15::clearIntro(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro.clear();
-}
-
-void Stage15::giveProp(const std::string& id)
-{
-    if (Prop* prop = m_propMgr.createProp(id))
-        m_model.pushBackProp(prop);
-}
-
-void Stage15::setHeroSpace(int space)
-{
-    if (m_actor == nullptr)
-        return;
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = space;
-}
-
 int Stage15::zOrderOf(const std::string& nodeName) const
 {
     if (engine::Node* node = m_model.getCsbNode(nodeName))
         return node->getLocalZOrder();
     return m_actor != nullptr ? m_actor->getLocalZOrder() : TOP_Z;
-}
-
-void Stage15::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
 }
 
 bool Stage15::isStepDone(const std::string& name) const

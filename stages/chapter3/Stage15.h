@@ -3,7 +3,6 @@
 #include "stage/ElevatorState.h"
 #include "stage/Stage.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -251,21 +250,10 @@ protected:
     // ---- Small effects the rooms share; a missing object or node is
     // passed over.
 
-    // The object's touch flag, and its node shown.
-    void setObjTouch(const std::string& id, bool touchable);
-    // The object's touch off and its node hidden.
-    void hideObj(const std::string& id);
     void setObjVisible(const std::string& id, bool visible);
-    void setNodeVisible(const std::string& name, bool visible);
-    void setTeleport(const std::string& id, bool enabled);
     bool isTeleportOn(const std::string& id) const;
-    void clearIntro(const std::string& id);
-    void giveProp(const std::string& id);
-    // The hero's space; the one before it becomes his previous space.
-    void setHeroSpace(int space);
     // The z-order of the named node (the hero's own when it is missing).
     int zOrderOf(const std::string& nodeName) const;
-    void runDelayed(float seconds, std::function<void()> then);
     bool isStepDone(const std::string& name) const;
 
     // The z-order that puts the hero in front of everything in his scene.

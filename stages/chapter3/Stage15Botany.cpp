@@ -25,9 +25,9 @@ bool Stage15::botanyRoomArrival(SceneObj* object)
         if (touchStartSpace == 40 || touchStartSpace == 41)
             gotoSceneObj("TP41To42");
     } else if (obj.ID == "TP41To40") {
-        setHeroSpace(40);
+        moveHeroToSpace(40);
     } else if (obj.ID == "TP41To42") {
-        setHeroSpace(42);
+        moveHeroToSpace(42);
     } else if (obj.ID == "Lifter15Stick4") {
         m_isTouchEnable = false;
         doneStep("ENGAGE_LIFTER4");
@@ -54,11 +54,10 @@ bool Stage15::botanyRoomArrival(SceneObj* object)
     } else if (obj.ID == "Stick") {
         gotoSceneObj("UseStickPoint");
     } else if (obj.ID == "UseStickPoint") {
-        setObjTouch("Stick", false);
-        if (m_actor != nullptr)
-            m_actor->setScaleX(-1);
+        setObj("Stick", false, true);
+        setHeroScaleX(-1);
         actorBinding("ZarboTouch", true);
-        setObjTouch("BotanyLamp", false);
+        setObj("BotanyLamp", false, true);
         runTimelineAction("Maahin4SwitchTurn");
     } else if (obj.ID == "TP42To46") {
         if (obj.isTPEnable && !isStepDone("CLIMB_VINE"))
@@ -82,36 +81,35 @@ bool Stage15::waterAndOilArrival(SceneObj* object)
             m_isTouchEnable = false;
             m_model.eraseProp("Kettle");
             doneStep("PICK_KETTLE");
-            setNodeVisible("WaterKettle", true);
+            showNode("WaterKettle", true);
         }
     } else if (obj.ID == "Sunflower151") {
         if (m_model.isPropActive("WaterKettle")) {
             hideDialogue();
             object->obj.Intro.clear();
             m_isTouchEnable = false;
-            setObjTouch(obj.ID, false);
+            setObj(obj.ID, false, true);
             gotoSceneObj("WaterFlowerPoint");
         }
     } else if (obj.ID == "WaterFlowerPoint") {
         SoundMgr::getInstance()->playEffect("sa_water.mp3");
         m_model.eraseProp("WaterKettle");
         runTimelineAction("ZarboWaterFlower");
-        if (m_actor != nullptr)
-            m_actor->setVisible(false);
+        setHeroVisible(false);
     } else if (obj.ID == "Sunflower15") {
         if (isStepDone("WATERING_SUNFLOWER")) {
             giveProp("SunflowerSeed");
             doneStep("GET_SEED");
-            setObjTouch(obj.ID, false);
+            setObj(obj.ID, false, true);
         }
     } else if (obj.ID == "OilMachineButton") {
-        setObjTouch(obj.ID, false);
+        setObj(obj.ID, false, true);
         actorBinding("ZarboTouch", true);
         // Oil comes only from a seed put in, and only once.
         runTimelineAction(isStepDone("PUT_SEED_IN") && !isStepDone("MAKE_OIL") ? "OilBottleOut" : "EmptyBottleOut");
     } else if (obj.ID == "EmptyBottle") {
         actorBinding("ZarboTouch", true);
-        setObjTouch(obj.ID, false);
+        setObj(obj.ID, false, true);
         runTimelineAction("ChangeBottle");
     } else if (obj.ID == "Door4_Back_To_2") {
         chgToScene2();
@@ -127,13 +125,12 @@ void Stage15::catchLadybug()
 {
     if (SceneObj* ladybug = m_model.getSceneObj("LadyBug15"))
         ladybug->touchEnd();
-    setHeroSpace(45);
+    moveHeroToSpace(45);
     m_model.eraseProp("Net");
     doneStep("CATCH_LADYBUG");
     m_isTouchEnable = false;
-    setNodeVisible("CatchLadybugNode", true);
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
+    showNode("CatchLadybugNode", true);
+    setHeroVisible(false);
     runTimelineAction("CatchLadybug");
 }
 
@@ -145,28 +142,28 @@ bool Stage15::botanyEvent(const std::string& event)
         if (botanyLampPost == LAMP_AT_VINE && !isStepDone("BOTANY_TO_VINE")) {
             doneStep("BOTANY_TO_VINE");
             runTimelineAction("VineGrow");
-            setObjTouch("Vine", false);
+            setObj("Vine", false, true);
         } else if (botanyLampPost == LAMP_AT_FLOWER && !isStepDone("BOTANY_TO_FLOWER")) {
             doneStep("BOTANY_TO_FLOWER");
             runTimelineAction("EatingFlowerGrow");
         }
     } else if (event == "BotanyLampWorkEndCallBack") {
-        setObjTouch("Stick", true);
-        setObjTouch("BotanyLamp", true);
+        setObj("Stick", true, true);
+        setObj("BotanyLamp", true, true);
     } else if (event == "VineGrowEndCallBack") {
         m_isTouchEnable = true;
-        setObjTouch("BigVine", true);
-        setTeleport("TP42To46", true);
+        setObj("BigVine", true, true);
+        enableTeleporter("TP42To46", true);
     } else if (event == "EatingFlowerGrowEndCallBack") {
         m_isTouchEnable = true;
-        setObjTouch("Kettle", true);
+        setObj("Kettle", true, true);
     } else if (event == "WaterDropEndCallBack") {
         if (isStepDone("PICK_KETTLE") && waterDropCount < kKettleDrops) {
             ++waterDropCount;
             if (waterDropCount == kKettleDrops) {
                 actorBinding("ZarboTouch", true);
                 giveProp("WaterKettle");
-                setNodeVisible("WaterKettle", false);
+                showNode("WaterKettle", false);
                 m_isTouchEnable = true;
             }
         }
@@ -178,20 +175,20 @@ bool Stage15::botanyEvent(const std::string& event)
         runTimelineAction("SunflowerGrow");
     } else if (event == "SunflowerGrowEndCallBack") {
         doneStep("WATERING_SUNFLOWER");
-        setObjTouch("Sunflower15", true);
+        setObj("Sunflower15", true, true);
     } else if (event == "OilBottleOutEndCallBack") {
-        setObjTouch("OilBottle", true);
+        setObj("OilBottle", true, true);
     } else if (event == "EmptyBottleOutEndCallBack") {
-        setObjTouch("EmptyBottle", true);
+        setObj("EmptyBottle", true, true);
     } else if (event == "ChangeBottleEndCallBack") {
-        setObjTouch("OilMachineButton", true);
+        setObj("OilMachineButton", true, true);
     } else if (event == "LadyBugEraseCallBack") {
-        hideObj("LadyBug15");
+        setObj("LadyBug15", false, false);
     } else if (event == "LaddybugUpEndCallBack") {
         ladybugState = 2;
     } else if (event == "LaddybugDownEndCallBack") {
         ladybugState = 0;
-        setObjTouch("LadyBug15", true);
+        setObj("LadyBug15", true, true);
     } else if (event == "CatchLadybugEndCallBack") {
         giveProp("LadyBug");
         m_isTouchEnable = true;
@@ -200,8 +197,8 @@ bool Stage15::botanyEvent(const std::string& event)
             m_actor->setScaleX(1);
         }
     } else if (event == "HookWindowOpenEndCallBack") {
-        setObjTouch("HookCave", false);
-        setObjTouch("Hook", true);
+        setObj("HookCave", false, true);
+        setObj("Hook", true, true);
         m_isTouchEnable = false;
         S15ChgScene(4, 2);
         runTimelineAction("Door7Lock2Open");

@@ -63,34 +63,34 @@ void Stage15::doSuccessReflectUI()
     gotoSceneObj("FloatToWalkPoint");
     SoundMgr::getInstance()->playMusic("water_loop.mp3", true);
     doneStep("BEAM_CRYSTAL");
-    setObjTouch("Reflection", false);
-    setObjTouch("Door_1", false);
+    setObj("Reflection", false, true);
+    setObj("Door_1", false, true);
     // This crystal goes onto the stone desk, whatever its row says.
     giveProp("Crystal");
     if (Prop* crystal = m_model.getProp("Crystal"))
         crystal->def.Target = "StoneDesk";
     runTimelineAction("Door1Open");
     runTimelineAction("Scene1WaterOut");
-    showDialogueWithTID("TID_S_03_05_GEMSTONE_MSG", true);
+    say("TID_S_03_05_GEMSTONE_MSG");
 }
 
 void Stage15::doSuceessKingUI()
 {
-    setObjTouch("KingPainting", false);
+    setObj("KingPainting", false, true);
     doneStep("ADJUST_PAINTING");
     runTimelineAction("RodWindowOpen");
 }
 
 void Stage15::doScucessScence3DoorUI()
 {
-    setObjTouch("Scence3DoorSwitch", false);
+    setObj("Scence3DoorSwitch", false, true);
     runTimelineAction("Door3Open");
 }
 
 void Stage15::doSucessElectricBoxUI()
 {
     doneStep("TURN_ON_BOX");
-    setObjTouch("ElectricBox", false);
+    setObj("ElectricBox", false, true);
     clearIntro("StairButton");
     darkLightIndex = 1;
     refreshScene3Light();
@@ -99,7 +99,7 @@ void Stage15::doSucessElectricBoxUI()
 void Stage15::doSuccessGearBox()
 {
     doneStep("GEAR_RIGHT");
-    setObjTouch("GearBox", false);
+    setObj("GearBox", false, true);
     // Off until the first lock of the final door has opened in the hub.
     m_isTouchEnable = false;
     S15ChgScene(3, 2);
@@ -131,7 +131,7 @@ void Stage15::doSuccessWireMachineUI()
 {
     doneStep("SOLVE_WIRE_ORGAN");
     runTimelineAction("Stairs7Out1");
-    setObjTouch("WireOrgan", false);
+    setObj("WireOrgan", false, true);
 }
 
 void Stage15::doSuccessNumbersRoundUI()

@@ -5,7 +5,6 @@
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/SoundMgr.h"
-#include "stage/Actor.h"
 #include "stage/SceneObj.h"
 
 #include "engine/actions/CallFunc.h"
@@ -17,8 +16,8 @@ bool Stage15::foundryArrival(SceneObj* object)
         setHeroZ(TOP_Z);
     } else if (obj.ID == "PathForTP50To56_1") {
         // Up the ladder the hero passes behind it.
-        if (SceneObj* ladder = m_model.getSceneObj("Ladder5"); ladder != nullptr && ladder->obj.node != nullptr)
-            setHeroZ(ladder->obj.node->getLocalZOrder() - 1);
+        if (const SceneObj* ladder = m_model.getSceneObj("Ladder5"))
+            putHeroBelow(ladder->obj.node);
     } else if (obj.ID == "Ladder5") {
         if (touchStartSpace == 50)
             gotoSceneObj("TP50To56");
@@ -38,33 +37,32 @@ bool Stage15::foundryArrival(SceneObj* object)
             isMouldOut = true;
         }
     } else if (obj.ID == "Plump") {
-        setObjTouch(obj.ID, false);
+        setObj(obj.ID, false, true);
         actorBinding("ZarboTouch", true);
         doneStep("CONNECT_PLUMP");
         runTimelineAction("PlumpUp");
     } else if (obj.ID == "PullRod1") {
         if (isMaterialFull) {
-            showDialogueWithTID("TID_S_03_05_SWICH2_INTRO", true);
+            say("TID_S_03_05_SWICH2_INTRO");
         } else {
-            setObjTouch(obj.ID, false);
+            setObj(obj.ID, false, true);
             actorBinding("ZarboTouch", true);
             runTimelineAction("PullRod1Animation");
         }
     } else if (obj.ID == "Treadmill") {
-        setObjTouch(obj.ID, false);
+        setObj(obj.ID, false, true);
         m_isTouchEnable = false;
         gotoSceneObj("ZarboTreadmillPoint");
     } else if (obj.ID == "ZarboTreadmillPoint") {
         m_isTouchEnable = false;
         runTimelineAction("StartRun");
-        if (m_actor != nullptr)
-            m_actor->setVisible(false);
+        setHeroVisible(false);
         markTreadmillUsed();
     } else if (obj.ID == "Furnace") {
         if (m_model.isPropActive("Mould")) {
             useProp("Mould", false);
             doneStep("INSTALL_MOULD");
-            setNodeVisible("MouldInFurnace", true);
+            showNode("MouldInFurnace", true);
         } else {
             showMouldUI();
         }
@@ -114,15 +112,15 @@ void Stage15::pickSword(const std::string& id)
     const bool navy = id == "NavySword";
     // Both answer a second visit with the navy sword's text.
     if (isStepDone(navy ? "PICK_NAVY_SWORD" : "PICK_KATANA")) {
-        showDialogueWithTID("TID_S_03_05_NAVYSWORD_INTRO", true);
+        say("TID_S_03_05_NAVYSWORD_INTRO");
         return;
     }
     actorBinding("ZarboTouch", true);
     doneStep(navy ? "PICK_NAVY_SWORD" : "PICK_KATANA");
     giveProp(id);
-    hideObj(id);
+    setObj(id, false, false);
     if (!navy)
-        setNodeVisible("Katana1111", false);
+        showNode("Katana1111", false);
 }
 
 void Stage15::markTreadmillUsed()
@@ -151,7 +149,7 @@ void Stage15::doKnifeAction()
     if (blade != nullptr)
         runTimelineAction(blade);
     else
-        setObjTouch("Treadmill", true);  // nothing cast: the treadmill runs again
+        setObj("Treadmill", true, true);  // nothing cast: the treadmill runs again
     // Every sword needs its own filling.
     isMaterialFull = false;
     markTreadmillUsed();
@@ -160,20 +158,20 @@ void Stage15::doKnifeAction()
 bool Stage15::foundryEvent(const std::string& event)
 {
     if (event == "MouldOutEndCallBack") {
-        setObjTouch("Mould", true);
+        setObj("Mould", true, true);
     } else if (event == "PullRod1EndCallBack") {
         if (isStepDone("CONNECT_PLUMP")) {
             doneStep("USE_PULLROD");
             runTimelineAction("IronIn");
-            setObjTouch("PullRod1", true);
+            setObj("PullRod1", true, true);
         } else {
             runTimelineAction("IronOut");
         }
         SoundMgr::getInstance()->playEffect("metal_move.mp3");
     } else if (event == "IronComeOutEndCallBack") {
         m_isTouchEnable = true;
-        setObjTouch("Iron", true);
-        setObjTouch("PullRod1", true);
+        setObj("Iron", true, true);
+        setObj("PullRod1", true, true);
     } else if (event == "MaterialFullEndCallBack") {
         isMaterialFull = true;
     } else if (event == "RunTreadmillStartCallBack") {
@@ -193,22 +191,22 @@ bool Stage15::foundryEvent(const std::string& event)
         doKnifeAction();
     } else if (event == "NavySwordOutEndCallBack" || event == "BigSwordOutEndCallBack" ||
                event == "KatanaOutEndCallBack") {
-        setObjTouch("Treadmill", true);
+        setObj("Treadmill", true, true);
     } else if (event == "NavySwordFallCallBack") {
-        setObjTouch("NavySword", true);
+        setObj("NavySword", true, true);
     } else if (event == "BigSwordFallEndCallBack") {
-        setObjTouch("BigSword", true);
+        setObj("BigSword", true, true);
     } else if (event == "KatanaFallEndCallBack") {
-        setObjTouch("Katana", true);
-        setNodeVisible("Katana1111", true);
+        setObj("Katana", true, true);
+        showNode("Katana1111", true);
     } else if (event == "TurnTable15UpEndCallBack") {
-        setObjTouch("Turntable15", true);
+        setObj("Turntable15", true, true);
     } else if (event == "Door7Lock3EndCallBack") {
         // The whole ladder stands in the hub in place of the broken one.
-        setObjTouch("WholeLadder", true);
-        hideObj("Ladder0");
-        setNodeVisible("Scene2LadderDown", false);
-        setTeleport("TP23To24", true);
+        setObj("WholeLadder", true, true);
+        setObj("Ladder0", false, false);
+        showNode("Scene2LadderDown", false);
+        enableTeleporter("TP23To24", true);
         S15ChgScene(2, 5);
         actorRestoreNormalPose();
         m_isTouchEnable = true;

@@ -3,7 +3,6 @@
 #include "stages/chapter3/Stage15.h"
 
 #include "foundation/SoundMgr.h"
-#include "stage/Actor.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
@@ -17,14 +16,14 @@ bool Stage15::firstRoomArrival(SceneObj* object)
         m_isTouchEnable = false;
     } else if (obj.ID == "BrokenDesk") {
         actorBinding("ZarboTouch", true);
-        setObjTouch(obj.ID, false);
+        setObj(obj.ID, false, true);
         runTimelineAction("BrokenDesk");
     } else if (obj.ID == "Wall1") {
         // The pose's frame event cracks the wall, and breaks it the second time.
         ++wallHitCount;
         actorBinding("ZarboHeadHit", true);
         if (wallHitCount == 2)
-            setObjTouch(obj.ID, false);
+            setObj(obj.ID, false, true);
     } else if (obj.ID == "Ladder1") {
         if (isTeleportOn("TP13To14")) {
             if (touchStartSpace == 13) {
@@ -32,14 +31,14 @@ bool Stage15::firstRoomArrival(SceneObj* object)
                 gotoSceneObj("TP13To14");
             }
         } else {
-            setObjTouch(obj.ID, false);
+            setObj(obj.ID, false, true);
             doneStep("CLICK_LADDER");
             runTimelineAction("Ladder1");
         }
     } else if (obj.ID == "Boxdoor") {
         if (isSafeboxDoorDown) {
             actorBinding("ZarboTouch", true);
-            setObjTouch(obj.ID, false);
+            setObj(obj.ID, false, true);
             doneStep("PUSH_DOOR");
             runTimelineAction("SafeboxDoorSlide");
         }
@@ -118,12 +117,12 @@ void Stage15::arriveAtKeyhole()
 {
     if (!m_model.isPropActive("Key")) {
         showKeyHoleUI();
-        showDialogueWithTID("TID_S_03_05_LOCK1_MSG", true);
+        say("TID_S_03_05_LOCK1_MSG");
     } else if (isKeyHoleRight) {
         m_model.eraseProp("Key");
         runTimelineAction("Door4Open");
     } else {
-        showDialogueWithTID("TID_S_03_05_LOCK2_MSG", true);
+        say("TID_S_03_05_LOCK2_MSG");
     }
 }
 
@@ -131,21 +130,20 @@ void Stage15::slideOnTheHook(const std::string& timeline)
 {
     Prop* hook = m_model.getProp("Hook");
     if (hook == nullptr || !hook->selected) {
-        showDialogueWithTID("TID_S_01_03_TREEHOOK_INTRO", true);
+        say("TID_S_01_03_TREEHOOK_INTRO");
         return;
     }
     SoundMgr::getInstance()->playEffect("zarboki_jump.mp3");
     m_isTouchEnable = false;
     runTimelineAction(timeline);
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
+    setHeroVisible(false);
     hook->setSelected(false);
 }
 
 bool Stage15::firstRoomEvent(const std::string& event)
 {
     if (event == "Door1OpenEndCallBack") {
-        setTeleport("TP10To11", true);
+        enableTeleporter("TP10To11", true);
     } else if (event == "ChgToWalkCallBack") {
         // The room is drained: space 10 is walked from now on.
         setActorNormalPose("ZarboBreathing");
@@ -162,24 +160,24 @@ bool Stage15::firstRoomEvent(const std::string& event)
             runTimelineAction("WallCracks");
         }
     } else if (event == "DeskBrokenEndCallBack") {
-        setObjTouch("TableLeg", true);
+        setObj("TableLeg", true, true);
     } else if (event == "WallCollapseEndCallBack") {
-        setTeleport("TP12To13", true);
-        setNodeVisible("Wall_3", false);
+        enableTeleporter("TP12To13", true);
+        showNode("Wall_3", false);
     } else if (event == "Ladder1DownEndCallBack") {
-        setTeleport("TP13To14", true);
-        setObjTouch("Ladder1", true);
-        setNodeVisible("Wall_4", false);
+        enableTeleporter("TP13To14", true);
+        setObj("Ladder1", true, true);
+        showNode("Wall_4", false);
     } else if (event == "BoxDoorFallEndCallBack") {
-        setObjTouch("Boxdoor", true);
+        setObj("Boxdoor", true, true);
     } else if (event == "BoxDoorSlideEndCallBack") {
-        setObjTouch("Crown", true);
+        setObj("Crown", true, true);
     } else if (event == "RodWindowOpenEndCallBack") {
         clearIntro("Sceptre");
         m_propMgr.setFrom("Sceptre", "Sceptre");
     } else if (event == "Door2OpenEndCallBack") {
-        setObjTouch("Door_2", false);
-        setTeleport("TP15To16", true);
+        setObj("Door_2", false, true);
+        enableTeleporter("TP15To16", true);
     } else {
         return false;
     }

@@ -28,7 +28,7 @@ bool Stage15::lastRoomArrival(SceneObj* object)
         if (!isStepDone("ENTER_MOSE"))
             showMoseComputerUI();
     } else if (obj.ID == "Lifter15Stick7") {
-        setObjTouch(obj.ID, false);
+        setObj(obj.ID, false, true);
         doneStep("TAKE_ELEVATOR");
         gotoSceneObj(lift7State == ElevatorStop3 ? "Lifter7DownPoint" : "Lifter7UpPoint");
     } else if (obj.ID == "Lifter7DownPoint") {
@@ -55,15 +55,15 @@ bool Stage15::tankAndDoorArrival(SceneObj* object)
         if (obj.isTPEnable)
             setHeroZ(zOrderOf("Scene7LadderSlider") + 1);
         else
-            showDialogueWithTID("TID_S_03_05_WATERTANK_INTRO", true);
+            say("TID_S_03_05_WATERTANK_INTRO");
     } else if (obj.ID == "PathForTP79To78_1") {
         setHeroZ(zOrderOf("Scence7Ladder") - 1);
     } else if (obj.ID == "Chalice") {
         doneStep("PICK_CHALICE");
         actorBinding("ZarboTouch", true);
-        hideObj(obj.ID);
+        setObj(obj.ID, false, false);
         runTimelineAction("TankDoorOpen");
-        showDialogueWithTID("TID_S_03_05_GRAIL_MSG", true);
+        say("TID_S_03_05_GRAIL_MSG");
     } else if (obj.ID == "FinalDoor") {
         m_isTouchEnable = false;
         gotoSceneObj("SuccessPoint");
@@ -94,9 +94,9 @@ bool Stage15::lastRoomEvent(const std::string& event)
     if (event == "LaternFishEatEndCallBack") {
         runTimelineAction("LaternFishHide");
     } else if (event == "Stairs71OutEndCallBack") {
-        setTeleport("TP70To73", true);
+        enableTeleporter("TP70To73", true);
     } else if (event == "Stairs72OutEndCallBack") {
-        setTeleport("TP73To74", true);
+        enableTeleporter("TP73To74", true);
     } else if (event == "ClimbVineDownEndCallBack") {
         showActor(75, zOrderOf("Scence7Ladder") - 1, -1, "TP75To74");
         m_isTouchEnable = true;
@@ -105,15 +105,14 @@ bool Stage15::lastRoomEvent(const std::string& event)
         showActor(74, zOrderOf("Scence7Ladder") - 1, -1, "TP74To75");
         gotoSceneObj("TP75To74_2");
     } else if (event == "WaterGoneEndCallBack") {
-        setTeleport("TP78To79", true);
+        enableTeleporter("TP78To79", true);
         clearIntro("Scence7Ladder");
     } else if (event == "TankDoorOpenEndCallBack") {
-        setTeleport("TP79To80", true);
+        enableTeleporter("TP79To80", true);
     } else if (event == "FinalDoorOpenEndCallBack") {
-        setObjTouch("FinalDoor", true);
+        setObj("FinalDoor", true, true);
     } else if (event == "ZarboWalkSideEndCallBack") {
-        if (m_actor != nullptr)
-            m_actor->setVisible(false);
+        setHeroVisible(false);
     } else {
         return false;
     }

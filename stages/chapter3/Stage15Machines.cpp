@@ -85,8 +85,7 @@ void Stage15::refreshScene3Light()
 void Stage15::doElevatorAction(const std::string& timeline)
 {
     SoundMgr::getInstance()->playEffect("button_press.mp3");
-    if (m_actor != nullptr)
-        m_actor->setScaleX(-1);
+    setHeroScaleX(-1);
     m_isTouchEnable = false;
     actorBinding(kTouchPose, true);
     runTimelineAction(timeline);
@@ -189,7 +188,7 @@ void Stage15::moveHeroInto(engine::Node* parent, int z, int space, const std::st
     // A new parent: his pose is bound afresh.
     m_actor->clearBindingFile();
     actorRestoreNormalPose();
-    setHeroSpace(space);
+    moveHeroToSpace(space);
     m_isTouchEnable = false;
 }
 
@@ -222,8 +221,7 @@ bool Stage15::liftEvent(const std::string& event)
 {
     if (event == "LifterStickEndCallBack" || event == "LifterStick5EndCallBack") {
         // The ride's timeline shows the lift; the hero is in it.
-        if (m_actor != nullptr)
-            m_actor->setVisible(false);
+        setHeroVisible(false);
     } else if (event == "Lifter4UpEndCallBack") {
         elevatorEndAction(ElevatorStop1, 44, 0);
     } else if (event == "Lifter4DownEndCallBack") {
@@ -234,16 +232,16 @@ bool Stage15::liftEvent(const std::string& event)
         elevatorEndAction(ElevatorStop3, 51, 0);
     } else if (event == "Lifter7Up1EndCallBack") {
         // Its first ride comes up empty and opens the way to it.
-        setTeleport("TP71To76", true);
+        enableTeleporter("TP71To76", true);
         if (SceneObj* stick = m_model.getSceneObj("Lifter15Stick7"))
             stick->obj.Space = 76;
         lift7State = ElevatorStop1;
     } else if (event == "Lifter7UpEndCallBack") {
         elevatorEndAction(ElevatorStop1, 76, 0);
-        setObjTouch("Lifter15Stick7", true);
+        setObj("Lifter15Stick7", true, true);
     } else if (event == "Lifter7DownEndCallBack") {
         elevatorEndAction(ElevatorStop3, 77, 0);
-        setObjTouch("Lifter15Stick7", true);
+        setObj("Lifter15Stick7", true, true);
     } else {
         return false;
     }

@@ -51,13 +51,13 @@ bool Stage15::plateArrival(SceneObj* object)
     } else if (obj.ID == "RoundStock") {
         if (m_model.isPropActive("Crank")) {
             hideDialogue();
-            setObjTouch(obj.ID, false);
+            setObj(obj.ID, false, true);
             m_model.eraseProp("Crank");
-            setObjTouch("CrankInstalled", true);
+            setObj("CrankInstalled", true, true);
         }
     } else if (obj.ID == "CrankInstalled") {
         m_isTouchEnable = false;
-        setObjTouch(obj.ID, false);
+        setObj(obj.ID, false, true);
         gotoSceneObj("UseCrankPoint");
     } else if (obj.ID == "UseCrankPoint") {
         doneStep("USE_CRANK");
@@ -78,7 +78,7 @@ bool Stage15::plateRoomArrival(SceneObj* object)
     const SceneObj::Obj& obj = object->obj;
     if (obj.ID == "FoldingLadders1") {
         actorBinding("ZarboTouch", true);
-        setObjTouch(obj.ID, false);
+        setObj(obj.ID, false, true);
         doneStep("DOWN_LADDERS");
         runTimelineAction("FoldingLaddersDown");
     } else if (obj.ID == "FoldingLaddersButton") {
@@ -97,13 +97,13 @@ bool Stage15::plateRoomArrival(SceneObj* object)
         // The door shuts behind the hero until the sky has been seen.
         if (!isStepDone("CLICK_TELESCOPE")) {
             runTimelineAction("TelescopeDoorDown");
-            setTeleport("TP63To60", false);
+            enableTeleporter("TP63To60", false);
         }
     } else if (obj.ID == "Note") {
         doneStep("CHECK_TIPS");
         showStarLocationUI();
     } else if (obj.ID == "FireExtinguisher") {
-        setObjTouch(obj.ID, false);
+        setObj(obj.ID, false, true);
         doneStep("CLICK_FIRE_EXTINGUISHER");
         actorBinding("ZarboTouch", true);
         runTimelineAction("FireExtinguisherDown");
@@ -116,7 +116,7 @@ bool Stage15::plateRoomArrival(SceneObj* object)
         if (!isStepDone("OPERATE_LAST_SWITCH")) {
             actorBinding("ZarboTouch", true);
             runTimelineAction("Doo7Lock4SwitchTurn");
-            setObjTouch(obj.ID, false);
+            setObj(obj.ID, false, true);
             doneStep("OPERATE_LAST_SWITCH");
             m_isTouchEnable = false;
         }
@@ -126,7 +126,7 @@ bool Stage15::plateRoomArrival(SceneObj* object)
             doneStep("6BACK_TO_SCENCE2");
     } else if (obj.ID == "TP60To63") {
         if (!obj.isTPEnable)
-            showDialogueWithTID("TID_S_03_05_DOOR_MSG", true);
+            say("TID_S_03_05_DOOR_MSG");
     } else {
         return false;
     }
@@ -158,23 +158,23 @@ void Stage15::addParticle(const std::string& pointNode, const std::string& zNode
 void Stage15::setPlateAt(int space)
 {
     const bool atFloor = space == 61;
-    setTeleport(atFloor ? "TP60To61" : "TP65To62", true);
-    setTeleport(atFloor ? "TP61To60" : "TP62To65", true);
+    enableTeleporter(atFloor ? "TP60To61" : "TP65To62", true);
+    enableTeleporter(atFloor ? "TP61To60" : "TP62To65", true);
     if (SceneObj* plate = m_model.getSceneObj("IronPlate"))
         plate->obj.Space = space;
-    setObjTouch("IronPlate", true);
-    if (m_actor != nullptr && m_actor->curSpace == kRideSpace)
-        setHeroSpace(space);
+    setObj("IronPlate", true, true);
+    if (isHeroInSpace(kRideSpace))
+        moveHeroToSpace(space);
 }
 
 void Stage15::setPlateLeaving(int space)
 {
     const bool atFloor = space == 61;
-    setObjTouch("IronPlate", false);
-    setTeleport(atFloor ? "TP60To61" : "TP65To62", false);
-    setTeleport(atFloor ? "TP61To60" : "TP62To65", false);
-    if (m_actor != nullptr && m_actor->curSpace == space)
-        setHeroSpace(kRideSpace);
+    setObj("IronPlate", false, true);
+    enableTeleporter(atFloor ? "TP60To61" : "TP65To62", false);
+    enableTeleporter(atFloor ? "TP61To60" : "TP62To65", false);
+    if (isHeroInSpace(space))
+        moveHeroToSpace(kRideSpace);
 }
 
 bool Stage15::plateEvent(const std::string& event)
@@ -194,32 +194,31 @@ bool Stage15::plateEvent(const std::string& event)
         runTimelineAction("RoofMove");
     } else if (event == "UseCrankEndCallBack") {
         m_isTouchEnable = true;
-        if (m_actor != nullptr)
-            m_actor->setVisible(true);
+        setHeroVisible(true);
     } else if (event == "RoofMoveEndCallBack") {
         // The field keeps the id: ids are never reused.
         SoundMgr::getInstance()->stopEffect(static_cast<unsigned>(loopSoundId), "");
-        setObjTouch("Scene6CodePanel", true);
+        setObj("Scene6CodePanel", true, true);
         runTimelineAction("TelescopeDoorUp");
     } else if (event == "TelescopeDoorUpEndCallBack") {
-        setTeleport("TP60To63", true);
-        setTeleport("TP63To60", true);
+        enableTeleporter("TP60To63", true);
+        enableTeleporter("TP63To60", true);
     } else if (event == "FoldingLaddersDownEndCallBack") {
         setObjVisible("FoldingLadders1", false);
-        setObjTouch("FoldingLadders", true);
-        setTeleport("TP60To62", true);
-        setTeleport("TP62To60", true);
+        setObj("FoldingLadders", true, true);
+        enableTeleporter("TP60To62", true);
+        enableTeleporter("TP62To60", true);
     } else if (event == "FoldingLadderStuckEndCallBack") {
         if (!isStepDone("DOWN_LADDERS")) {
-            showDialogueWithTID("TID_S_03_05_FAKEBUTTON_MSG", true);
+            say("TID_S_03_05_FAKEBUTTON_MSG");
             runDelayed(kFakeButtonPause, [this] { m_isTouchEnable = true; });
         }
     } else if (event == "FireExtinguisherDownEndCallBack") {
         runTimelineAction("TelescopeDown");
     } else if (event == "TelescopeDownEndCallBack") {
-        setObjTouch("Telescope", true);
+        setObj("Telescope", true, true);
     } else if (event == "Lock4PictureMoveEndCallBack") {
-        setObjTouch("Doo7Lock4Switch", true);
+        setObj("Doo7Lock4Switch", true, true);
     } else if (event == "Lock4SwitchTurnEndCallBack") {
         S15ChgScene(6, 2);
         runTimelineAction("Door7Lock4Open");

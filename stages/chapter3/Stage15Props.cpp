@@ -19,7 +19,7 @@ void Stage15::getPropCallback(Prop* prop)
         doneStep("PICK_CROWN");
     } else if (def.ID == "Sceptre") {
         doneStep("PICK_SCEPTRE");
-        setNodeVisible("SceptreShadow", false);
+        showNode("SceptreShadow", false);
     } else if (def.ID == "Stucker") {
         doneStep("GET_TUCKER");
         runTimelineAction("BrokenLadderFall");
@@ -71,23 +71,21 @@ void Stage15::usePropCallback(Prop* prop)
         doUseStoneDeskProp();
     } else if (def.ID == "Stucker") {
         doneStep("USE_TUCKER");
-        setNodeVisible("LadderStucker1", true);
+        showNode("LadderStucker1", true);
     } else if (def.ID == "Linker") {
         doneStep("INSTALL_LINKER");
     } else if (def.ID == "SunflowerSeed") {
         doneStep("PUT_SEED_IN");
     } else if (def.ID == "NavySword") {
         doneStep("FIT_BAVY_SWORD");
-        setNodeVisible("NavySwordInHole", true);
-        if (SceneObj* hole = m_model.getSceneObj("SwordHole"))
-            hole->obj.Intro = localString("TID_S_03_05_SWORD_MSG");
+        showNode("NavySwordInHole", true);
+        setObjIntro("SwordHole", "TID_S_03_05_SWORD_MSG");
         runTimelineAction("TurnTable15Up");
     } else if (def.ID == "Katana") {
         SoundMgr::getInstance()->playEffect("diamond_door_open.mp3");
         runTimelineAction("Door6Open");
-        setNodeVisible("KatanaInHole", true);
-        if (SceneObj* hole = m_model.getSceneObj("KatanaHole"))
-            hole->obj.Intro = localString("TID_S_03_05_SWORD2_MSG");
+        showNode("KatanaInHole", true);
+        setObjIntro("KatanaHole", "TID_S_03_05_SWORD2_MSG");
     } else if (def.ID == "Scene7Wine") {
         doneStep("INSTALL_WINE");
         runTimelineAction("FinalDoorOpen");
@@ -99,7 +97,7 @@ void Stage15::doUseStoneDeskProp()
     SoundMgr::getInstance()->playEffect("light_up.mp3");
     if (isCrownPlaced && isSceptrePlaced && isCrystalPlaced) {
         doneStep("FLIP_BOOK");
-        setObjTouch("StoneDesk", false);
+        setObj("StoneDesk", false, true);
         runTimelineAction("Door2Open");
     }
 }

@@ -61,7 +61,7 @@ bool Stage15::stairsRoomArrival(SceneObj* object)
             gotoSceneObj("TP33To32");
     } else if (obj.ID == "TP30To31") {
         if (obj.isTPEnable)
-            setHeroSpace(31);
+            moveHeroToSpace(31);
     } else if (obj.ID == "ToolBox") {
         arriveAtToolbox(object);
     } else if (obj.ID == "GearBox") {
@@ -78,7 +78,7 @@ bool Stage15::stairsRoomArrival(SceneObj* object)
         chgToScene2();
         if (isStepDone("PICK_KEY")) {
             doneStep("3BACK_TO_SCENCE2");
-            setObjTouch("StoneStairs3", true);
+            setObj("StoneStairs3", true, true);
         }
     } else {
         return false;
@@ -92,7 +92,7 @@ void Stage15::arriveAtToolbox(SceneObj* toolbox)
     auto* box = dynamic_cast<engine::Sprite*>(toolbox->obj.node.get());
     // The first visit opens it; the second takes the gears out.
     if (isToolboxOpen) {
-        setObjTouch(toolbox->obj.ID, false);
+        setObj(toolbox->obj.ID, false, true);
         if (box != nullptr)
             box->setSpriteFrame("s_03_05_03_toolbox_02.png");
         giveProp("4gears");
@@ -127,9 +127,9 @@ void Stage15::setStairTeleportEnable(int stair, bool enable)
 {
     m_isTouchEnable = true;
     const StairParts& parts = partsOf(stair);
-    setTeleport(parts.up, enable);
-    setTeleport(parts.down, enable);
-    setObjTouch(parts.object, enable);
+    enableTeleporter(parts.up, enable);
+    enableTeleporter(parts.down, enable);
+    setObj(parts.object, enable, true);
     if (isAllStairsOpen() && !isStepDone("ADJUST_STAIRS"))
         doneStep("ADJUST_STAIRS");
 }
@@ -156,7 +156,7 @@ bool Stage15::stairsEvent(const std::string& event)
         endOfStairMove(3, false);
     } else if (event == "PullRodRotateEndCallBack") {
         if (darkLightIndex == 0) {
-            showDialogueWithTID("TID_S_03_05_SWICH_MSG", true);
+            say("TID_S_03_05_SWICH_MSG");
             m_isTouchEnable = true;
         } else {
             doStairsState();
@@ -166,8 +166,8 @@ bool Stage15::stairsEvent(const std::string& event)
         m_isTouchEnable = true;
         runTimelineAction("Key4WindowNodeOpen");
     } else if (event == "Door4KeyWindowOpenEndCallBack") {
-        setObjTouch("Door4Key", true);
-        setTeleport("TP21To20", true);
+        setObj("Door4Key", true, true);
+        enableTeleporter("TP21To20", true);
     } else if (event == "Door4OpenEndCallBack") {
         doneStep("ADJUST_KEYHOLE");
     } else {

@@ -12,12 +12,17 @@ bool S17OpenDoorUI::init(Stage17* stage)
 {
     if (!initDialog("layer_open_door_ui_01.csb"))
         return false;
-    setCloseBTEvent(findWidget("OpenDoorUICloseBT"));
+    setCloseBTEvent();
     initBoard(stage, findNode("BoardParent"), {3, 3, "Board%d", 1});
     // A shuffle that left the picture whole: its corners change places.
     if (isRight())
         swapFirstAndLast();
     return true;
+}
+
+void S17OpenDoorUI::setCloseBTEvent()
+{
+    wireCloseButton(findWidget("OpenDoorUICloseBT"));
 }
 
 bool S17OpenDoorUI::isRight()

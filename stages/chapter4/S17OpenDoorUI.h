@@ -18,5 +18,7 @@ public:
     bool isRight() override;
 
 protected:
+    // "OpenDoorUICloseBT" closes the board while it is live.
+    void setCloseBTEvent();
     void onSwapped() override;
 };

@@ -23,7 +23,7 @@ bool S17Scene2LiftUI::init(Stage17* stage)
 {
     if (!initDialog("layer_lift_ui_02.csb"))
         return false;
-    setCloseBTEvent(findWidget("Scene2LiftUICloseBT"));
+    setCloseBTEvent();
     initBoard(stage, findNode("CBoardParent"), {4, kColumns, "CBoard%d", 2});
     updateRightVisible();
     // A shuffle that left the board solved: its first and last tiles change
@@ -44,6 +44,11 @@ void S17Scene2LiftUI::updateRightVisible()
     for (int k = 1; k <= kColumns; ++k)
         if (engine::Node* lamp = findNode(format("CircuitOk%d", k)))
             lamp->setVisible(lit[k - 1]);
+}
+
+void S17Scene2LiftUI::setCloseBTEvent()
+{
+    wireCloseButton(findWidget("Scene2LiftUICloseBT"));
 }
 
 bool S17Scene2LiftUI::isRight()

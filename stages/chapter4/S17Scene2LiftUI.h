@@ -22,5 +22,7 @@ public:
     void updateRightVisible();
 
 protected:
+    // "Scene2LiftUICloseBT" closes the board while it is live.
+    void setCloseBTEvent();
     void onSwapped() override;
 };

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kShuffleSwaps = 50;
+constexpr float kBobShare = 0.05f;
+constexpr float kBobSeconds = 0.4f;
 
 } // namespace
 
@@ -34,7 +36,7 @@ void S17TileSwapUI::swapFirstAndLast()
     tiles().front()->swapPlaces(*tiles().back());
 }
 
-void S17TileSwapUI::setCloseBTEvent(engine::ui::Widget* button)
+void S17TileSwapUI::wireCloseButton(engine::ui::Widget* button)
 {
     onRelease(button, [this](engine::ui::Widget*) {
         if (!m_isTouchEnabled)
@@ -46,11 +48,17 @@ void S17TileSwapUI::setCloseBTEvent(engine::ui::Widget* button)
     });
 }
 
+void S17TileSwapUI::doFloatAction(engine::Node* node)
+{
+    Grid::bob(node, kBobShare, kBobSeconds);
+}
+
 bool S17TileSwapUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_isTouchEnabled)
         return true;
-    const TileBoard::Tap tap = m_board.tap(m_tilesParent, touch->getLocation());
+    const TileBoard::Tap tap =
+        m_board.tap(m_tilesParent, touch->getLocation(), [this](engine::Node* node) { doFloatAction(node); });
     if (tap == TileBoard::Tap::MISSED)
         return true;
     play(TAP_SOUND);

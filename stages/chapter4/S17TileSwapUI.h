@@ -41,9 +41,12 @@ protected:
     virtual void randGrid();
     // The first and the last tile change places, as in the shuffle.
     void swapFirstAndLast();
-    // The close button: while the board is live, "ui_close.mp3", the stage
-    // gets its touch back and the board closes.
-    void setCloseBTEvent(engine::ui::Widget* button);
+    // The board's close button: while the board is live, "ui_close.mp3",
+    // the stage gets its touch back and the board closes.
+    void wireCloseButton(engine::ui::Widget* button);
+    // A lifted tile's bob: up by a twentieth of its height and down again,
+    // 0.4 s each way, until it is put down.
+    void doFloatAction(engine::Node* node);
     // After every second tap on a tile, whether it swapped or put the lifted
     // tile down again.
     virtual void onSwapped() = 0;

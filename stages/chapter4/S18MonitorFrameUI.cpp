@@ -33,18 +33,25 @@ bool S18MonitorFrameUI::init(Stage18* stage)
         m_timeline->retain();
         later(kStartSeconds, [this] { m_timeline->play("Move", true); });
     }
-    onRelease("NextBT", [this](engine::ui::Widget*) {
+    const ButtonHandler button = [this](engine::ui::Widget* pressed) { onButton(pressed); };
+    onRelease("NextBT", button);
+    onRelease("BackBT", button);
+    return true;
+}
+
+void S18MonitorFrameUI::onButton(engine::ui::Widget* button)
+{
+    const std::string& name = button->getName();
+    if (name == "NextBT") {
         play(TAP_SOUND);
         m_camera = m_camera > 4 ? 1 : m_camera + 1;
         chgNextScene();
-    });
-    onRelease("BackBT", [this](engine::ui::Widget*) {
+    } else if (name == "BackBT") {
         play(CLOSE_SOUND);
         if (m_timeline != nullptr)
             m_rootNode->stopAction(m_timeline);
         close();
-    });
-    return true;
+    }
 }
 
 void S18MonitorFrameUI::chgNextScene()

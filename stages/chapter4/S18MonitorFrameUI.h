@@ -27,6 +27,9 @@ public:
     void chgNextScene();
 
 private:
+    // "NextBT" and "BackBT", told apart by name.
+    void onButton(engine::ui::Widget* button);
+
     Stage18* m_stage = nullptr;
     // Held while the viewer lives.
     engine::Timeline* m_timeline = nullptr;

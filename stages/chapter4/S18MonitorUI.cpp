@@ -22,24 +22,30 @@ bool S18MonitorUI::init(Stage18* stage)
     takeTouches();
     m_stage = stage;
     m_inputOn = true;
-    onNumberedRelease("B%d", 1, KEYS, [this](engine::ui::Widget* key) { onKey(key); });
-    onRelease("BOk", [this](engine::ui::Widget*) {
-        if (!m_inputOn)
-            return;
-        play("button_press.mp3");
-        checkResult();
-    });
-    closeOn("BackBT", CLOSE_SOUND, [this] { return m_inputOn; });
+    const ButtonHandler button = [this](engine::ui::Widget* pressed) { onButton(pressed); };
+    onNumberedRelease("B%d", 1, KEYS, button);
+    onRelease("BOk", button);
+    onRelease("BackBT", button);
     play(OPEN_SOUND);
     return true;
 }
 
-void S18MonitorUI::onKey(engine::ui::Widget* key)
+void S18MonitorUI::onButton(engine::ui::Widget* button)
 {
-    if (!m_inputOn || !m_entries.add(key->getTag()))
+    if (!m_inputOn)
         return;
-    play(TAP_SOUND);
-    refreshPassword();
+    const int tag = button->getTag();
+    const std::string& name = button->getName();
+    if (tag >= 1 && tag <= KEYS && !m_entries.isFull()) {
+        play(TAP_SOUND);
+        m_entries.add(tag);
+        refreshPassword();
+    } else if (name == "BOk") {
+        play("button_press.mp3");
+        checkResult();
+    } else if (name == "BackBT") {
+        closeWith(CLOSE_SOUND);
+    }
 }
 
 void S18MonitorUI::refreshPassword()

@@ -27,10 +27,16 @@ public:
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage18* stage);
 
-private:
-    void onKey(engine::ui::Widget* key);
+    // Shows the newest entry: a copy of its key in its slot.
     void refreshPassword();
+    // Judges the code: right, "Round" turns and "Lock" opens and the stage
+    // hears 1 s later; short or wrong, the stage hears at once.
     void checkResult();
+
+private:
+    // The keys (by their tags 1 to 8), "BOk" and "BackBT", while input is
+    // on: a key while the code has room, else the button by its name.
+    void onButton(engine::ui::Widget* button);
 
     Stage18* m_stage = nullptr;
     CodeEntry m_entries{MAX_ENTRIES};

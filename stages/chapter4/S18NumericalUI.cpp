@@ -30,25 +30,26 @@ bool S18NumericalUI::init(Stage18* stage)
             display->retain();
             m_displaySteps.push_back(display);
         }
-    setNumericalTypes(0);
-    onRelease("ToLeftBT", commandEvent(Stage18::LEFT));
-    onRelease("ToCenterBT", commandEvent(Stage18::CENTRE));
-    onRelease("ToRightBT", commandEvent(Stage18::RIGHT));
-    onRelease("StartBT", commandEvent(Stage18::SUCK));
-    onRelease("StopBT", commandEvent(Stage18::BLOW));
+    // The first entry is the arm's post.
+    setNumericalTypes(Stage18::NumericalType{});
+    setToleftBTEvent();
+    setToCenterBTEvent();
+    setToRightBTEvent();
+    setStartBTEvent();
+    setStopBTEvent();
     setSureBTEvent();
     setBackBTEvent();
     return true;
 }
 
-void S18NumericalUI::setNumericalTypes(int command)
+void S18NumericalUI::setNumericalTypes(Stage18::NumericalType command)
 {
     const int length = m_stage->getProgramLength();
     if (length >= Stage18::PROGRAM_SIZE)
         return;
     const int post = m_stage->getArmPost();
     if (command == 0 && post >= Stage18::LEFT && post <= Stage18::RIGHT)
-        command = post;
+        command = static_cast<Stage18::NumericalType>(post);
     m_stage->getProgram()[static_cast<size_t>(length)] = command;
     if (static_cast<size_t>(length) < m_displaySteps.size()) {
         engine::Sprite* display = m_displaySteps[static_cast<size_t>(length)];
@@ -58,7 +59,32 @@ void S18NumericalUI::setNumericalTypes(int command)
     m_stage->setProgramLength(length + 1);
 }
 
-PuzzleDialog::ButtonHandler S18NumericalUI::commandEvent(int command)
+void S18NumericalUI::setToleftBTEvent()
+{
+    onRelease("ToLeftBT", commandEvent(Stage18::LEFT));
+}
+
+void S18NumericalUI::setToCenterBTEvent()
+{
+    onRelease("ToCenterBT", commandEvent(Stage18::CENTRE));
+}
+
+void S18NumericalUI::setToRightBTEvent()
+{
+    onRelease("ToRightBT", commandEvent(Stage18::RIGHT));
+}
+
+void S18NumericalUI::setStartBTEvent()
+{
+    onRelease("StartBT", commandEvent(Stage18::SUCK));
+}
+
+void S18NumericalUI::setStopBTEvent()
+{
+    onRelease("StopBT", commandEvent(Stage18::BLOW));
+}
+
+PuzzleDialog::ButtonHandler S18NumericalUI::commandEvent(Stage18::NumericalType command)
 {
     return [this, command](engine::ui::Widget*) {
         play(TAP_SOUND);

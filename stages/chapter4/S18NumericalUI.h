@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stages/chapter4/Stage18.h"
+
 #include "stage/PuzzleDialog.h"
 
 #include <vector>
@@ -7,8 +9,6 @@
 namespace engine {
 class Sprite;
 } // namespace engine
-
-class Stage18;
 
 // Stage 18's programming panel of the suction arm: the arm's post and up to
 // four commands ("ToLeftBT", "ToCenterBT", "ToRightBT", "StartBT" suck,
@@ -28,11 +28,17 @@ public:
 
     // One more command, while the program has room; 0 stands for the
     // arm's post.
-    void setNumericalTypes(int command);
+    void setNumericalTypes(Stage18::NumericalType command);
 
 private:
+    // The five command buttons: each adds its command.
+    void setToleftBTEvent();
+    void setToCenterBTEvent();
+    void setToRightBTEvent();
+    void setStartBTEvent();
+    void setStopBTEvent();
     // The press of a command's button.
-    ButtonHandler commandEvent(int command);
+    ButtonHandler commandEvent(Stage18::NumericalType command);
     void setSureBTEvent();
     void setBackBTEvent();
 

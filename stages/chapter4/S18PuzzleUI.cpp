@@ -79,13 +79,18 @@ bool S18PuzzleUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     return true;
 }
 
+void S18PuzzleUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
+{
+    if (!m_inputOn)
+        stopTakingTouches();
+}
+
 void S18PuzzleUI::checkResult()
 {
     for (const PuzzleNode& piece : m_pieces)
         if (piece.dir != 0 || piece.unplaced)
             return;
-    // The listener stays and swallows the last second's touches unheard,
-    // so none reaches the stage under the closing lock.
+    // Solved: the lock stops listening once the solving touch is over.
     m_inputOn = false;
     reportLater(kSolvedDelay, [this] { m_stage->puzzleCompleted(); });
 }

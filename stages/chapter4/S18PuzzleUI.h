@@ -42,6 +42,9 @@ protected:
     // A tap on a slot moves its piece in or out; else the tapped pieces in
     // the tray turn. Always claimed.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // The end of the touch that solved the lock: its listener goes, so for
+    // its last second the lock takes no touches.
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
     void initNodes();

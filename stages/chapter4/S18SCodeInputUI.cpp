@@ -10,24 +10,31 @@ bool S18SCodeInputUI::init(Stage18* stage)
         return false;
     takeTouches();
     m_stage = stage;
-    onNumberedRelease("BT%d", 1, KEYS, [this](engine::ui::Widget* key) { onKey(key); });
-    onRelease("OkBT", [this](engine::ui::Widget*) {
-        play(TAP_SOUND);
-        m_stage->scodeInputCompleted(m_entries.symbols());
-        close();
-    });
-    closeOn("BackBT", TAP_SOUND);
+    const ButtonHandler button = [this](engine::ui::Widget* pressed) { onButton(pressed); };
+    onNumberedRelease("BT%d", 1, KEYS, button);
+    onRelease("OkBT", button);
+    onRelease("BackBT", button);
     return true;
 }
 
-void S18SCodeInputUI::onKey(engine::ui::Widget* key)
+void S18SCodeInputUI::onButton(engine::ui::Widget* button)
 {
-    if (!m_entries.add(key->getTag()))
-        return;
-    play(TAP_SOUND);
-    refreshPassword();
-    // Each key is taken once.
-    key->setEnabled(false);
+    const int tag = button->getTag();
+    const std::string& name = button->getName();
+    if (tag >= 1 && tag <= KEYS && !m_entries.isFull()) {
+        play(TAP_SOUND);
+        m_entries.add(tag);
+        refreshPassword();
+        // Each key is taken once.
+        button->setEnabled(false);
+    } else if (name == "OkBT") {
+        play(TAP_SOUND);
+        m_stage->scodeInputCompleted(m_entries.symbols());
+        close();
+    } else if (name == "BackBT") {
+        // Closes with the tap sound.
+        closeWith(TAP_SOUND);
+    }
 }
 
 void S18SCodeInputUI::refreshPassword()

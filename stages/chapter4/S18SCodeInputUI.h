@@ -20,9 +20,13 @@ public:
     // False when the layer or its scene file cannot be had.
     virtual bool init(Stage18* stage);
 
-private:
-    void onKey(engine::ui::Widget* key);
+    // Shows the newest entry: a copy of its key, disabled, in its slot.
     void refreshPassword();
+
+private:
+    // The keys (by their tags 1 to 8), "OkBT" and "BackBT": a key while the
+    // code has room, else the button by its name.
+    void onButton(engine::ui::Widget* button);
 
     Stage18* m_stage = nullptr;
     CodeEntry m_entries{MAX_ENTRIES};

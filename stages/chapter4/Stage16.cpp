@@ -8,7 +8,6 @@
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
 #include "stage/DialogOpener.h"
-#include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
 #include "engine/actions/FadeActions.h"
@@ -32,13 +31,7 @@ bool isBelowStairs2(int space)
 
 Stage16* Stage16::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage16();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage16(), cfg);
 }
 
 bool Stage16::init(const StageCfg& cfg)
@@ -51,8 +44,8 @@ bool Stage16::init(const StageCfg& cfg)
     m_isControlEnabled = true;
     // The stairs of scene 1 wait for the chair; the ladder of scene 2
     // hangs in sight, out of reach, until the switch lowers it.
-    setTouchable(m_model.getSceneObj("StairsIn1"), false, false);
-    setTouchable(m_model.getSceneObj("StairsIn2"), false, true);
+    setObj("StairsIn1", false, false);
+    setObj("StairsIn2", false, true);
     return true;
 }
 
@@ -88,30 +81,27 @@ void Stage16::checkSceneObj(SceneObj* object)
     } else if (obj.ID == "S2ToS1Door") {
         chgScene(1);
     } else if (obj.ID == "TP11To12") {
-        if (engine::Node* wall = m_model.getCsbNode("Wall"); wall != nullptr && m_actor != nullptr)
-            m_actor->setLocalZOrder(wall->getLocalZOrder() - 1);
+        putHeroBelow("Wall");
     } else if (obj.ID == "TP11To12PT") {
         fadeWall(false);
     } else if (obj.ID == "TP12To11") {
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(Actor::HERO_Z_ORDER);
+        setHeroZ(Actor::HERO_Z_ORDER);
         fadeWall(true);
     } else if (obj.ID == "S2DoorToUpstairs") {
         showActor(23, "PT_2_3");
     } else if (obj.ID == "S2DoorToDownStairs") {
         showActor(20, "PT_2_2");
     } else if (obj.ID == "ToolBox") {
-        setTouchable(object, false, true);
+        setObj(obj.ID, false, true);
         runTimelineAction("ToolBox");
-        if (Prop* crank = m_propMgr.createProp("Crank"))
-            m_model.pushBackProp(crank);
+        giveProp("Crank");
     } else if (obj.ID == "SwichIn2Round") {
         if (!m_stepMgr.isDone("INSTALL_CRANK"))
             return;
         SoundMgr::getInstance()->playEffect("gear_move.mp3");
         runTimelineAction("Ladder");
         runTimelineAction("SwichIn2");
-        setTouchable(object, false, true);
+        setObj(obj.ID, false, true);
         actorBinding(ANIM_ZARBO_ROLL_SWICH, true);
         doneStep("SHAKE_CRANK");
     } else if (obj.ID == "StairsIn2") {
@@ -130,14 +120,12 @@ void Stage16::checkSceneObj(SceneObj* object)
         const bool scanned = m_stepMgr.isDone("SCAN_KING_PHOTO");
         if (scanned && m_stepMgr.isDone("INSTALL_BATTERY") && m_stepMgr.isDone("GAS_UP")) {
             m_isLock = true;
-            if (m_actor != nullptr)
-                m_actor->setVisible(false);
+            setHeroVisible(false);
             runTimelineAction("GameOver");
             doneStep("ENTER_SUBMARINE");
             SoundMgr::getInstance()->playEffect("airship_engine_run.mp3");
         } else if (scanned) {
-            if (m_actor != nullptr)
-                m_actor->setVisible(false);
+            setHeroVisible(false);
             runTimelineAction("GoBack");
         }
     } else if (obj.ID == "ScanPT") {
@@ -145,20 +133,10 @@ void Stage16::checkSceneObj(SceneObj* object)
     }
 }
 
-void Stage16::setTouchable(SceneObj* obj, bool touchable, bool shown)
-{
-    if (obj == nullptr)
-        return;
-    obj->touchable = touchable;
-    if (obj->obj.node != nullptr)
-        obj->obj.node->setVisible(shown);
-}
-
 void Stage16::startScan()
 {
     runTimelineAction("Scan");
-    if (m_actor != nullptr)
-        m_actor->setScaleX(FACE_RIGHT);
+    setHeroScaleX(FACE_RIGHT);
     if (SceneObj* scanner = m_model.getSceneObj("SubmarineScan"))
         scanner->touchEnd();
 }

@@ -67,9 +67,6 @@ private:
     // The hero's space at a touch before any touch.
     static constexpr int NO_TOUCH_YET = -1;
 
-    // An object made (un)touchable with its node shown or hidden; nothing
-    // when the scenes lack it.
-    static void setTouchable(SceneObj* obj, bool touchable, bool shown);
     // The scanner scans (the photo, or nothing) with the hero facing it.
     void startScan();
     // The wall over the walkway fades in (the hero back in front) or out.

@@ -5,7 +5,6 @@
 #include "stages/chapter4/Stage16.h"
 
 #include "foundation/SoundMgr.h"
-#include "stage/SceneObj.h"
 
 #include "engine/actions/Repeat.h"
 #include "engine/actions/RotateActions.h"
@@ -113,7 +112,7 @@ void Stage16::okPressed()
             runTimelineAction("HookCranePutRight");
             doneStep("INSTALL_BATTERY");
             // The panel cannot be opened again.
-            setTouchable(m_model.getSceneObj("HookButton"), false, true);
+            setObj("HookButton", false, true);
         } else {
             runTimelineAction("HookCranePutWrong");
         }

@@ -11,7 +11,6 @@
 #include "stage/Actor.h"
 #include "stage/DialAngles.h"
 #include "stage/DialogOpener.h"
-#include "stage/SceneObj.h"
 
 namespace {
 
@@ -21,13 +20,7 @@ constexpr float kHalfTurn = 180;
 
 Stage17* Stage17::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage17();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage17(), cfg);
 }
 
 bool Stage17::init(const StageCfg& cfg)
@@ -115,16 +108,4 @@ int Stage17::zBelow(const std::string& nodeName) const
     if (engine::Node* node = m_model.getCsbNode(nodeName))
         return node->getLocalZOrder() - 1;
     return m_actor != nullptr ? m_actor->getLocalZOrder() : TOP_Z;
-}
-
-void Stage17::hideHero()
-{
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
-}
-
-void Stage17::clearIntro(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro.clear();
 }

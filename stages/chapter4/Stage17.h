@@ -132,9 +132,6 @@ private:
     // The z-order one below that of the named node; the hero's own when the
     // node is missing.
     int zBelow(const std::string& nodeName) const;
-    void hideHero();
-    // The object's intro text emptied: arriving there shows no bubble.
-    void clearIntro(const std::string& id);
 
     bool m_heroHidden = false;
     ElevatorState m_scene3LiftState = ElevatorStop3;

@@ -63,7 +63,7 @@ void Stage17::checkSceneObj(SceneObj* object)
         actorBinding("ZarboTouch", true);
         showOpenDoorUI();
     } else if (id == "TP10To11" || id == "TP11To10") {
-        showDialogueWithTID("TID_S_01_01_TELEPORT_INTRO_1", true);
+        say("TID_S_01_01_TELEPORT_INTRO_1");
     } else if (id == "VentLeft") {
         if (!m_model.isPropActive("GunAndOctopus"))
             return;
@@ -75,7 +75,7 @@ void Stage17::checkSceneObj(SceneObj* object)
         m_isTouchEnable = false;
         if (m_actor != nullptr)
             newTimelineNode(m_actor->getParent(), TOP_Z, "ZarboUp");
-        hideHero();
+        setHeroVisible(false);
     } else if (id == "DoorIn1Right") {
         doOperatDoor("DoorIn1RightOpen", "DoorIn1RightNode", "DoorIn1RighClose", [this] {
             toScene3();
@@ -93,8 +93,7 @@ void Stage17::checkSceneObj(SceneObj* object)
             m_heroHidden = false;
         } else {
             m_heroHidden = true;
-            if (object->obj.node != nullptr)
-                setHeroZ(object->obj.node->getLocalZOrder() - 1);
+            putHeroBelow(object->obj.node);
             SoundMgr::getInstance()->playEffect("zarboki_hide.mp3");
         }
     } else if (id == "DoorIn3Floor1To2" || id == "DoorIn3Floor2To1") {
@@ -134,7 +133,7 @@ void Stage17::checkScene2Obj(SceneObj* object)
         actorBinding("ZarboTouch", true);
         showScene2LiftUI();
     } else if (id == "CellSwich") {
-        showDialogueWithTID("TID_S_04_03_PIRATE_MSG", true);
+        say("TID_S_04_03_PIRATE_MSG");
         setObj(id, false, true);
         actorBinding("ZarboTouch", true);
         runTimelineAction("CellDoorOpen");
@@ -157,7 +156,7 @@ void Stage17::checkScene2Obj(SceneObj* object)
         if (!m_stepMgr.isDone("ENTER_CODE"))
             return;
         m_isTouchEnable = false;
-        hideHero();
+        setHeroVisible(false);
         showCompletedDialogue();
     } else if (id == "StairsIn2") {
         if (m_touchSpace == 23)
@@ -199,10 +198,7 @@ void Stage17::arriveAtLiftPoint(const std::string& id)
 void Stage17::doOperatDoor(const std::string& openTimeline, const std::string& doorNode,
                            const std::string& closeTimeline, std::function<void()> then)
 {
-    if (m_actor != nullptr) {
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = 0;
-    }
+    moveHeroToSpace(0);
     m_isTouchEnable = false;
     runTimelineAction(openTimeline);
     runAction(engine::Sequence::create(engine::DelayTime::create(kDoorSeconds),
@@ -219,8 +215,7 @@ void Stage17::doElevatorAction(const std::string& liftTimeline)
     setHeroScaleX(FACE_LEFT);
     m_isTouchEnable = false;
     actorBinding("ZarboTouch", true);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kButtonPressSeconds),
-                                       engine::CallFunc::create([this, liftTimeline] { runTimelineAction(liftTimeline); })));
+    runDelayed(kButtonPressSeconds, [this, liftTimeline] { runTimelineAction(liftTimeline); });
 }
 
 void Stage17::setAobotLight(bool on)

@@ -22,31 +22,17 @@ namespace {
 
 constexpr int kFullTurn = 360;
 
-// The node's position in world space.
-engine::Vec2 worldOf(const engine::Node* node)
-{
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                        : node->getPosition();
-}
-
-// The node's position in the space of `other`'s parent.
-engine::Vec2 inParentOf(const engine::Node* node, const engine::Node* other)
-{
-    const engine::Vec2 world = worldOf(node);
-    return other->getParent() != nullptr ? other->getParent()->convertToNodeSpace(world) : world;
-}
-
 } // namespace
 
 void Stage17::upDateActor()
 {
     if (m_actor == nullptr)
         return;
-    if (m_actor->curSpace == 30 && !m_heroHidden && isCanSheetZarbo() && !m_stepMgr.isDone("DESTROY_GUN")) {
+    if (isHeroInSpace(30) && !m_heroHidden && isCanSheetZarbo() && !m_stepMgr.isDone("DESTROY_GUN")) {
         fireMachineGun();
         return;
     }
-    if (m_actor->curSpace != 31 || !m_robotOn)
+    if (!isHeroInSpace(31) || !m_robotOn)
         return;
     engine::Node* fightPoint = m_model.getCsbNode("AlienRobotFightPoint");
     if (fightPoint != nullptr && m_actor->getPositionX() <= fightPoint->getPositionX())
@@ -59,7 +45,7 @@ bool Stage17::isCanSheetZarbo()
     if (panel == nullptr || m_actor == nullptr)
         return false;
     const float rotation = panel->getRotation();
-    const engine::Vec2 gun = inParentOf(panel, m_actor);
+    const engine::Vec2 gun = positionIn(panel, m_actor->getParent());
     // Whole degrees, brought into 0 to 359.
     const int aim = DialAngles::wholeDegrees(getPointRotation(m_actor->getPosition(), gun));
     // The barrel points this far round from its panel; only a negative
@@ -87,7 +73,7 @@ void Stage17::fireMachineGun()
         return;
     }
     const engine::Vec2 from = bullet->getPosition();
-    engine::Vec2 target = inParentOf(body, bullet);
+    engine::Vec2 target = positionIn(body, bullet->getParent());
     target.y -= body->getContentSize().height / 2;
     bullet->setRotation(getPointRotation(from, target));
     if (gun != nullptr)
@@ -117,7 +103,7 @@ void Stage17::actorFight(const std::string& nodeName, const std::string& timelin
         actorBinding("ZarboSurprised", true);
     if (enemy != nullptr && m_actor != nullptr) {
         const engine::Vec2 from = enemy->getPosition();
-        const engine::Vec2 hero = inParentOf(m_actor, enemy);
+        const engine::Vec2 hero = positionIn(m_actor, enemy->getParent());
         const bool heroOnTheRight = hero.x - from.x > 0;
         setHeroScaleX(heroOnTheRight ? FACE_LEFT : FACE_RIGHT);
         enemy->setScaleX(heroOnTheRight ? -1 : 1);
@@ -143,8 +129,8 @@ void Stage17::batSheetAction()
         runTimelineAction("MachineGunBroken");
         return;
     }
-    const engine::Vec2 from = convertToNodeSpace(worldOf(hand));
-    const engine::Vec2 to = convertToNodeSpace(worldOf(gun));
+    const engine::Vec2 from = convertToNodeSpace(positionIn(hand, nullptr));
+    const engine::Vec2 to = convertToNodeSpace(positionIn(gun, nullptr));
     engine::Sprite* bat = DialogFile::createSprite("s_04_02_01_bat.png");
     bat->setPosition(from);
     bat->setRotation(getPointRotation(from, to));

@@ -5,9 +5,7 @@
 
 #include "foundation/SoundMgr.h"
 #include "foundation/UIHelper.h"
-#include "stage/Actor.h"
 #include "stage/Prop.h"
-#include "stage/SceneObj.h"
 
 #include "engine/nodes/ParticleSystem.h"
 
@@ -46,7 +44,7 @@ void Stage17::timelineEventCallback(const std::string& event)
     } else if (event == "ZarboFrom1To2StartCallBack" || event == "ZarboFrom2To1StartCallBack" ||
                event == "ZarboInLiftScene3InvisibleCallBack" || event == "ZarboInLeftLiftScene2InvisibleCallBack" ||
                event == "ZarboInRightLiftScene2InvisibleCallBack") {
-        hideHero();
+        setHeroVisible(false);
     } else if (event == "ZarboFrom1To2OverCallBack" || event == "ZarboFrom2To1OverCallBack") {
         showActor(event == "ZarboFrom1To2OverCallBack" ? 31 : 30, TOP_Z, FACE_LEFT, "ZarboInElevator");
         m_isTouchEnable = true;
@@ -83,8 +81,7 @@ void Stage17::timelineEventCallback(const std::string& event)
     } else if (event == "AlienDownCallBack") {
         enableTeleporter("TP23To22", true);
     } else if (event == "DepartmentIn2RightUpOverCallBack") {
-        if (engine::Node* wall = m_model.getCsbNode("WallIn2"))
-            wall->setVisible(false);
+        showNode("WallIn2", false);
         elevatorEndAction(ElevatorStop1, 26, 0);
     } else if (event == "DepartmentIn2RightDownOverCallBack") {
         rightLiftDown();
@@ -108,8 +105,7 @@ void Stage17::prisonerProtestOver(bool& escaped, const std::string& escapeTimeli
 
 void Stage17::rightLiftDown()
 {
-    if (engine::Node* wall = m_model.getCsbNode("WallIn2"))
-        wall->setVisible(true);
+    showNode("WallIn2", true);
     if (m_stepMgr.isDone("TAKE_RIGHT_LIFT")) {
         elevatorEndAction(ElevatorStop3, 25, 0);
         return;
@@ -118,8 +114,7 @@ void Stage17::rightLiftDown()
     m_rightLiftState = ElevatorStop3;
     enableTeleporter("TP20To25", true);
     for (const char* id : {"DepartmentIn2Right", "UseScene2RLiftPoint"})
-        if (SceneObj* object = m_model.getSceneObj(id))
-            object->obj.Space = 25;
+        setObjSpace(id, 25);
 }
 
 void Stage17::elevatorEndAction(ElevatorState stop, int space, int /*unused*/)
@@ -150,8 +145,7 @@ void Stage17::elevatorEndAction(ElevatorState stop, int space, int /*unused*/)
         return;
     }
     for (const char* id : {point, button})
-        if (SceneObj* object = m_model.getSceneObj(id))
-            object->obj.Space = space;
+        setObjSpace(id, space);
     showActor(space, zBelow(rail), FACE_LEFT, place);
 }
 
@@ -171,7 +165,7 @@ void Stage17::doSuccessScene2LiftUI()
     doneStep("SOLVE_LIFT");
     setObj("CircuitBoardIn2", false, true);
     clearIntro("UseScene2LiftPoint");
-    showDialogueWithTID("TID_S_04_03_CIRCUIT_MSG", true);
+    say("TID_S_04_03_CIRCUIT_MSG");
 }
 
 void Stage17::doSuccessInputPasswordUI()

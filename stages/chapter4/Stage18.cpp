@@ -9,9 +9,6 @@
 #include "stage/DialogOpener.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 
 #include <cmath>
 
@@ -38,13 +35,7 @@ const struct {
 
 Stage18* Stage18::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage18();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage18(), cfg);
 }
 
 Stage18::~Stage18()
@@ -165,7 +156,7 @@ void Stage18::step(float /*dt*/)
     updatZarboDead();
     if (m_curScene == 2 && !m_mouseDead)
         updatMose();
-    if (m_actor != nullptr && m_actor->curSpace == 45 && !m_flyRobotCalled)
+    if (isHeroInSpace(45) && !m_flyRobotCalled)
         updatRobotToCenter();
     if (m_curScene == 4 && m_inhaleWaiting)
         updatGetZarboUp();
@@ -196,9 +187,4 @@ void Stage18::updatRobotToCenter()
     m_flyRobotCalled = true;
     setObj("FlyRobot", false, true);
     runTimelineAction("FlyRobotMove");
-}
-
-void Stage18::after(float seconds, const std::function<void()>& then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(then)));
 }

@@ -216,15 +216,9 @@ private:
     // standard z-order when the node is missing.
     int zBehind(const std::string& nodeName) const;
     void heroPlays(const std::string& animation);
-    void heroSays(const std::string& textId);
-    void setNodeVisible(const std::string& nodeName, bool visible);
     // The descendant `child` (any depth) of the scene-file node `parent`.
     engine::Node* childOf(const std::string& parent, const std::string& child) const;
     void highlightOff(const std::string& objectId);
-    void setObjSpace(const std::string& objectId, int space);
-    void clearIntro(const std::string& objectId);
-    // Runs `then` after `seconds` on the stage.
-    void after(float seconds, const std::function<void()>& then);
 
     // ---- Lifts and doors (Stage18Lifts.cpp).
     void doElevatorAction(const std::string& liftTimeline);
@@ -270,7 +264,6 @@ private:
     // One of the sixteen ends of a turntable segment.
     static bool isSegmentEnd(const std::string& event);
     void setChiefVisible(bool straight, bool visible);
-    void giveProp(const std::string& propId);
 
     int m_programLength = 0;
     int m_armPost = 1;

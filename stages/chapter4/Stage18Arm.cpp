@@ -27,7 +27,7 @@ void Stage18::doStartNumericalAction(bool start)
     m_actionStepIndex = 0;
     m_actionSteps.clear();
     setActionStepsVects();
-    after(kStartDelay, [this] { doNumericalAction(); });
+    runDelayed(kStartDelay, [this] { doNumericalAction(); });
 }
 
 void Stage18::setActionStepsVects()
@@ -106,7 +106,7 @@ void Stage18::pause()
 void Stage18::suck()
 {
     m_inhaling = true;
-    setNodeVisible("InhaleParticle", true);
+    showNode("InhaleParticle", true);
     const int space = m_actor != nullptr ? m_actor->curSpace : -1;
     if (m_armPost == LEFT && space == 46 && !m_alienOnArm) {
         doZarboStartUp("NumericalLPoint");
@@ -127,7 +127,7 @@ void Stage18::suck()
 
 void Stage18::blow()
 {
-    setNodeVisible("InhaleParticle", false);
+    showNode("InhaleParticle", false);
     m_inhaling = false;
     const struct {
         const char* hero;
@@ -171,10 +171,7 @@ void Stage18::doZarboStartUp(const std::string& point)
     SoundMgr::getInstance()->playEffect("giord_absorb.mp3");
     m_isTouchEnable = false;
     gotoSceneObj(point);
-    if (m_actor != nullptr) {
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = 0;
-    }
+    moveHeroToSpace(0);
     m_heroOnArm = true;
 }
 

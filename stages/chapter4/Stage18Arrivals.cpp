@@ -102,7 +102,7 @@ bool Stage18::arriveAtLift(const std::string& id)
         // A button calls its lift only from the other stop.
         const ElevatorState state = left ? m_leftLiftState : m_rightLiftState;
         if (state != (callsUp ? ElevatorStop3 : ElevatorStop1)) {
-            heroSays("TID_S_04_03_LIFT_MSG");
+            say("TID_S_04_03_LIFT_MSG");
             return true;
         }
         m_liftInUse = left ? 1 : 2;
@@ -123,12 +123,12 @@ bool Stage18::arriveAtLift(const std::string& id)
         if (m_scene4LiftState == ElevatorStop3)
             doLiftButton(id, "TP50To44", "LiftIn4EmptyUp");
         else
-            heroSays("TID_S_04_03_LIFT_MSG");
+            say("TID_S_04_03_LIFT_MSG");
     } else if (id == "LiftIn4Down") {
         if (m_scene4LiftState == ElevatorStop1)
             doLiftButton(id, "TP42To43", "LiftIn4EmptyDown");
         else
-            heroSays("TID_S_04_03_LIFT_MSG");
+            say("TID_S_04_03_LIFT_MSG");
     } else {
         return false;
     }
@@ -150,7 +150,7 @@ bool Stage18::arriveInDiningRoom(SceneObj* object)
         heroPlays("ZarboTouch");
         m_oilOnWindow = false;
         setObj(id, false, false);
-        after(kThrowOilDelay, [this] { heroPlays("ZarboThrowOil"); });
+        runDelayed(kThrowOilDelay, [this] { heroPlays("ZarboThrowOil"); });
     } else if (id == "Bell") {
         setObj(id, false, true);
         heroPlays("ZarboTouch");
@@ -199,8 +199,7 @@ void Stage18::arriveAtDiscount(SceneObj* object)
     }
     m_heroHidden = true;
     SoundMgr::getInstance()->playEffect("zarboki_hide.mp3");
-    if (object->obj.node != nullptr)
-        setHeroZ(object->obj.node->getLocalZOrder() - 1);
+    putHeroBelow(object->obj.node);
 }
 
 bool Stage18::arriveInBedroom(SceneObj* object)
@@ -227,7 +226,7 @@ bool Stage18::arriveInBedroom(SceneObj* object)
         doUpTransport();
     } else if (id == "TP33To32") {
         if (!object->obj.isTPEnable)
-            heroSays("TID_S_04_03_UPSTAIRS_MSG");
+            say("TID_S_04_03_UPSTAIRS_MSG");
     } else if (id == "TP31To30" || id == "TP32To33") {
         engine::Node* space30 = m_model.getCsbNode("Space_30");
         chgZarboParent(space30 != nullptr ? space30->getParent() : nullptr, "Scene3Railing");
@@ -269,7 +268,7 @@ void Stage18::arriveAtFrontBoard(SceneObj* object)
     SoundMgr::getInstance()->playEffect("open_lock.mp3");
     doneStep("OPEN_SAFE_BOX");
     releaseScrewDriver("OPEN_PLATE");
-    setNodeVisible("UpUIFrontBoard", false);
+    showNode("UpUIFrontBoard", false);
 }
 
 void Stage18::releaseScrewDriver(const std::string& otherBoardStep)
@@ -304,7 +303,7 @@ void Stage18::arriveAtControllerTurn(SceneObj* object)
         runTimelineAction("ChiefRightMove");
         return;
     }
-    heroSays(wiredApart ? "TID_S_04_03_STUCK2_MSG" : "TID_S_04_03_STUCK_MSG");
+    say(wiredApart ? "TID_S_04_03_STUCK2_MSG" : "TID_S_04_03_STUCK_MSG");
     runTimelineAction("ChiefWrongMove");
 }
 
@@ -348,7 +347,7 @@ bool Stage18::arriveInDrivingRoom(SceneObj* object)
 void Stage18::arriveAtEndDoor()
 {
     if (m_deliveryTarget == NO_DELIVERY)
-        heroSays(m_endDoorOpened ? "TID_S_03_04_DELIVERY_MSG" : "TID_S_04_03_ENDDOOR_INTRO");
+        say(m_endDoorOpened ? "TID_S_03_04_DELIVERY_MSG" : "TID_S_04_03_ENDDOOR_INTRO");
     else if (m_endDoorOpened)
         heroPlays("ZarboDeliveryDisappear");
     else

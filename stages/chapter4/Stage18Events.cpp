@@ -71,7 +71,7 @@ void Stage18::getPropCallback(Prop* prop)
     } else if (id == "Rattrap") {
         doneStep("PICK_TRAP");
     } else if (id == "RobotArm") {
-        setNodeVisible("Arm1", false);
+        showNode("Arm1", false);
         doneStep("GET_ROBOTARM");
     } else if (id == "DrivingCard") {
         doneStep("PICK_CAPTAIN_CARD");
@@ -87,20 +87,20 @@ void Stage18::usePropCallback(Prop* prop)
 {
     const std::string& id = prop->def.ID;
     if (id == "MachineOil") {
-        setNodeVisible("OilInLayerDesk", true);
+        showNode("OilInLayerDesk", true);
         doneStep("PICK_OIL");
     } else if (id == "LadderCard") {
         doneStep("LIFT_LADDER");
         SoundMgr::getInstance()->playEffect("light.mp3");
-        setNodeVisible("CardInDetection2", true);
+        showNode("CardInDetection2", true);
         runTimelineAction("StairsIn2");
     } else if (id == "Rattrap") {
         doneStep("USE_RATTRAP");
-        setNodeVisible("MouseetrapNode", true);
+        showNode("MouseetrapNode", true);
     } else if (id == "Pliers") {
         SoundMgr::getInstance()->playEffect("garden_scissors.mp3");
         doneStep("CUT_RED_WIRE");
-        setNodeVisible("Cage", false);
+        showNode("Cage", false);
         removeCsbNode("LightNode2");
         removeCsbNode("LightNode1");
     } else if (id == "RobotArm") {
@@ -109,10 +109,10 @@ void Stage18::usePropCallback(Prop* prop)
         doneStep("HAND_ARM");
         highlightOff("NoArmRobot");
         setObj("NoArmRobot", false, true);
-        heroSays("TID_S_04_03_DEAL1_MSG");
+        say("TID_S_04_03_DEAL1_MSG");
         if (engine::Node* hand = childOf("NoArmRobotInLayer", "HandLeft"))
             hand->setVisible(true);
-        after(kRobotTouchDelay, [this] { runTimelineAction("NoArmRobotTouch"); });
+        runDelayed(kRobotTouchDelay, [this] { runTimelineAction("NoArmRobotTouch"); });
     } else if (id == "DrivingCard") {
         runTimelineAction("MiddleDoorOpen");
         clearIntro("DoorIn1Middle");
@@ -228,7 +228,7 @@ bool Stage18::bedroomEvent(const std::string& event)
             return true;
         m_alienAngrySounds = true;
         for (int cry = 0; cry < kAngryCries; ++cry)
-            after(kAngryCryGap * static_cast<float>(cry),
+            runDelayed(kAngryCryGap * static_cast<float>(cry),
                   [] { SoundMgr::getInstance()->playEffect("robot_guard_stack.mp3"); });
     } else if (event == "BoxOpenOverCallBack") {
         giveProp("Pliers");
@@ -238,7 +238,7 @@ bool Stage18::bedroomEvent(const std::string& event)
         if (engine::Node* bone = childOf("NoArmRobotInLayer", "ScrewdriverBone"))
             bone->setVisible(false);
         giveProp("ScrewDriver");
-        heroSays("TID_S_04_03_DEAL2_MSG");
+        say("TID_S_04_03_DEAL2_MSG");
     } else if (event == "NoArmRobotOverZarboCallBack") {
         setHeroScaleX(1);
     } else if (event == "NoArmRobotRunOverCallBack") {
@@ -331,10 +331,4 @@ bool Stage18::drivingRoomEvent(const std::string& event)
         return false;
     }
     return true;
-}
-
-void Stage18::giveProp(const std::string& propId)
-{
-    if (Prop* prop = m_propMgr.createProp(propId))
-        m_model.pushBackProp(prop);
 }

@@ -47,7 +47,7 @@ void Stage18::updatZarboDead()
             alien->setScaleX(-1);
         }
         heroPlays("ZarboSurprised");
-        after(kAlienFightDelay, [this] {
+        runDelayed(kAlienFightDelay, [this] {
             heroPlays("ZarboFight");
             if (engine::Node* alien = m_model.getCsbNode("AlienInLayer4Node")) {
                 alien->stopAllActions();
@@ -66,10 +66,7 @@ bool Stage18::isCanFightZarbo(const std::string& guardNode) const
     if (guard == nullptr || m_actor == nullptr || m_actor->getParent() == nullptr)
         return false;
     const float hx = m_actor->getPositionX();
-    const engine::Vec2 world =
-        guard->getParent() != nullptr ? guard->getParent()->convertToWorldSpace(guard->getPosition())
-                                      : guard->getPosition();
-    const float gx = m_actor->getParent()->convertToNodeSpace(world).x;
+    const float gx = positionIn(guard, m_actor->getParent()).x;
     // Only a guard at its full size, facing one way or the other, sees.
     const int facing = static_cast<int>(guard->getScaleX());
     return (hx <= gx && facing == 1) || (hx > gx && facing == -1);
@@ -89,7 +86,7 @@ void Stage18::actorFight(const std::string& guardNode, const std::string& runTim
     engine::Node* group = guard->getParent();
     group->stopAllActions();
 
-    const engine::Vec2 hero = group->convertToNodeSpace(m_actor->getParent()->convertToWorldSpace(m_actor->getPosition()));
+    const engine::Vec2 hero = positionIn(m_actor, group);
     const float width = m_actor->getContentSize().width;
     // Face to face: the art faces left at scale 1.
     const bool heroOnTheRight = hero.x - guard->getPositionX() > 0;

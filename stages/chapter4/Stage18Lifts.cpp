@@ -28,13 +28,10 @@ void Stage18::doElevatorAction(const std::string& liftTimeline)
 {
     SoundMgr::getInstance()->playEffect("button_press.mp3");
     m_isTouchEnable = false;
-    if (m_actor != nullptr) {
-        m_actor->setScaleX(1);
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = kRidingSpace;
-    }
+    setHeroScaleX(1);
+    moveHeroToSpace(kRidingSpace);
     heroPlays("ZarboTouch");
-    after(kTouchSeconds, [this, liftTimeline] {
+    runDelayed(kTouchSeconds, [this, liftTimeline] {
         runTimelineAction(liftTimeline);
         setHeroVisible(false);
     });
@@ -52,15 +49,11 @@ void Stage18::doLiftButton(const std::string& button, const std::string& telepor
 void Stage18::doOperatDoor(const std::string& openTimeline, const std::string& doorNode,
                            const std::string& closeTimeline, const std::function<void()>& action)
 {
-    if (m_actor != nullptr) {
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = kDoorSpace;
-    }
+    moveHeroToSpace(kDoorSpace);
     engine::Node* door = m_model.getCsbNode(doorNode);
     runTimelineAction(openTimeline);
-    after(kDoorSeconds, [this, door, closeTimeline, action] {
-        if (door != nullptr)
-            setHeroZ(door->getLocalZOrder() - 1);
+    runDelayed(kDoorSeconds, [this, door, closeTimeline, action] {
+        putHeroBelow(door);
         runTimelineAction(closeTimeline);
         action();
     });
@@ -123,8 +116,7 @@ void Stage18::doUpTransport()
     m_rideSteps = 0;
     setTranSpaceTouch(false);
     int cabin = m_transportPost;
-    if (m_actor != nullptr && m_actor->curSpace == kFarPlatform && m_transportPost >= POST_1 &&
-        m_transportPost <= POST_8)
+    if (isHeroInSpace(kFarPlatform) && m_transportPost >= POST_1 && m_transportPost <= POST_8)
         cabin = kFarCabin[m_transportPost - 1];
     engine::Node* turntable = getTransprotNode(m_transportStraight);
     engine::Node* node = turntable != nullptr ? UIHelper::getChild(turntable, format("Transport%d", cabin)) : nullptr;

@@ -40,7 +40,7 @@ void Stage18::toScene3()
     chgScene(3);
     setHeroZ(zBehind("Scene3Railing"));
     if (!m_stepMgr.isDone("ENTER_BEDROOM")) {
-        heroSays("TID_S_04_03_SCENE3_MSG");
+        say("TID_S_04_03_SCENE3_MSG");
         doneStep("ENTER_BEDROOM");
     }
 }
@@ -103,10 +103,7 @@ void Stage18::chgZarboParent(engine::Node* node, const std::string& railing)
 {
     if (node == nullptr || m_actor == nullptr)
         return;
-    engine::Node* parent = m_actor->getParent();
-    const engine::Vec2 world =
-        parent != nullptr ? parent->convertToWorldSpace(m_actor->getPosition()) : m_actor->getPosition();
-    const engine::Vec2 local = node->convertToNodeSpace(world);
+    const engine::Vec2 local = positionIn(m_actor, node);
     // The stage's own reference keeps the hero alive between the parents.
     m_actor->removeFromParentAndCleanup(true);
     const int z = railing.empty() ? Actor::HERO_Z_ORDER : zBehind(railing);
@@ -120,13 +117,10 @@ void Stage18::chgZarboParent(engine::Node* node, const std::string& railing)
 void Stage18::setScene2RoomsVisible(bool shown)
 {
     for (const char* room : {"KitchenDoorNode", "CooKNode", "AlienSleepNode", "Room", "Discount", "BellNode"})
-        setNodeVisible(room, shown);
+        showNode(room, shown);
     setObj("DeskIn2", shown, shown);
     setObj("Space23", true, true);
-    if (m_actor != nullptr) {
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = shown ? 20 : 23;
-    }
+    moveHeroToSpace(shown ? 20 : 23);
     if (shown)
         setObj("Space23", false, true);
     setObj("KitchenDoorZarbo", !shown, !shown);
@@ -136,12 +130,12 @@ void Stage18::inhalationScene2To1(int vent)
 {
     setHeroZ(zBehind("RightConduit"));
     heroPlays("ZarboInhalation");
-    after(kInhaleSeconds, [this, vent] {
+    runDelayed(kInhaleSeconds, [this, vent] {
         setScene1To2Point(vent);
         toScene1();
         if (vent != kDroppingVent)
             return;
-        after(kDropDelay, [this] {
+        runDelayed(kDropDelay, [this] {
             if (m_actor == nullptr)
                 return;
             m_actor->setVisible(false);
@@ -161,17 +155,6 @@ void Stage18::heroPlays(const std::string& animation)
     actorBinding(animation, true);
 }
 
-void Stage18::heroSays(const std::string& textId)
-{
-    showDialogueWithTID(textId, true);
-}
-
-void Stage18::setNodeVisible(const std::string& nodeName, bool visible)
-{
-    if (engine::Node* node = m_model.getCsbNode(nodeName))
-        node->setVisible(visible);
-}
-
 engine::Node* Stage18::childOf(const std::string& parent, const std::string& child) const
 {
     engine::Node* root = m_model.getCsbNode(parent);
@@ -184,14 +167,3 @@ void Stage18::highlightOff(const std::string& objectId)
         object->touchEnd();
 }
 
-void Stage18::setObjSpace(const std::string& objectId, int space)
-{
-    if (SceneObj* object = m_model.getSceneObj(objectId))
-        object->obj.Space = space;
-}
-
-void Stage18::clearIntro(const std::string& objectId)
-{
-    if (SceneObj* object = m_model.getSceneObj(objectId))
-        object->obj.Intro.clear();
-}

@@ -30,13 +30,13 @@ void Stage18::doTransportAction()
     } else {
         m_transportStopRequested = false;
         m_transportRunning = true;
-        setNodeVisible("OperatingPlateLightNode", true);
+        showNode("OperatingPlateLightNode", true);
         SoundMgr::getInstance()->playEffect("electric_box_open.mp3");
         runTimelineAction("OperatingPlateLight");
         setTranSpaceTouch(false);
         doAction();
     }
-    setNodeVisible("ConsoleDownLight", m_transportStopRequested);
+    showNode("ConsoleDownLight", m_transportStopRequested);
 }
 
 bool Stage18::isTrunTransportAction() const
@@ -58,7 +58,7 @@ void Stage18::setTransportVisible(const std::string& hidden, const std::string& 
         node->stopAllActions();
         node->setVisible(false);
     }
-    setNodeVisible(shown, true);
+    showNode(shown, true);
 }
 
 void Stage18::setPost(int post)
@@ -69,7 +69,7 @@ void Stage18::setPost(int post)
 void Stage18::doAction()
 {
     ++m_rideSteps;
-    if (m_actor != nullptr && (m_actor->curSpace == 31 || m_actor->curSpace == 32))
+    if (isHeroInSpace(31) || isHeroInSpace(32))
         m_isTouchEnable = false;
     const std::string segment = getNextTranAniName();
     if (!segment.empty())
@@ -78,10 +78,10 @@ void Stage18::doAction()
         m_transportStraight = isSameKind(1);
         setHeroScaleX(-1);
         if (m_transportStraight) {
-            heroSays("TID_S_04_03_TURN_MSG");
+            say("TID_S_04_03_TURN_MSG");
             setTransportVisible(kTurningNode, kStraightNode);
         } else {
-            heroSays("TID_S_04_03_TURNBACK_MSG");
+            say("TID_S_04_03_TURNBACK_MSG");
             setTransportVisible(kStraightNode, kTurningNode);
         }
     }
@@ -101,11 +101,11 @@ void Stage18::nextTransportAction(TranTurnPost /*unused*/)
         m_transportRunning = false;
         if (m_stepMgr.isDone("SEND_TO_CENTER") && m_transportPost == kCardPost && !m_stepMgr.isDone("PICK_CAPTAIN_CARD"))
             setObj("CardTo4", true, true);
-        setNodeVisible("OperatingPlateLightNode", false);
+        showNode("OperatingPlateLightNode", false);
     } else {
-        after(kSegmentPause, [this] {
+        runDelayed(kSegmentPause, [this] {
             setTranSpaceTouch(false);
-            after(kSegmentPause, [this] {
+            runDelayed(kSegmentPause, [this] {
                 doAction();
                 setObj("ControllerTurn", false, true);
                 setObj("CardTo4", false, !m_stepMgr.isDone("PICK_CAPTAIN_CARD"));
@@ -130,8 +130,7 @@ void Stage18::doZarboUpTran()
     m_isTouchEnable = false;
     engine::Node* space30 = m_model.getCsbNode("Space_30");
     chgZarboParent(space30 != nullptr ? space30->getParent() : nullptr, "Scene3Railing");
-    m_actor->lastSpace = m_actor->curSpace;
-    m_actor->curSpace = sameKind ? 32 : 31;
+    moveHeroToSpace(sameKind ? 32 : 31);
     gotoSceneObj(sameKind ? "TP32To33" : "TP31To30");
     doneStep(sameKind ? "START_OPERATOR" : "BACK_TO_FLOOR_1");
 }
@@ -139,6 +138,5 @@ void Stage18::doZarboUpTran()
 void Stage18::setPropCardVisible()
 {
     if (m_stepMgr.isDone("PICK_CAPTAIN_CARD"))
-        if (engine::Node* card = m_model.getCsbNode("CardTo42"))
-            card->setVisible(false);
+        showNode("CardTo42", false);
 }

@@ -72,7 +72,7 @@ void Stage18::exchangedWireDir(WireNode* a, WireNode* b)
         return;
     if (m_wireUI != nullptr)
         m_wireUI->setInputOn(false);
-    after(kSolvedDelay, [this] {
+    runDelayed(kSolvedDelay, [this] {
         if (m_wireUI != nullptr) {
             m_wireUI->removeFromParentAndCleanup(true);
             m_wireUI = nullptr;
@@ -112,7 +112,7 @@ void Stage18::wireUIClosed()
 {
     SoundMgr::getInstance()->playEffect("ui_close.mp3");
     if (m_wireUI != nullptr)
-        setNodeVisible("ControllerTurn1", !isSameKind(2));
+        showNode("ControllerTurn1", !isSameKind(2));
 }
 
 void Stage18::puzzleCompleted()

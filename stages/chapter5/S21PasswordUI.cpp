@@ -37,13 +37,23 @@ void S21PasswordUI::setNumsBTEvent()
 
 void S21PasswordUI::setOthersBTEvent()
 {
-    onTouchEvents("SureBT", withPressEffect([this](engine::ui::Widget*) { confirm(); }));
-    onTouchEvents("CancelBT", withPressEffect([this](engine::ui::Widget*) {
-                      m_number = 0;
-                      play(TAP_SOUND);
-                      refreshPasswordText();
-                  }));
-    onTouchEvents("BackBT", withPressEffect([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
+    const TouchHandler handler = withPressEffect([this](engine::ui::Widget* button) { onOthersBT(button->getName()); });
+    onTouchEvents("SureBT", handler);
+    onTouchEvents("CancelBT", handler);
+    onTouchEvents("BackBT", handler);
+}
+
+void S21PasswordUI::onOthersBT(const std::string& name)
+{
+    if (name == "SureBT") {
+        confirm();
+    } else if (name == "CancelBT") {
+        m_number = 0;
+        play(TAP_SOUND);
+        refreshPasswordText();
+    } else if (name == "BackBT") {
+        closeWith(CLOSE_SOUND);
+    }
 }
 
 void S21PasswordUI::pressDigit(int digit)

@@ -2,6 +2,8 @@
 
 #include "stage/PuzzleDialog.h"
 
+#include <string>
+
 namespace engine {
 namespace ui {
 class Text;
@@ -33,7 +35,10 @@ private:
     // The number's decimal digits; 0 for 0.
     int getNumberBits() const;
     void setNumsBTEvent();
+    // "SureBT", "CancelBT" and "BackBT" to one handler, onOthersBT.
     void setOthersBTEvent();
+    // One of the other buttons released, told apart by its name.
+    void onOthersBT(const std::string& name);
     // A digit key released: one more digit, unless there are three.
     void pressDigit(int digit);
     // Right or wrong, the keypad closes; only the right number tells.

@@ -14,5 +14,10 @@ void S21TabletUI::createUINode()
 {
     if (engine::ui::Text* text = findText("PasswordText"))
         text->setString(localString("TID_S_05_01_WORD_MSG"));
+    setCloseBTEvent();
+}
+
+void S21TabletUI::setCloseBTEvent()
+{
     closeOn("CloseBT");
 }

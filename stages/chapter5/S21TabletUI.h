@@ -15,6 +15,8 @@ public:
     bool init() override;
 
 private:
-    // The clue in "PasswordText"; "CloseBT" closes with "ui_close.mp3".
+    // The clue in "PasswordText", then the close button.
     void createUINode();
+    // "CloseBT" closes with "ui_close.mp3".
+    void setCloseBTEvent();
 };

@@ -2,8 +2,6 @@
 
 #include "stages/chapter5/Stage22.h"
 
-#include <utility>
-
 namespace {
 
 // A command's picture, by its value.
@@ -25,24 +23,40 @@ bool S22ControlUI::init(Stage22* stage)
 
 void S22ControlUI::setBTsEvent()
 {
-    onTouchEvents("OkBT", button([this](engine::ui::Widget*) {
-                      if (m_commands.isReadyToConfirm())
-                          handOver(true, TAP_SOUND);
-                  }));
-    onTouchEvents("CloseBT", button([this](engine::ui::Widget*) { handOver(false, CLOSE_SOUND); }));
-    onTouchEvents("UpBT", button([this](engine::ui::Widget*) { addSlects(Stage22::COMMAND_UP); }));
-    onTouchEvents("LeftBT", button([this](engine::ui::Widget*) { addSlects(Stage22::COMMAND_LEFT); }));
-    onTouchEvents("DownBT", button([this](engine::ui::Widget*) { addSlects(Stage22::COMMAND_DOWN); }));
+    const TouchHandler handler = withPressEffect([this](engine::ui::Widget* button) { onButton(button->getName()); },
+                                                 [this] { return m_inputEnabled; });
+    onTouchEvents("OkBT", handler);
+    onTouchEvents("CloseBT", handler);
+    onTouchEvents("UpBT", handler);
+    onTouchEvents("LeftBT", handler);
+    onTouchEvents("DownBT", handler);
 }
 
-PuzzleDialog::TouchHandler S22ControlUI::button(ButtonHandler handler)
+void S22ControlUI::onButton(const std::string& name)
 {
-    return withPressEffect(std::move(handler), [this] { return m_inputEnabled; });
+    if (name == "CloseBT") {
+        handOver(false, CLOSE_SOUND);
+    } else if (name == "OkBT") {
+        if (m_commands.isReadyToConfirm())
+            handOver(true, TAP_SOUND);
+    } else if (name == "UpBT") {
+        addSlects(Stage22::COMMAND_UP);
+    } else if (name == "LeftBT") {
+        addSlects(Stage22::COMMAND_LEFT);
+    } else if (name == "DownBT") {
+        addSlects(Stage22::COMMAND_DOWN);
+    }
 }
 
 void S22ControlUI::addSlects(int command)
 {
-    m_commands.press(command);
+    if (m_commands.press(command))
+        refreshSprites();
+}
+
+void S22ControlUI::refreshSprites()
+{
+    m_commands.refresh();
 }
 
 void S22ControlUI::handOver(bool run, const char* sound)

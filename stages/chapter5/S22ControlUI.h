@@ -3,6 +3,8 @@
 #include "stage/PuzzleDialog.h"
 #include "stage/SymbolKeypad.h"
 
+#include <string>
+
 class Stage22;
 
 // Stage 22's crane controller ("layer_control_ui.csb"): three arrows enter
@@ -25,16 +27,21 @@ public:
     virtual bool init(Stage22* stage);
 
 private:
+    // The five buttons to one handler, onButton, with the press effect
+    // while input is enabled.
     void setBTsEvent();
-    // A button's handler with the press effect, while input is enabled.
-    TouchHandler button(ButtonHandler handler);
+    // A button released, told apart by its name.
+    void onButton(const std::string& name);
     // One more command, unless there are three.
     void addSlects(int command);
+    // The commands on the pictures, the newest on "SelectSprite1".
+    void refreshSprites();
     // Hands the commands to the stage and goes.
     void handOver(bool run, const char* sound);
 
     Stage22* m_stage = nullptr;
     bool m_inputEnabled = true;
-    // The commands entered and their pictures.
+    // The commands entered, and the three pictures "SelectSprite1" to
+    // "SelectSprite3" they show on, each held while the dialog lives.
     SymbolKeypad m_commands{MAX_COMMANDS};
 };

@@ -15,7 +15,7 @@ bool S23InputPasswordUI::init(Stage23* stage, int door)
         return false;
     m_stage = stage;
     m_door = door;
-    m_entries.showOn(SymbolSlots(page(), "KeySprite%d", CODE_LENGTH, kSymbolPicture));
+    m_keypad.showOn(SymbolSlots(page(), "KeySprite%d", CODE_LENGTH, kSymbolPicture));
     setPasswordBTsEvent();
     setOtherBTsEvent();
     return true;
@@ -23,20 +23,43 @@ bool S23InputPasswordUI::init(Stage23* stage, int door)
 
 void S23InputPasswordUI::setPasswordBTsEvent()
 {
-    onNumberedRelease("Keyboard%02d", 1, SYMBOLS,
-                      [this](engine::ui::Widget* key) { m_entries.press(key->getTag()); });
+    onNumberedRelease("Keyboard%02d", 1, SYMBOLS, [this](engine::ui::Widget* key) { pressSymbol(key->getTag()); });
 }
 
 void S23InputPasswordUI::setOtherBTsEvent()
 {
-    onTouchEvents("CloseBT", withPressEffect([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
-    onTouchEvents("SureBT", withPressEffect([this](engine::ui::Widget*) { confirm(); }));
-    onTouchEvents("CancelBT", withPressEffect([this](engine::ui::Widget*) { m_entries.clear(); }));
+    const TouchHandler handler = withPressEffect([this](engine::ui::Widget* button) { onOtherBT(button->getName()); });
+    onTouchEvents("CloseBT", handler);
+    onTouchEvents("SureBT", handler);
+    onTouchEvents("CancelBT", handler);
+}
+
+void S23InputPasswordUI::pressSymbol(int symbol)
+{
+    if (m_keypad.press(symbol))
+        refreshPasswordSprite();
+}
+
+void S23InputPasswordUI::onOtherBT(const std::string& name)
+{
+    if (name == "CloseBT") {
+        closeWith(CLOSE_SOUND);
+    } else if (name == "SureBT") {
+        confirm();
+    } else if (name == "CancelBT") {
+        m_keypad.clear();
+        refreshPasswordSprite();
+    }
+}
+
+void S23InputPasswordUI::refreshPasswordSprite()
+{
+    m_keypad.refresh();
 }
 
 bool S23InputPasswordUI::isRightPassword() const
 {
-    const CodeEntry& entry = m_entries.entry();
+    const CodeEntry& entry = m_keypad.entry();
     if (!entry.isFull())
         return false;
     if (m_door == Stage23::DOOR_YELLOW)
@@ -48,7 +71,7 @@ bool S23InputPasswordUI::isRightPassword() const
 
 void S23InputPasswordUI::confirm()
 {
-    if (!m_entries.isReadyToConfirm())
+    if (!m_keypad.isReadyToConfirm())
         return;
     if (!isRightPassword()) {
         closeWith(kWrongSound);

@@ -3,6 +3,8 @@
 #include "stage/PuzzleDialog.h"
 #include "stage/SymbolKeypad.h"
 
+#include <string>
+
 class Stage23;
 
 // The code lock of stage 23's third and fourth doors: nine symbol buttons
@@ -25,14 +27,23 @@ public:
     virtual bool init(Stage23* stage, int door);
 
 private:
+    void setPasswordBTsEvent();
+    // "CloseBT", "SureBT" and "CancelBT" to one handler, onOtherBT.
+    void setOtherBTsEvent();
+    // Symbol button `symbol` released: one more symbol, unless there are
+    // three.
+    void pressSymbol(int symbol);
+    // One of the other buttons released, told apart by its name.
+    void onOtherBT(const std::string& name);
+    // The entries on the display, the newest on "KeySprite1".
+    void refreshPasswordSprite();
     // The entries hold the door's three symbols.
     bool isRightPassword() const;
-    void setPasswordBTsEvent();
-    void setOtherBTsEvent();
     void confirm();
 
     Stage23* m_stage = nullptr;
     int m_door = 0;
-    // The symbols entered, shown newest first on the display.
-    SymbolKeypad m_entries{CODE_LENGTH};
+    // The entries, and the three display sprites they show on, each held
+    // while the dialog lives.
+    SymbolKeypad m_keypad{CODE_LENGTH};
 };

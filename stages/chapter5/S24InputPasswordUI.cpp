@@ -13,7 +13,7 @@ bool S24InputPasswordUI::init(Stage24* stage)
     if (!initDialog(SCENE_FILE))
         return false;
     m_stage = stage;
-    m_entries.showOn(SymbolSlots(page(), "PasswordSprite%d", MAX_ENTRIES, kSymbolPicture));
+    m_keypad.showOn(SymbolSlots(page(), "PasswordSprite%d", MAX_ENTRIES, kSymbolPicture));
     setPasswordBTsEvent();
     setOtherBTsEvent();
     return true;
@@ -21,20 +21,43 @@ bool S24InputPasswordUI::init(Stage24* stage)
 
 void S24InputPasswordUI::setPasswordBTsEvent()
 {
-    onNumberedRelease("PasswordBT%d", 1, SYMBOLS,
-                      [this](engine::ui::Widget* button) { m_entries.press(button->getTag()); });
+    onNumberedRelease("PasswordBT%d", 1, SYMBOLS, [this](engine::ui::Widget* button) { pressSymbol(button->getTag()); });
 }
 
 void S24InputPasswordUI::setOtherBTsEvent()
 {
-    onTouchEvents("CloseBT", withPressEffect([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
-    onTouchEvents("YesBT", withPressEffect([this](engine::ui::Widget*) { confirm(); }));
-    onTouchEvents("EmptyBT", withPressEffect([this](engine::ui::Widget*) { m_entries.clear(); }));
+    const TouchHandler handler = withPressEffect([this](engine::ui::Widget* button) { onOtherBT(button->getName()); });
+    onTouchEvents("CloseBT", handler);
+    onTouchEvents("YesBT", handler);
+    onTouchEvents("EmptyBT", handler);
+}
+
+void S24InputPasswordUI::pressSymbol(int symbol)
+{
+    if (m_keypad.press(symbol))
+        refreshPasswordSprite();
+}
+
+void S24InputPasswordUI::onOtherBT(const std::string& name)
+{
+    if (name == "CloseBT") {
+        closeWith(CLOSE_SOUND);
+    } else if (name == "YesBT") {
+        confirm();
+    } else if (name == "EmptyBT") {
+        m_keypad.clear();
+        refreshPasswordSprite();
+    }
+}
+
+void S24InputPasswordUI::refreshPasswordSprite()
+{
+    m_keypad.refresh();
 }
 
 void S24InputPasswordUI::confirm()
 {
-    if (!m_entries.isReadyToConfirm())
+    if (!m_keypad.isReadyToConfirm())
         return;
     play(TAP_SOUND);
     if (isRightPassword() && m_stage != nullptr)
@@ -45,5 +68,5 @@ void S24InputPasswordUI::confirm()
 bool S24InputPasswordUI::isRightPassword() const
 {
     // The symbols that open the lock, in any order.
-    return m_entries.entry().isFull() && m_entries.entry().matches({8, 3, 9}, CodeEntry::Order::ANY);
+    return m_keypad.entry().isFull() && m_keypad.entry().matches({8, 3, 9}, CodeEntry::Order::ANY);
 }

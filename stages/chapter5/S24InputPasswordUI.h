@@ -3,6 +3,8 @@
 #include "stage/PuzzleDialog.h"
 #include "stage/SymbolKeypad.h"
 
+#include <string>
+
 class Stage24;
 
 // Stage 24's code lock of the upper left box: nine symbol buttons
@@ -26,7 +28,15 @@ public:
 
 private:
     void setPasswordBTsEvent();
+    // "CloseBT", "YesBT" and "EmptyBT" to one handler, onOtherBT.
     void setOtherBTsEvent();
+    // Symbol button `symbol` released: one more symbol, unless there are
+    // three.
+    void pressSymbol(int symbol);
+    // One of the other buttons released, told apart by its name.
+    void onOtherBT(const std::string& name);
+    // The entries on the display, the newest on "PasswordSprite1".
+    void refreshPasswordSprite();
     // Right or wrong, a full entry closes the lock; only the right code
     // tells.
     void confirm();
@@ -34,6 +44,7 @@ private:
     bool isRightPassword() const;
 
     Stage24* m_stage = nullptr;
-    // The symbols entered, shown newest first on the display.
-    SymbolKeypad m_entries{MAX_ENTRIES};
+    // The entries, and the three display sprites they show on, each held
+    // while the dialog lives.
+    SymbolKeypad m_keypad{MAX_ENTRIES};
 };

@@ -81,13 +81,22 @@ void S24Scene4GameUI::refreshPatternsText()
 
 void S24Scene4GameUI::setOtherBTsEvent()
 {
-    onTouchEvents("StartBT", withPressEffect([this](engine::ui::Widget* button) {
-                      play(TAP_SOUND);
-                      button->setVisible(false);
-                      m_started = true;
-                      createPattern(0);
-                  }));
-    onTouchEvents("CloseBT", withPressEffect([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
+    const TouchHandler handler = withPressEffect([this](engine::ui::Widget* button) { onOtherBT(button); });
+    onTouchEvents("StartBT", handler);
+    onTouchEvents("CloseBT", handler);
+}
+
+void S24Scene4GameUI::onOtherBT(engine::ui::Widget* button)
+{
+    const std::string& name = button->getName();
+    if (name == "StartBT") {
+        play(TAP_SOUND);
+        button->setVisible(false);
+        m_started = true;
+        createPattern(0);
+    } else if (name == "CloseBT") {
+        closeWith(CLOSE_SOUND);
+    }
 }
 
 void S24Scene4GameUI::setPatternBTsEvent()

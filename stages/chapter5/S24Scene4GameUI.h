@@ -64,8 +64,11 @@ private:
     void setUpGame();
     void cleanPatternVects();
     void refreshPatternsText();
-    // "StartBT" and "CloseBT", with the press effect.
+    // "StartBT" and "CloseBT" to one handler, onOtherBT, with the press
+    // effect.
     void setOtherBTsEvent();
+    // "StartBT" or "CloseBT" released, told apart by its name.
+    void onOtherBT(engine::ui::Widget* button);
     void setPatternBTsEvent();
     // Clears the first live symbol of its kind on the line, on the press.
     void onPatternButton(int kind, engine::ui::Widget* button, engine::ui::Widget::TouchEventType type);

@@ -36,14 +36,17 @@ engine::Vec2 S25RadioUI::getTouchPoint(engine::Touch* touch) const
     return m_face != nullptr ? m_face->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
 }
 
-float S25RadioUI::getTouchAngle(const engine::Vec2& centre, const engine::Vec2& point)
+float S25RadioUI::getTouchAngle(const engine::Vec2& point) const
 {
+    const engine::Vec2 centre = m_pointer != nullptr ? m_pointer->getPosition() : engine::Vec2();
     return DialAngles::clockwiseDegrees(point.y - centre.y, point.x - centre.x);
 }
 
 bool S25RadioUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
-    m_grip.grab(m_pointer, getTouchPoint(touch));
+    const engine::Vec2 point = getTouchPoint(touch);
+    if (m_grip.take(m_pointer, point))
+        m_grip.keepAngle(getTouchAngle(point));
     return true;
 }
 
@@ -52,7 +55,7 @@ void S25RadioUI::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
     if (m_grip.held() == nullptr)
         return;
     play("turn_clock.mp3");
-    m_grip.follow(getTouchPoint(touch));
+    m_grip.turnTo(getTouchAngle(getTouchPoint(touch)));
 }
 
 void S25RadioUI::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)

@@ -36,9 +36,9 @@ public:
 protected:
     // The touch in the dial face's coordinates.
     engine::Vec2 getTouchPoint(engine::Touch* touch) const;
-    // The angle of `point` about the pointer's position `centre`, in
-    // degrees growing clockwise.
-    static float getTouchAngle(const engine::Vec2& centre, const engine::Vec2& point);
+    // The angle of `point` (in the dial face's coordinates) about the
+    // pointer's position, in degrees growing clockwise.
+    float getTouchAngle(const engine::Vec2& point) const;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
@@ -49,9 +49,9 @@ private:
     void onClose();
 
     Stage25* m_stage = nullptr;
-    // The pointer while a finger holds it, and the finger's angle less the
-    // pointer's turn when it was grabbed.
-    DialGrip m_grip{&S25RadioUI::getTouchAngle};
+    // The pointer while a finger holds it (dragging), and the finger's angle
+    // less the pointer's turn when it was grabbed (the grab offset).
+    DialGrip m_grip;
     bool m_left = false;
     engine::Node* m_face = nullptr;
     engine::Node* m_pointer = nullptr;

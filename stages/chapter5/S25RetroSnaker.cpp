@@ -77,11 +77,26 @@ void S25RetroSnaker::clearLeftPoint()
 
 void S25RetroSnaker::setBTsEvent()
 {
-    onTouchEvents("CloseBT", withPressEffect([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
-    onTouchEvents("UpBT", withPressEffect([this](engine::ui::Widget*) { steer(UP, DOWN); }));
-    onTouchEvents("DownBT", withPressEffect([this](engine::ui::Widget*) { steer(DOWN, UP); }));
-    onTouchEvents("LeftBT", withPressEffect([this](engine::ui::Widget*) { steer(LEFT, RIGHT); }));
-    onTouchEvents("RightBT", withPressEffect([this](engine::ui::Widget*) { steer(RIGHT, LEFT); }));
+    const TouchHandler handler = withPressEffect([this](engine::ui::Widget* button) { onButton(button->getName()); });
+    onTouchEvents("CloseBT", handler);
+    onTouchEvents("UpBT", handler);
+    onTouchEvents("DownBT", handler);
+    onTouchEvents("LeftBT", handler);
+    onTouchEvents("RightBT", handler);
+}
+
+void S25RetroSnaker::onButton(const std::string& name)
+{
+    if (name == "CloseBT")
+        closeWith(CLOSE_SOUND);
+    else if (name == "UpBT")
+        steer(UP, DOWN);
+    else if (name == "DownBT")
+        steer(DOWN, UP);
+    else if (name == "LeftBT")
+        steer(LEFT, RIGHT);
+    else if (name == "RightBT")
+        steer(RIGHT, LEFT);
 }
 
 void S25RetroSnaker::steer(int direction, int opposite)

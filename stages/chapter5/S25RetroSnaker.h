@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -54,8 +55,11 @@ protected:
     // A game from scratch, its scene file loaded again; its first step at
     // once. False when the file cannot be had.
     bool initGame();
-    // The arrows and "CloseBT", with the press effect.
+    // The arrows and "CloseBT" to one handler, onButton, with the press
+    // effect.
     void setBTsEvent();
+    // A button released, told apart by its name.
+    void onButton(const std::string& name);
     // The pick-ups still needed of each colour.
     void refreshText();
     // One step of the snake, and the next one queued.

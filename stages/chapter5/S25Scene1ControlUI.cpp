@@ -2,8 +2,6 @@
 
 #include "stages/chapter5/Stage25.h"
 
-#include <utility>
-
 S25Scene1ControlUI::~S25Scene1ControlUI() = default;
 
 bool S25Scene1ControlUI::init(Stage25* stage)
@@ -12,21 +10,26 @@ bool S25Scene1ControlUI::init(Stage25* stage)
         return false;
     m_stage = stage;
     m_canTouch = true;
-    onTouchEvents("BTA", button([this](engine::ui::Widget*) { movePlatforms(0); }));
-    onTouchEvents("BTB", button([this](engine::ui::Widget*) { movePlatforms(1); }));
-    onTouchEvents("BTC", button([this](engine::ui::Widget*) { movePlatforms(2); }));
-    onTouchEvents("CloseBT", button([this](engine::ui::Widget*) { closeWith(CLOSE_SOUND); }));
+    const TouchHandler handler = withPressEffect([this](engine::ui::Widget* button) { onButton(button->getName()); },
+                                                 [this] { return m_canTouch; });
+    onTouchEvents("BTA", handler);
+    onTouchEvents("BTB", handler);
+    onTouchEvents("BTC", handler);
+    onTouchEvents("CloseBT", handler);
     return true;
 }
 
-PuzzleDialog::TouchHandler S25Scene1ControlUI::button(ButtonHandler handler)
+void S25Scene1ControlUI::onButton(const std::string& name)
 {
-    return withPressEffect(
-        [this, handler = std::move(handler)](engine::ui::Widget* pressed) {
-            m_canTouch = false;
-            handler(pressed);
-        },
-        [this] { return m_canTouch; });
+    m_canTouch = false;
+    if (name == "CloseBT")
+        closeWith(CLOSE_SOUND);
+    else if (name == "BTA")
+        movePlatforms(0);
+    else if (name == "BTB")
+        movePlatforms(1);
+    else if (name == "BTC")
+        movePlatforms(2);
 }
 
 void S25Scene1ControlUI::movePlatforms(int number)

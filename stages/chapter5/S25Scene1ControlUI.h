@@ -2,6 +2,8 @@
 
 #include "stage/PuzzleDialog.h"
 
+#include <string>
+
 class Stage25;
 
 // Stage 25's platform console ("layer_05_05_contorl_ui.csb"): "BTA", "BTB"
@@ -25,9 +27,10 @@ public:
     void setCanTouch(bool canTouch) { m_canTouch = canTouch; }
 
 private:
-    // A button's handler with the press effect, while the console takes
-    // touches; a release locks it.
-    TouchHandler button(ButtonHandler handler);
+    // A button released while the console takes touches, told apart by its
+    // name: the console locks, then closes or hands the stage the button's
+    // number.
+    void onButton(const std::string& name);
     // Platform button `number` released.
     void movePlatforms(int number);
 

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kShuffleSwaps = 50;
+constexpr float kFloatShare = 0.05f;
+constexpr float kFloatSeconds = 0.4f;
 constexpr float kMarkFadeSeconds = 1.2f;
 constexpr float kToldAfterSeconds = 3.2f;
 
@@ -23,7 +25,7 @@ bool S25Scene3PuzzleUI::init(Stage25* stage)
         return false;
     m_stage = stage;
     m_canTouch = true;
-    closeOn("CloseBT", CLOSE_SOUND, [this] { return m_canTouch; });
+    setCloseBTEvent();
     takeTouches();
     for (int k = 0; k < TILES; ++k) {
         engine::Node* tile = findWidget(format("Puzzle%d", k + 1));
@@ -48,12 +50,22 @@ bool S25Scene3PuzzleUI::isRight() const
     return m_tiles.isWhole();
 }
 
+void S25Scene3PuzzleUI::setCloseBTEvent()
+{
+    closeOn("CloseBT", CLOSE_SOUND, [this] { return m_canTouch; });
+}
+
+void S25Scene3PuzzleUI::doFloatAction(engine::Node* node)
+{
+    Grid::bob(node, kFloatShare, kFloatSeconds);
+}
+
 bool S25Scene3PuzzleUI::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 {
     if (!m_canTouch)
         return true;
     const engine::Node* board = m_tiles.tiles().front()->node->getParent();
-    const TileBoard::Tap tap = m_tiles.tap(board, touch->getLocation());
+    const TileBoard::Tap tap = m_tiles.tap(board, touch->getLocation(), &S25Scene3PuzzleUI::doFloatAction);
     if (tap == TileBoard::Tap::MISSED)
         return true;
     play("tap.mp3");

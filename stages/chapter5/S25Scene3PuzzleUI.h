@@ -5,6 +5,7 @@
 
 namespace engine {
 class Event;
+class Node;
 class Touch;
 } // namespace engine
 
@@ -35,6 +36,11 @@ protected:
     // nothing).
     void randGrid();
     bool isRight() const;
+    // "CloseBT" closes the dialog while tiles may be touched.
+    void setCloseBTEvent();
+    // A lifted tile floats: up by a twentieth of its height and down again,
+    // 0.4 s each way, easing out, until it is put down.
+    static void doFloatAction(engine::Node* node);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
@@ -43,6 +49,7 @@ private:
 
     Stage25* m_stage = nullptr;
     bool m_canTouch = true;
-    // The tiles in the order "Puzzle1" to "Puzzle16", and the one lifted.
+    // The tiles (Grid records) in the order "Puzzle1" to "Puzzle16", and the
+    // one selected.
     TileBoard m_tiles;
 };

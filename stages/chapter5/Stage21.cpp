@@ -21,13 +21,7 @@ constexpr const char* kSpeak = "ZarboSpeak";
 
 Stage21* Stage21::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage21();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage21(), cfg);
 }
 
 bool Stage21::init(const StageCfg& cfg)
@@ -42,7 +36,7 @@ void Stage21::onEnter()
     initScene1();
     initScene2();
     initScene3();
-    putHeroBehindLadder();
+    putHeroBelow("LadderOpen");
 }
 
 void Stage21::initScene1()
@@ -178,17 +172,10 @@ void Stage21::completeScene2Password()
     doneStep("INPUT_PASSWORD");
     doneStep("GET_PASSWORD");
     setObj("PasswordBox", false, true);
-    if (SceneObj* battery = m_model.getSceneObj("Battery"))
-        battery->setIntroWithTID("TID_S_05_01_CELL1_MSG");
+    setObjIntro("Battery", "TID_S_05_01_CELL1_MSG");
     // Scene 1 on show while the hero stays in scene 2.
     chgScene(2, 1);
     runTimelineAction("LeftUpIn1");
-}
-
-void Stage21::enableTeleporter(const std::string& id)
-{
-    if (SceneObj* teleporter = m_model.getSceneObj(id))
-        teleporter->obj.isTPEnable = true;
 }
 
 void Stage21::talkTo(Speaker speaker, const std::string& nodeName)
@@ -198,15 +185,7 @@ void Stage21::talkTo(Speaker speaker, const std::string& nodeName)
     actorBinding(kSpeak, true);
 }
 
-void Stage21::putHeroBehindLadder()
-{
-    const engine::Node* ladder = m_model.getCsbNode("LadderOpen");
-    if (ladder != nullptr && m_actor != nullptr)
-        m_actor->setLocalZOrder(ladder->getLocalZOrder() - 1);
-}
-
 void Stage21::setLiftStop(int space)
 {
-    if (SceneObj* lift = m_model.getSceneObj("LiftIn2"))
-        lift->obj.Space = space;
+    setObjSpace("LiftIn2", space);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stages/chapter5/Chapter5Stage.h"
+#include "stage/Stage.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@
 // Talks: the speaker's number goes into m_speakTarget and the hero plays
 // "ZarboSpeak"; its frame event "ZarboSpeakOverCallBack" gives the answer
 // (doZarboSpeakEnd, Stage21Talks.cpp). Arrivals are in Stage21Arrivals.cpp.
-class Stage21 : public Chapter5Stage {
+class Stage21 : public Stage {
 public:
     // The number the lift keypad opens for. Its keys enter 0 to 8 only; the
     // tablet's clue gives this number.
@@ -116,11 +116,8 @@ protected:
 private:
     // The grail seen from the ledge of scene 3, once.
     void seeGrailFromLedge();
-    void enableTeleporter(const std::string& id);
     // The speech with speaker `speaker`, facing the node `nodeName`.
     void talkTo(Speaker speaker, const std::string& nodeName);
-    // The hero one z-order step behind the left ladder.
-    void putHeroBehindLadder();
     // The lift of scene 2 stands at this space (22 below, 23 above).
     void setLiftStop(int space);
 

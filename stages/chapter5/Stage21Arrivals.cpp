@@ -23,7 +23,7 @@ void Stage21::checkSceneObj(SceneObj* object)
         talkTo(HULK, "HulkIn1Node");
     } else if (obj.ID == "Scene1HulkinZarboNode") {
         runTimelineAction("HulkHelp");
-        hideHero();
+        setHeroVisible(false);
     } else if (obj.ID == "Notepad") {
         actorBinding(kTouch, true);
         doneStep("GET_PASSWORD");
@@ -32,7 +32,7 @@ void Stage21::checkSceneObj(SceneObj* object)
         arriveAtDoorTo2();
     } else if (obj.ID == "DoorIn2To1") {
         chgScene(1);
-        putHeroBehindLadder();
+        putHeroBelow("LadderOpen");
     } else if (obj.ID == "LiftSwich") {
         m_isTouchEnable = false;
         searchPath("TP_25_1");
@@ -40,7 +40,7 @@ void Stage21::checkSceneObj(SceneObj* object)
         m_liftReturnPending = true;
         doneStep("TRY_SCENE2_ELEVATOR");
         runTimelineAction("ZarboUp");
-        hideHero();
+        setHeroVisible(false);
     } else if (obj.ID == "SwichIn1") {
         doneStep("DOWN_SCENE1_LADDER");
         actorBinding(kTouch, true);
@@ -66,7 +66,7 @@ void Stage21::checkSceneObj(SceneObj* object)
     } else if (obj.ID == "TP24To23PT") {
         if (std::exchange(m_primitiveDownPending, false)) {
             runTimelineAction("PrimitiveDown");
-            hideHero();
+            setHeroVisible(false);
         }
     } else if (obj.ID == "Bulldozer") {
         doneStep("CHECK_BULLDOZER");
@@ -134,8 +134,7 @@ void Stage21::arriveAtDoorTo2()
     if (m_stepMgr.isDone("HULK_TOSCENE3_HELP")) {
         // The Hulk has gone ahead to scene 3.
         setObj("HulkIn1", false, false);
-        if (engine::Node* hulk = m_model.getCsbNode("HulkNode"))
-            hulk->setVisible(false);
+        showNode("HulkNode", false);
     }
 }
 
@@ -159,7 +158,7 @@ void Stage21::arriveAtLiftBelow()
         doneStep("CAN_INPUT_PASSWORD");
         cleanAI();
         runTimelineAction("PrimitiveUp");
-        hideHero();
+        setHeroVisible(false);
     }
 }
 
@@ -182,7 +181,7 @@ void Stage21::arriveAtLift()
     if (lift != nullptr && lift->obj.Space == SPACE_LIFT_ABOVE) {
         m_actor->setScaleX(FACE_RIGHT);
         say("TID_S_05_01_ZARBOWORDDOWN_MSG");
-    } else if (m_actor->curSpace == SPACE_LIFT_BELOW && !m_stepMgr.isDone("INPUT_PASSWORD")) {
+    } else if (isHeroInSpace(SPACE_LIFT_BELOW) && !m_stepMgr.isDone("INPUT_PASSWORD")) {
         say("TID_S_05_01_HELP_MSG");
     }
 }

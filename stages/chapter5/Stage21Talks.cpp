@@ -5,7 +5,6 @@
 
 #include "stage/Actor.h"
 #include "stage/Prop.h"
-#include "stage/SceneObj.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ void Stage21::doZarboSpeakEnd()
             showDialogWithPeople(true);
             doneStep("PRIMLTIVE_PROMISE_HELP");
             runTimelineAction("PrimitiveIn1Yes");
-            if (engine::Node* primitive = m_model.getCsbNode("Scene2PrimitiveNode"))
-                primitive->setVisible(true);
+            showNode("Scene2PrimitiveNode", true);
             setObj("PrimitiveEIn1", false, true);
             setObj("LiftSwich", false, true);
         } else {
@@ -53,8 +51,7 @@ void Stage21::doZarboSpeakEnd()
         if (m_stepMgr.isDone("SCENE3_CHECK_BADLADDER")) {
             m_door2To3Blocked = true;
             doneStep("SCENE2_FOUND_PRIMLTIVE_HELP");
-            if (SceneObj* ladder = m_model.getSceneObj("StairsIn3"))
-                ladder->obj.Intro.clear();
+            clearIntro("StairsIn3");
             showDialogWithPeople(true);
             runTimelineAction("PrimitiveTo3");
         } else {
@@ -126,8 +123,8 @@ void Stage21::timelineEventCallback(const std::string& event)
         setLiftStop(SPACE_LIFT_BELOW);
     } else if (event == "LedderRightOpenEndCallBack") {
         setObj("Ladder2", true, true);
-        enableTeleporter("TP10To15");
-        enableTeleporter("TP15To10");
+        enableTeleporter("TP10To15", true);
+        enableTeleporter("TP15To10", true);
     } else if (event == "PrimitiveIn1DoubtOverCallBack") {
         setObj("PrimitiveEIn1", true, true);
     } else if (event == "ElevatorUpOverCallBack") {
@@ -146,7 +143,7 @@ void Stage21::timelineEventCallback(const std::string& event)
             say("TID_S_05_01_DOWN_MSG");
         }
     } else if (event == "LedderLeftOpenEndCallBack") {
-        enableTeleporter("TP10To11");
+        enableTeleporter("TP10To11", true);
     } else if (event == "CellOutCallBack") {
         setObj("Battery", false, false);
     } else if (event == "CaptainDoubtOverCallBack") {
@@ -157,12 +154,12 @@ void Stage21::timelineEventCallback(const std::string& event)
     } else if (event == "UpToCarOverCallBack") {
         setObj("CaptainIn2", true, true);
     } else if (event == "BulldozerPushOverCallBack") {
-        enableTeleporter("TP21To20");
+        enableTeleporter("TP21To20", true);
     } else if (event == "PrimitiveRunTo3OverCallBack") {
         m_door2To3Blocked = false;
         m_primitiveJumpPending = true;
     } else if (event == "PrimitiveJumpOverCallBack") {
-        enableTeleporter("TP30To31");
+        enableTeleporter("TP30To31", true);
     } else if (event == "HulkJumpOverCallBack") {
         m_hulkThrowArmed = true;
     } else if (event == "GailFadeOutCallBack") {

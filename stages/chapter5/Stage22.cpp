@@ -44,13 +44,7 @@ const struct {
 
 Stage22* Stage22::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage22();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage22(), cfg);
 }
 
 Stage22::~Stage22() = default;
@@ -121,9 +115,7 @@ void Stage22::initScene3()
 
 void Stage22::setZarboZorderWithTarget(const std::string& nodeName)
 {
-    const engine::Node* target = m_model.getCsbNode(nodeName);
-    if (target != nullptr && m_actor != nullptr)
-        m_actor->setLocalZOrder(target->getLocalZOrder() - 1);
+    putHeroBelow(nodeName);
 }
 
 void Stage22::setScene2SwitchEnabled(bool touchable, bool visible)
@@ -139,7 +131,7 @@ bool Stage22::isCanPeopAllInCell5() const
 
 void Stage22::step(float /*dt*/)
 {
-    if (m_actor == nullptr || m_actor->curSpace != SPACE_UPPER_FLOOR || m_stepMgr.isDone("SAVE_HULK"))
+    if (!isHeroInSpace(SPACE_UPPER_FLOOR) || m_stepMgr.isDone("SAVE_HULK"))
         return;
     engine::Node* patrol = m_model.getCsbNode(kPatrol);
     if (patrol == nullptr || patrol->getParent() == nullptr)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stages/chapter5/Chapter5Stage.h"
+#include "stage/Stage.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +28,7 @@ class Node;
 //
 // Arrivals are in Stage22Arrivals.cpp, frame events in Stage22Events.cpp,
 // the lifts in Stage22Lifts.cpp.
-class Stage22 : public Chapter5Stage {
+class Stage22 : public Stage {
 public:
     // A crane action code, 0 to 16 (Stage22Crane.cpp has their table).
     enum class BoxAction : int {};

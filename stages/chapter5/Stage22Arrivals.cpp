@@ -73,7 +73,7 @@ void Stage22::checkSceneObj(SceneObj* object)
         // Inside the box: only the crane's program can end the stage now.
         if (m_stepMgr.isDone("SUCCESS")) {
             m_isTouchEnable = false;
-            hideHero();
+            setHeroVisible(false);
         }
     }
 }
@@ -84,7 +84,7 @@ void Stage22::arriveAtBedPost()
     doneStep("MOVE_DED");
     // The timeline shows the hero pulling; its end shows him again.
     runTimelineAction("ZarboPull");
-    hideHero();
+    setHeroVisible(false);
 }
 
 void Stage22::arriveAtHole()
@@ -93,7 +93,7 @@ void Stage22::arriveAtHole()
     setObj("Space_14", false, false);
     doneStep("DRILLING_HOLE");
     m_isTouchEnable = false;
-    hideHero();
+    setHeroVisible(false);
     runDelayed(kThroughTheHoleSeconds, [this] {
         showActor(SPACE_UPPER_FLOOR, Actor::HERO_Z_ORDER, FACE_LEFT, "OutHolePost");
         m_isTouchEnable = true;
@@ -211,8 +211,7 @@ void Stage22::knockOnIronBox()
     runTimelineAction("RightIn");
     // The captain and the Hulk have left scene 1 for the box.
     for (const char* figure : {"CaptainIn1Node", "HulkNodeIn1"})
-        if (engine::Node* gone = m_model.getCsbNode(figure))
-            gone->setVisible(false);
+        showNode(figure, false);
     setObj("CaptainIn1", false, false);
     setObj("HulkIn1", false, false);
     setObj("PullLeftSwichPrimitiveIn3", false, true);

@@ -122,8 +122,7 @@ void Stage22::doPeoplesRunInScene3()
     m_peopleRunning = true;
     runTimelineAction("RunIn3");
     for (const char* figure : {"CyclopiaNode", "PipeNode", "PrimitiveENode"})
-        if (engine::Node* prisoner = m_model.getCsbNode(figure))
-            prisoner->setVisible(false);
+        showNode(figure, false);
     for (const char* id : {"CyclopiaPanelIn2", "PipePanelIn2", "PrimitiveEPanelIn2"})
         setObj(id, false, false);
 }

@@ -33,8 +33,7 @@ void Stage22::timelineEventCallback(const std::string& event)
         // The captain's thanks: the card of the cell switches.
         runTimelineAction("CaptainGive");
         actorBinding(ANIM_ZARBO_TOUCH, true);
-        if (Prop* card = m_propMgr.createProp("SwichCard"))
-            m_model.pushBackProp(card);
+        giveProp("SwichCard");
     } else if (event == "KeyOpenOverCallBack") {
         doneStep("ACTIVATE_TRANSTER_GATE");
         setObj("Cell5Card", true, true);

@@ -68,7 +68,7 @@ void Stage22::doElevatorAction(const std::string& timelineId, float /*unused*/, 
     runDelayed(pressButton ? kButtonPressSeconds : 0, [this, timelineId] {
         // The timeline carries the hero's figure in the cabin.
         runTimelineAction(timelineId);
-        hideHero();
+        setHeroVisible(false);
     });
 }
 
@@ -91,8 +91,7 @@ void Stage22::elevatorEndAction(int space, int scaleX, int zOrder)
     if (chosen == nullptr)
         return;
     for (const char* id : {chosen->touched, chosen->stop})
-        if (SceneObj* object = m_model.getSceneObj(id))
-            object->obj.Space = space;
+        setObjSpace(id, space);
     showActor(space, zOrder, static_cast<float>(scaleX), chosen->stop);
     m_isTouchEnable = true;
 }

@@ -2,19 +2,12 @@
 
 #include "stages/chapter5/S23InputPasswordUI.h"
 
-#include "foundation/Format.h"
 #include "stage/Actor.h"
 #include "stage/DialogOpener.h"
 #include "stage/Prop.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
-#include "engine/base/Random.h"
 #include "engine/nodes/ParticleSystem.h"
-
-#include <utility>
 
 namespace {
 
@@ -41,13 +34,7 @@ constexpr PickUp kPickUps[] = {
 
 Stage23* Stage23::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage23();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage23(), cfg);
 }
 
 bool Stage23::init(const StageCfg& cfg)
@@ -174,12 +161,6 @@ void Stage23::completeOpenScene1Door(int door)
     }
 }
 
-void Stage23::showDialogWithPeople(bool thanks)
-{
-    const unsigned line = engine::Random::arc4random() % 3 + 1;
-    say(format(thanks ? "TID_S_05_01_ZARBOTHANKWORD%d_MSG" : "TID_S_05_01_ZARBOFALLWORD%d_MSG", line));
-}
-
 void Stage23::addScene3Particle(const std::string& file, const std::string& nodeName)
 {
     engine::Node* node = m_model.getCsbNode(nodeName);
@@ -195,53 +176,13 @@ void Stage23::addScene3Particle(const std::string& file, const std::string& node
     node->getParent()->addChild(particles, node->getLocalZOrder() - 1);
 }
 
-void Stage23::enableTeleporter(const std::string& id)
-{
-    if (SceneObj* teleporter = m_model.getSceneObj(id))
-        teleporter->obj.isTPEnable = true;
-}
-
 bool Stage23::isTeleporterOn(const std::string& id) const
 {
     const SceneObj* teleporter = m_model.getSceneObj(id);
     return teleporter != nullptr && teleporter->obj.isTPEnable;
 }
 
-void Stage23::showNode(const std::string& name, bool shown)
-{
-    if (engine::Node* node = m_model.getCsbNode(name))
-        node->setVisible(shown);
-}
-
-void Stage23::hideHero()
-{
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
-}
-
 void Stage23::reshowHero(int space, float scaleX, const std::string& nodeName)
 {
     showActor(space, TOP_Z_ORDER, scaleX, nodeName);
-}
-
-void Stage23::say(const std::string& textId)
-{
-    showDialogue(localString(textId), true);
-}
-
-void Stage23::setIntro(const std::string& id, const std::string& textId)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->setIntroWithTID(textId);
-}
-
-void Stage23::clearIntro(const std::string& id)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Intro.clear();
-}
-
-void Stage23::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
 }

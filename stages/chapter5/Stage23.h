@@ -2,7 +2,6 @@
 
 #include "stage/Stage.h"
 
-#include <functional>
 #include <string>
 
 // Stage 23: the building with the cars, the code doors and the patrol, the
@@ -43,9 +42,6 @@ public:
     // The code dialog's report of the right code: door 3 or 4 opens; any
     // other number changes nothing.
     virtual void completeOpenScene1Door(int door);
-    // One of the hero's three lines of thanks (`thanks`) or of refusal, at
-    // random, in his bubble.
-    void showDialogWithPeople(bool thanks);
     // Particles of `file` just behind the scene-file node `nodeName`, moving
     // with their emitter, gone once they have finished.
     void addScene3Particle(const std::string& file, const std::string& nodeName);
@@ -129,16 +125,7 @@ private:
 
     // The hero talks: one talk more, facing left, "ZarboSpeak" playing.
     void talk();
-    void enableTeleporter(const std::string& id);
     bool isTeleporterOn(const std::string& id) const;
-    void showNode(const std::string& name, bool shown);
-    void hideHero();
     // The hero re-shown in front of everything at the named node.
     void reshowHero(int space, float scaleX, const std::string& nodeName);
-    // The localised text in the hero's bubble, fading out.
-    void say(const std::string& textId);
-    void setIntro(const std::string& id, const std::string& textId);
-    // No more words on arrival at that object.
-    void clearIntro(const std::string& id);
-    void runDelayed(float seconds, std::function<void()> then);
 };

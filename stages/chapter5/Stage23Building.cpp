@@ -25,7 +25,7 @@ bool Stage23::arriveInBuilding(SceneObj* object)
         m_isTouchEnable = false;
         setObj("BePullBox", false, true);
         runTimelineAction("PullBox");
-        hideHero();
+        setHeroVisible(false);
     } else if (id == "ChargerBoard") {
         arriveAtChargerBoard();
     } else if (id == "Scene1ShootDoorZarbo") {
@@ -86,8 +86,7 @@ void Stage23::charge(const std::string& empty, const std::string& nodeName, cons
     showNode(nodeName, true);
     runDelayed(kChargeSeconds, [this, nodeName, full] {
         showNode(nodeName, false);
-        if (Prop* charged = m_propMgr.createProp(full))
-            m_model.pushBackProp(charged);
+        giveProp(full);
         m_isTouchEnable = true;
     });
 }
@@ -101,7 +100,7 @@ void Stage23::arriveAtShootingPoint()
     setObj("DoorFloor1", false, true);
     m_model.eraseProp("GunCompoundFullIn1");
     runTimelineAction("DoorFloor1");
-    hideHero();
+    setHeroVisible(false);
 }
 
 void Stage23::arriveAtRightStairOfFloor3()
@@ -120,7 +119,7 @@ void Stage23::arriveAtRightStairOfFloor3()
     // panel no longer clips it.
     if (auto* panel = dynamic_cast<engine::ui::Layout*>(UIHelper::getChild(this, "StairPanel")))
         panel->setClippingEnabled(false);
-    enableTeleporter("TP16To19");
+    enableTeleporter("TP16To19", true);
 }
 
 void Stage23::arriveAtCar()
@@ -130,8 +129,7 @@ void Stage23::arriveAtCar()
     if (battery && wheels) {
         doneStep("CAR_HIT_DOOR");
         setObj("CarIn1", false, true);
-        if (SceneObj* car = m_model.getSceneObj("CarIn1"))
-            car->obj.isTPEnable = false;
+        enableTeleporter("CarIn1", false);
         setObj("DoorFloor2", false, true);
         runTimelineAction("CarStrike");
     } else if (wheels) {
@@ -168,19 +166,19 @@ bool Stage23::eventInBuilding(const std::string& event)
         doneStep("MOVEBOX_TO_GUNBARREL");
         reshowHero(SPACE_FLOOR2_LEFT, FACE_LEFT, "Scene1PullBoxZarbo");
         m_isTouchEnable = true;
-        enableTeleporter("TP12To121");
+        enableTeleporter("TP12To121", true);
     } else if (event == "DoorFloor1OverCallBack") {
         reshowHero(SPACE_START, FACE_RIGHT, "Scene1ShootDoorZarbo");
         m_isTouchEnable = true;
-        enableTeleporter("TP10To11");
+        enableTeleporter("TP10To11", true);
     } else if (event == "DoorFloor2OverCallBack") {
-        enableTeleporter("TP14To13");
+        enableTeleporter("TP14To13", true);
     } else if (event == "DoorFloor3OpenOverCallBack") {
         doneStep("OPEN_YELLOW_DOORS");
-        enableTeleporter("TP15To16");
+        enableTeleporter("TP15To16", true);
     } else if (event == "DoorFloor4OpenOverCallBack") {
         doneStep("OPEN_LEFTBLUE_DOORS");
-        enableTeleporter("TP17To18");
+        enableTeleporter("TP17To18", true);
     } else {
         return false;
     }

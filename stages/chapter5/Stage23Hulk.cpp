@@ -107,10 +107,10 @@ bool Stage23::eventInHulkScene(const std::string& event)
         doneStep("HULK_MOVE_CAR");
         setObj("CarIn2", true, true);
         setObj("HulkIn2", true, true);
-        enableTeleporter("TP20To21");
+        enableTeleporter("TP20To21", true);
     } else if (event == "HulkStrakeOverCallBack") {
         doneStep("HULK_OPEN_OUTLET");
-        enableTeleporter("TP21To22");
+        enableTeleporter("TP21To22", true);
     } else if (event == "DownTimeCallBack") {
         if (m_stepMgr.isDone("HULK_OPEN_OUTLET")) {
             SoundMgr::getInstance()->playEffect("robot_say.mp3");
@@ -130,8 +130,7 @@ void Stage23::hulkAnswers()
     if (m_talkNums == kTalkPipe) {
         SoundMgr::getInstance()->playEffect("pirate_say_no.mp3");
         doneStep("GET_PIPE_PROP");
-        if (Prop* pipe = m_propMgr.createProp("Pipe"))
-            m_model.pushBackProp(pipe);
+        giveProp("Pipe");
         say("TID_S_05_03_GETROUD_MSG");
     } else if (m_talkNums == kTalkPull) {
         setObj("CarIn2", false, true);
@@ -145,22 +144,19 @@ void Stage23::hulkAnswers()
 void Stage23::talk()
 {
     ++m_talkNums;
-    if (m_actor != nullptr)
-        m_actor->setScaleX(FACE_LEFT);
+    setHeroScaleX(FACE_LEFT);
     actorBinding(ANIM_ZARBO_SPEAK, true);
 }
 
 void Stage23::step(float /*dt*/)
 {
-    if (m_actor == nullptr || m_actor->curSpace != SPACE_PATROL || m_isPatrolDown)
+    if (!isHeroInSpace(SPACE_PATROL) || m_isPatrolDown)
         return;
     engine::Node* patrol = m_model.getCsbNode("Scene2PatrolNode");
-    engine::Node* heroParent = m_actor->getParent();
-    if (patrol == nullptr || patrol->getParent() == nullptr || heroParent == nullptr)
+    if (patrol == nullptr || patrol->getParent() == nullptr || m_actor->getParent() == nullptr)
         return;
     const engine::Vec2 at = patrol->getPosition();
-    const engine::Vec2 hero =
-        patrol->getParent()->convertToNodeSpace(heroParent->convertToWorldSpace(m_actor->getPosition()));
+    const engine::Vec2 hero = positionIn(m_actor, patrol->getParent());
     if (patrolSees(at, patrol->getScaleX(), hero))
         patrolCatches(patrol, at, hero);
 }

@@ -30,7 +30,7 @@ bool Stage23::arriveInPortalScene(SceneObj* object)
     } else if (id == "TP30To31PT" || id == "TP31To30PT") {
         m_isTouchEnable = false;
         runTimelineAction(id == "TP30To31PT" ? "ZarboOutDown" : "ZarboOutUp");
-        hideHero();
+        setHeroVisible(false);
     } else if (id == "SpeakWithPullOnePost") {
         setObj("PullOne", false, true);
         talk();
@@ -76,12 +76,11 @@ bool Stage23::useInPortalScene(const std::string& propId)
 {
     if (propId == "CupIn3") {
         doneStep("GET_FULLCUP_PROP");
-        if (Prop* full = m_propMgr.createProp("CupIn3Full"))
-            m_model.pushBackProp(full);
-        setIntro("Geyser", "TID_S_05_03_FOUNTAIN_MSG");
+        giveProp("CupIn3Full");
+        setObjIntro("Geyser", "TID_S_05_03_FOUNTAIN_MSG");
     } else if (propId == "OpenerTool") {
         doneStep("OPEN_CIRCUITBOARD");
-        setIntro("Light", "TID_S_05_03_LIGHT_MSG");
+        setObjIntro("Light", "TID_S_05_03_LIGHT_MSG");
         setObj("lidIn3", false, false);
     } else {
         return false;

@@ -4,21 +4,11 @@
 #include "stage/Actor.h"
 #include "stage/SceneObj.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
-
 #include <utility>
 
 Stage24* Stage24::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage24();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage24(), cfg);
 }
 
 bool Stage24::init(const StageCfg& cfg)
@@ -95,15 +85,13 @@ void Stage24::setScene3LiftRobotSpace(int space)
 
 void Stage24::setSpeakDirection(const std::string& nodeName, bool flip)
 {
-    engine::Node* node = m_model.getCsbNode(nodeName);
-    if (node == nullptr || m_actor == nullptr || m_actor->getParent() == nullptr)
+    if (flip) {
+        Stage::setSpeakDirection(nodeName);
         return;
-    const engine::Node* parent = node->getParent();
-    const engine::Vec2 world = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    const bool nodeOnTheRight = m_actor->getPositionX() < m_actor->getParent()->convertToNodeSpace(world).x;
-    m_actor->setScaleX(nodeOnTheRight ? FACE_RIGHT : FACE_LEFT);
-    if (flip)
-        node->setScaleX(nodeOnTheRight ? FACE_LEFT : FACE_RIGHT);
+    }
+    const engine::Node* node = m_model.getCsbNode(nodeName);
+    if (node != nullptr && m_actor != nullptr && m_actor->getParent() != nullptr)
+        setActorDirection(positionIn(node, m_actor->getParent()));
 }
 
 void Stage24::doCompleteOpenScene4DoorUI()
@@ -128,45 +116,4 @@ void Stage24::doSuccessInputPassword()
         doneStep(step);
     setObj("Floor2LeftBox", false, true);
     runTimelineAction("Floor2LeftKey");
-}
-
-void Stage24::setObjSpace(const std::string& id, int space)
-{
-    if (SceneObj* object = m_model.getSceneObj(id))
-        object->obj.Space = space;
-}
-
-void Stage24::putHeroBehind(const std::string& nodeName)
-{
-    const engine::Node* node = m_model.getCsbNode(nodeName);
-    if (node != nullptr && m_actor != nullptr)
-        m_actor->setLocalZOrder(node->getLocalZOrder() - 1);
-}
-
-void Stage24::say(const std::string& textId)
-{
-    showDialogueWithTID(textId, true);
-}
-
-void Stage24::faceRight()
-{
-    if (m_actor != nullptr)
-        m_actor->setScaleX(FACE_RIGHT);
-}
-
-void Stage24::faceLeft()
-{
-    if (m_actor != nullptr)
-        m_actor->setScaleX(FACE_LEFT);
-}
-
-void Stage24::hideHero()
-{
-    if (m_actor != nullptr)
-        m_actor->setVisible(false);
-}
-
-void Stage24::runDelayed(float seconds, std::function<void()> then)
-{
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))));
 }

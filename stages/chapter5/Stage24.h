@@ -2,7 +2,6 @@
 
 #include "stage/Stage.h"
 
-#include <functional>
 #include <string>
 
 // Stage 24: the city, the lab and the vault, the fourth stage of chapter 5.
@@ -146,9 +145,6 @@ private:
     void robotWalkOver();
     void robotPushed();
     void robotDestroyed();
-    void setObjSpace(const std::string& id, int space);
-    // The hero's z-order: one step behind the named node.
-    void putHeroBehind(const std::string& nodeName);
 
     // ---- Stage24Arrivals.cpp: the other arrivals.
 
@@ -174,13 +170,5 @@ private:
 
     // ---- Shared helpers.
 
-    // A new item of the prop table in the inventory.
-    void giveProp(const std::string& id);
-
-    void say(const std::string& textId);
-    void faceRight();
-    void faceLeft();
-    void hideHero();
     bool isDone(const std::string& stepName) { return m_stepMgr.isDone(stepName); }
-    void runDelayed(float seconds, std::function<void()> then);
 };

@@ -46,8 +46,7 @@ void Stage24::checkSceneObj(SceneObj* object)
             SoundMgr::getInstance()->playEffect("game_table_machine_timeup.mp3", false);
             doneStep("GET_BAKED_BREAD");
             giveProp("BakedBread");
-            if (engine::Node* baked = m_model.getCsbNode("BakedBread"))
-                baked->setVisible(false);
+            showNode("BakedBread", false);
         }
     } else if (id == "Cabinet") {
         arriveAtCabinet();
@@ -59,7 +58,7 @@ void Stage24::checkSceneObj(SceneObj* object)
     } else if (id == "DoorIn1To3") {
         doneStep("BACK_SCENE1_TO_SCENE3");
         chgScene(3);
-        putHeroBehind("LiftIn3Node");
+        putHeroBelow("LiftIn3Node");
     } else {
         arriveInScene3Or4(id);
     }
@@ -103,7 +102,7 @@ void Stage24::arriveInScene3Or4(const std::string& id)
 
 void Stage24::refuse(const std::string& textId)
 {
-    faceRight();
+    setHeroScaleX(FACE_RIGHT);
     say(textId);
 }
 
@@ -115,7 +114,7 @@ void Stage24::arriveAtGiveBreadPost()
     }
     SoundMgr::getInstance()->playEffect("brain_robot.mp3", false);
     m_isTouchEnable = false;
-    faceRight();
+    setHeroScaleX(FACE_RIGHT);
     actorBinding("ZarboTouch", true);
     setObj("Child", false, true);
     m_model.eraseProp("BakedBread");
@@ -128,7 +127,7 @@ void Stage24::arriveAtGiveTicketPost()
         refuse(isDone("USE_TICKET_PROP") ? "TID_S_05_04_ROBOTIN2FLOOR1_MSG" : "TID_S_05_04_ROBOT2_MSG");
         return;
     }
-    faceRight();
+    setHeroScaleX(FACE_RIGHT);
     SoundMgr::getInstance()->playEffect("robot_say.mp3", false);
     doneStep("USE_TICKET_PROP");
     m_isTouchEnable = false;
@@ -143,7 +142,7 @@ void Stage24::arriveAtWashCarGiveZarboPost()
         refuse("TID_S_05_04_CARMAN_MSG");
         return;
     }
-    faceRight();
+    setHeroScaleX(FACE_RIGHT);
     setObj("WashCarGiveZarboPost", false, true);
     m_isTouchEnable = false;
     m_model.eraseProp("Water");
@@ -160,7 +159,7 @@ void Stage24::arriveAtCabinet()
     m_isTouchEnable = false;
     *pending = true;
     doneStep(pending == &m_skeletonClothPending ? "USE_COMBINED_CLOTHES" : "USE_HAT_PROP");
-    putHeroBehind("ClothesNode");
+    putHeroBelow("ClothesNode");
     runTimelineAction("ClothesClose");
 }
 
@@ -170,7 +169,7 @@ void Stage24::arriveAtGiveHatCardPost()
         refuse(isDone("GET_HAT_PROP") ? "TID_S_05_04_ROBOTIN2FLOOR2_MSG2" : "TID_S_05_04_ROBOTIN2FLOOR2_MSG1");
         return;
     }
-    faceRight();
+    setHeroScaleX(FACE_RIGHT);
     SoundMgr::getInstance()->playEffect("robot_say.mp3", false);
     say("TID_S_05_04_GETHATTIME_MSG");
     doneStep("GET_HAT_PROP");
@@ -198,7 +197,7 @@ void Stage24::shootMiddleTable()
     doneStep("SHOOT_MIDDLE_TABLE");
     m_model.eraseProp("Gun");
     runTimelineAction("GrailBoxDown");
-    hideHero();
+    setHeroVisible(false);
     removeCsbNode("LeftLightning");
     removeCsbNode("RightLightning");
     SoundMgr::getInstance()->stopEffect(static_cast<unsigned int>(m_electricitySoundId), "");
@@ -214,11 +213,6 @@ void Stage24::leaveThroughTheGate()
         if (m_actor != nullptr)
             m_actor->runAction(engine::FadeOut::create(kHeroFadeSeconds));
     });
-}
-
-void Stage24::giveProp(const std::string& id)
-{
-    m_model.pushBackProp(m_propMgr.createProp(id));
 }
 
 void Stage24::doOpenScene4DoorGameUI()

@@ -5,7 +5,6 @@
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
 #include "stage/Prop.h"
-#include "stage/SceneObj.h"
 
 void Stage24::getPropCallback(Prop* prop)
 {
@@ -51,8 +50,7 @@ void Stage24::usePropCallback(Prop* prop)
         SoundMgr::getInstance()->playEffect("slotmachine.mp3", false);
         doneStep("USE_BREAD_PROP");
         setObj("Fire", false, true);
-        if (SceneObj* oven = m_model.getSceneObj("Fire"))
-            oven->setIntroWithTID("TID_S_05_04_FIRE_MSG");
+        setObjIntro("Fire", "TID_S_05_04_FIRE_MSG");
         runTimelineAction("FireOpen");
     } else if (id == "OpenBoxCard") {
         doneStep("USE_SCENE4_CARD_PROP");
@@ -103,8 +101,7 @@ bool Stage24::tradeEvent(const std::string& event)
         giveProp("RightHand");
         runTimelineAction("WashCar");
     } else if (event == "ClothesOpenOverCallBack") {
-        if (m_actor != nullptr)
-            m_actor->setLocalZOrder(Actor::HERO_Z_ORDER);
+        setHeroZ(Actor::HERO_Z_ORDER);
         m_isTouchEnable = true;
     } else if (event == "ClothesCloseOverCallBack") {
         dressInTheWardrobe();
@@ -165,8 +162,7 @@ void Stage24::scene3Or4Event(const std::string& event)
     } else if (event == "Floor2LeftBoxOpenOverCallBack") {
         m_floor2LeftBoxOpen = true;
         // Arriving there no longer shows a line.
-        if (SceneObj* box = m_model.getSceneObj("Floor2LeftBox"))
-            box->obj.Intro.clear();
+        clearIntro("Floor2LeftBox");
     } else if (event == "Floor2LeftBoxKeyOutOverCallBack") {
         setObj("KeyIn4", true, true);
     } else if (event == "Floor1RightBoxOpenOverCallBack") {
@@ -180,7 +176,7 @@ void Stage24::scene3Or4Event(const std::string& event)
     } else if (event == "TvOutOverCallBack") {
         setObj("GateGameOver", true, true);
     } else if (event == "ZarboFadeOverCallBack") {
-        hideHero();
+        setHeroVisible(false);
         showSuccessedUI();
     }
 }

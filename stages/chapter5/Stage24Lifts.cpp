@@ -5,11 +5,6 @@
 
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
-#include "stage/SceneObj.h"
-
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
 
 namespace {
 
@@ -25,18 +20,15 @@ void Stage24::doElevatorAction(const std::string& timelineId, float scaleX, bool
     if (press)
         actorBinding("ZarboTouch", true);
     SoundMgr::getInstance()->playEffect("button_press.mp3", false);
-    if (m_actor != nullptr)
-        m_actor->setScaleX(scaleX);
+    setHeroScaleX(scaleX);
     m_isTouchEnable = false;
-    runAction(engine::Sequence::create(engine::DelayTime::create(press ? kPressSeconds : 0),
-                                       engine::CallFunc::create([this, timelineId] {
-                                           runTimelineAction(timelineId);
-                                           // The ride's timeline shows the robot and the hero riding.
-                                           if (isDone("ROBOT_TO_LIFT") && !isDone("IN_UPSTAIRS_USE_HANDSET_PROP"))
-                                               if (engine::Node* robot = m_model.getCsbNode("Scene3DropRobot"))
-                                                   robot->setVisible(false);
-                                           hideHero();
-                                       })));
+    runDelayed(press ? kPressSeconds : 0, [this, timelineId] {
+        runTimelineAction(timelineId);
+        // The ride's timeline shows the robot and the hero riding.
+        if (isDone("ROBOT_TO_LIFT") && !isDone("IN_UPSTAIRS_USE_HANDSET_PROP"))
+            showNode("Scene3DropRobot", false);
+        setHeroVisible(false);
+    });
 }
 
 void Stage24::elevatorEndAction(int space, int scaleX, int z)
@@ -86,12 +78,10 @@ void Stage24::arriveAtDoorIn2Floor(int ride, const std::string& timelineId)
 
 void Stage24::arriveAtScene3Lift()
 {
-    if (m_actor == nullptr)
-        return;
     const int robotSpace = getScene3LiftRobotSpace();
-    if (m_actor->curSpace == SPACE_LAB_LIFT_UPPER) {
+    if (isHeroInSpace(SPACE_LAB_LIFT_UPPER)) {
         doElevatorAction(robotSpace == SPACE_LAB_LIFT_UPPER ? "RobotDown" : "ZarboDown", FACE_RIGHT, true);
-    } else if (m_actor->curSpace == SPACE_LAB_LIFT_LOWER) {
+    } else if (isHeroInSpace(SPACE_LAB_LIFT_LOWER)) {
         if (robotSpace == SPACE_LAB_LIFT_LOWER) {
             doElevatorAction("RobotUp", FACE_RIGHT, true);
             return;
@@ -104,11 +94,9 @@ void Stage24::arriveAtScene3Lift()
 
 void Stage24::arriveAtScene4Lift()
 {
-    if (m_actor == nullptr)
-        return;
-    if (m_actor->curSpace == SPACE_VAULT_LIFT_UPPER)
+    if (isHeroInSpace(SPACE_VAULT_LIFT_UPPER))
         doElevatorAction("Scene4LiftDown", FACE_RIGHT, true);
-    else if (m_actor->curSpace == SPACE_VAULT_LIFT_LOWER)
+    else if (isHeroInSpace(SPACE_VAULT_LIFT_LOWER))
         doElevatorAction("Scene4LiftUp", FACE_RIGHT, true);
 }
 
@@ -116,7 +104,7 @@ void Stage24::arriveAtZarboPushRobotNode()
 {
     m_isTouchEnable = false;
     runTimelineAction("RobotBePush");
-    hideHero();
+    setHeroVisible(false);
 }
 
 void Stage24::arriveAtTouchLift3RobotPost()
@@ -126,17 +114,16 @@ void Stage24::arriveAtTouchLift3RobotPost()
         return;
     }
     m_isTouchEnable = false;
-    faceRight();
+    setHeroScaleX(FACE_RIGHT);
     m_model.eraseProp("Handset");
     setObj("TouchLift3RobotPost", false, false);
     setScene3LiftRobotSpace(SPACE_LAB_UPPER);
     setObjSpace("RobotIn3Panel", SPACE_LAB_UPPER);
     runDelayed(kSendOutDelay, [this] {
         runTimelineAction("RobotBeKill");
-        faceLeft();
+        setHeroScaleX(FACE_LEFT);
         setObj("RobotIn3LiftPanel", false, false);
-        if (engine::Node* riding = m_model.getCsbNode("Scene3LiftRobot"))
-            riding->setVisible(false);
+        showNode("Scene3LiftRobot", false);
     });
 }
 
@@ -176,7 +163,7 @@ void Stage24::liftIn2Event(const std::string& event)
     if (event == "LiftIn2Floor1OpenOverCallBack") {
         // Going up he steps in behind the lower front; coming down, out.
         if (up) {
-            putHeroBehind("LiftIn2Floor1Node");
+            putHeroBelow("LiftIn2Floor1Node");
         } else {
             m_actor->setLocalZOrder(Actor::HERO_Z_ORDER);
             m_isTouchEnable = true;
@@ -195,10 +182,10 @@ void Stage24::liftIn2Event(const std::string& event)
         }
     } else if (event == "LiftIn2Floor2OpenOverCallBack") {
         if (up) {
-            putHeroBehind("Scene2DropNode");
+            putHeroBelow("Scene2DropNode");
             m_isTouchEnable = true;
         } else {
-            putHeroBehind("LiftIn2Floor2Node");
+            putHeroBelow("LiftIn2Floor2Node");
         }
         runTimelineAction("LiftIn2Floor2Close");
     } else if (up) {

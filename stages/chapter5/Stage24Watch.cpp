@@ -121,15 +121,14 @@ void Stage24::catchByGuard()
     SoundMgr::getInstance()->playEffect("robot_say.mp3", false);
     m_isTouchEnable = false;
     cleanAI();
-    faceRight();
+    setHeroScaleX(FACE_RIGHT);
     actorBinding("ZarboSurprised", true);
     runTimelineAction("GuardRun");
     m_isLock = true;
     engine::Node* guard = m_model.getCsbNode("GuardNode");
-    engine::Node* heroParent = m_actor->getParent();
-    if (guard == nullptr || guard->getParent() == nullptr || heroParent == nullptr)
+    if (guard == nullptr || guard->getParent() == nullptr || m_actor->getParent() == nullptr)
         return;
-    const engine::Vec2 hero = guard->getParent()->convertToNodeSpace(heroParent->convertToWorldSpace(m_actor->getPosition()));
+    const engine::Vec2 hero = positionIn(m_actor, guard->getParent());
     guard->runAction(engine::Sequence::create(createMoveTo(guard->getPosition(), hero, kRunnerPace),
                                               engine::CallFunc::create([this, guard] {
                                                   guard->removeFromParentAndCleanup(true);
@@ -143,7 +142,7 @@ void Stage24::fireWallGun()
     m_scene3Triggered = true;
     m_isTouchEnable = false;
     cleanAI();
-    faceLeft();
+    setHeroScaleX(FACE_LEFT);
     actorBinding("ZarboSurprised", true);
     runTimelineAction("GunKill");
 }
@@ -154,7 +153,7 @@ void Stage24::springLightTrap()
     m_isTouchEnable = false;
     cleanAI();
     actorRestoreNormalPose();
-    faceRight();
+    setHeroScaleX(FACE_RIGHT);
     runTimelineAction("LigthIn3");
     setObj("DoorIn3Down", false, true);
 }

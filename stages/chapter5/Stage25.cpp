@@ -49,13 +49,7 @@ constexpr float kFieldFloor = 10;
 
 Stage25* Stage25::create(const StageCfg& cfg)
 {
-    auto* stage = new Stage25();
-    if (!stage->init(cfg)) {
-        delete stage;
-        return nullptr;
-    }
-    stage->autorelease();
-    return stage;
+    return createStage(new Stage25(), cfg);
 }
 
 Stage25::~Stage25() = default;
@@ -113,8 +107,7 @@ void Stage25::initScene3()
     if (auto* label = dynamic_cast<engine::Label*>(m_model.getCsbNode("PuzzleText")))
         label->setString(localString("TID_S_05_05_TEXT_MSG"));
     setScene3SpaceType(SPACE_MAIN_ROOM, false);
-    if (engine::Node* boss = m_model.getCsbNode("BossEndNode"))
-        boss->setVisible(false);
+    showNode("BossEndNode", false);
     for (const char* id : {"BossPanel", "Grail", "TalkBossPost", "Hammer", "Controller", "Prop2", "Prop3",
                            "NoEnergyBar", "WrenchInBlue", "LeftElectrifyZarboNode", "RightElectrifyZarboNode"})
         setObj(id, false, true);
@@ -174,7 +167,7 @@ bool Stage25::sceneObjTouchBegan(SceneObj* object)
 
 void Stage25::step(float /*dt*/)
 {
-    if (m_actor == nullptr || m_actor->curSpace != SPACE_VIOLET_ROOM || m_stepMgr.isDone("GET_ENERGYBAR_PROP"))
+    if (!isHeroInSpace(SPACE_VIOLET_ROOM) || m_stepMgr.isDone("GET_ENERGYBAR_PROP"))
         return;
     const engine::Node* left = m_model.getCsbNode("LeftElectrifyZarboNode");
     const engine::Node* right = m_model.getCsbNode("RightElectrifyZarboNode");
@@ -266,12 +259,9 @@ void Stage25::completePuzzle()
 void Stage25::setScene3SpaceType(int type, bool moveHero)
 {
     m_scene3SpaceType = type;
-    if (SceneObj* door = m_model.getSceneObj("DoorIn3To2"))
-        door->obj.Space = type;
-    if (moveHero && m_actor != nullptr) {
-        m_actor->lastSpace = m_actor->curSpace;
-        m_actor->curSpace = type;
-    }
+    setObjSpace("DoorIn3To2", type);
+    if (moveHero)
+        moveHeroToSpace(type);
     for (const auto& room : kColourRooms) {
         engine::Node* node = m_model.getCsbNode(room.node);
         if (node == nullptr)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stages/chapter5/Chapter5Stage.h"
+#include "stage/Stage.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@
 // its room is open; the rest parked and paused.
 //
 // Arrivals are in Stage25Arrivals.cpp, frame events in Stage25Events.cpp.
-class Stage25 : public Chapter5Stage {
+class Stage25 : public Stage {
 public:
     // The open part of scene 3: the main room, or one colour room.
     static constexpr int SPACE_MAIN_ROOM = 30;
@@ -233,8 +233,6 @@ private:
     // One platform's move by its level and direction.
     void movePlatform(const char* side, int level, int direction);
 
-    // A new item of the prop-table row `propId` into the inventory.
-    void giveProp(const std::string& propId);
     // The energy bar put into a counter of the red room, lighting its
     // socket; without the bar selected the counter only says it is empty.
     void powerCounter(const std::string& counter, const std::string& socket, bool& powered);

@@ -3,7 +3,6 @@
 
 #include "stages/chapter5/Stage25.h"
 
-#include "stage/Actor.h"
 #include "stage/SceneObj.h"
 
 void Stage25::checkSceneObj(SceneObj* object)
@@ -16,8 +15,7 @@ void Stage25::checkSceneObj(SceneObj* object)
     if (obj.ID == "Control") {
         showScene1Control();
     } else if (obj.ID == "TP11To12PT" || obj.ID == "TP14To13PT") {
-        if (m_actor != nullptr)
-            m_actor->setScaleX(FACE_RIGHT);
+        setHeroScaleX(FACE_RIGHT);
     } else if (obj.ID == "TP10To11") {
         // Enabled, the base carries the hero across.
         if (!obj.isTPEnable)

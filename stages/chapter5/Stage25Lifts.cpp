@@ -49,7 +49,7 @@ bool Stage25::arriveAtLiftStop(const SceneObj& obj)
 {
     for (const Lift& lift : kLifts)
         if (obj.obj.ID == lift.stop) {
-            const bool fromThere = m_actor != nullptr && m_actor->curSpace == lift.rideFrom;
+            const bool fromThere = isHeroInSpace(lift.rideFrom);
             doElevatorAction(fromThere ? lift.fromThere : lift.fromElsewhere, FACE_RIGHT);
             return true;
         }
@@ -59,14 +59,13 @@ bool Stage25::arriveAtLiftStop(const SceneObj& obj)
 void Stage25::doElevatorAction(const std::string& timelineId, float scaleX)
 {
     SoundMgr::getInstance()->playEffect("button_press.mp3");
-    if (m_actor != nullptr)
-        m_actor->setScaleX(scaleX);
+    setHeroScaleX(scaleX);
     m_isTouchEnable = false;
     actorBinding(ANIM_ZARBO_TOUCH, true);
     runDelayed(kButtonPressSeconds, [this, timelineId] {
         // The timeline carries the hero's own figure in the cabin.
         runTimelineAction(timelineId);
-        hideHero();
+        setHeroVisible(false);
     });
 }
 
@@ -86,8 +85,7 @@ void Stage25::elevatorEndAction(int space, int scaleX, int zOrder)
         if (lift.scene != m_curScene)
             continue;
         for (const char* id : {lift.touched, lift.stop})
-            if (SceneObj* object = m_model.getSceneObj(id))
-                object->obj.Space = space;
+            setObjSpace(id, space);
         showActor(space, zOrder, static_cast<float>(scaleX), lift.stop);
         m_isTouchEnable = true;
     }

@@ -9,7 +9,6 @@
 
 #include "foundation/GameNames.h"
 #include "foundation/SoundMgr.h"
-#include "stage/Actor.h"
 #include "stage/SceneObj.h"
 
 #include <vector>
@@ -39,8 +38,7 @@ bool Stage25::arriveAtChainObject(const SceneObj& object)
         doneStep("WEAR_SPACESUIT");
         m_isTouchEnable = false;
         // Behind the door while it closes on him.
-        if (const engine::Node* door = m_model.getCsbNode("ClothDoorNode"))
-            setHeroZ(door->getLocalZOrder() - 1);
+        putHeroBelow("ClothDoorNode");
         runTimelineAction("ClothDoorClose");
         chgActionZarboSkin("Scene1LiftZraboNode", "Space");
         chgActionZarboSkin("Scene2LiftZraboNode", "Space");
@@ -161,5 +159,5 @@ void Stage25::useFireAtPlatform()
     m_isTouchEnable = false;
     m_isLock = true;
     runTimelineAction("RobotInGreenKill");
-    hideHero();
+    setHeroVisible(false);
 }

@@ -9,7 +9,6 @@
 #include "stages/chapter5/S25Scene1ControlUI.h"
 
 #include "foundation/SoundMgr.h"
-#include "stage/SceneObj.h"
 
 #include <string>
 
@@ -130,8 +129,7 @@ void Stage25::doPlaformOver()
     }
     SoundMgr::getInstance()->playEffect("light.mp3");
     setObj("Control", false, true);
-    if (SceneObj* across = m_model.getSceneObj("TP10To11"))
-        across->obj.isTPEnable = true;
+    enableTeleporter("TP10To11", true);
     doneStep("COMPLETE_CONCOLE");
     console->removeFromParentAndCleanup(true);
 }

@@ -9,7 +9,6 @@
 #include "foundation/SoundMgr.h"
 #include "stage/Actor.h"
 #include "stage/Prop.h"
-#include "stage/SceneObj.h"
 
 namespace {
 
@@ -40,11 +39,6 @@ constexpr int kCrystalTotal = 4;
 
 } // namespace
 
-void Stage25::giveProp(const std::string& propId)
-{
-    m_model.pushBackProp(m_propMgr.createProp(propId));
-}
-
 void Stage25::setPropTarget(const std::string& propId, const std::string& target)
 {
     if (Prop* carried = m_model.getProp(propId))
@@ -63,8 +57,7 @@ void Stage25::takeChainProp(const Prop& prop)
         // The fire leaves the red room with its crackle.
         if (engine::Node* sound = m_model.getCsbNode("FireSoundNode"))
             sound->stopAllActions();
-        if (engine::Node* flame = m_model.getCsbNode("SceneRedFire"))
-            flame->setVisible(false);
+        showNode("SceneRedFire", false);
     } else if (id == "EnergyBar" && m_stepMgr.isDone("GET_FIRE_PROP")) {
         doneStep("GET_ENERGYBAR_PROP_AGAIN");
     }
@@ -75,8 +68,7 @@ void Stage25::useChainProp(const Prop& prop)
     const std::string& id = prop.def.ID;
     if (id == "Drill") {
         doneStep("USE_DRILL");
-        if (engine::Node* drill = m_model.getCsbNode("DrillIn2"))
-            drill->setVisible(true);
+        showNode("DrillIn2", true);
     } else if (id == "Wrench") {
         doneStep("USE_WRENCH");
         setObj("lidIn1", false, false);
@@ -84,22 +76,18 @@ void Stage25::useChainProp(const Prop& prop)
     } else if (id == "Hammer") {
         SoundMgr::getInstance()->playEffect("glass_break.mp3");
         doneStep("USE_HAMMER_PROP");
-        if (engine::Node* glass = m_model.getCsbNode("CounterLeftGlass"))
-            glass->setVisible(false);
-        if (SceneObj* counter = m_model.getSceneObj("CounterRight"))
-            counter->obj.Intro.clear();
+        showNode("CounterLeftGlass", false);
+        clearIntro("CounterRight");
         setObj("CounterRight", false, true);
     } else if (id == "WrenchInBlue") {
         doneStep("USE_BLUE_WRENCH_PROP");
-        if (SceneObj* valve = m_model.getSceneObj("Valve"))
-            valve->setIntroWithTID("TID_S_05_05_VAVELEND_MSG");
+        setObjIntro("Valve", "TID_S_05_05_VAVELEND_MSG");
         runTimelineAction("ValveRun");
     } else {
         for (int n = 1; n <= kSynthesisPropTotal; ++n)
             if (id == kSynthesisProps[n - 1]) {
                 ++m_synthesisPropCount;
-                if (engine::Node* placed = m_model.getCsbNode(format("SynthesizingProp%d", n)))
-                    placed->setVisible(true);
+                showNode(format("SynthesizingProp%d", n), true);
                 if (m_synthesisPropCount == kSynthesisPropTotal)
                     doneStep("USE_FOUR_PROPS");
             }
@@ -150,8 +138,7 @@ bool Stage25::endChainTimeline(const std::string& event)
         giveProp("EnergyBar");
     } else if (event == "FireUpOverCallBack") {
         doneStep("USE_FIRE_PROP");
-        if (SceneObj* platform = m_model.getSceneObj("SynthesizingPlatform"))
-            platform->setIntroWithTID("TID_S_05_05_DESK_MSG2");
+        setObjIntro("SynthesizingPlatform", "TID_S_05_05_DESK_MSG2");
         for (const char* id : kSynthesisProps)
             setPropTarget(id, "SynthesizingPlatform");
     } else if (event == "RobotGiveOverCallBack") {

@@ -7,7 +7,6 @@
 #include "stages/chapter5/Stage25.h"
 
 #include "foundation/SoundMgr.h"
-#include "stage/Actor.h"
 #include "stage/SceneObj.h"
 
 #include <algorithm>
@@ -74,11 +73,9 @@ void Stage25::toScene3()
 {
     setActorNormalPose("ZarboSpaceBreathing");
     // The hero comes in where he left: the room still open, or the main room.
-    if (SceneObj* start = m_model.getSceneObj("SP_3_1"))
-        start->obj.Space = m_scene3SpaceType;
+    setObjSpace("SP_3_1", m_scene3SpaceType);
     chgScene(3);
-    if (SceneObj* door = m_model.getSceneObj("DoorIn3To2"))
-        door->obj.Space = m_scene3SpaceType;
+    setObjSpace("DoorIn3To2", m_scene3SpaceType);
     setScene3SpaceType(m_scene3SpaceType, false);
 }
 
@@ -94,8 +91,7 @@ void Stage25::otherBackChgDoorScene(int oldLightType)
     if (isGreen(*room) && m_stepMgr.isDone("GET_ENDPROP"))
         doneStep("TOUCH_GREENSCENE_DOOR");
     runTimelineAction(room->goOut);
-    if (SceneObj* door = m_model.getSceneObj(room->door))
-        door->obj.Space = SPACE_MAIN_ROOM;
+    setObjSpace(room->door, SPACE_MAIN_ROOM);
 }
 
 bool Stage25::isUseEndProp()
@@ -106,8 +102,7 @@ bool Stage25::isUseEndProp()
     doneStep("USE_ENDPROP");
     actorBinding(kSpaceTouch, true);
     m_model.eraseProp("EndProp");
-    if (engine::Node* boss = m_model.getCsbNode("BossEndNode"))
-        boss->setVisible(true);
+    showNode("BossEndNode", true);
     runTimelineAction("GrailFloat");
     setObj("BossPanel", true, true);
     runTimelineAction("DoorCombination");
@@ -180,7 +175,7 @@ bool Stage25::endRoomEvent(const std::string& event)
         if (event == room.goneOut) {
             // The room closed in a cut-away while the hero stood at the
             // laser platform: back to scene 2.
-            if (m_actor != nullptr && m_actor->curSpace == kLaserPlatformSpace)
+            if (isHeroInSpace(kLaserPlatformSpace))
                 chgScene(3, 2);
             m_isTouchEnable = true;
             return true;

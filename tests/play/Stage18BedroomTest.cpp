@@ -8,6 +8,7 @@
 #include "stages/chapter4/S18SCodeInputUI.h"
 #include "stages/chapter4/S18WireUI.h"
 
+#include "engine/events/EventDispatcher.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -152,6 +153,24 @@ TEST_F(Stage18PlayTest, TheSolvedLocksBackButtonIsDeadForItsLastSecond)
     EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
     ASSERT_TRUE(play("until step SOLVE_PUZZLE timeout 5")) << harness().getFailure();
     EXPECT_EQ(nodesNamed("LayerUnlock0403"), 0);
+}
+
+// The solving tap is the lock's last: once it ends the lock listens to no
+// touch, while its buttons keep their own.
+TEST_F(Stage18PlayTest, TheSolvedLockStopsListeningOnceTheSolvingTapEnds)
+{
+    const auto listens = [](const engine::Node* node) {
+        for (engine::EventListener* listener : engine::Director::getInstance()->getEventDispatcher()->getListeners())
+            if (listener->getAssociatedNode() == node)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(play(walkthroughTo("tapNode A3_PT"))) << harness().getFailure();
+    const engine::Node* lock = findNode("LayerUnlock0403")->getParent();
+    EXPECT_TRUE(listens(lock));
+    ASSERT_TRUE(play("tapNode A4_PT")) << harness().getFailure();
+    EXPECT_FALSE(listens(lock));
+    EXPECT_TRUE(listens(findNode("BackBT")));
 }
 
 // One screwdriver opens both boards, in either order: the first board

@@ -1,6 +1,6 @@
 // A symbol lock's keypad: keys take symbols up to the length with a tap and
-// are refused past it, clearing hides every slot, and a confirm is refused
-// while the entry is short.
+// are refused past it, clearing empties the entry, a refresh shows it on the
+// slots, and a confirm is refused while the entry is short.
 
 #include "stage/DialogPage.h"
 #include "stage/SymbolKeypad.h"
@@ -43,12 +43,15 @@ TEST_F(SymbolKeypadTest, KeysFillTheEntryUpToItsLengthAndAConfirmWaitsForAFullOn
     ASSERT_NE(second, nullptr);
 
     engine::AudioEngine::clearCalls();
-    keypad.press(4);
+    EXPECT_TRUE(keypad.press(4));
     EXPECT_FALSE(keypad.isReadyToConfirm());
-    keypad.press(9);
+    EXPECT_TRUE(keypad.press(9));
     EXPECT_TRUE(keypad.isReadyToConfirm());
-    keypad.press(1);
+    EXPECT_FALSE(keypad.press(1));
     EXPECT_EQ(keypad.entry().symbols(), (std::vector<int>{4, 9}));
+    // The slots wait for the lock's refresh.
+    EXPECT_FALSE(first->isVisible());
+    keypad.refresh();
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(sounds(), (std::vector<std::string>{DialogPage::TAP_SOUND, SymbolKeypad::REFUSE_SOUND,
@@ -57,6 +60,7 @@ TEST_F(SymbolKeypadTest, KeysFillTheEntryUpToItsLengthAndAConfirmWaitsForAFullOn
     engine::AudioEngine::clearCalls();
     keypad.clear();
     EXPECT_TRUE(keypad.entry().isEmpty());
+    keypad.refresh();
     EXPECT_FALSE(first->isVisible());
     EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(sounds(), std::vector<std::string>{DialogPage::TAP_SOUND});
