@@ -88,11 +88,6 @@ protected:
         test::advanceUntil(harness(), [] { return false; }, seconds);
     }
 
-    static bool onShow(const std::string& layer)
-    {
-        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), layer).empty();
-    }
-
     // Every member the save put in `document` still holds its stored value.
     static void expectAsStored(const char* stored, const Json::Value& document)
     {
@@ -151,7 +146,7 @@ TEST_F(EdgeSavesTest, EachScreenTakesTheStoredNumbersAtTheirEdgesAsTheyAre)
         run(0.5);
         stage->showFailedUI();
         run(1);
-        EXPECT_TRUE(onShow("LayerGameFail") || onShow("LayerShowAchievement"));
+        EXPECT_TRUE(test::onShow("LayerGameFail") || test::onShow("LayerShowAchievement"));
         // Its heart animation, then the way back into the stage.
         run(3);
 
@@ -161,7 +156,7 @@ TEST_F(EdgeSavesTest, EachScreenTakesTheStoredNumbersAtTheirEdgesAsTheyAre)
         run(0.5);
         stage->showSuccessedUI();
         run(3);
-        EXPECT_TRUE(onShow("LayerGameSuccess"));
+        EXPECT_TRUE(test::onShow("LayerGameSuccess"));
         EXPECT_TRUE(StageData::getInstance()->isUnlockedStage(3));
     }
 }

@@ -68,21 +68,29 @@ inline Stage* enterGameStage(int stageId, StageMgr::StageCreator create = nullpt
 }
 
 // The lines of the walkthrough at `path` (in the source tree) up to and
-// including the first that begins with `last`, leaving out those that begin
-// with any of `dropped`.
+// including the first that begins with `last` (all of them when `last` is
+// empty), leaving out those that begin with any of `dropped`. A test failure
+// when the file cannot be read or has no such line, so that a test never
+// plays less than it means to.
 inline std::string walkthroughFileUpTo(const std::string& path, const std::string& last,
                                        const std::vector<std::string>& dropped = {})
 {
     std::ifstream in(sourcePath(path));
+    if (!in) {
+        ADD_FAILURE() << path << " cannot be read";
+        return "";
+    }
     std::string text;
     std::string line;
     while (std::getline(in, line)) {
         auto begins = [&line](const std::string& start) { return line.compare(0, start.size(), start) == 0; };
         if (std::none_of(dropped.begin(), dropped.end(), begins))
             text += line + "\n";
-        if (begins(last))
-            break;
+        if (!last.empty() && begins(last))
+            return text;
     }
+    if (!last.empty())
+        ADD_FAILURE() << path << " has no line that begins with '" << last << "'";
     return text;
 }
 
@@ -126,12 +134,25 @@ inline bool advanceUntil(PlayHarness& harness, const std::function<bool()>& done
     return done();
 }
 
+// The first node of that name on show in the running scene (it and all its
+// ancestors visible); null for none.
+inline engine::Node* shownNode(const std::string& name)
+{
+    const std::vector<engine::Node*> found =
+        NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name);
+    return found.empty() ? nullptr : found.front();
+}
+inline bool onShow(const std::string& name)
+{
+    return shownNode(name) != nullptr;
+}
+
 // The success layer's buttons answer once the photo has flown in and its
 // panel faded in.
 inline bool isSuccessPanelShown()
 {
-    const auto panels = NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), "PanelBg");
-    return !panels.empty() && panels[0]->getOpacity() == 255;
+    const engine::Node* panel = shownNode("PanelBg");
+    return panel != nullptr && panel->getOpacity() == 255;
 }
 
 // Nodes of that name anywhere in the running scene.

@@ -45,20 +45,18 @@ std::vector<Screen> everyScreen()
     return screens;
 }
 
-class InventoryBarPlayTest : public test::GameStagePlayTest, public testing::WithParamInterface<Screen> {
+class InventoryBarPlayTest : public test::GameStagePlayTest<>, public testing::WithParamInterface<Screen> {
 protected:
-    InventoryBarPlayTest() : GameStagePlayTest(25, "InventoryBarPlayTest") {}
+    InventoryBarPlayTest() : GameStagePlayTest(25) {}
 
     void SetUp() override
     {
         PlaySettings settings =
             test::gameStageSettings(engine::Size(GetParam().frame.width, GetParam().frame.height));
         settings.language = GetParam().language.type;
-        startEnvironment(settings);
-        stage = test::enterGameStage(25);
-        ASSERT_NE(stage, nullptr);
+        ASSERT_NO_FATAL_FAILURE(enterStage(settings));
         // Past the opening; the heads-up buttons have come to rest.
-        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+        ASSERT_TRUE(settle()) << harness().getFailure();
     }
 
     // The world boxes of the heads-up buttons as they stand.

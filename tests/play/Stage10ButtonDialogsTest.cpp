@@ -20,61 +20,87 @@
 
 namespace {
 
-// Long enough between two presses for each to sound: a tap's and the close
-// sound's shortest intervals are 100 and 200 ms.
-constexpr const char* kPause = "wait 0.25\n";
+using test::OpenStage10;
+using test::Stage10DialogTest;
 
-class Stage10ButtonDialogsTest : public test::Stage10DialogTest {
+// The words of a press, one a number ("3 5 6").
+std::string keys(const std::vector<int>& numbers)
+{
+    std::string words;
+    for (int number : numbers)
+        words += std::to_string(number) + " ";
+    return words;
+}
+
+// The left-right lock: its buttons "0" and "1".
+class Stage10LockTest : public Stage10DialogTest {
 protected:
-    // A press of each widget in turn, a pause after each.
-    bool press(const std::vector<std::string>& widgets)
-    {
-        std::string script;
-        for (const std::string& widget : widgets)
-            script += "tapWidget " + widget + "\n" + kPause;
-        return play(script);
-    }
+    Stage10LockTest() : Stage10DialogTest("LayerLeftRight", [](OpenStage10* opened) { opened->addDialog<S10ArrowUI>(); }) {}
+};
 
-    static std::vector<std::string> numbered(const char* format, const std::vector<int>& numbers)
+// The wall code's keypad, the hero's words hidden first.
+class Stage10KeypadTest : public Stage10DialogTest {
+protected:
+    Stage10KeypadTest()
+        : Stage10DialogTest("LayerPassWord", [](OpenStage10* opened) {
+              opened->hideDialogue();
+              opened->addDialog<S10MoseInputUI>();
+          }, "PS_BT_")
     {
-        std::vector<std::string> names;
-        for (int number : numbers)
-            names.push_back(::format(format, number));
-        return names;
     }
 };
 
-TEST_F(Stage10ButtonDialogsTest, TheLockOpensOnlyToItsSevenPresses)
+class Stage10GobletsTest : public Stage10DialogTest {
+protected:
+    Stage10GobletsTest() : Stage10DialogTest("LayerGoblet", [](OpenStage10* opened) { opened->addDialog<S10MusicUI>(); }, "Button_") {}
+
+    static std::vector<int> tune() { return std::vector<int>(std::begin(S10MusicUI::MELODY), std::end(S10MusicUI::MELODY)); }
+};
+
+// The statue's questions, in the garden, which plays only while on show.
+class Stage10StatueTest : public Stage10DialogTest {
+protected:
+    Stage10StatueTest()
+        : Stage10DialogTest("LayerStatueQuestion1", [this](OpenStage10* opened) {
+              opened->chgScene(2);
+              ASSERT_TRUE(play("wait 1")) << harness().getFailure();
+              opened->hideDialogue();
+              opened->addDialog<S10QuestionUI>();
+          })
+    {
+    }
+};
+
+TEST_F(Stage10LockTest, TheLockOpensOnlyToItsSevenPresses)
 {
     const struct {
         const char* what;
-        std::vector<std::string> presses;
+        const char* presses;
         bool reported;
         int taps;
     } cases[] = {
-        {"the seven right presses", {"0", "1", "1", "0", "1", "0", "0"}, true, 7},
-        {"a wrong first press", {"1"}, false, 1},
-        {"a wrong last press", {"0", "1", "1", "0", "1", "0", "1"}, false, 7},
-        {"six right presses, then the close button", {"0", "1", "1", "0", "1", "0", "BackBT"}, false, 6},
+        {"the seven right presses", "0 1 1 0 1 0 0", true, 7},
+        {"a wrong first press", "1", false, 1},
+        {"a wrong last press", "0 1 1 0 1 0 1", false, 7},
+        {"six right presses, then the close button", "0 1 1 0 1 0 BackBT", false, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
-        stage->addDialog<S10ArrowUI>();
+        reenter();
         const int taps = timesPlayed(PuzzleDialog::TAP_SOUND);
         ASSERT_TRUE(press(c.presses)) << harness().getFailure();
-        EXPECT_EQ(open<S10ArrowUI>(), 0);
-        EXPECT_EQ(isDone("PUZZLE_ARROW_GAME"), c.reported);
+        EXPECT_EQ(dialogs<S10ArrowUI>(), 0);
+        EXPECT_EQ(stepDone("PUZZLE_ARROW_GAME"), c.reported);
         EXPECT_EQ(timesPlayed("pulley_loop.mp3"), c.reported ? 1 : 0);
         EXPECT_EQ(timesPlayed(PuzzleDialog::TAP_SOUND) - taps, c.taps);
     }
     // The next opening starts at the first press again.
-    stage->addDialog<S10ArrowUI>();
-    ASSERT_TRUE(press({"0", "1", "1", "0", "1", "0", "0"})) << harness().getFailure();
-    EXPECT_TRUE(isDone("PUZZLE_ARROW_GAME"));
+    open();
+    ASSERT_TRUE(press("0 1 1 0 1 0 0")) << harness().getFailure();
+    EXPECT_TRUE(stepDone("PUZZLE_ARROW_GAME"));
 }
 
-TEST_F(Stage10ButtonDialogsTest, TheKeypadJudgesItsThirdPressAndEachButtonTakesOnePress)
+TEST_F(Stage10KeypadTest, TheKeypadJudgesItsThirdPressAndEachButtonTakesOnePress)
 {
     const struct {
         std::vector<int> buttons;
@@ -82,91 +108,78 @@ TEST_F(Stage10ButtonDialogsTest, TheKeypadJudgesItsThirdPressAndEachButtonTakesO
     } cases[] = {{{3, 5, 6}, true}, {{6, 3, 5}, true}, {{3, 5, 4}, false}, {{7, 3, 5}, false}, {{1, 2, 8}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.buttons[0] << ", " << c.buttons[1] << ", " << c.buttons[2]);
-        SetUp();
-        stage->hideDialogue();
-        stage->addDialog<S10MoseInputUI>();
-        const std::vector<std::string> names = numbered("PS_BT_%d", c.buttons);
+        reenter();
         // A wrong first button is only judged with the third.
-        ASSERT_TRUE(press({names[0], names[1]})) << harness().getFailure();
-        EXPECT_EQ(open<S10MoseInputUI>(), 1);
+        ASSERT_TRUE(press(keys({c.buttons[0], c.buttons[1]}))) << harness().getFailure();
+        EXPECT_EQ(dialogs<S10MoseInputUI>(), 1);
         EXPECT_EQ(bubble(), "");
-        ASSERT_TRUE(press({names[2]})) << harness().getFailure();
-        EXPECT_EQ(open<S10MoseInputUI>(), 0);
-        EXPECT_EQ(isDone("MOSE_INPUT_RIGHT"), c.right);
+        ASSERT_TRUE(press(keys({c.buttons[2]}))) << harness().getFailure();
+        EXPECT_EQ(dialogs<S10MoseInputUI>(), 0);
+        EXPECT_EQ(stepDone("MOSE_INPUT_RIGHT"), c.right);
         EXPECT_EQ(bubble(), c.right ? "" : text("TID_S_02_05_ERROR_MSG"));
     }
 
-    SetUp();
-    stage->hideDialogue();
-    stage->addDialog<S10MoseInputUI>();
-    ASSERT_TRUE(press({"PS_BT_3"})) << harness().getFailure();
-    auto* pressed = dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(stage, "PS_BT_3"));
+    reenter();
+    ASSERT_TRUE(press("3")) << harness().getFailure();
+    auto* pressed = dynamic_cast<engine::ui::Widget*>(dialogNode("PS_BT_3"));
     ASSERT_NE(pressed, nullptr);
     EXPECT_FALSE(pressed->isEnabled());
     EXPECT_FALSE(play("tapWidget PS_BT_3"));
     EXPECT_NE(harness().getFailure().find("PS_BT_3"), std::string::npos) << harness().getFailure();
 }
 
-TEST_F(Stage10ButtonDialogsTest, TheKeypadAndTheCloseUpCloseWithoutAnAnswer)
+TEST_F(Stage10KeypadTest, TheKeypadAndTheCloseUpCloseWithoutAnAnswer)
 {
-    stage->hideDialogue();
-    stage->addDialog<S10MoseInputUI>();
-    ASSERT_TRUE(press({"PS_BT_3", "PS_BT_5", "BackBT"})) << harness().getFailure();
-    EXPECT_EQ(open<S10MoseInputUI>(), 0);
-    EXPECT_FALSE(isDone("MOSE_INPUT_RIGHT"));
+    ASSERT_TRUE(press("3 5 BackBT")) << harness().getFailure();
+    EXPECT_EQ(dialogs<S10MoseInputUI>(), 0);
+    EXPECT_FALSE(stepDone("MOSE_INPUT_RIGHT"));
     EXPECT_EQ(bubble(), "");
 
     // Opened again, every button takes its press.
-    stage->addDialog<S10MoseInputUI>();
-    ASSERT_TRUE(press({"PS_BT_5", "PS_BT_6", "PS_BT_3"})) << harness().getFailure();
-    EXPECT_TRUE(isDone("MOSE_INPUT_RIGHT"));
+    open();
+    ASSERT_TRUE(press("5 6 3")) << harness().getFailure();
+    EXPECT_TRUE(stepDone("MOSE_INPUT_RIGHT"));
 
     const int opened = timesPlayed(PuzzleDialog::OPEN_SOUND);
     const int closed = timesPlayed(PuzzleDialog::CLOSE_SOUND);
     stage->addDialog<S10MoseZoomUI>();
     ASSERT_TRUE(play("until layer LayerCode timeout 1\n")) << harness().getFailure();
-    ASSERT_TRUE(press({"BackBT"})) << harness().getFailure();
-    EXPECT_EQ(open<S10MoseZoomUI>(), 0);
+    ASSERT_TRUE(press("BackBT")) << harness().getFailure();
+    EXPECT_EQ(dialogs<S10MoseZoomUI>(), 0);
     EXPECT_EQ(timesPlayed(PuzzleDialog::OPEN_SOUND) - opened, 1);
     EXPECT_EQ(timesPlayed(PuzzleDialog::CLOSE_SOUND) - closed, 1);
 }
 
-TEST_F(Stage10ButtonDialogsTest, TheGobletsReportTheWholeTuneAndSoundEveryStrikeRightOrWrong)
+TEST_F(Stage10GobletsTest, TheGobletsReportTheWholeTuneAndSoundEveryStrikeRightOrWrong)
 {
-    const std::vector<int> tune(std::begin(S10MusicUI::MELODY), std::end(S10MusicUI::MELODY));
-    stage->addDialog<S10MusicUI>();
+    const std::vector<int> melody = tune();
     const int fives = timesPlayed("glass_05.mp3");
-    ASSERT_TRUE(press(numbered("Button_%d", std::vector<int>(tune.begin(), tune.end() - 1))))
-        << harness().getFailure();
-    EXPECT_FALSE(isDone("PUZZLE_MUSIC_GAME"));
-    EXPECT_EQ(open<S10MusicUI>(), 1);
-    ASSERT_TRUE(press({"Button_5"})) << harness().getFailure();
-    EXPECT_TRUE(isDone("PUZZLE_MUSIC_GAME"));
-    EXPECT_EQ(open<S10MusicUI>(), 0);
+    ASSERT_TRUE(press(keys(std::vector<int>(melody.begin(), melody.end() - 1)))) << harness().getFailure();
+    EXPECT_FALSE(stepDone("PUZZLE_MUSIC_GAME"));
+    EXPECT_EQ(dialogs<S10MusicUI>(), 1);
+    ASSERT_TRUE(press("5")) << harness().getFailure();
+    EXPECT_TRUE(stepDone("PUZZLE_MUSIC_GAME"));
+    EXPECT_EQ(dialogs<S10MusicUI>(), 0);
     // Goblet 5 is struck twice in the tune, the last note included.
     EXPECT_EQ(timesPlayed("glass_05.mp3") - fives, 2);
 
-    SetUp();
-    stage->addDialog<S10MusicUI>();
-    ASSERT_TRUE(press({"Button_2"})) << harness().getFailure();
-    EXPECT_EQ(open<S10MusicUI>(), 0);
+    reenter();
+    ASSERT_TRUE(press("2")) << harness().getFailure();
+    EXPECT_EQ(dialogs<S10MusicUI>(), 0);
     EXPECT_EQ(timesPlayed("glass_02.mp3"), 1);
-    EXPECT_FALSE(isDone("PUZZLE_MUSIC_GAME"));
+    EXPECT_FALSE(stepDone("PUZZLE_MUSIC_GAME"));
 
-    SetUp();
-    stage->addDialog<S10MusicUI>();
-    std::vector<std::string> almost = numbered("Button_%d", std::vector<int>(tune.begin(), tune.end() - 1));
-    almost.push_back("BackBT");
-    ASSERT_TRUE(press(almost)) << harness().getFailure();
-    EXPECT_EQ(open<S10MusicUI>(), 0);
-    EXPECT_FALSE(isDone("PUZZLE_MUSIC_GAME"));
+    reenter();
+    ASSERT_TRUE(press(keys(std::vector<int>(melody.begin(), melody.end() - 1)) + "BackBT")) << harness().getFailure();
+    EXPECT_EQ(dialogs<S10MusicUI>(), 0);
+    EXPECT_FALSE(stepDone("PUZZLE_MUSIC_GAME"));
     // Opened again, the tune starts from its first note.
-    stage->addDialog<S10MusicUI>();
-    ASSERT_TRUE(press(numbered("Button_%d", tune))) << harness().getFailure();
-    EXPECT_TRUE(isDone("PUZZLE_MUSIC_GAME"));
+    open();
+    ASSERT_TRUE(press(keys(melody))) << harness().getFailure();
+    EXPECT_TRUE(stepDone("PUZZLE_MUSIC_GAME"));
 }
 
-TEST_F(Stage10ButtonDialogsTest, TheStatueHearsTheCountsAfterEveryAnswerOnQuestionsOneTwoThree)
+TEST_F(Stage10StatueTest, TheStatueHearsTheCountsAfterEveryAnswerOnQuestionsOneTwoThree)
 {
     using test::kStatueAngry1;
     using test::kStatueAngry2;
@@ -185,25 +198,19 @@ TEST_F(Stage10ButtonDialogsTest, TheStatueHearsTheCountsAfterEveryAnswerOnQuesti
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.answers[0]) + ", " + c.answers[1] + ", " + c.answers[2]);
-        SetUp();
-        // The statue stands in the garden, which plays only while on show.
-        stage->chgScene(2);
-        ASSERT_TRUE(play("wait 1")) << harness().getFailure();
-        stage->hideDialogue();
-        const int greetings = timesPlayed("voice_happy.mp3");
-        const int opened = timesPlayed(PuzzleDialog::OPEN_SOUND);
-        stage->addDialog<S10QuestionUI>();
-        EXPECT_EQ(timesPlayed("voice_happy.mp3") - greetings, 1);
-        EXPECT_EQ(timesPlayed(PuzzleDialog::OPEN_SOUND), opened);
+        reenter();
+        // The statue greets as its questions open, with no opening sound.
+        EXPECT_EQ(timesPlayed("voice_happy.mp3"), 1);
+        EXPECT_EQ(timesPlayed(PuzzleDialog::OPEN_SOUND), 0);
         for (int answer = 0; answer < 3; ++answer) {
             SCOPED_TRACE(answer + 1);
-            EXPECT_NE(UIHelper::getChild(stage, format("LayerStatueQuestion%d", answer + 1)), nullptr);
+            EXPECT_NE(dialogNode(format("LayerStatueQuestion%d", answer + 1)), nullptr);
             ASSERT_TRUE(play(std::string("tapWidget ") + c.answers[answer] + "\nwait 3.5")) << harness().getFailure();
             if (answer < 2) {
                 EXPECT_TRUE(hasColour(node("Statuewithcane"), c.after[answer]));
             }
         }
-        EXPECT_EQ(open<S10QuestionUI>(), 0);
+        EXPECT_EQ(dialogs<S10QuestionUI>(), 0);
         EXPECT_EQ(timesFired("MirrorFallCallBack") > 0, c.hitsFloor);
         if (!c.hitsFloor) {
             EXPECT_TRUE(hasColour(node("Statuewithcane"), kStatuePlain));
@@ -212,12 +219,14 @@ TEST_F(Stage10ButtonDialogsTest, TheStatueHearsTheCountsAfterEveryAnswerOnQuesti
     }
 }
 
-class Stage10WaterTest : public Stage10ButtonDialogsTest {
+class Stage10WaterTest : public Stage10DialogTest {
 protected:
+    Stage10WaterTest() : Stage10DialogTest("LayerWaterDistribution", [](OpenStage10* opened) { opened->addDialog<S10WaterUI>(); }) {}
+
     // The amount of water a glass shows: 0 when its water is hidden.
     int shown(const std::string& water)
     {
-        auto* sprite = dynamic_cast<engine::Sprite*>(UIHelper::getChild(stage, water));
+        auto* sprite = dynamic_cast<engine::Sprite*>(dialogNode(water));
         if (sprite == nullptr || !sprite->isVisible())
             return 0;
         const engine::Rect shownRect = sprite->getSpriteFrame()->getRect();
@@ -249,18 +258,16 @@ TEST_F(Stage10WaterTest, APourLeavingThreeOrFourLitresIsReportedAndCloses)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
-        stage->addDialog<S10WaterUI>();
+        reenter();
         ASSERT_TRUE(play(c.script)) << harness().getFailure();
-        EXPECT_EQ(open<S10WaterUI>(), 0);
-        EXPECT_TRUE(holds(c.water));
+        EXPECT_EQ(dialogs<S10WaterUI>(), 0);
+        EXPECT_TRUE(hasProp(c.water));
         EXPECT_EQ(stage->probe().inventory.size(), 1u);
     }
 }
 
 TEST_F(Stage10WaterTest, TheButtonsActOnTheSelectedGlassAndSoundTheWaterOnlyWhenItMoves)
 {
-    stage->addDialog<S10WaterUI>();
     // Before any glass is touched the buttons stand at the 7-litre glass.
     const int water = timesPlayed("action_water.mp3");
     const int closes = timesPlayed(PuzzleDialog::CLOSE_SOUND);
@@ -280,18 +287,18 @@ TEST_F(Stage10WaterTest, TheButtonsActOnTheSelectedGlassAndSoundTheWaterOnlyWhen
         << harness().getFailure();
     EXPECT_EQ(shown("Water_5l"), 5);
     EXPECT_EQ(timesPlayed("action_water.mp3") - water, 2);
-    EXPECT_EQ(open<S10WaterUI>(), 1);
+    EXPECT_EQ(dialogs<S10WaterUI>(), 1);
     EXPECT_TRUE(stage->probe().inventory.empty());
 
     // A touch beside the glasses hides the buttons where they stand.
-    engine::Node* buttons = UIHelper::getChild(stage, "WaterButtonNode");
+    engine::Node* buttons = dialogNode("WaterButtonNode");
     const engine::Vec2 atSmallGlass = buttons->getPosition();
-    EXPECT_EQ(atSmallGlass, UIHelper::getChild(stage, "Glass_5l")->getPosition());
+    EXPECT_EQ(atSmallGlass, dialogNode("Glass_5l")->getPosition());
     ASSERT_TRUE(play("tapNode Bg")) << harness().getFailure();
     EXPECT_FALSE(buttons->isVisible());
     EXPECT_EQ(buttons->getPosition(), atSmallGlass);
     ASSERT_TRUE(play("tapNode Glass_7l\ntapWidget BackBT")) << harness().getFailure();
-    EXPECT_EQ(open<S10WaterUI>(), 0);
+    EXPECT_EQ(dialogs<S10WaterUI>(), 0);
     EXPECT_TRUE(stage->probe().inventory.empty());
 }
 

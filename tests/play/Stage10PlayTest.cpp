@@ -17,7 +17,6 @@ protected:
         return node("Stairs")->getScaleY();
     }
 
-
 };
 
 TEST_F(Stage10ModelTest, TheLaterObjectsStartHiddenOrUntouchable)
@@ -138,18 +137,18 @@ TEST_F(Stage10ModelTest, WaterIsGivenOnceAndOnlyWhileItIsStillOfUse)
     stage->getWater(5);
     stage->getWater(0);
     ASSERT_EQ(stage->probe().inventory.size(), 1u);
-    EXPECT_TRUE(holds("4LWater"));
+    EXPECT_TRUE(hasProp("4LWater"));
 
     stage->doneStep("WATER_TO_BEAN");
     stage->getWater(3);
-    EXPECT_FALSE(holds("3LWater"));
+    EXPECT_FALSE(hasProp("3LWater"));
 
     enterStage();
     stage->doneStep("WATER_TO_SUN_FLOWER");
     stage->getWater(4);
     stage->getWater(3);
-    EXPECT_FALSE(holds("4LWater"));
-    EXPECT_TRUE(holds("3LWater"));
+    EXPECT_FALSE(hasProp("4LWater"));
+    EXPECT_TRUE(hasProp("3LWater"));
 }
 
 TEST_F(Stage10ModelTest, ALostChaseAndAWrongCodeChangeNothingButTheWords)
@@ -158,7 +157,7 @@ TEST_F(Stage10ModelTest, ALostChaseAndAWrongCodeChangeNothingButTheWords)
     frames(60);
     stage->hideDialogue();
     stage->catchGameCompleted(false);
-    EXPECT_FALSE(isDone("PUZZLE_CATCH_GAME"));
+    EXPECT_FALSE(stepDone("PUZZLE_CATCH_GAME"));
     EXPECT_TRUE(object("DoorSwitch")->touchable);
     EXPECT_EQ(object("S1ToS2Door")->obj.Intro, doorIntro);
     EXPECT_EQ(bubble(), "");
@@ -167,7 +166,7 @@ TEST_F(Stage10ModelTest, ALostChaseAndAWrongCodeChangeNothingButTheWords)
 
     stage->moseCodeCompleted(false);
     EXPECT_EQ(bubble(), text("TID_S_02_05_ERROR_MSG"));
-    EXPECT_FALSE(isDone("MOSE_INPUT_RIGHT"));
+    EXPECT_FALSE(stepDone("MOSE_INPUT_RIGHT"));
     EXPECT_EQ(object("Bone")->obj.Space, Stage10::BONE_SPACE);
     EXPECT_FALSE(node("LedgeBridge")->isVisible());
 }
@@ -175,28 +174,28 @@ TEST_F(Stage10ModelTest, ALostChaseAndAWrongCodeChangeNothingButTheWords)
 TEST_F(Stage10ModelTest, TheDialogsResultsOpenTheirWays)
 {
     stage->catchGameCompleted(true);
-    EXPECT_TRUE(isDone("PUZZLE_CATCH_GAME"));
+    EXPECT_TRUE(stepDone("PUZZLE_CATCH_GAME"));
     EXPECT_FALSE(object("DoorSwitch")->touchable);
     EXPECT_EQ(object("S1ToS2Door")->obj.Intro, "");
 
     stage->swapCompleted();
     EXPECT_TRUE(object("BrokenMirror")->touchable);
     EXPECT_FALSE(object("WallPainting")->touchable);
-    EXPECT_TRUE(isDone("PUZZLE_SWAP_GAME"));
+    EXPECT_TRUE(stepDone("PUZZLE_SWAP_GAME"));
 
     stage->moseCodeCompleted(true);
-    EXPECT_TRUE(isDone("MOSE_INPUT_RIGHT"));
+    EXPECT_TRUE(stepDone("MOSE_INPUT_RIGHT"));
     EXPECT_EQ(object("Bone")->obj.Space, Stage10::LEDGE_SPACE);
     frames(20);
     EXPECT_TRUE(node("LedgeBridge")->isVisible());
 
     stage->musicCompleted();
     EXPECT_FALSE(object("Goblet")->touchable);
-    EXPECT_TRUE(isDone("PUZZLE_MUSIC_GAME"));
+    EXPECT_TRUE(stepDone("PUZZLE_MUSIC_GAME"));
 
     stage->sunCircleCompleted();
     EXPECT_FALSE(object("Bigsun")->touchable);
-    EXPECT_TRUE(isDone("PUZZLE_SUN_CIRCLE_GAME"));
+    EXPECT_TRUE(stepDone("PUZZLE_SUN_CIRCLE_GAME"));
 }
 
 } // namespace

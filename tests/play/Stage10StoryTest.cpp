@@ -6,15 +6,11 @@
 
 #include "Stage10PlayFixture.h"
 
-#include "tools/playharness/NodeQuery.h"
-
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
 #include "stage/PropMgr.h"
 #include "stage/StageMgr.h"
 
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/scenefile/Timeline.h"
@@ -27,30 +23,15 @@ constexpr const char* kWater = "water_loop.mp3";
 
 class Stage10StoryTest : public test::Stage10PlayTest {
 protected:
-    // The walkthrough up to and with its first line that begins with `last`.
-    bool playUpTo(const std::string& last) { return play(test::walkthroughUpTo("stage_02_05", last)); }
-
-    // As the timeline of a scene file posts its frame events.
-    static void post(const std::string& event)
-    {
-        engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                    engine::StringObject::create(event));
-    }
-
     // The ending on show: the first win's achievement or the success layer.
-    static bool endingShown()
-    {
-        engine::Node* screen = engine::Director::getInstance()->getRunningScene();
-        return !NodeQuery::findOnShow(screen, "LayerGameSuccess").empty() ||
-               !NodeQuery::findOnShow(screen, "LayerShowAchievement").empty();
-    }
+    static bool endingShown() { return onShow("LayerGameSuccess") || onShow("LayerShowAchievement"); }
 };
 
 TEST_F(Stage10StoryTest, TheChestLocksTheStageAndTheFinalDoorsEndOpensTheSuccessLayer)
 {
-    ASSERT_TRUE(playUpTo("tap Chest")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("tap Chest")) << harness().getFailure();
     ASSERT_TRUE(harness().untilLocked(5)) << harness().getFailure();
-    EXPECT_TRUE(isDone("CLICK_CHEST"));
+    EXPECT_TRUE(stepDone("CLICK_CHEST"));
     EXPECT_FALSE(hero()->isVisible());
     ASSERT_TRUE(play("until event ZarboWord2IN0205EndCallBack timeout 10")) << harness().getFailure();
     EXPECT_FALSE(endingShown());
@@ -65,16 +46,16 @@ TEST_F(Stage10StoryTest, TheChestLocksTheStageAndTheFinalDoorsEndOpensTheSuccess
 TEST_F(Stage10StoryTest, TheRisenStatueIsPushedFromItsPointAndTheLiftIsBoardedFromTheUpperFloors)
 {
     // Before the statue's anger: a touch walks to the statue itself.
-    ASSERT_TRUE(playUpTo("until step POT_TO_CHAIN")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("until step POT_TO_CHAIN")) << harness().getFailure();
     object("Statue1")->touchable = true;
     object("Statue1")->obj.node->setVisible(true);
     ASSERT_TRUE(play("wait 1.5\ntap Statue1\nwait 4")) << harness().getFailure();
-    EXPECT_FALSE(isDone("PUSH_STATUE"));
+    EXPECT_FALSE(stepDone("PUSH_STATUE"));
     EXPECT_NEAR(hero()->getPositionX(), object("Statue1")->obj.node->getPositionX(), 100);
 
     // After it, the walk goes to the point behind it, the statue lit.
     enterStage();
-    ASSERT_TRUE(playUpTo("until step INSTALL_MIRROR")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("until step INSTALL_MIRROR")) << harness().getFailure();
     ASSERT_TRUE(play("tap Statue1")) << harness().getFailure();
     engine::Node* highlight = object("Statue1")->obj.node->getChildByTag(SceneObj::HIGHLIGHT_TAG);
     ASSERT_NE(highlight, nullptr);
@@ -105,7 +86,7 @@ TEST_F(Stage10StoryTest, TheRisenStatueIsPushedFromItsPointAndTheLiftIsBoardedFr
 
 TEST_F(Stage10StoryTest, TheHallsLadderGoesOnUpOnlyWhenTouchedFromBelowTheLedge)
 {
-    ASSERT_TRUE(playUpTo("until step PUSH_STATUE")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("until step PUSH_STATUE")) << harness().getFailure();
     ASSERT_TRUE(play("wait 2.5\ntap Ground12\nwait 3")) << harness().getFailure();
     ASSERT_EQ(heroSpace(), 12);
     ASSERT_TRUE(play("tap S1Ladder")) << harness().getFailure();
@@ -134,10 +115,10 @@ TEST_F(Stage10StoryTest, TheChainTakesOnePotAtATimeAndTheLargeOneForGood)
     EXPECT_FALSE(node("ChainSmallPot")->isVisible());
 
     ASSERT_TRUE(play("tap SmallPot\nwait 2\nselect SmallPot\ntap Chain\nwait 2")) << harness().getFailure();
-    EXPECT_FALSE(holds("SmallPot"));
+    EXPECT_FALSE(hasProp("SmallPot"));
     EXPECT_TRUE(node("ChainSmallPot")->isVisible());
     ASSERT_TRUE(play("tap Chain\nwait 2")) << harness().getFailure();
-    EXPECT_TRUE(holds("SmallPot"));
+    EXPECT_TRUE(hasProp("SmallPot"));
     EXPECT_FALSE(node("ChainSmallPot")->isVisible());
     EXPECT_EQ(timesPlayed("try_chain.mp3"), 1);
 
@@ -161,33 +142,33 @@ TEST_F(Stage10StoryTest, TheGearStickIsPulledRightLeftAndBrokenBeforeItComesOff)
     for (float rotation : pulls) {
         ASSERT_TRUE(play("wait 1\ntap PropStick\nwait 2")) << harness().getFailure();
         EXPECT_FLOAT_EQ(node("PropStick")->getRotation(), rotation);
-        EXPECT_FALSE(holds("Stick"));
+        EXPECT_FALSE(hasProp("Stick"));
     }
     ASSERT_TRUE(play("wait 1\ntap PropStick\nuntil step PICK_STICK timeout 5")) << harness().getFailure();
-    EXPECT_TRUE(holds("Stick"));
+    EXPECT_TRUE(hasProp("Stick"));
     EXPECT_FALSE(object("PropStick")->touchable);
     EXPECT_FALSE(object("PropStick")->obj.node->isVisible());
 }
 
 TEST_F(Stage10StoryTest, TheBoneBringsTheBricksDownEvenOnceTheyAreDown)
 {
-    ASSERT_TRUE(playUpTo("tap BBT_L")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("tap BBT_L")) << harness().getFailure();
     ASSERT_TRUE(play("wait 1.2\ntap PlatformStick\nuntil event MobileEndCallBack timeout 10")) << harness().getFailure();
     // Without the bone, before it was used: nothing.
     ASSERT_TRUE(play("tap Brick_1\nwait 2")) << harness().getFailure();
-    EXPECT_FALSE(isDone("USE_BONE"));
-    EXPECT_FALSE(holds("Brick"));
+    EXPECT_FALSE(stepDone("USE_BONE"));
+    EXPECT_FALSE(hasProp("Brick"));
 
     ASSERT_TRUE(play("select Bone\ntap Brick_2\nuntil step USE_BONE timeout 10\nwait 1")) << harness().getFailure();
-    EXPECT_FALSE(holds("Bone"));
+    EXPECT_FALSE(hasProp("Bone"));
     // Another bone is used on the bricks again, and they are not taken.
     stage->giveProp("Bone");
     ASSERT_TRUE(play("wait 2\nselect Bone\ntap Brick_1\nwait 3")) << harness().getFailure();
-    EXPECT_FALSE(holds("Bone"));
-    EXPECT_FALSE(holds("Brick"));
-    EXPECT_FALSE(isDone("PICK_BRICK"));
+    EXPECT_FALSE(hasProp("Bone"));
+    EXPECT_FALSE(hasProp("Brick"));
+    EXPECT_FALSE(stepDone("PICK_BRICK"));
     ASSERT_TRUE(play("tap Brick_1\nuntil step PICK_BRICK timeout 10")) << harness().getFailure();
-    EXPECT_TRUE(holds("Brick"));
+    EXPECT_TRUE(hasProp("Brick"));
     for (const char* brick : {"Brick_1", "Brick_2"}) {
         EXPECT_FALSE(object(brick)->touchable) << brick;
         EXPECT_FALSE(object(brick)->obj.node->isVisible()) << brick;
@@ -196,15 +177,15 @@ TEST_F(Stage10StoryTest, TheBoneBringsTheBricksDownEvenOnceTheyAreDown)
 
 TEST_F(Stage10StoryTest, TheBigSunBeforeItsRingOnlyHasItsWords)
 {
-    ASSERT_TRUE(playUpTo("until step OPEN_RING_WALL")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("until step OPEN_RING_WALL")) << harness().getFailure();
     ASSERT_TRUE(play("tap Bigsun\nwait 3")) << harness().getFailure();
-    EXPECT_TRUE(NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), "LayerSunCircle").empty());
-    EXPECT_FALSE(isDone("INSTALL_RING"));
+    EXPECT_FALSE(onShow("LayerSunCircle"));
+    EXPECT_FALSE(stepDone("INSTALL_RING"));
 }
 
 TEST_F(Stage10StoryTest, TheFirstBlowOfTheCaneRaisesTheStatueAndTheNextDropsTheMirrorPiece)
 {
-    ASSERT_TRUE(playUpTo("until step QUESTION_ERROR")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("until step QUESTION_ERROR")) << harness().getFailure();
     // The hall is shown while its statue rises, the garden's water is still.
     EXPECT_TRUE(stage->getScene(1)->isVisible());
     EXPECT_EQ(stage->probe().curScene, 2);
@@ -268,22 +249,22 @@ TEST_F(Stage10StoryTest, TheWoodpeckerAndTheCrowHaveTheirWordsOnceEach)
     stage->hideDialogue();
     const std::string woodpecker = text("TID_S_02_05_WOODPECKER_MSG");
     const std::string crow = text("TID_S_02_05_CROW_MSG");
-    post("CodeEndCallBack");
+    fire("CodeEndCallBack");
     EXPECT_EQ(bubble(), woodpecker);
     stage->hideDialogue();
-    post("CodeEndCallBack");
+    fire("CodeEndCallBack");
     EXPECT_EQ(bubble(), "");
-    post("CrowSingEndCallBack");
+    fire("CrowSingEndCallBack");
     EXPECT_EQ(bubble(), crow);
     stage->hideDialogue();
-    post("CrowSingEndCallBack");
-    post("CodeEndCallBack");
+    fire("CrowSingEndCallBack");
+    fire("CodeEndCallBack");
     EXPECT_EQ(bubble(), "");
 }
 
 TEST_F(Stage10StoryTest, TheMirrorLeadsBothWaysAndTheGardensWaterStopsOnLeavingIt)
 {
-    ASSERT_TRUE(playUpTo("until scene 2")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("until scene 2")) << harness().getFailure();
     EXPECT_EQ(playing(kWater), 1);
     // The hero walks just behind the sunshine.
     EXPECT_EQ(hero()->getLocalZOrder(), node("Sunshine")->getLocalZOrder() - 1);

@@ -10,43 +10,41 @@
 #include "stages/chapter2/S10SunCircleUI.h"
 #include "stages/chapter2/S10SwapUI.h"
 
-#include "foundation/GameNames.h"
-#include "stage/AStar.h"
-
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
-
 namespace {
 
 constexpr const char* kWind = "clock_spring.mp3";
 constexpr const char* kLight = "light.mp3";
 
-class Stage10TouchDialogsTest : public test::Stage10DialogTest {
-protected:
-    engine::Node* inDialogs(const std::string& name) const { return UIHelper::getChild(stage, name); }
-    static bool onShow(engine::Node* n)
-    {
-        for (; n != nullptr; n = n->getParent())
-            if (!n->isVisible())
-                return false;
-        return true;
-    }
-};
+using test::OpenStage10;
+using test::Stage10DialogTest;
 
 // ---- The wind-up spring.
 
-TEST_F(Stage10TouchDialogsTest, WithoutItsSpringTheGearTurnsNotAndSoundsNot)
+// The spring's dialog, with the spring fitted when `fitted`.
+class Stage10SpringTest : public Stage10DialogTest {
+protected:
+    explicit Stage10SpringTest(bool fitted = true)
+        : Stage10DialogTest("LayerWoodpecker", [fitted](OpenStage10* opened) { opened->addDialog<S10SpringUI>(fitted); })
+    {
+    }
+};
+
+class Stage10BareSpringTest : public Stage10SpringTest {
+protected:
+    Stage10BareSpringTest() : Stage10SpringTest(false) {}
+};
+
+TEST_F(Stage10BareSpringTest, WithoutItsSpringTheGearTurnsNotAndSoundsNot)
 {
-    stage->addDialog<S10SpringUI>(false);
-    EXPECT_FALSE(inDialogs("SpringInLayer")->isVisible());
+    EXPECT_FALSE(dialogNode("SpringInLayer")->isVisible());
     ASSERT_TRUE(play("turn Gear 150 0 90 -180")) << harness().getFailure();
-    EXPECT_FLOAT_EQ(inDialogs("Gear")->getRotation(), 0);
+    EXPECT_FLOAT_EQ(dialogNode("Gear")->getRotation(), 0);
     EXPECT_EQ(timesPlayed(kWind), 0);
     ASSERT_TRUE(play("tapWidget BackBT")) << harness().getFailure();
-    EXPECT_EQ(open<S10SpringUI>(), 0);
+    EXPECT_EQ(dialogs<S10SpringUI>(), 0);
 }
 
-TEST_F(Stage10TouchDialogsTest, TheGearFollowsTheFingerAtMostNineDegreesAMoveAlsoAcrossTheZeroLine)
+TEST_F(Stage10SpringTest, TheGearFollowsTheFingerAtMostNineDegreesAMoveAlsoAcrossTheZeroLine)
 {
     const struct {
         const char* what;
@@ -62,16 +60,15 @@ TEST_F(Stage10TouchDialogsTest, TheGearFollowsTheFingerAtMostNineDegreesAMoveAls
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
-        stage->addDialog<S10SpringUI>(true);
-        EXPECT_TRUE(inDialogs("SpringInLayer")->isVisible());
+        reenter();
+        EXPECT_TRUE(dialogNode("SpringInLayer")->isVisible());
         ASSERT_TRUE(play(c.gesture)) << harness().getFailure();
-        EXPECT_NEAR(inDialogs("Gear")->getRotation(), c.rotation, 0.01);
+        EXPECT_NEAR(dialogNode("Gear")->getRotation(), c.rotation, 0.01);
         EXPECT_GT(timesPlayed(kWind), 0);
     }
 }
 
-TEST_F(Stage10TouchDialogsTest, ThreeTurnsBringOutTheWoodpeckerOrTheCrowWhoseEndClosesTheDialog)
+TEST_F(Stage10SpringTest, ThreeTurnsBringOutTheWoodpeckerOrTheCrowWhoseEndClosesTheDialog)
 {
     const struct {
         const char* gesture;
@@ -84,53 +81,43 @@ TEST_F(Stage10TouchDialogsTest, ThreeTurnsBringOutTheWoodpeckerOrTheCrowWhoseEnd
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layer);
-        SetUp();
-        stage->addDialog<S10SpringUI>(true);
+        reenter();
         ASSERT_TRUE(play(c.gesture)) << harness().getFailure();
         // 360 moves of 3 degrees wind to 1080 (one more when the finger's
         // steps come short of 3); the moves after do nothing.
         const int winds = timesPlayed(kWind);
         EXPECT_GE(winds, 360);
         EXPECT_LE(winds, 361);
-        EXPECT_TRUE(onShow(inDialogs(c.layer)));
-        EXPECT_TRUE(onShow(inDialogs("SpringInLayer")));
+        EXPECT_TRUE(NodeQuery::isOnShow(dialogNode(c.layer)));
+        EXPECT_TRUE(NodeQuery::isOnShow(dialogNode("SpringInLayer")));
         ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
-        EXPECT_TRUE(onShow(inDialogs(c.bird)));
-        EXPECT_FLOAT_EQ(inDialogs("Gear")->getRotation(), 0);
+        EXPECT_TRUE(NodeQuery::isOnShow(dialogNode(c.bird)));
+        EXPECT_FLOAT_EQ(dialogNode("Gear")->getRotation(), 0);
         ASSERT_TRUE(play("turn Gear 150 0 90")) << harness().getFailure();
         EXPECT_EQ(timesPlayed(kWind), winds);
         ASSERT_TRUE(play(std::string("until event ") + c.end + " timeout 5")) << harness().getFailure();
-        EXPECT_EQ(open<S10SpringUI>(), 0);
+        EXPECT_EQ(dialogs<S10SpringUI>(), 0);
     }
 
     // The result's own close button closes it before its end.
-    SetUp();
-    stage->addDialog<S10SpringUI>(true);
+    reenter();
     ASSERT_TRUE(play("turn Gear 150 0 1100\ntapWidget BackBT")) << harness().getFailure();
-    EXPECT_EQ(open<S10SpringUI>(), 0);
+    EXPECT_EQ(dialogs<S10SpringUI>(), 0);
 }
 
-TEST_F(Stage10TouchDialogsTest, TheWoodpeckersEndClosesEvenAnIdleDialog)
+TEST_F(Stage10BareSpringTest, TheWoodpeckersEndClosesEvenAnIdleDialog)
 {
-    stage->addDialog<S10SpringUI>(false);
-    engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                engine::StringObject::create("SomeOtherCallBack"));
-    EXPECT_EQ(open<S10SpringUI>(), 1);
-    engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                engine::StringObject::create("CodeEndCallBack"));
-    EXPECT_EQ(open<S10SpringUI>(), 0);
+    fire("SomeOtherCallBack");
+    EXPECT_EQ(dialogs<S10SpringUI>(), 1);
+    fire("CodeEndCallBack");
+    EXPECT_EQ(dialogs<S10SpringUI>(), 0);
 }
 
 // ---- The chase.
 
-class Stage10ChaseTest : public Stage10TouchDialogsTest {
+class Stage10ChaseTest : public Stage10DialogTest {
 protected:
-    void SetUp() override
-    {
-        Stage10TouchDialogsTest::SetUp();
-        stage->addDialog<S10CatchUI>();
-        ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
-    }
+    Stage10ChaseTest() : Stage10DialogTest("LayerPuzzle25", [](OpenStage10* opened) { opened->addDialog<S10CatchUI>(); }) {}
 
     // Taps of the board's pictures, each waiting for the moves to end.
     bool steps(const std::vector<std::string>& nodes)
@@ -143,7 +130,7 @@ protected:
 
     // Where a cell of the board lies (row 0 at the top, 100 apart).
     static engine::Vec2 cell(int row, int column) { return engine::Vec2(80 + 100 * column, 400 - 100 * row); }
-    engine::Vec2 sprite(const std::string& name) const { return inDialogs(name)->getPosition(); }
+    engine::Vec2 sprite(const std::string& name) const { return dialogNode(name)->getPosition(); }
 };
 
 // The win: over the bridge, which takes the moon past the sun.
@@ -158,21 +145,21 @@ TEST_F(Stage10ChaseTest, TheMoonOnTheSunsStartWinsASecondLater)
     EXPECT_EQ(sprite("moon"), cell(1, 6));
     EXPECT_EQ(sprite("sun"), cell(1, 5));
     ASSERT_TRUE(play("tapNode Grid_20\nwait 0.5")) << harness().getFailure();
-    EXPECT_FALSE(isDone("PUZZLE_CATCH_GAME"));
+    EXPECT_FALSE(stepDone("PUZZLE_CATCH_GAME"));
     // Touches on the board are over.
     ASSERT_TRUE(play("tapNode Grid_13\nwait 0.3")) << harness().getFailure();
     EXPECT_EQ(sprite("moon"), cell(2, 6));
     ASSERT_TRUE(play("wait 0.3")) << harness().getFailure();
-    EXPECT_TRUE(isDone("PUZZLE_CATCH_GAME"));
-    EXPECT_EQ(open<S10CatchUI>(), 0);
+    EXPECT_TRUE(stepDone("PUZZLE_CATCH_GAME"));
+    EXPECT_EQ(dialogs<S10CatchUI>(), 0);
 }
 
 TEST_F(Stage10ChaseTest, TheCloseButtonAfterTheWinDropsTheReport)
 {
     ASSERT_TRUE(steps(kWinningSteps)) << harness().getFailure();
     ASSERT_TRUE(play("tapWidget BackBT\nwait 1.5")) << harness().getFailure();
-    EXPECT_EQ(open<S10CatchUI>(), 0);
-    EXPECT_FALSE(isDone("PUZZLE_CATCH_GAME"));
+    EXPECT_EQ(dialogs<S10CatchUI>(), 0);
+    EXPECT_FALSE(stepDone("PUZZLE_CATCH_GAME"));
 }
 
 TEST_F(Stage10ChaseTest, AStepOntoTheSunOrBesideItIsACatchAndBothStartAgain)
@@ -186,14 +173,14 @@ TEST_F(Stage10ChaseTest, AStepOntoTheSunOrBesideItIsACatchAndBothStartAgain)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        reenter();
         ASSERT_TRUE(steps(c.steps)) << harness().getFailure();
         EXPECT_EQ(sprite("moon"), cell(0, 0));
         EXPECT_EQ(sprite("sun"), cell(2, 6));
         // The bridge stays where it was moved.
         EXPECT_EQ(sprite("Grid_9"), cell(1, 3));
-        EXPECT_EQ(open<S10CatchUI>(), 1);
-        EXPECT_FALSE(isDone("PUZZLE_CATCH_GAME"));
+        EXPECT_EQ(dialogs<S10CatchUI>(), 1);
+        EXPECT_FALSE(stepDone("PUZZLE_CATCH_GAME"));
     }
 }
 
@@ -211,7 +198,7 @@ TEST_F(Stage10ChaseTest, TouchesOffTheMoonsWayDuringAMoveOrOnAButtonWithoutAHole
     EXPECT_EQ(sprite("moon"), cell(0, 1));
 
     // With the hole beside the bridge filled in, its button only sounds.
-    inDialogs("Grid_10")->setVisible(true);
+    dialogNode("Grid_10")->setVisible(true);
     const int before = timesPlayed(PuzzleDialog::TAP_SOUND);
     ASSERT_TRUE(steps({"MoveBT"})) << harness().getFailure();
     EXPECT_EQ(timesPlayed(PuzzleDialog::TAP_SOUND) - before, 1);
@@ -226,7 +213,7 @@ TEST_F(Stage10ChaseTest, TheBridgeCarriesTheMoonAndTheSunAndACutOffSunMakesNoWin
     EXPECT_EQ(sprite("moon"), cell(1, 3));
     EXPECT_EQ(sprite("sun"), cell(2, 6));
 
-    SetUp();
+    reenter();
     // The moon onto the bridge, and across with it.
     ASSERT_TRUE(steps({"MoveBT", "Grid_1", "Grid_2", "Grid_3", "Grid_2", "MoveBT", "Grid_3", "MoveBT"}))
         << harness().getFailure();
@@ -243,19 +230,17 @@ TEST_F(Stage10ChaseTest, TheBridgeCarriesTheMoonAndTheSunAndACutOffSunMakesNoWin
     EXPECT_EQ(sprite("moon"), cell(2, 6));
     EXPECT_EQ(sprite("sun"), cell(1, 2));
     ASSERT_TRUE(play("wait 1.5")) << harness().getFailure();
-    EXPECT_FALSE(isDone("PUZZLE_CATCH_GAME"));
-    EXPECT_EQ(open<S10CatchUI>(), 1);
+    EXPECT_FALSE(stepDone("PUZZLE_CATCH_GAME"));
+    EXPECT_EQ(dialogs<S10CatchUI>(), 1);
 }
 
 // ---- The wall painting.
 
-class Stage10PaintingTest : public Stage10TouchDialogsTest {
+class Stage10PaintingTest : public Stage10DialogTest {
 protected:
-    void SetUp() override
+    Stage10PaintingTest()
+        : Stage10DialogTest("LayerWallPainting", [](OpenStage10* opened) { opened->addDialog<S10SwapUI>(); })
     {
-        Stage10TouchDialogsTest::SetUp();
-        stage->addDialog<S10SwapUI>();
-        ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
     }
 
     bool taps(const std::vector<std::string>& pieces)
@@ -269,7 +254,7 @@ protected:
     // The place a piece stands on (100 apart from 100).
     int place(const std::string& piece) const
     {
-        return static_cast<int>(inDialogs(piece)->getPositionX() / 100) - 1;
+        return static_cast<int>(dialogNode(piece)->getPositionX() / 100) - 1;
     }
 };
 
@@ -287,12 +272,12 @@ TEST_F(Stage10PaintingTest, FifteenMovesChangeTheSidesAndTheStageHearsItOnceASec
     for (const char* left : {"left1", "left2", "left3"})
         EXPECT_GT(place(left), 3) << left;
     // Solved: the close button is dead until the stage is told.
-    EXPECT_FALSE(isDone("PUZZLE_SWAP_GAME"));
+    EXPECT_FALSE(stepDone("PUZZLE_SWAP_GAME"));
     ASSERT_TRUE(play("tapWidget BackBT\nwait 0.1")) << harness().getFailure();
-    EXPECT_EQ(open<S10SwapUI>(), 1);
+    EXPECT_EQ(dialogs<S10SwapUI>(), 1);
     ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
-    EXPECT_TRUE(isDone("PUZZLE_SWAP_GAME"));
-    EXPECT_EQ(open<S10SwapUI>(), 0);
+    EXPECT_TRUE(stepDone("PUZZLE_SWAP_GAME"));
+    EXPECT_EQ(dialogs<S10SwapUI>(), 0);
     EXPECT_TRUE(object("BrokenMirror")->touchable);
 }
 
@@ -314,7 +299,7 @@ TEST_F(Stage10PaintingTest, APieceMovesOnlyTowardTheEmptyPlaceByAStepOrAJumpOver
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        reenter();
         ASSERT_TRUE(taps(c.before)) << harness().getFailure();
         const int from = place(c.piece);
         const int sounds = timesPlayed(PuzzleDialog::TAP_SOUND);
@@ -324,7 +309,7 @@ TEST_F(Stage10PaintingTest, APieceMovesOnlyTowardTheEmptyPlaceByAStepOrAJumpOver
     }
 
     // A touch during a move is not heard.
-    SetUp();
+    reenter();
     ASSERT_TRUE(play("tapNode left3\ntapNode right5\nwait 0.6")) << harness().getFailure();
     EXPECT_EQ(place("left3"), 3);
     EXPECT_EQ(place("right5"), 4);
@@ -332,13 +317,11 @@ TEST_F(Stage10PaintingTest, APieceMovesOnlyTowardTheEmptyPlaceByAStepOrAJumpOver
 
 // ---- The sun ring.
 
-class Stage10SunRingTest : public Stage10TouchDialogsTest {
+class Stage10SunRingTest : public Stage10DialogTest {
 protected:
-    void SetUp() override
+    Stage10SunRingTest()
+        : Stage10DialogTest("LayerSunCircle", [](OpenStage10* opened) { opened->addDialog<S10SunCircleUI>(true); })
     {
-        Stage10TouchDialogsTest::SetUp();
-        stage->addDialog<S10SunCircleUI>(true);
-        ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
     }
 };
 
@@ -348,8 +331,8 @@ TEST_F(Stage10SunRingTest, OneDragThroughTheFourArrowsInTheirWaysSolvesIt)
     // rising and 324 (arrow 10) falling; the finger starts right of the
     // ring and crosses the zero line on the way back.
     ASSERT_TRUE(play("turn RingInUI 150 0 18 -108 288 -324")) << harness().getFailure();
-    EXPECT_TRUE(isDone("PUZZLE_SUN_CIRCLE_GAME"));
-    EXPECT_EQ(open<S10SunCircleUI>(), 0);
+    EXPECT_TRUE(stepDone("PUZZLE_SUN_CIRCLE_GAME"));
+    EXPECT_EQ(dialogs<S10SunCircleUI>(), 0);
     // Each arrow lit once, those on the way too.
     EXPECT_EQ(timesPlayed(kLight), 10);
 }
@@ -371,12 +354,12 @@ TEST_F(Stage10SunRingTest, AWrongWayOrALiftTooEarlyPutsTheRingBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        reenter();
         ASSERT_TRUE(play(c.gesture)) << harness().getFailure();
         EXPECT_EQ(timesPlayed(kLight), c.lights);
-        EXPECT_FALSE(isDone("PUZZLE_SUN_CIRCLE_GAME"));
-        EXPECT_EQ(open<S10SunCircleUI>(), 1);
-        EXPECT_FLOAT_EQ(inDialogs("RingInUI")->getRotation(), 0);
+        EXPECT_FALSE(stepDone("PUZZLE_SUN_CIRCLE_GAME"));
+        EXPECT_EQ(dialogs<S10SunCircleUI>(), 1);
+        EXPECT_FLOAT_EQ(dialogNode("RingInUI")->getRotation(), 0);
     }
 }
 

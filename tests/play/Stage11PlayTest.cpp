@@ -5,11 +5,9 @@
 // circuit dialog.
 
 #include "GameStagePlayFixture.h"
+#include "StageDialogFixture.h"
 
-#include "foundation/TextMgr.h"
-#include "foundation/UIHelper.h"
-#include "stage/Actor.h"
-#include "stage/SceneObj.h"
+#include "stages/chapter3/Stage11.h"
 
 #include <array>
 #include <cmath>
@@ -22,16 +20,15 @@ namespace {
 constexpr const char* kTapSound = "electricity_tap.mp3";
 constexpr const char* kSwapSound = "electricity_pump.mp3";
 
-std::string upTo(const std::string& last)
-{
-    return test::walkthroughUpTo("stage_03_01", last);
-}
-
-class Stage11PlayTest : public test::GameStagePlayTest {
+class Stage11PlayTest : public test::GameStagePlayTest<Stage11> {
 protected:
-    Stage11PlayTest() : GameStagePlayTest(11, "Stage11PlayTest") {}
+    Stage11PlayTest() : GameStagePlayTest(11) {}
+};
 
-    static engine::Vec2 worldOf(engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+// The circuit dialog, opened as the walkthrough opens it.
+class Stage11CircuitTest : public test::StageDialogTest<Stage11PlayTest> {
+protected:
+    Stage11CircuitTest() : StageDialogTest("CircuitUI") {}
 };
 
 // On a 4:3 tablet, with the battery taken before the gloves, the crowbar
@@ -39,10 +36,8 @@ protected:
 // into their place, clear of the hint button, and opens the electric box.
 TEST_F(Stage11PlayTest, OnATabletWithTheBatteryTakenFirstTheCrowbarCanBeSelectedOnceTheGlovesAreUsed)
 {
-    startEnvironment(test::gameStageSettings(engine::Size(1024, 768)));
-    stage = test::enterGameStage(11);
-    ASSERT_NE(stage, nullptr);
-    std::string lines = upTo("tap DoorTool");
+    enterStage(engine::Size(1024, 768));
+    std::string lines = walkthroughTo("tap DoorTool");
     const std::string gloves = "tap Gloves\n";
     const std::string battery = "tap Battery\n";
     const size_t glovesAt = lines.find(gloves);
@@ -56,7 +51,7 @@ TEST_F(Stage11PlayTest, OnATabletWithTheBatteryTakenFirstTheCrowbarCanBeSelected
 
 TEST_F(Stage11PlayTest, TheHeroWalksBehindTheLightAndTheCaseContentsWaterAndMaskWaitUntilSwitchedOn)
 {
-    EXPECT_EQ(stage->getActor()->getLocalZOrder(), node("Scene1LightNode")->getLocalZOrder() - 1);
+    EXPECT_EQ(hero()->getLocalZOrder(), node("Scene1LightNode")->getLocalZOrder() - 1);
     const char* const waiting[] = {"Gloves", "Battery", "Space13", "EyeGlass"};
     for (const char* id : waiting) {
         EXPECT_FALSE(object(id)->touchable) << id;
@@ -65,7 +60,7 @@ TEST_F(Stage11PlayTest, TheHeroWalksBehindTheLightAndTheCaseContentsWaterAndMask
     // A touch on the gloves reaches the glass case they lie in, one on the
     // mask nothing at all.
     ASSERT_TRUE(play("wait 2\ntapNode Gloves")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), TextMgr::VALUE("TID_S_03_01_GLASS_INTRO"));
+    EXPECT_EQ(nextWords(), text("TID_S_03_01_GLASS_INTRO"));
     ASSERT_TRUE(play("wait 2\ntapNode EyeGlass\nwait 2")) << harness().getFailure();
     EXPECT_TRUE(stage->probe().inventory.empty());
 
@@ -84,7 +79,7 @@ TEST_F(Stage11PlayTest, TheHeroWalksBehindTheLightAndTheCaseContentsWaterAndMask
 
 TEST_F(Stage11PlayTest, TheWireDoesNothingBeforeTheLadderAndKillsAHeroWithoutGlovesOnce)
 {
-    ASSERT_TRUE(play(upTo("until step DIG_HOLE") + "tap WireBroken\nwait 4\n")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step DIG_HOLE") + "tap WireBroken\nwait 4\n")) << harness().getFailure();
     EXPECT_EQ(timesFired("ZarboWiringFirstHandCallBack"), 0);
     EXPECT_EQ(stage->probe().heroAnimation, "ZarboBreathing");
     EXPECT_FALSE(stage->isLock());
@@ -96,7 +91,7 @@ TEST_F(Stage11PlayTest, TheWireDoesNothingBeforeTheLadderAndKillsAHeroWithoutGlo
     for (const auto& c : cases) {
         enterStage();
         const std::string select = *c.selected ? std::string("select ") + c.selected + "\n" : "";
-        ASSERT_TRUE(play(upTo("until event LadderPushRightOverCallBack") + select +
+        ASSERT_TRUE(play(walkthroughTo("until event LadderPushRightOverCallBack") + select +
                          "tap WireBroken\nuntil event ZarboWiringFirstHandCallBack timeout 10"))
             << c.what << ": " << harness().getFailure();
         // Locked at the first touch of the wire; the layer waits for the death.
@@ -115,12 +110,12 @@ TEST_F(Stage11PlayTest, TheWireDoesNothingBeforeTheLadderAndKillsAHeroWithoutGlo
 
 TEST_F(Stage11PlayTest, TheGlovesMendTheWireAndTheHeroLivesOn)
 {
-    ASSERT_TRUE(play(upTo("until event ZarboWiringOverCallBack") + "wait 0.5")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event ZarboWiringOverCallBack") + "wait 0.5")) << harness().getFailure();
     EXPECT_TRUE(stepDone("CONNECT_WIRE"));
     EXPECT_FALSE(stage->isLock());
     EXPECT_TRUE(stage->isTouchEnable());
     EXPECT_FALSE(stage->probe().hasItem("Gloves"));
-    EXPECT_EQ(stage->getActor()->getSkinName(), "Glove");
+    EXPECT_EQ(hero()->getSkinName(), "Glove");
     EXPECT_EQ(stage->probe().heroAnimation, "ZarboBreathing");
     EXPECT_TRUE(node("WireOk")->isVisible());
     EXPECT_EQ(nodesNamed("ElectricNode"), 0);
@@ -132,11 +127,11 @@ TEST_F(Stage11PlayTest, APushBeforeTheHoleFallsBackAndCanBeTriedAgain)
 {
     engine::Node* ladder = node("LadderPush");
     const engine::Vec2 standing = ladder->getPosition();
-    ASSERT_TRUE(play(upTo("until step GET_SPANNER") + "wait 1\ntap LadderPush\n"
+    ASSERT_TRUE(play(walkthroughTo("until step GET_SPANNER") + "wait 1\ntap LadderPush\n"
                                                         "until event LadderToLeftCallBack timeout 10"))
         << harness().getFailure();
     // The hero is back where the push ended while the ladder still falls.
-    EXPECT_TRUE(stage->getActor()->isVisible());
+    EXPECT_TRUE(hero()->isVisible());
     EXPECT_EQ(stage->probe().heroSpace, 20);
     const engine::Vec2 end = worldOf(node("EndPushLadder"));
     EXPECT_NEAR(stage->probe().heroWorldPosition.x, end.x, 0.01);
@@ -150,7 +145,7 @@ TEST_F(Stage11PlayTest, APushBeforeTheHoleFallsBackAndCanBeTriedAgain)
     EXPECT_EQ(ladder->getPosition(), standing);
     // The way up stays shut: the hero only gets to the ladder's foot.
     ASSERT_TRUE(play("tap DoorDownButton")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), TextMgr::VALUE("TID_S_04_04_WIRE_INTRO"));
+    EXPECT_EQ(nextWords(), text("TID_S_04_04_WIRE_INTRO"));
     EXPECT_EQ(stage->probe().heroSpace, 20);
 
     ASSERT_TRUE(play("select Shovel\ntap GrundBroken\nuntil step DIG_HOLE timeout 5\nwait 1\n"
@@ -163,7 +158,7 @@ TEST_F(Stage11PlayTest, APushBeforeTheHoleFallsBackAndCanBeTriedAgain)
 
 TEST_F(Stage11PlayTest, TheLadderIsClimbedOnlyByATouchFromItsFoot)
 {
-    ASSERT_TRUE(play(upTo("until event LadderPushRightOverCallBack") + "tap Space25\nwait 5"))
+    ASSERT_TRUE(play(walkthroughTo("until event LadderPushRightOverCallBack") + "tap Space25\nwait 5"))
         << harness().getFailure();
     EXPECT_EQ(stage->probe().heroSpace, 25);
     // From the platform the hero walks down to the ladder and stays there.
@@ -175,12 +170,12 @@ TEST_F(Stage11PlayTest, TheLadderIsClimbedOnlyByATouchFromItsFoot)
 
 TEST_F(Stage11PlayTest, TheGeneratorCutsToTheLiftDoorAndBackWhileTheHeroStaysInScene2)
 {
-    ASSERT_TRUE(play(upTo("tap Generator") + "until step START_POWER_GENERATOR timeout 15"))
+    ASSERT_TRUE(play(walkthroughTo("tap Generator") + "until step START_POWER_GENERATOR timeout 15"))
         << harness().getFailure();
     engine::Node* generator = node("Generator");
     const size_t actionsBefore = generator->getNumberOfRunningActions();
     EXPECT_EQ(object("ElevatorDown")->obj.Intro, "");
-    EXPECT_EQ(object("Generator")->obj.Intro, TextMgr::VALUE("TID_S_03_01_ENGINE_INTRO"));
+    EXPECT_EQ(object("Generator")->obj.Intro, text("TID_S_03_01_ENGINE_INTRO"));
 
     // Each of the two waits lasts 0.6 s: the generator starts after the
     // first, the view cuts to scene 1 after the second.
@@ -208,17 +203,17 @@ TEST_F(Stage11PlayTest, TheGeneratorCutsToTheLiftDoorAndBackWhileTheHeroStaysInS
     EXPECT_EQ(stage->probe().curScene, 2);
     EXPECT_EQ(stage->probe().heroSpace, 21);
     EXPECT_TRUE(stage->isTouchEnable());
-    EXPECT_EQ(bubble(), TextMgr::VALUE("TID_S_03_01_BACK_MSG"));
+    EXPECT_EQ(bubble(), text("TID_S_03_01_BACK_MSG"));
 }
 
 TEST_F(Stage11PlayTest, TheExcavatorRunsThreeTimesAtMostAndClearsTheRubble)
 {
     // Without the battery the switch does nothing, and the rubble stops the hero.
-    ASSERT_TRUE(play(upTo("until event ElevatorUpToFloor2OverCallBack") + "tap MachineSwich"))
+    ASSERT_TRUE(play(walkthroughTo("until event ElevatorUpToFloor2OverCallBack") + "tap MachineSwich"))
         << harness().getFailure();
-    EXPECT_EQ(nextWords(), TextMgr::VALUE("TID_S_03_01_MACHINE_INTRO"));
+    EXPECT_EQ(nextWords(), text("TID_S_03_01_MACHINE_INTRO"));
     ASSERT_TRUE(play("wait 3\ntap TP11To12")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), TextMgr::VALUE("TID_S_03_01_ROADBLOCK_INTRO"));
+    EXPECT_EQ(nextWords(), text("TID_S_03_01_ROADBLOCK_INTRO"));
     EXPECT_EQ(timesFired("ExcavatingMachineryOverCallBack"), 0);
     EXPECT_EQ(stage->probe().heroSpace, 11);
 
@@ -242,7 +237,7 @@ TEST_F(Stage11PlayTest, TheExcavatorRunsThreeTimesAtMostAndClearsTheRubble)
 
 TEST_F(Stage11PlayTest, AfterTheGateTheLowerFloorIsSwumAndOnlyTheLiftDownStillRides)
 {
-    ASSERT_TRUE(play(upTo("until event WaterTankOpenOverCallBack"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event WaterTankOpenOverCallBack"))) << harness().getFailure();
     EXPECT_TRUE(object("Space13")->touchable);
     EXPECT_FALSE(object("Space10")->touchable);
     EXPECT_TRUE(object("EyeGlass")->touchable);
@@ -260,7 +255,7 @@ TEST_F(Stage11PlayTest, AfterTheGateTheLowerFloorIsSwumAndOnlyTheLiftDownStillRi
         << harness().getFailure();
     EXPECT_EQ(stage->probe().heroSpace, 13);
     EXPECT_EQ(stage->probe().heroLastSpace, 10);
-    EXPECT_EQ(stage->getActor()->getLocalZOrder(), node("WaterTankNode")->getLocalZOrder() - 1);
+    EXPECT_EQ(hero()->getLocalZOrder(), node("WaterTankNode")->getLocalZOrder() - 1);
     EXPECT_EQ(stage->probe().heroAnimation, "ZarboSwim");
     // Only the lower floor's objects now lie under water; none is left in
     // space 10 for a second turn to change.
@@ -277,9 +272,9 @@ TEST_F(Stage11PlayTest, AfterTheGateTheLowerFloorIsSwumAndOnlyTheLiftDownStillRi
 
     for (const char* lift : {"DoorToSecond", "ElevatorDown"}) {
         ASSERT_TRUE(play(std::string("tap ") + lift)) << lift << ": " << harness().getFailure();
-        EXPECT_EQ(nextWords(), TextMgr::VALUE("TID_S_03_01_DOORTO2_MSG")) << lift;
+        EXPECT_EQ(nextWords(), text("TID_S_03_01_DOORTO2_MSG")) << lift;
         ASSERT_TRUE(play("wait 1")) << lift << ": " << harness().getFailure();
-        EXPECT_TRUE(stage->getActor()->isVisible()) << lift;
+        EXPECT_TRUE(hero()->isVisible()) << lift;
         EXPECT_EQ(stage->probe().heroSpace, 13) << lift;
         EXPECT_EQ(stage->probe().curScene, 1) << lift;
         EXPECT_EQ(stage->probe().heroAnimation, "ZarboSwimStand") << lift;
@@ -290,19 +285,18 @@ TEST_F(Stage11PlayTest, AfterTheGateTheLowerFloorIsSwumAndOnlyTheLiftDownStillRi
 
 // The circuit dialog, tap by tap: the columns of pieces 1 to 5 afterwards
 // (read from where their nodes rest), the piece left lifted, the sound.
-TEST_F(Stage11PlayTest, TheCircuitLiftsSwapsAndSolvesInFourSwaps)
+TEST_F(Stage11CircuitTest, TheCircuitLiftsSwapsAndSolvesInFourSwaps)
 {
-    ASSERT_TRUE(play(upTo("until layer CircuitUI"))) << harness().getFailure();
     auto columns = [this] {
         std::array<int, 5> of{};
         for (int piece = 1; piece <= 5; ++piece) {
-            engine::Node* n = UIHelper::getChild(stage, "Circuit" + std::to_string(piece));
+            engine::Node* n = dialogNode("Circuit" + std::to_string(piece));
             of[piece - 1] = static_cast<int>(std::lround((n->getPositionX() - 70) / 140)) + 1;
         }
         return of;
     };
     auto bobbing = [this](int piece) {
-        return UIHelper::getChild(stage, "Circuit" + std::to_string(piece))->getNumberOfRunningActions() > 0;
+        return dialogNode("Circuit" + std::to_string(piece))->getNumberOfRunningActions() > 0;
     };
     const struct {
         const char* node;
@@ -355,8 +349,8 @@ TEST_F(Stage11PlayTest, TheCircuitLiftsSwapsAndSolvesInFourSwaps)
 
 TEST_F(Stage11PlayTest, TheCircuitOpensOnlyOnceTheBoxIsOpenAndStartsAgainAfterAClose)
 {
-    ASSERT_TRUE(play(upTo("until step OPEN_DOOR_2_1") + "tap DoorTool")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), TextMgr::VALUE("TID_S_03_01_BOX_INTRO"));
+    ASSERT_TRUE(play(walkthroughTo("until step OPEN_DOOR_2_1") + "tap DoorTool")) << harness().getFailure();
+    EXPECT_EQ(nextWords(), text("TID_S_03_01_BOX_INTRO"));
     ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     EXPECT_EQ(nodesNamed("CircuitUI"), 0);
 
@@ -371,7 +365,7 @@ TEST_F(Stage11PlayTest, TheCircuitOpensOnlyOnceTheBoxIsOpenAndStartsAgainAfterAC
     ASSERT_TRUE(play(open)) << harness().getFailure();
     const int start[] = {210, 630, 70, 350, 490};
     for (int piece = 1; piece <= 5; ++piece)
-        EXPECT_EQ(UIHelper::getChild(stage, "Circuit" + std::to_string(piece))->getPositionX(), start[piece - 1])
+        EXPECT_EQ(dialogNode("Circuit" + std::to_string(piece))->getPositionX(), start[piece - 1])
             << piece;
 }
 

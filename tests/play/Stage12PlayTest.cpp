@@ -4,13 +4,7 @@
 
 #include "GameStagePlayFixture.h"
 
-#include "foundation/GameNames.h"
-#include "stage/Actor.h"
-#include "stage/SceneObj.h"
-#include "tools/playharness/NodeQuery.h"
-
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
+#include "stages/chapter3/Stage12.h"
 
 #include <algorithm>
 #include <string>
@@ -20,19 +14,19 @@ namespace {
 
 const char* const kShrimps[] = {"Shrimp1", "Shrimp2", "Shrimp3"};
 
-class Stage12PlayTest : public test::GameStagePlayTest {
+class Stage12PlayTest : public test::GameStagePlayTest<Stage12> {
 protected:
-    Stage12PlayTest() : GameStagePlayTest(12, "Stage12PlayTest") {}
+    Stage12PlayTest() : GameStagePlayTest(12) {}
 
     // The walkthrough up to and with its first line that begins with
     // `last`, without the lines that begin with any of `dropped`, nor the
     // achievement a player meets as the tenth stage he enters (this stage
     // is the first one entered here).
-    static std::string upTo(const std::string& last, std::vector<std::string> dropped = {})
+    std::string upTo(const std::string& last, std::vector<std::string> dropped = {}) const
     {
         dropped.push_back("until layer LayerShowAchievement");
         dropped.push_back("tapWidget CloseBT");
-        return test::walkthroughUpTo("stage_03_02", last, dropped);
+        return walkthroughTo(last, dropped);
     }
 
     int itemsOf(const std::string& id) const
@@ -40,10 +34,6 @@ protected:
         const auto& items = stage->probe().inventory;
         return static_cast<int>(
             std::count_if(items.begin(), items.end(), [&](const StageProbe::Item& item) { return item.id == id; }));
-    }
-    static bool onShow(const std::string& name)
-    {
-        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
     }
 
     // The hero stopped `dx` to the right of where the jellyfish lives, as a
@@ -291,8 +281,7 @@ TEST_F(Stage12PlayTest, AnyOneShrimpTakenGivesOneShrimpAndTakesAllThreeAway)
 TEST_F(Stage12PlayTest, TheShrimpsCaughtEventBeforeTheNetLeavesThemUntouchable)
 {
     ASSERT_TRUE(play(upTo("tap S2Window_1") + "wait 2")) << harness().getFailure();
-    engine::NotificationCenter::getInstance()->postNotification(
-        NOTIFACATION_TIME_LINE_EVENT, engine::StringObject::create("ShrinkCapturedCallBack"));
+    fire("ShrinkCapturedCallBack");
     ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     for (const char* shrimp : kShrimps) {
         EXPECT_FALSE(object(shrimp)->touchable) << shrimp;

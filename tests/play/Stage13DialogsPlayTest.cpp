@@ -14,13 +14,6 @@ using test::Stage13PlayTest;
 
 constexpr const char* kPageSound = "book_pages.mp3";
 
-// The walkthrough to the open safe, the book left unread.
-std::string toTheSafe()
-{
-    return Stage13PlayTest::upTo("until layer LayerSafeBox", {"tap Book", "until layer LayerBook", "tapNode",
-                                                               "wait 0.8", "until step FLIP_BOOK", "tapWidget"});
-}
-
 // A turn of the dial from its top round to the rotation `degrees` (the
 // finger's angle is 90 - degrees; the dial's top points at it).
 std::string turnTo(double degrees)
@@ -34,19 +27,27 @@ std::string enter(int digit)
     return turnTo(digit * 36.0);
 }
 
-class Stage13DialogsTest : public Stage13PlayTest {
+// The safe's dial, opened as the walkthrough opens it, the book left
+// unread.
+class Stage13SafeTest : public test::StageDialogTest<Stage13PlayTest> {
 protected:
-    engine::Node* dialog(const std::string& name) const { return UIHelper::getChild(stage, name); }
-    float dialRotation() const { return dialog("Switch")->getRotation(); }
+    Stage13SafeTest()
+        : StageDialogTest("LayerSafeBox", [this](Stage13*) {
+              ASSERT_TRUE(playWalkthroughTo("until layer LayerSafeBox", {"tap Book", "until layer LayerBook", "tapNode",
+                                                                         "wait 0.8", "until step FLIP_BOOK", "tapWidget"}))
+                  << harness().getFailure();
+          })
+    {
+    }
+
+    float dialRotation() const { return dialogNode("Switch")->getRotation(); }
     // What the slot "Text_<n>" shows; "" while it is hidden.
     std::string slot(int n) const
     {
-        auto* text = dynamic_cast<engine::ui::Text*>(dialog("Text_" + std::to_string(n)));
+        auto* text = dynamic_cast<engine::ui::Text*>(dialogNode("Text_" + std::to_string(n)));
         return text != nullptr && text->isVisible() ? text->getString() : "";
     }
     bool slotsEmpty() const { return slot(1).empty() && slot(2).empty() && slot(3).empty() && slot(4).empty(); }
-    float tipsScale() const { return dialog("Tips")->getScale(); }
-    static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
     void advanceTo(double seconds)
     {
         while (now() < seconds)
@@ -54,9 +55,16 @@ protected:
     }
 };
 
-TEST_F(Stage13DialogsTest, TheDialSnapsToTheNearestPositionAndEntersItsNumber)
+// The flip book, opened as the walkthrough opens it.
+class Stage13BookTest : public test::StageDialogTest<Stage13PlayTest> {
+protected:
+    Stage13BookTest() : StageDialogTest("LayerBook") {}
+
+    float tipsScale() const { return dialogNode("Tips")->getScale(); }
+};
+
+TEST_F(Stage13SafeTest, TheDialSnapsToTheNearestPositionAndEntersItsNumber)
 {
-    ASSERT_TRUE(play(toTheSafe())) << harness().getFailure();
     const struct {
         double rotation;
         int digit;
@@ -87,12 +95,12 @@ TEST_F(Stage13DialogsTest, TheDialSnapsToTheNearestPositionAndEntersItsNumber)
     EXPECT_GT(timesPlayed("turn_ clock.mp3"), 0);
 }
 
-TEST_F(Stage13DialogsTest, ATapOrADragBegunOffTheDialEntersNothing)
+TEST_F(Stage13SafeTest, ATapOrADragBegunOffTheDialEntersNothing)
 {
     // The drag starts at the red lamp and crosses the dial to its far side.
-    ASSERT_TRUE(play(toTheSafe() + "tapNode Switch\nwait 0.2\ndrag RedLight -420 40\nwait 0.2")) << harness().getFailure();
-    const engine::Node* dial = dialog("Switch");
-    const engine::Node* lamp = dialog("RedLight");
+    ASSERT_TRUE(play("tapNode Switch\nwait 0.2\ndrag RedLight -420 40\nwait 0.2")) << harness().getFailure();
+    const engine::Node* dial = dialogNode("Switch");
+    const engine::Node* lamp = dialogNode("RedLight");
     ASSERT_LT(lamp->getPositionX() - 420, dial->getPositionX());
     EXPECT_TRUE(slotsEmpty());
     EXPECT_FLOAT_EQ(dialRotation(), 0);
@@ -102,13 +110,13 @@ TEST_F(Stage13DialogsTest, ATapOrADragBegunOffTheDialEntersNothing)
     EXPECT_EQ(slot(1), "3");
 }
 
-TEST_F(Stage13DialogsTest, TheRightCodeOpensTheSafeTwoSecondsLaterWithTheCloseButtonDead)
+TEST_F(Stage13SafeTest, TheRightCodeOpensTheSafeTwoSecondsLaterWithTheCloseButtonDead)
 {
-    ASSERT_TRUE(play(toTheSafe() + enter(8) + enter(8) + enter(4) + enter(7))) << harness().getFailure();
+    ASSERT_TRUE(play(enter(8) + enter(8) + enter(4) + enter(7))) << harness().getFailure();
     const double entered = now();
     EXPECT_EQ(slot(1) + slot(2) + slot(3) + slot(4), "8847");
-    EXPECT_TRUE(dialog("GreenLight")->isVisible());
-    EXPECT_FALSE(dialog("RedLight")->isVisible());
+    EXPECT_TRUE(dialogNode("GreenLight")->isVisible());
+    EXPECT_FALSE(dialogNode("RedLight")->isVisible());
     EXPECT_EQ(timesPlayed("password_right.mp3"), 1);
     const int closes = timesPlayed("ui_close.mp3");
     ASSERT_TRUE(play("tapWidget SafetyBoxCloseBT\n" + enter(1))) << harness().getFailure();
@@ -129,11 +137,11 @@ TEST_F(Stage13DialogsTest, TheRightCodeOpensTheSafeTwoSecondsLaterWithTheCloseBu
     EXPECT_TRUE(object("Key")->touchable);
 }
 
-TEST_F(Stage13DialogsTest, AWrongCodeBlinksTheRedLampSixTimesInTwoSecondsAndClears)
+TEST_F(Stage13SafeTest, AWrongCodeBlinksTheRedLampSixTimesInTwoSecondsAndClears)
 {
-    ASSERT_TRUE(play(toTheSafe() + enter(1) + enter(2) + enter(3) + enter(4))) << harness().getFailure();
+    ASSERT_TRUE(play(enter(1) + enter(2) + enter(3) + enter(4))) << harness().getFailure();
     EXPECT_EQ(timesPlayed("password_error.mp3"), 1);
-    const engine::Node* lamp = dialog("RedLight");
+    const engine::Node* lamp = dialogNode("RedLight");
     int blinks = 0;
     bool wasLit = lamp->isVisible();
     // The digits stand, and nothing is entered, while the lamp blinks.
@@ -170,9 +178,8 @@ TEST_F(Stage13DialogsTest, AWrongCodeBlinksTheRedLampSixTimesInTwoSecondsAndClea
     EXPECT_TRUE(slotsEmpty());
 }
 
-TEST_F(Stage13DialogsTest, ABookClosedBeforeItsLastPageOpensAtTheFirstAgain)
+TEST_F(Stage13BookTest, ABookClosedBeforeItsLastPageOpensAtTheFirstAgain)
 {
-    ASSERT_TRUE(play(upTo("until layer LayerBook"))) << harness().getFailure();
     EXPECT_EQ(timesPlayed("ui_open.mp3"), 1);
     // A touch while the page turns is taken and ignored.
     ASSERT_TRUE(play("tapNode FlipPanel\ntapNode FlipPanel\nwait 0.8")) << harness().getFailure();
@@ -184,21 +191,21 @@ TEST_F(Stage13DialogsTest, ABookClosedBeforeItsLastPageOpensAtTheFirstAgain)
     // the same page.
     ASSERT_TRUE(play("tap Book\nuntil layer LayerBook timeout 5")) << harness().getFailure();
     for (int turn = 1; turn <= 3; ++turn) {
-        EXPECT_FALSE(dialog("Tips")->isVisible()) << turn;
+        EXPECT_FALSE(dialogNode("Tips")->isVisible()) << turn;
         ASSERT_TRUE(play("tapNode FlipPanel\nwait 0.8")) << turn << ": " << harness().getFailure();
     }
-    EXPECT_TRUE(dialog("Tips")->isVisible());
+    EXPECT_TRUE(dialogNode("Tips")->isVisible());
     EXPECT_FALSE(stepDone("FLIP_BOOK"));
 }
 
-TEST_F(Stage13DialogsTest, OnTheLastPageOnlyTheTipsCountAndTheyStayOpen)
+TEST_F(Stage13BookTest, OnTheLastPageOnlyTheTipsCountAndTheyStayOpen)
 {
     const std::string reopen = "tapWidget BookCloseBT\nwait 0.2\ntap Book\nuntil layer LayerBook timeout 5\n";
-    ASSERT_TRUE(play(upTo("until layer LayerBook") + "tapNode FlipPanel\nwait 0.8\ntapNode FlipPanel\nwait 0.8\n"
+    ASSERT_TRUE(play("tapNode FlipPanel\nwait 0.8\ntapNode FlipPanel\nwait 0.8\n"
                                                       "tapNode FlipPanel\nwait 0.8\n" + reopen))
         << harness().getFailure();
     // It opens on the last page, the small tips on it.
-    EXPECT_TRUE(dialog("Tips")->isVisible());
+    EXPECT_TRUE(dialogNode("Tips")->isVisible());
     EXPECT_FLOAT_EQ(tipsScale(), 1);
     const int pages = timesPlayed(kPageSound);
 
@@ -222,7 +229,7 @@ TEST_F(Stage13DialogsTest, OnTheLastPageOnlyTheTipsCountAndTheyStayOpen)
 
     // Read, the book opens with the tips open and turns no more.
     ASSERT_TRUE(play(reopen + "wait 0.5\ntapNode FlipPanel\ntapNode Tips\nwait 0.8")) << harness().getFailure();
-    EXPECT_TRUE(dialog("Tips")->isVisible());
+    EXPECT_TRUE(dialogNode("Tips")->isVisible());
     EXPECT_GT(tipsScale(), 1.5f);
     EXPECT_EQ(timesPlayed(kPageSound), sounds);
 }

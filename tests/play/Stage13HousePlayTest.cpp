@@ -18,7 +18,7 @@ const char* const kDownToTheFloor = "tap Rice\nuntil event JumpShelfEndCallBack 
 
 TEST_F(Stage13PlayTest, ThePassingHeroScaresTheBoyAndHisDogEndsTheStageOnce)
 {
-    ASSERT_TRUE(play(upTo("until event ManInBedCallBack"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event ManInBedCallBack"))) << harness().getFailure();
     // The man hung his clothes in the wardrobe on his way to bed: the door to
     // it is still shut, so the hero keeps his own.
     EXPECT_EQ(timesFired("WardrobewOpenEndCallBack"), 1);
@@ -43,12 +43,12 @@ TEST_F(Stage13PlayTest, ComingDownTheCabinetBeforeTheBoyIsGoneScaresHim)
         std::string script;  // up to the end of the climb down
         bool scared;
     } cases[] = {
-        {"no candy yet", upTo("until event ClimbCabinetEndCallBack") +
+        {"no candy yet", walkthroughTo("until event ClimbCabinetEndCallBack") +
                              "tap Space20\nuntil event DownCabinetEndCallBack timeout 10\n",
          false},
-        {"one candy", upTo("until event PickCandyRightEndCallBack") + kDownToTheFloor, true},
-        {"two candies", upTo("until event PickCandyLeftEndCallBack") + kDownToTheFloor, true},
-        {"three candies", upTo("until step USE_CANDY") + kDownToTheFloor, false},
+        {"one candy", walkthroughTo("until event PickCandyRightEndCallBack") + kDownToTheFloor, true},
+        {"two candies", walkthroughTo("until event PickCandyLeftEndCallBack") + kDownToTheFloor, true},
+        {"three candies", walkthroughTo("until step USE_CANDY") + kDownToTheFloor, false},
     };
     for (const auto& c : cases) {
         enterStage();
@@ -84,8 +84,8 @@ TEST_F(Stage13PlayTest, TheFirstTwoCandiesAreOnlyPutAwayAndTheThirdIsGone)
     };
     for (const auto& t : throws) {
         enterStage();
-        ASSERT_TRUE(play(upTo(t.upTo))) << t.upTo << ": " << harness().getFailure();
-        EXPECT_EQ(heroHas("Candy"), t.candyLeft) << t.upTo;
+        ASSERT_TRUE(play(walkthroughTo(t.upTo))) << t.upTo << ": " << harness().getFailure();
+        EXPECT_EQ(hasProp("Candy"), t.candyLeft) << t.upTo;
         for (const auto& item : stage->probe().inventory)
             EXPECT_FALSE(item.selected) << t.upTo << ", " << item.id;
         EXPECT_EQ(object("GreekBoyReading")->touchable, t.readingBoyTouchable) << t.upTo;
@@ -100,27 +100,27 @@ TEST_F(Stage13PlayTest, TheFirstTwoCandiesAreOnlyPutAwayAndTheThirdIsGone)
 
 TEST_F(Stage13PlayTest, PlainRiceIsEatenAndTheSackGivesMoreWhileGluedRiceShutsTheParrot)
 {
-    ASSERT_TRUE(play(upTo("until step PICK_RICE") + "tap Rice")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step PICK_RICE") + "tap Rice")) << harness().getFailure();
     EXPECT_EQ(nextWords(), TextMgr::VALUE("TID_S_03_03_RICE_MSG"));
     ASSERT_TRUE(play("select Rice\ntap Parrot\nuntil event ParrotEatEndCallBack timeout 10")) << harness().getFailure();
     EXPECT_FALSE(stepDone("FEED_PARROT"));
-    EXPECT_FALSE(heroHas("Rice"));
+    EXPECT_FALSE(hasProp("Rice"));
     EXPECT_TRUE(object("Parrot")->touchable);
     EXPECT_TRUE(stage->getActor()->isVisible());
     EXPECT_TRUE(stage->isTouchEnable());
     ASSERT_TRUE(play("tap Rice\nwait 2")) << harness().getFailure();
-    EXPECT_TRUE(heroHas("Rice"));
+    EXPECT_TRUE(hasProp("Rice"));
 
     // Glued, it marks the step as soon as the hero is at the parrot, before
     // he feeds it.
     ASSERT_TRUE(play("tap Glue\nuntil step PICK_GLUE timeout 10\nwait 1\nselect Glue\nselect Rice\n"
                      "select Glue_Rice\ntap Parrot\nuntil step FEED_PARROT timeout 10"))
         << harness().getFailure();
-    EXPECT_TRUE(heroHas("Glue_Rice"));
+    EXPECT_TRUE(hasProp("Glue_Rice"));
     EXPECT_TRUE(stage->getActor()->isVisible());
     EXPECT_FALSE(object("Parrot")->touchable);
     ASSERT_TRUE(play("until event ParrotEatEndCallBack timeout 10")) << harness().getFailure();
-    EXPECT_FALSE(heroHas("Glue_Rice"));
+    EXPECT_FALSE(hasProp("Glue_Rice"));
     EXPECT_EQ(timesFired("ParrotEatEndCallBack"), 2);
 }
 
@@ -128,7 +128,7 @@ TEST_F(Stage13PlayTest, TheParrotNotFedWakesTheManAndTheHeroLosesInHisOwnClothes
 {
     const std::vector<std::string> feeding = {"select Glue", "select Rice", "tap Parrot", "until step FEED_PARROT",
                                               "until event ParrotEatEndCallBack"};
-    ASSERT_TRUE(play(upTo("until event OpenDoor2EndCallBack", feeding) + "tap WardrobeDoor\n"
+    ASSERT_TRUE(play(walkthroughTo("until event OpenDoor2EndCallBack", feeding) + "tap WardrobeDoor\n"
                                                                         "until event ManWakeUpStartCallBack timeout 15"))
         << harness().getFailure();
     EXPECT_FALSE(stage->isTouchEnable());

@@ -1,29 +1,21 @@
 #pragma once
 
-// Shared by the stage 13 play tests: stage 13 built by the stage factory
-// from the game's packed data and entered in a play environment, played
-// through the harness with pieces of its walkthrough.
+// Shared by the stage 13 play tests: stage 13 entered in a play environment
+// (GameStagePlayFixture.h), played through the harness with pieces of its
+// walkthrough, and its dialogs opened on the way (StageDialogFixture.h).
 
 #include "GameStagePlayFixture.h"
+#include "StageDialogFixture.h"
+
+#include "stages/chapter3/Stage13.h"
 
 #include <string>
-#include <vector>
 
 namespace test {
 
-class Stage13PlayTest : public GameStagePlayTest {
-public:
-    // The walkthrough's lines up to and including the first that begins
-    // with `last`, without those beginning with any of `dropped`.
-    static std::string upTo(const std::string& last, const std::vector<std::string>& dropped = {})
-    {
-        return walkthroughUpTo("stage_03_03", last, dropped);
-    }
-
+class Stage13PlayTest : public GameStagePlayTest<Stage13> {
 protected:
-    Stage13PlayTest() : GameStagePlayTest(13, "Stage13PlayTest") {}
-
-    bool heroHas(const std::string& prop) const { return stage->probe().hasItem(prop); }
+    Stage13PlayTest() : GameStagePlayTest(13) {}
 
     // A chaser on its way: on show and moved by an action of its own.
     bool isRunning(const std::string& chaser) const

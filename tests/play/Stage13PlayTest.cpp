@@ -18,7 +18,7 @@ using test::Stage13PlayTest;
 // walks to the front door (state 2), takes its handle (3) and opens it (5).
 std::string afterTheDuck()
 {
-    return Stage13PlayTest::upTo("until event ThrowDuckEndCallBack");
+    return test::walkthroughUpTo("stage_03_03", "until event ThrowDuckEndCallBack");
 }
 
 // Down the stairs from upstairs, then along the floor past the dog toward
@@ -44,10 +44,10 @@ TEST_F(Stage13PlayTest, EveryChaseInTheShopEndsInOneFailure)
          afterTheDuck() + "until event OpenDoorEndCallBack timeout 10\ntap DoorUp\nuntil locked timeout 10\n", false,
          "WomanNodNode", true},
         {"down while they walk back",
-         upTo("until step FISH_MEAT") + "tap Space11\nuntil event ButcherAbuseEndCallBack timeout 15\n"
+         walkthroughTo("until step FISH_MEAT") + "tap Space11\nuntil event ButcherAbuseEndCallBack timeout 15\n"
                                         "tap DoorUp\nuntil locked timeout 5\n",
          false, "WomanWalkNode", true},
-        {"near the counter once the dog has its meat", upTo("until event ThrowMeatEndCallBack") +
+        {"near the counter once the dog has its meat", walkthroughTo("until event ThrowMeatEndCallBack") +
                                                            "tap Space10\nuntil locked timeout 10\n",
          false, "ButcherBreatheNode1", true},
     };
@@ -113,7 +113,7 @@ TEST_F(Stage13PlayTest, NobodyWatchesUpstairsNorTheHeroInTheCostume)
 
     // Downstairs in the costume, left of the butcher's marker.
     enterStage();
-    ASSERT_TRUE(play(upTo("tap ToEnd", {"tap ToEnd"}) + "wait 2")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("tap ToEnd", {"tap ToEnd"}) + "wait 2")) << harness().getFailure();
     EXPECT_EQ(stage->probe().heroSpace, 10);
     EXPECT_LT(stage->probe().heroPosition.x, node("LFightPoint2")->getPositionX());
     EXPECT_FALSE(stage->isLock());
@@ -129,7 +129,7 @@ TEST_F(Stage13PlayTest, TheMeatFishedBeforeOrDuringTheScoldingSendsThePeopleBack
         int backAtTheStove;
     } cases[] = {
         {"fished before it: back when it ends",
-         upTo("until step FISH_MEAT") + "until event ButcherAbuseEndCallBack timeout 15\n"
+         walkthroughTo("until step FISH_MEAT") + "until event ButcherAbuseEndCallBack timeout 15\n"
                                         "until event BackToCookCallBack timeout 5\n",
          1, 1},
         {"fished during it: back at once",
@@ -153,10 +153,10 @@ TEST_F(Stage13PlayTest, TheMeatFishedBeforeOrDuringTheScoldingSendsThePeopleBack
 
 TEST_F(Stage13PlayTest, TheRodBeforeTheDuckOnlyLooksAndStays)
 {
-    ASSERT_TRUE(play(upTo("until step ROD_DUCK") + "wait 1\nselect Rod\ntap Meat")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step ROD_DUCK") + "wait 1\nselect Rod\ntap Meat")) << harness().getFailure();
     EXPECT_EQ(nextWords(), TextMgr::VALUE("TID_S_03_03_MEAT1_INTRO"));
     EXPECT_TRUE(stage->isTouchEnable());
-    EXPECT_TRUE(heroHas("Rod"));
+    EXPECT_TRUE(hasProp("Rod"));
     EXPECT_TRUE(object("Meat")->touchable);
     EXPECT_TRUE(node("Meat")->isVisible());
     EXPECT_EQ(nodesNamed("layer_zarbo_rod"), 0);
@@ -170,7 +170,7 @@ TEST_F(Stage13PlayTest, TheRodBeforeTheDuckOnlyLooksAndStays)
 
 TEST_F(Stage13PlayTest, TheRodAndTheDuckMarkTheirStepOnTheSecondPickUpInEitherOrder)
 {
-    const std::string upstairs = upTo("until event CurtainOpenEndCallBack");
+    const std::string upstairs = walkthroughTo("until event CurtainOpenEndCallBack");
     for (const auto& order : {std::make_pair("Rod", "Duck"), std::make_pair("Duck", "Rod")}) {
         enterStage();
         ASSERT_TRUE(play(upstairs + "tap " + order.first + "\nwait 2")) << order.first << ": " << harness().getFailure();

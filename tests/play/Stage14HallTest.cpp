@@ -16,23 +16,15 @@
 
 namespace {
 
-using test::nodesNamed;
 using test::Stage14PlayTest;
-using test::timesPlayed;
 
 const char* const kLanding = "until event ZarboFallFrom2OverCallBack";
 const char* const kOnTheGallery = "tap SoapProp";
 
-// A death of the hero: a fresh save shows the first death's achievement
-// before the failure layer.
-const char* const kToTheFailureLayer = "until layer LayerShowAchievement timeout 10\n"
-                                       "tapWidget CloseBT\n"
-                                       "until layer LayerGameFail timeout 5\n";
-
 TEST_F(Stage14PlayTest, TheCarrierCatchesTheHeroOnTheFloorOnlyOnHisWayBackAndFailsTheStageOnce)
 {
     // On his way in he walks past the hero, and off the floor he is away.
-    ASSERT_TRUE(play(upTo(kLanding) + "until event ECarryInOverCallBack timeout 20\nwait 3")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo(kLanding) + "until event ECarryInOverCallBack timeout 20\nwait 3")) << harness().getFailure();
     EXPECT_FALSE(stage->isLock());
     EXPECT_EQ(heroSpace(), 30);
 
@@ -42,7 +34,7 @@ TEST_F(Stage14PlayTest, TheCarrierCatchesTheHeroOnTheFloorOnlyOnHisWayBackAndFai
     EXPECT_EQ(stage->getActor()->getScaleX(), -1);
     EXPECT_EQ(failLayers(), 0);
     // He runs at the hero, and the fight's frame event ends the stage.
-    ASSERT_TRUE(play(kToTheFailureLayer)) << harness().getFailure();
+    ASSERT_TRUE(play(TO_THE_FAILURE_LAYER)) << harness().getFailure();
     EXPECT_EQ(nodesNamed("ECarry"), 0);
     EXPECT_EQ(failLayers(), 1);
     // The layer goes on to reload the stage; no second one comes meanwhile.
@@ -67,7 +59,7 @@ TEST_F(Stage14PlayTest, NoCatchOffTheFloorWithoutTheCarriersNodesOrOnceHeIsLocke
     for (const Case& c : cases) {
         enterStage();
         const bool lockedOut = std::string(c.through) == "until scene 8";
-        ASSERT_TRUE(play(upTo(c.through) + (lockedOut ? "tap DoorIn8To3\nuntil scene 3 timeout 5\n" : "") + "wait 1"))
+        ASSERT_TRUE(play(walkthroughTo(c.through) + (lockedOut ? "tap DoorIn8To3\nuntil scene 3 timeout 5\n" : "") + "wait 1"))
             << c.what << ": " << harness().getFailure();
         if (lockedOut) {
             EXPECT_EQ(nodesNamed("ECarryNode"), 0) << c.what;
@@ -89,15 +81,15 @@ TEST_F(Stage14PlayTest, NoCatchOffTheFloorWithoutTheCarriersNodesOrOnceHeIsLocke
 
 TEST_F(Stage14PlayTest, TheSoapTripsTheCarrierOnHisWayInAndIsKickedAsideOnHisWayBack)
 {
-    ASSERT_TRUE(play(upTo("until step USE_SOAP"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step USE_SOAP"))) << harness().getFailure();
     EXPECT_FALSE(node("Soap")->isVisible());
     ASSERT_TRUE(play("until event CarryFallOverCallBack timeout 5")) << harness().getFailure();
     EXPECT_TRUE(object("CardToRoom1")->touchable);
-    EXPECT_TRUE(onShow("CardToRoom1"));
+    EXPECT_TRUE(objectShown("CardToRoom1"));
     // The soap still lies there as far as he knows: he kicks it away.
     ASSERT_TRUE(play("tap S3Stairs\nuntil event SoapBeKickOverCallBack timeout 30")) << harness().getFailure();
     EXPECT_TRUE(object("SoapAfterKick")->touchable);
-    EXPECT_TRUE(onShow("SoapAfterKick"));
+    EXPECT_TRUE(objectShown("SoapAfterKick"));
     EXPECT_EQ(heroSpace(), 31);
 }
 
@@ -124,7 +116,7 @@ protected:
     }
 
     // The hero on the gallery, before the machine.
-    void atTheMachine() { ASSERT_TRUE(play(upTo(kOnTheGallery))) << harness().getFailure(); }
+    void atTheMachine() { ASSERT_TRUE(play(walkthroughTo(kOnTheGallery))) << harness().getFailure(); }
 
     bool press(const std::string& buttons)
     {
@@ -137,7 +129,7 @@ protected:
     std::string made() const
     {
         for (const char* product : {"GlassesProp", "ChargerProp", "BeltProp"})
-            if (object(product)->touchable && onShow(product))
+            if (object(product)->touchable && objectShown(product))
                 return product;
         return "";
     }
@@ -187,7 +179,7 @@ TEST_F(Stage14BeltTest, ASecondDropBeforeTheBeltStopsIsWhatItsEndJudges)
 
 TEST_F(Stage14BeltTest, TheChargerIsHeldOnceAndItsControllerRetiresTheMachine)
 {
-    ASSERT_TRUE(play(upTo("until step PACKAGE_CHARGER"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step PACKAGE_CHARGER"))) << harness().getFailure();
     // Made and taken again: the place empties, the inventory keeps one.
     ASSERT_TRUE(press("1133")) << harness().getFailure();
     ASSERT_TRUE(play("tap SwichIn3\nuntil event TransportMoveOverCallBack timeout 5\ntap ChargerProp\nwait 2"))
@@ -195,15 +187,26 @@ TEST_F(Stage14BeltTest, TheChargerIsHeldOnceAndItsControllerRetiresTheMachine)
     const auto& props = stage->getModel().getProps();
     EXPECT_EQ(std::count_if(props.begin(), props.end(), [](Prop* prop) { return prop->def.ID == "Charger"; }), 1);
     EXPECT_FALSE(object("ChargerProp")->touchable);
-    EXPECT_FALSE(onShow("ChargerProp"));
+    EXPECT_FALSE(objectShown("ChargerProp"));
 
     ASSERT_TRUE(play("select ControllerNoPower\nselect Charger\nuntil step PACKAGE_CHARGER_CONTROL timeout 5"))
         << harness().getFailure();
     EXPECT_FALSE(object("SwichIn3")->touchable);
-    EXPECT_TRUE(onShow("SwichIn3"));
+    EXPECT_TRUE(objectShown("SwichIn3"));
 }
 
-TEST_F(Stage14PlayTest, TheKeyboardOpensTheLowerDoorOnlyForItsCode)
+// The keyboard lock, opened at the landing before the fluorescer is found.
+class Stage14KeyboardTest : public test::StageDialogTest<Stage14PlayTest> {
+protected:
+    Stage14KeyboardTest()
+        : StageDialogTest("PasswordLockUI", [this](Stage14*) {
+              ASSERT_TRUE(play(walkthroughTo(kLanding) + "tap Keyboard")) << harness().getFailure();
+          })
+    {
+    }
+};
+
+TEST_F(Stage14KeyboardTest, TheKeyboardOpensTheLowerDoorOnlyForItsCode)
 {
     const struct Case {
         const char* keys;  // in turn: digits, X (delete), O (confirm), B (back)
@@ -220,15 +223,14 @@ TEST_F(Stage14PlayTest, TheKeyboardOpensTheLowerDoorOnlyForItsCode)
         {"36B", "36", false, "ui_close.mp3"},
     };
     for (const Case& c : cases) {
-        enterStage();
-        ASSERT_TRUE(play(upTo(kLanding) + "tap Keyboard\nuntil layer PasswordLockUI timeout 10"))
-            << c.keys << ": " << harness().getFailure();
+        SCOPED_TRACE(c.keys);
+        reenter();
         EXPECT_TRUE(stage->getScene(3)->isPaused()) << c.keys;
-        EXPECT_FALSE(UIHelper::getChild(stage, "Fingerprint")->isVisible()) << c.keys;
+        EXPECT_FALSE(dialogNode("Fingerprint")->isVisible()) << c.keys;
         const std::string keys = c.keys;
         for (size_t i = 0; i < keys.size(); ++i) {
             if (i + 1 == keys.size()) {
-                auto* text = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "KeyboardText"));
+                auto* text = dynamic_cast<engine::ui::Text*>(dialogNode("KeyboardText"));
                 ASSERT_NE(text, nullptr);
                 EXPECT_EQ(text->getString(), c.typed) << c.keys;
             }
@@ -253,10 +255,9 @@ TEST_F(Stage14PlayTest, TheKeyboardOpensTheLowerDoorOnlyForItsCode)
     // The right code stands for the steps on the way to it, in their order.
     const std::vector<std::string> expected = {"PICK_SOAP",       "USE_SOAP",       "PICK_ROOM_CARD", "USE_ROOM_CARD",
                                                "PICK_FLUORESCER", "USE_FLUORESCER", "CRACK_PW_LOCK"};
-    enterStage();
-    ASSERT_TRUE(play(upTo(kLanding) + "tap Keyboard\nuntil layer PasswordLockUI timeout 10\n"
-                                      "tapWidget Keyboard3\ntapWidget Keyboard6\ntapWidget Keyboard0\n"
-                                      "tapWidget Keyboard9\ntapWidget KeyboardOk\nwait 1"))
+    reenter();
+    ASSERT_TRUE(play("tapWidget Keyboard3\ntapWidget Keyboard6\ntapWidget Keyboard0\n"
+                     "tapWidget Keyboard9\ntapWidget KeyboardOk\nwait 1"))
         << harness().getFailure();
     std::vector<std::string> done = harness().getStepsDone();
     done.erase(done.begin(), std::find(done.begin(), done.end(), "PICK_SOAP"));
@@ -265,13 +266,13 @@ TEST_F(Stage14PlayTest, TheKeyboardOpensTheLowerDoorOnlyForItsCode)
 
 TEST_F(Stage14PlayTest, TheFingerprintsShowOnceTheFluorescerWasUsed)
 {
-    ASSERT_TRUE(play(upTo("until layer PasswordLockUI"))) << harness().getFailure();
-    EXPECT_TRUE(UIHelper::getChild(stage, "Fingerprint")->isVisible());
+    ASSERT_TRUE(play(walkthroughTo("until layer PasswordLockUI"))) << harness().getFailure();
+    EXPECT_TRUE(dialogNode("Fingerprint")->isVisible());
 }
 
 TEST_F(Stage14PlayTest, TheSecondVisitBelowOnlyChangesTheScene)
 {
-    ASSERT_TRUE(play(upTo("until step USE_CONTROL") + "wait 1")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step USE_CONTROL") + "wait 1")) << harness().getFailure();
     EXPECT_EQ(node("Door1In3Leaf")->getOpacity(), 0);
     ASSERT_TRUE(play("tap DoorDown2\nuntil scene 8 timeout 10\ntap DoorIn8To3\nuntil scene 3 timeout 5\nwait 1"))
         << harness().getFailure();

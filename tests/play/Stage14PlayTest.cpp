@@ -15,9 +15,7 @@
 
 namespace {
 
-using test::nodesNamed;
 using test::Stage14PlayTest;
-using test::timesPlayed;
 
 // The inventory item of `id` tapped in the bar: it toggles its selection.
 void touchItem(Stage* stage, const std::string& id)
@@ -35,10 +33,10 @@ TEST_F(Stage14PlayTest, TheScarfDressesTheHeroWhileSelectedAndTheClothMakesTheDi
     EXPECT_FALSE(object("Scarf")->touchable);
     ASSERT_TRUE(play("until event PutScarfOverCalBack timeout 10")) << harness().getFailure();
     EXPECT_TRUE(object("Scarf")->touchable);
-    EXPECT_TRUE(onShow("Scarf"));
+    EXPECT_TRUE(objectShown("Scarf"));
 
     ASSERT_TRUE(play("tap Cloth")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("CLOTH_INTRO"));
+    EXPECT_EQ(nextWords(600), stageText("CLOTH_INTRO"));
     ASSERT_TRUE(play("tap Scarf\nuntil step PICK_SCARF timeout 5\nwait 1\nselect Scarf")) << harness().getFailure();
     EXPECT_EQ(hero->getSkinName(), "Scarf");
     touchItem(stage, "Scarf");
@@ -53,7 +51,7 @@ TEST_F(Stage14PlayTest, TheScarfDressesTheHeroWhileSelectedAndTheClothMakesTheDi
     EXPECT_EQ(hero->getSkinName(), "Greek1");
     EXPECT_FALSE(stage->probe().hasItem("Scarf"));
     EXPECT_TRUE(stage->isTouchEnable());
-    EXPECT_EQ(bubble(), text("ZARBOMAKEUP_MSG"));
+    EXPECT_EQ(bubble(), stageText("ZARBOMAKEUP_MSG"));
 }
 
 TEST_F(Stage14PlayTest, TheScanningDoorIgnoresTheHeroWhileItScansAndLetsInOnlyTheDisguise)
@@ -80,11 +78,11 @@ TEST_F(Stage14PlayTest, TheScanningDoorIgnoresTheHeroWhileItScansAndLetsInOnlyTh
     // Disguised: in through the door, up the stairs, and the window speaks
     // once.
     enterStage();
-    ASSERT_TRUE(play(upTo("tap DoorTestingIn1") + "until event ScanOverCallBack timeout 5\nwait 1.9"))
+    ASSERT_TRUE(play(walkthroughTo("tap DoorTestingIn1") + "until event ScanOverCallBack timeout 5\nwait 1.9"))
         << harness().getFailure();
     EXPECT_EQ(heroSpace(), 10);
     EXPECT_FALSE(stage->isTouchEnable());
-    EXPECT_EQ(nextWords(), text("WINDOW_INTRO"));
+    EXPECT_EQ(nextWords(600), stageText("WINDOW_INTRO"));
     EXPECT_EQ(heroSpace(), 11);
     EXPECT_EQ(stage->getActor()->getLocalZOrder(), UIHelper::TOP_Z_ORDER);
     EXPECT_TRUE(stage->isTouchEnable());
@@ -92,8 +90,8 @@ TEST_F(Stage14PlayTest, TheScanningDoorIgnoresTheHeroWhileItScansAndLetsInOnlyTh
 
     // With the cart the door only says so.
     enterStage();
-    ASSERT_TRUE(play(upTo("until step PUSH_CART") + "tap DoorTestingIn1")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("BARROW_INTRO"));
+    ASSERT_TRUE(play(walkthroughTo("until step PUSH_CART") + "tap DoorTestingIn1")) << harness().getFailure();
+    EXPECT_EQ(nextWords(600), stageText("BARROW_INTRO"));
     const int scans = timesFired("ScanStartCallBack");
     ASSERT_TRUE(play("wait 3")) << harness().getFailure();
     EXPECT_EQ(timesFired("ScanStartCallBack"), scans);
@@ -102,7 +100,7 @@ TEST_F(Stage14PlayTest, TheScanningDoorIgnoresTheHeroWhileItScansAndLetsInOnlyTh
 TEST_F(Stage14PlayTest, TheBridgeGuardLetsOnlyTheCartThrough)
 {
     ASSERT_TRUE(play("until event ScanOverCallBack timeout 10\ntap TP10To12")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("BRIDGE_INTRO"));
+    EXPECT_EQ(nextWords(600), stageText("BRIDGE_INTRO"));
     ASSERT_TRUE(play("until event BridgeDownOverCallBack timeout 5")) << harness().getFailure();
     // The guard's angry look gives touch back, not the bridge.
     EXPECT_FALSE(stage->isTouchEnable());
@@ -114,7 +112,7 @@ TEST_F(Stage14PlayTest, TheBridgeGuardLetsOnlyTheCartThrough)
     EXPECT_EQ(nodesNamed("anim_03_04_look_angry"), 0);
 
     enterStage();
-    ASSERT_TRUE(play(upTo("until step SECURITY_CHECK") + "wait 1")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step SECURITY_CHECK") + "wait 1")) << harness().getFailure();
     EXPECT_TRUE(stage->isTouchEnable());
     EXPECT_EQ(timesFired("LookNodOverCallBack"), 1);
     EXPECT_EQ(object("TP10To12"), nullptr);
@@ -138,9 +136,9 @@ protected:
     void check(const StopCase& c)
     {
         enterStage();
-        ASSERT_TRUE(play(upTo(c.through) + c.then + "tap " + c.object)) << c.object << ": " << harness().getFailure();
+        ASSERT_TRUE(play(walkthroughTo(c.through) + c.then + "tap " + c.object)) << c.object << ": " << harness().getFailure();
         if (*c.words != '\0') {
-            EXPECT_EQ(nextWords(), text(c.words)) << c.object;
+            EXPECT_EQ(nextWords(600), stageText(c.words)) << c.object;
         }
         ASSERT_TRUE(play("wait 5")) << c.object << ": " << harness().getFailure();
         const StageProbe probe = stage->probe();
@@ -182,7 +180,7 @@ TEST_F(Stage14StopTest, StairsTakeTheHeroOnOnlyFromTheirFoot)
 
 TEST_F(Stage14PlayTest, TheKeysAreHeldOneAtATime)
 {
-    ASSERT_TRUE(play(upTo("until step USE_CONTROL_UPSTAIRS"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step USE_CONTROL_UPSTAIRS"))) << harness().getFailure();
     const char* const keys[] = {"KeyWrong1", "KeyWrong2", "KeyRight"};
     // Each key taken puts the one held before back on the board.
     for (const char* taken : {"KeyWrong1", "KeyRight", "KeyWrong2"}) {
@@ -191,33 +189,33 @@ TEST_F(Stage14PlayTest, TheKeysAreHeldOneAtATime)
             const bool held = std::string(key) == taken;
             EXPECT_EQ(stage->probe().hasItem(key), held) << taken << ", " << key;
             EXPECT_EQ(object(key)->touchable, !held) << taken << ", " << key;
-            EXPECT_EQ(onShow(key), !held) << taken << ", " << key;
+            EXPECT_EQ(objectShown(key), !held) << taken << ", " << key;
         }
     }
     EXPECT_TRUE(stepDone("PICK_KEY"));
 
     // A wrong key does not fit: the door only says it is locked.
     ASSERT_TRUE(play("select KeyWrong2\ntap DoorOutIn3")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("DOOROUT_INTRO"));
+    EXPECT_EQ(nextWords(600), stageText("DOOROUT_INTRO"));
     ASSERT_TRUE(play("wait 2\ntap KeyRight\nuntil step PICK_KEY timeout 5\nwait 1\nselect KeyRight\n"
                      "tap DoorOutIn3\nuntil step OPEN_WITH_KEY timeout 5"))
         << harness().getFailure();
     for (const char* key : {"KeyWrong1", "KeyWrong2"}) {
         EXPECT_FALSE(object(key)->touchable) << key;
-        EXPECT_FALSE(onShow(key)) << key;
+        EXPECT_FALSE(objectShown(key)) << key;
     }
 }
 
 TEST_F(Stage14PlayTest, TheAlienFallsOnlyAfterTheSwitchAndTheRopeWaitsForTheShield)
 {
     // Its shots go on, harmless, until the switch is pressed.
-    ASSERT_TRUE(play(upTo("until event ZarboBeScaredOverCallBack") + "wait 5")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event ZarboBeScaredOverCallBack") + "wait 5")) << harness().getFailure();
     EXPECT_GE(timesFired("ShootActionOverCallBack"), 1);
     EXPECT_EQ(timesFired("KillActionOverCallBack"), 0);
 
     ASSERT_TRUE(play("tap LadderButton\nuntil event KillActionOverCallBack timeout 5\ntap TP64To65"))
         << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("ROPE_INTRO"));
+    EXPECT_EQ(nextWords(600), stageText("ROPE_INTRO"));
     ASSERT_TRUE(play("wait 3")) << harness().getFailure();
     EXPECT_FALSE(stepDone("GRAB_ROPE"));
     EXPECT_EQ(heroSpace(), 64);
@@ -240,14 +238,14 @@ TEST_F(Stage14PlayTest, TheAlienFallsOnlyAfterTheSwitchAndTheRopeWaitsForTheShie
 
 TEST_F(Stage14PlayTest, TheKingTalksLineByLineWhileTheHeroStandsAndTheGemstoneEndsTheStage)
 {
-    ASSERT_TRUE(play(upTo("until step CLICK_KING"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step CLICK_KING"))) << harness().getFailure();
     const engine::Vec2 standing = stage->probe().heroPosition;
-    EXPECT_EQ(bubble(), text("ENDING1_MSG"));
+    EXPECT_EQ(bubble(), stageText("ENDING1_MSG"));
     EXPECT_FALSE(object("King")->touchable);
     EXPECT_FALSE(object("Gemstone")->touchable);
     for (int line = 2; line <= 7; ++line) {
         ASSERT_TRUE(play("tapNode DialogueSpace\nwait 0.5")) << line << ": " << harness().getFailure();
-        EXPECT_EQ(bubble(), text("ENDING" + std::to_string(line) + "_MSG")) << line;
+        EXPECT_EQ(bubble(), stageText("ENDING" + std::to_string(line) + "_MSG")) << line;
         EXPECT_EQ(stage->probe().heroPosition, standing) << line;
     }
     ASSERT_TRUE(play("tapNode DialogueSpace\nwait 0.5")) << harness().getFailure();
@@ -255,7 +253,7 @@ TEST_F(Stage14PlayTest, TheKingTalksLineByLineWhileTheHeroStandsAndTheGemstoneEn
     EXPECT_EQ(stage->probe().heroPosition, standing);
     EXPECT_FALSE(object("DialogueSpace")->touchable);
     EXPECT_TRUE(object("Gemstone")->touchable);
-    EXPECT_TRUE(onShow("Gemstone"));
+    EXPECT_TRUE(objectShown("Gemstone"));
     // The talk is over: a tap there says nothing more.
     ASSERT_TRUE(play("tapNode DialogueSpace\nwait 1")) << harness().getFailure();
     EXPECT_EQ(bubble(), "");

@@ -18,8 +18,8 @@ TEST_F(Stage15PlayTest, TheWallCracksAtTheFirstHitAndFallsAtTheSecondOnly)
 {
     for (int hits : {0, 1, 2, 3}) {
         SCOPED_TRACE(hits);
-        startStage(engine::Size(1136, 640));
-        enter();
+        enterStage();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         stage->wallHitCount = hits;
         fire("ZarboHeadHitCallBack");
         EXPECT_EQ(node("WallCrackNode")->getNumberOfRunningActions() > 0, hits == 1);
@@ -37,7 +37,7 @@ TEST_F(Stage15PlayTest, TheWallCracksAtTheFirstHitAndFallsAtTheSecondOnly)
 
 TEST_F(Stage15PlayTest, DrainedTheFirstRoomIsWalkedInTheBreathingPose)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     fire("ChgToWalkCallBack");
     EXPECT_TRUE(stage->isTouchEnable());
     EXPECT_EQ(stage->getActor()->actionName, "ZarboBreathing");
@@ -53,7 +53,7 @@ TEST_F(Stage15PlayTest, DrainedTheFirstRoomIsWalkedInTheBreathingPose)
 
 TEST_F(Stage15PlayTest, TheHookSlideRightOpensDoorFiveOnceAndEachSlideGivesTheTouchBack)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene2();
     Actor* hero = stage->getActor();
     for (int slide = 1; slide <= 2; ++slide) {
@@ -80,7 +80,7 @@ TEST_F(Stage15PlayTest, TheHookSlideRightOpensDoorFiveOnceAndEachSlideGivesTheTo
 
 TEST_F(Stage15PlayTest, TheSlidesSoundLoopsUntilItsStopEventAndTheIdIsKept)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const int before = stage->loopSoundId;
     fire("ZarboSlideDownSoundCallBack");  // nothing started: the old id stops nothing
     EXPECT_EQ(stage->loopSoundId, before);
@@ -95,7 +95,7 @@ TEST_F(Stage15PlayTest, TheSlidesSoundLoopsUntilItsStopEventAndTheIdIsKept)
 
 TEST_F(Stage15PlayTest, TheDropsCountOnlyOnceTheKettleStandsUnderThePipeAndTheThirdFillsIt)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     for (int drop = 0; drop < 2; ++drop)
         fire("WaterDropEndCallBack");
     EXPECT_EQ(stage->waterDropCount, 0);
@@ -123,7 +123,7 @@ TEST_F(Stage15PlayTest, TheDropsCountOnlyOnceTheKettleStandsUnderThePipeAndTheTh
 
 TEST_F(Stage15PlayTest, TheLampGrowsTheVineAtPostOneAndTheFlowerAtPostThreeOnceEach)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         int post;
         const char* grown;  // the end event the growth fires, or none
@@ -147,7 +147,7 @@ TEST_F(Stage15PlayTest, TheLampGrowsTheVineAtPostOneAndTheFlowerAtPostThreeOnceE
     EXPECT_TRUE(stage->isStepDone("BOTANY_TO_VINE"));
     EXPECT_TRUE(stage->isStepDone("BOTANY_TO_FLOWER"));
     EXPECT_FALSE(obj("Vine")->touchable);
-    EXPECT_TRUE(shown("Vine"));
+    EXPECT_TRUE(objectShown("Vine"));
     EXPECT_TRUE(obj("BigVine")->touchable);
     EXPECT_TRUE(obj("TP42To46")->obj.isTPEnable);
     EXPECT_TRUE(obj("Kettle")->touchable);
@@ -155,12 +155,12 @@ TEST_F(Stage15PlayTest, TheLampGrowsTheVineAtPostOneAndTheFlowerAtPostThreeOnceE
 
 TEST_F(Stage15PlayTest, TheSecondLockShowsTheHubAndItsEndReturnsToTheBotanyRoom)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene4();
     fire("HookWindowOpenEndCallBack");
     EXPECT_TRUE(obj("Hook")->touchable);
     EXPECT_FALSE(obj("HookCave")->touchable);
-    EXPECT_TRUE(shown("HookCave"));
+    EXPECT_TRUE(objectShown("HookCave"));
     EXPECT_FALSE(stage->isTouchEnable());
     EXPECT_TRUE(stage->getScene(2)->isVisible());
     EXPECT_FALSE(stage->getScene(4)->isVisible());
@@ -173,19 +173,19 @@ TEST_F(Stage15PlayTest, TheSecondLockShowsTheHubAndItsEndReturnsToTheBotanyRoom)
 
 TEST_F(Stage15PlayTest, FirstRoomAndHubEventsOpenTheirWays)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         const char* event;
         std::function<bool()> done;
     } cases[] = {
         {"Door1OpenEndCallBack", [this] { return obj("TP10To11")->obj.isTPEnable; }},
-        {"DeskBrokenEndCallBack", [this] { return obj("TableLeg")->touchable && shown("TableLeg"); }},
+        {"DeskBrokenEndCallBack", [this] { return obj("TableLeg")->touchable && objectShown("TableLeg"); }},
         {"Ladder1DownEndCallBack",
          [this] { return obj("TP13To14")->obj.isTPEnable && obj("Ladder1")->touchable && !node("Wall_4")->isVisible(); }},
         {"BoxDoorSlideEndCallBack", [this] { return obj("Crown")->touchable; }},
         {"RodWindowOpenEndCallBack", [this] { return obj("Sceptre")->obj.Intro.empty() && stage->handsOver("Sceptre"); }},
         {"Door2OpenEndCallBack",
-         [this] { return !obj("Door_2")->touchable && shown("Door_2") && obj("TP15To16")->obj.isTPEnable; }},
+         [this] { return !obj("Door_2")->touchable && objectShown("Door_2") && obj("TP15To16")->obj.isTPEnable; }},
         {"Door3OpenEndCallBack",
          [this] { return stage->isStepDone("SOLVE_DOOR3_ORGAN") && obj("Door_To_Scence3")->obj.Intro.empty(); }},
         {"Door6OpenEndCallBack",
@@ -206,7 +206,7 @@ TEST_F(Stage15PlayTest, FirstRoomAndHubEventsOpenTheirWays)
 
 TEST_F(Stage15PlayTest, AnEventSpeltAnotherWayDoesNothing)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->wallHitCount = 2;
     for (const char* event : {"zarboHeadHitCallBack", "Door1OpenEndCallback", "LaddybugUpEndCallback"})
         fire(event);

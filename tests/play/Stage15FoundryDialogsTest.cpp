@@ -10,8 +10,6 @@
 #include "stages/chapter3/S15TelescopeUI.h"
 #include "stages/chapter3/S15UniverseUI.h"
 
-#include "tools/playharness/NodeQuery.h"
-
 #include "foundation/Format.h"
 
 #include "engine/events/InputInjector.h"
@@ -21,6 +19,7 @@
 
 namespace {
 
+using test::OpenStage15;
 using test::Stage15PlayTest;
 
 class Stage15FoundryDialogsTest : public Stage15PlayTest {
@@ -38,9 +37,9 @@ protected:
     }
     void slide(const std::string& piece, float dy)
     {
-        press(piece);
+        fingerDown(piece);
         moveUp(dy);
-        lift();
+        fingerUp();
     }
     static float panelY(S15MouldUI* mould, int n) { return part(mould, format("Mould%dPanel", n))->getPositionY(); }
     std::vector<int> storedPositions() const
@@ -53,15 +52,6 @@ protected:
         auto* text = dynamic_cast<engine::ui::Text*>(part(pad, "NumberText"));
         return text != nullptr ? text->getString() : "(no display)";
     }
-    // Each press a while after the one before, so that every key sound is heard.
-    void pressKeys(const std::vector<std::string>& keys)
-    {
-        for (const std::string& key : keys) {
-            ASSERT_TRUE(harness().tapWidget(key)) << harness().getFailure();
-            ASSERT_TRUE(harness().wait(0.15));
-        }
-    }
-
     S15UniverseUI* sky(S15TelescopeUI* telescope) const
     {
         for (engine::Node* child : telescope->getChildren())
@@ -69,50 +59,91 @@ protected:
                 return view;
         return nullptr;
     }
+};
 
+// A dialog of the foundry or the plate room, opened as the stage opens it.
+using Stage15FoundryDialogTest = test::StageDialogTest<Stage15FoundryDialogsTest>;
+
+class Stage15MouldTest : public Stage15FoundryDialogTest {
+protected:
+    Stage15MouldTest() : StageDialogTest("LayerMould", &OpenStage15::showMouldUI) {}
+};
+
+class Stage15InstalledMouldTest : public Stage15FoundryDialogTest {
+protected:
+    Stage15InstalledMouldTest()
+        : StageDialogTest("LayerMould", [](OpenStage15* opened) {
+              opened->doneStep("INSTALL_MOULD");
+              opened->showMouldUI();
+          })
+    {
+    }
+};
+
+class Stage15StoneDeskTest : public Stage15FoundryDialogTest {
+protected:
+    Stage15StoneDeskTest() : StageDialogTest("LayerStoneDesk", &OpenStage15::showStoneDeskUI) {}
+};
+
+// The telescope and the number pad, in the plate room they act on.
+class Stage15TelescopeTest : public Stage15FoundryDialogTest {
+protected:
+    Stage15TelescopeTest()
+        : StageDialogTest("LayerTelescope", [](OpenStage15* opened) {
+              opened->chgScene(6);
+              opened->showTelescopeUI();
+          })
+    {
+    }
+};
+
+class Stage15PadTest : public Stage15FoundryDialogTest {
+protected:
+    Stage15PadTest()
+        : StageDialogTest("LayerCodePanel15", [](OpenStage15* opened) {
+              opened->chgScene(6);
+              opened->showCalculatorUI();
+          }, "Button_")
+    {
+    }
 };
 
 // The file draws every panel at the middle, at y 0; a position is 100 high.
 constexpr float kStep = 100;
 
-TEST_F(Stage15FoundryDialogsTest, BeforeTheMouldIsInThePanelsAreHiddenAndStillAndACloseStoresThemAsTheyAre)
+TEST_F(Stage15MouldTest, BeforeTheMouldIsInThePanelsAreHiddenAndStillAndACloseStoresThemAsTheyAre)
 {
-    enter();
-    stage->showMouldUI();
-    S15MouldUI* mould = shownDialog<S15MouldUI>();
+    S15MouldUI* mould = dialog<S15MouldUI>();
     ASSERT_NE(mould, nullptr);
     EXPECT_FALSE(part(mould, "MouldBigPanel")->isVisible());
     slide("Mould1_2", 60);
     ASSERT_TRUE(harness().wait(0.6));
     EXPECT_EQ(mould->getPanel(1).position, 1);
     EXPECT_EQ(panelY(mould, 1), 0);
-    EXPECT_EQ(plays("gears_ok.mp3"), 0);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 0);
     ASSERT_TRUE(harness().tapWidget("MouldCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15MouldUI>(), nullptr);
-    EXPECT_EQ(plays("ui_close.mp3"), 1);
+    EXPECT_EQ(dialog<S15MouldUI>(), nullptr);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
     EXPECT_EQ(storedPositions(), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(stage->mouldShape, 0);
 }
 
-TEST_F(Stage15FoundryDialogsTest, ADragBeyondAFifthOfAPositionMovesItsPanelOnceThenTheDialogRestsHalfASecond)
+TEST_F(Stage15InstalledMouldTest, ADragBeyondAFifthOfAPositionMovesItsPanelOnceThenTheDialogRestsHalfASecond)
 {
-    enter();
-    stage->doneStep("INSTALL_MOULD");
-    stage->showMouldUI();
-    S15MouldUI* mould = shownDialog<S15MouldUI>();
+    S15MouldUI* mould = dialog<S15MouldUI>();
     ASSERT_NE(mould, nullptr);
     EXPECT_TRUE(part(mould, "MouldBigPanel")->isVisible());
 
     // Exactly a fifth moves nothing; the first move beyond it moves the panel.
-    press("Mould1_2");
+    fingerDown("Mould1_2");
     moveUp(0.2f * kStep);
     EXPECT_EQ(mould->getPanel(1).position, 1);
     moveUp(1, 1);
     EXPECT_EQ(mould->getPanel(1).position, 0);
-    EXPECT_EQ(plays("gears_ok.mp3"), 1);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 1);
     // The same touch moves no more, however far it goes.
     moveUp(2 * kStep);
-    lift();
+    fingerUp();
     ASSERT_TRUE(harness().wait(0.6));
     EXPECT_EQ(mould->getPanel(1).position, 0);
     EXPECT_FLOAT_EQ(panelY(mould, 1), kStep);
@@ -120,7 +151,7 @@ TEST_F(Stage15FoundryDialogsTest, ADragBeyondAFifthOfAPositionMovesItsPanelOnceT
     // At its top the panel neither moves nor sounds, yet the pause follows.
     slide("Mould1_2", 40);
     EXPECT_EQ(mould->getPanel(1).position, 0);
-    EXPECT_EQ(plays("gears_ok.mp3"), 1);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 1);
     slide("Mould3_2", -40);
     EXPECT_EQ(mould->getPanel(3).position, 1) << "touches are ignored for half a second";
     ASSERT_TRUE(harness().wait(0.5));
@@ -146,7 +177,7 @@ TEST_F(Stage15FoundryDialogsTest, ADragBeyondAFifthOfAPositionMovesItsPanelOnceT
 
 TEST_F(Stage15FoundryDialogsTest, AReopenedMouldShowsTheStoredPositionsAndItsCloseNamesTheBladeTheyMake)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         int positions[3];
         int shape;
@@ -166,16 +197,14 @@ TEST_F(Stage15FoundryDialogsTest, AReopenedMouldShowsTheStoredPositionsAndItsClo
     }
 }
 
-TEST_F(Stage15FoundryDialogsTest, TheStoneDeskShowsThePiecesPlacedWhenItOpens)
+TEST_F(Stage15StoneDeskTest, TheStoneDeskShowsThePiecesPlacedWhenItOpens)
 {
-    enter();
-    stage->showStoneDeskUI();
-    S15StoneDeskUI* desk = shownDialog<S15StoneDeskUI>();
+    S15StoneDeskUI* desk = dialog<S15StoneDeskUI>();
     ASSERT_NE(desk, nullptr);
     for (const char* piece : {"CrownInStone", "SceptreInStone", "CrystalInStone"})
         EXPECT_FALSE(part(desk, piece)->isVisible()) << piece;
     ASSERT_TRUE(harness().tapWidget("StoneDeskCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15StoneDeskUI>(), nullptr);
+    EXPECT_EQ(dialog<S15StoneDeskUI>(), nullptr);
 
     stage->isCrownPlaced = true;
     stage->isCrystalPlaced = true;
@@ -189,15 +218,15 @@ TEST_F(Stage15FoundryDialogsTest, TheStoneDeskShowsThePiecesPlacedWhenItOpens)
 
 TEST_F(Stage15FoundryDialogsTest, TheEyepieceMarksTheSkySeenOnlyWithBothRingsRight)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         float first, second;
         bool right;
     } cases[] = {{38, 76, false}, {210, 315, true}, {30, 45, true}, {150, 135, true}, {30, 40, false}, {0, 45, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << " and " << c.second);
-        startStage(engine::Size(1136, 640));
-        enter();
+        enterStage();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         stage->keyHoleAngles[0] = c.first;
         stage->keyHoleAngles[1] = c.second;
         stage->showTelescopeUI();
@@ -208,7 +237,7 @@ TEST_F(Stage15FoundryDialogsTest, TheEyepieceMarksTheSkySeenOnlyWithBothRingsRig
         ASSERT_TRUE(harness().tapWidget("Eyepiece")) << harness().getFailure();
         EXPECT_EQ(stage->isStepDone("CLICK_TELESCOPE"), c.right);
         EXPECT_EQ(stage->isStepDone("CHECK_TIPS"), c.right);
-        EXPECT_EQ(plays("tap_icon.mp3"), 1);
+        EXPECT_EQ(timesPlayed("tap_icon.mp3"), 1);
         // The sky opens over the telescope either way, solved only when right.
         S15UniverseUI* view = sky(telescope);
         ASSERT_NE(view, nullptr);
@@ -217,11 +246,9 @@ TEST_F(Stage15FoundryDialogsTest, TheEyepieceMarksTheSkySeenOnlyWithBothRingsRig
     }
 }
 
-TEST_F(Stage15FoundryDialogsTest, ALetGoRingSnapsToTheNearestFiveDegrees)
+TEST_F(Stage15TelescopeTest, ALetGoRingSnapsToTheNearestFiveDegrees)
 {
-    enter();
-    stage->showTelescopeUI();
-    S15TelescopeUI* telescope = shownDialog<S15TelescopeUI>();
+    S15TelescopeUI* telescope = dialog<S15TelescopeUI>();
     ASSERT_NE(telescope, nullptr);
     engine::Node* ring = part(telescope, "Round1");
     const struct {
@@ -230,8 +257,8 @@ TEST_F(Stage15FoundryDialogsTest, ALetGoRingSnapsToTheNearestFiveDegrees)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at);
         ring->setRotation(c.at);
-        press("Round1");
-        lift();
+        fingerDown("Round1");
+        fingerUp();
         EXPECT_EQ(ring->getRotation(), c.snapped);
     }
     // Turning plays the ring's sound, and the touch's end stops it.
@@ -244,16 +271,13 @@ TEST_F(Stage15FoundryDialogsTest, ALetGoRingSnapsToTheNearestFiveDegrees)
     EXPECT_EQ(part(telescope, "Round2")->getRotation(), 76) << "the other ring stays";
 }
 
-TEST_F(Stage15FoundryDialogsTest, TheSkyClosesBackToTheTelescopeAndTheCloseTellsTheStageOnceTheSkyWasSeen)
+TEST_F(Stage15TelescopeTest, TheSkyClosesBackToTheTelescopeAndTheCloseTellsTheStageOnceTheSkyWasSeen)
 {
-    enter();
-    stage->chgScene(6);
     // Closed before a right look: silent, and nothing of the stage runs.
-    stage->showTelescopeUI();
-    ASSERT_NE(shownDialog<S15TelescopeUI>(), nullptr);
+    ASSERT_NE(dialog<S15TelescopeUI>(), nullptr);
     ASSERT_TRUE(harness().tapWidget("TelescopeCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15TelescopeUI>(), nullptr);
-    EXPECT_EQ(plays("ui_close.mp3"), 0);
+    EXPECT_EQ(dialog<S15TelescopeUI>(), nullptr);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
     ASSERT_TRUE(harness().wait(3));
     const auto& events = harness().getFrameEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "TelescopeDoorUpEndCallBack"), 0);
@@ -270,70 +294,65 @@ TEST_F(Stage15FoundryDialogsTest, TheSkyClosesBackToTheTelescopeAndTheCloseTells
         ASSERT_TRUE(harness().tapWidget(button)) << harness().getFailure();
     }
     EXPECT_EQ(sky(telescope), nullptr);
-    EXPECT_EQ(opened<S15TelescopeUI>(), telescope);
+    EXPECT_EQ(dialog<S15TelescopeUI>(), telescope);
     EXPECT_EQ(part(telescope, "Round2")->getRotation(), 135);
     ASSERT_TRUE(harness().wait(0.25));
     ASSERT_TRUE(harness().tapWidget("Eyepiece")) << harness().getFailure();
     ASSERT_NE(sky(telescope), nullptr);
     EXPECT_FALSE(part(sky(telescope), "NormalUniverse")->isVisible());
-    EXPECT_EQ(plays("ui_open.mp3"), 4) << "two telescopes and two skies";
+    EXPECT_EQ(timesPlayed("ui_open.mp3"), 4) << "two telescopes and two skies";
     for (const char* button : {"UniverseCloseBT", "TelescopeCloseBT"}) {
         ASSERT_TRUE(harness().wait(0.25));
         ASSERT_TRUE(harness().tapWidget(button)) << harness().getFailure();
     }
-    EXPECT_EQ(opened<S15TelescopeUI>(), nullptr);
-    EXPECT_EQ(plays("ui_close.mp3"), 3);
+    EXPECT_EQ(dialog<S15TelescopeUI>(), nullptr);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 3);
     ASSERT_TRUE(harness().untilEvent("TelescopeDoorUpEndCallBack", 5)) << harness().getFailure();
 }
 
-TEST_F(Stage15FoundryDialogsTest, ThePadTakesFiveDigitsAndClearsAWrongCodeSilently)
+TEST_F(Stage15PadTest, ThePadTakesFiveDigitsAndClearsAWrongCodeSilently)
 {
-    enter();
-    stage->showCalculatorUI();
-    S15CalculatorUI* pad = shownDialog<S15CalculatorUI>();
+    S15CalculatorUI* pad = dialog<S15CalculatorUI>();
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(display(pad), "0");
-    pressKeys({"Button_0"});
+    ASSERT_TRUE(press("0")) << harness().getFailure();
     EXPECT_EQ(display(pad), "0");
-    pressKeys({"Button_1", "Button_2", "Button_3", "Button_4", "Button_5"});
+    ASSERT_TRUE(press("1 2 3 4 5")) << harness().getFailure();
     EXPECT_EQ(display(pad), "12345");
-    const int taps = plays("tap_icon.mp3");
+    const int taps = timesPlayed("tap_icon.mp3");
     EXPECT_EQ(taps, 6);
-    pressKeys({"Button_6", "Button_0"});
+    ASSERT_TRUE(press("6 0")) << harness().getFailure();
     EXPECT_EQ(display(pad), "12345");
-    EXPECT_EQ(plays("tap_icon.mp3"), taps) << "a full display's keys are dead";
-    pressKeys({"DeleteBT"});
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps) << "a full display's keys are dead";
+    ASSERT_TRUE(press("DeleteBT")) << harness().getFailure();
     EXPECT_EQ(display(pad), "1234");
-    pressKeys({"SureBT"});
+    ASSERT_TRUE(press("SureBT")) << harness().getFailure();
     EXPECT_EQ(display(pad), "0");
-    EXPECT_EQ(plays("tap_icon.mp3"), taps + 1) << "a wrong code is cleared without a sound";
-    pressKeys({"DeleteBT"});
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps + 1) << "a wrong code is cleared without a sound";
+    ASSERT_TRUE(press("DeleteBT")) << harness().getFailure();
     EXPECT_EQ(display(pad), "0");
-    EXPECT_EQ(plays("tap_icon.mp3"), taps + 2);
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps + 2);
     ASSERT_TRUE(harness().tapWidget("CodePanelCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15CalculatorUI>(), nullptr);
+    EXPECT_EQ(dialog<S15CalculatorUI>(), nullptr);
     EXPECT_FALSE(stage->isStepDone("ENTER_CODE"));
 }
 
-TEST_F(Stage15FoundryDialogsTest, TheCodeTellsTheStageASecondAndAHalfLaterWithEveryKeyDeadMeanwhile)
+TEST_F(Stage15PadTest, TheCodeTellsTheStageASecondAndAHalfLaterWithEveryKeyDeadMeanwhile)
 {
-    enter();
-    stage->chgScene(6);
-    stage->showCalculatorUI();
-    S15CalculatorUI* pad = shownDialog<S15CalculatorUI>();
+    S15CalculatorUI* pad = dialog<S15CalculatorUI>();
     ASSERT_NE(pad, nullptr);
     // The leading 0 never enters the number.
-    pressKeys({"Button_0", "Button_5", "Button_1", "Button_3", "Button_7", "SureBT"});
+    ASSERT_TRUE(press("0 5 1 3 7 SureBT")) << harness().getFailure();
     EXPECT_EQ(display(pad), "5137");
-    pressKeys({"Button_9", "DeleteBT"});
+    ASSERT_TRUE(press("9 DeleteBT")) << harness().getFailure();
     EXPECT_EQ(display(pad), "5137");
     ASSERT_TRUE(harness().tapWidget("CodePanelCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15CalculatorUI>(), pad) << "the close is dead too";
+    EXPECT_EQ(dialog<S15CalculatorUI>(), pad) << "the close is dead too";
     EXPECT_FALSE(stage->isStepDone("ENTER_CODE"));
     ASSERT_TRUE(harness().wait(1.3));
     EXPECT_TRUE(stage->isStepDone("ENTER_CODE"));
-    EXPECT_EQ(opened<S15CalculatorUI>(), nullptr);
-    EXPECT_EQ(plays("ui_close.mp3"), 0);
+    EXPECT_EQ(dialog<S15CalculatorUI>(), nullptr);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ protected:
     // In the foundry, the hero on its left floor.
     void enterFoundry()
     {
-        enter();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         stage->chgScene(5);
         placeHero(50, "ZarboTreadmillPoint");
     }
@@ -53,7 +53,7 @@ TEST_F(Stage15FoundryTest, ACastingGivesTheMouldsSwordOnlyFromMoltenIronAndAlway
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mould " << c.shape << (c.iron ? " with iron" : " empty")
                                         << (c.rodPulled ? ", rod pulled" : ""));
-        startStage(engine::Size(1136, 640));
+        enterStage();
         enterFoundry();
         if (c.rodPulled)
             stage->doneStep("USE_PULLROD");
@@ -68,7 +68,7 @@ TEST_F(Stage15FoundryTest, ACastingGivesTheMouldsSwordOnlyFromMoltenIronAndAlway
         EXPECT_TRUE(obj("Treadmill")->touchable);
         for (const char* sword : {"NavySword", "Katana", "BigSword"}) {
             const bool fell = c.sword != nullptr && std::string(c.sword) == sword;
-            EXPECT_EQ(shown(sword), fell) << sword;
+            EXPECT_EQ(objectShown(sword), fell) << sword;
             EXPECT_EQ(obj(sword)->touchable, fell) << sword;
         }
         EXPECT_EQ(node("Katana1111")->isVisible(), c.sword != nullptr && std::string(c.sword) == "Katana");
@@ -119,8 +119,8 @@ TEST_F(Stage15FoundryTest, TheRodSpillsTheIronBeforeThePumpAndFillsTheFurnaceAft
     EXPECT_FALSE(obj("PullRod1")->touchable);
     ASSERT_TRUE(harness().untilEvent("IronComeOutEndCallBack", 3)) << harness().getFailure();
     EXPECT_FALSE(stage->isStepDone("USE_PULLROD"));
-    EXPECT_EQ(plays("metal_move.mp3"), 1);
-    EXPECT_TRUE(shown("Iron") && obj("Iron")->touchable);
+    EXPECT_EQ(timesPlayed("metal_move.mp3"), 1);
+    EXPECT_TRUE(objectShown("Iron") && obj("Iron")->touchable);
     EXPECT_TRUE(obj("PullRod1")->touchable);
     EXPECT_EQ(count("MaterialFullEndCallBack"), 0);
 
@@ -130,7 +130,7 @@ TEST_F(Stage15FoundryTest, TheRodSpillsTheIronBeforeThePumpAndFillsTheFurnaceAft
     arrive("PullRod1");
     ASSERT_TRUE(harness().untilEvent("MaterialFullEndCallBack", 3)) << harness().getFailure();
     EXPECT_TRUE(stage->isStepDone("USE_PULLROD"));
-    EXPECT_EQ(plays("metal_move.mp3"), 2);
+    EXPECT_EQ(timesPlayed("metal_move.mp3"), 2);
     EXPECT_TRUE(obj("PullRod1")->touchable);
 
     // Full, the rod only says so.
@@ -200,18 +200,18 @@ TEST_F(Stage15FoundryTest, TheMouldChairAndTheTurntableEachWorkOnce)
     EXPECT_TRUE(stage->isStepDone("USE_TURNTABLE"));
     ASSERT_TRUE(harness().untilEvent("Door7Lock3EndCallBack", 8)) << harness().getFailure();
     // The whole ladder stands in the hub, and the foundry is back.
-    EXPECT_TRUE(shown("WholeLadder") && obj("WholeLadder")->touchable);
-    EXPECT_FALSE(shown("Ladder0"));
+    EXPECT_TRUE(objectShown("WholeLadder") && obj("WholeLadder")->touchable);
+    EXPECT_FALSE(objectShown("Ladder0"));
     EXPECT_FALSE(node("Scene2LadderDown")->isVisible());
     EXPECT_TRUE(obj("TP23To24")->obj.isTPEnable);
     EXPECT_TRUE(stage->getScene(5)->isVisible());
     EXPECT_FALSE(stage->getScene(2)->isVisible());
     EXPECT_TRUE(stage->isTouchEnable());
 
-    const int turns = plays("winder_turn_loop.mp3");
+    const int turns = timesPlayed("winder_turn_loop.mp3");
     arrive("Turntable15");
     ASSERT_TRUE(harness().wait(3));
-    EXPECT_EQ(plays("winder_turn_loop.mp3"), turns);
+    EXPECT_EQ(timesPlayed("winder_turn_loop.mp3"), turns);
     EXPECT_EQ(count("Door7Lock3EndCallBack"), 1);
 }
 

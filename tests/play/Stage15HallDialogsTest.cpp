@@ -8,10 +8,9 @@
 #include "stages/chapter3/S15MirrorReflectionUI.h"
 #include "stages/chapter3/S15Scene3DoorUI.h"
 
-#include "foundation/UIHelper.h"
-
 namespace {
 
+using test::OpenStage15;
 using test::Stage15PlayTest;
 
 class Stage15HallDialogsTest : public Stage15PlayTest {
@@ -24,19 +23,27 @@ protected:
     }
 };
 
-TEST_F(Stage15HallDialogsTest, ALockLetGoNearUprightSnapsToZeroAndTheStageKeepsItsWholeDegrees)
+class Stage15KeyHoleTest : public test::StageDialogTest<Stage15HallDialogsTest> {
+protected:
+    Stage15KeyHoleTest() : StageDialogTest("LayerKeyHole", &OpenStage15::showKeyHoleUI) {}
+};
+
+class Stage15KingPaintTest : public test::StageDialogTest<Stage15HallDialogsTest> {
+protected:
+    Stage15KingPaintTest() : StageDialogTest("LayerKingPainting", &OpenStage15::showKingPaintUI) {}
+};
+
+TEST_F(Stage15KeyHoleTest, ALockLetGoNearUprightSnapsToZeroAndTheStageKeepsItsWholeDegrees)
 {
-    enter();
     const struct {
         float letGo;
         float drawn;
         float stored;
     } cases[] = {{7.9f, 0, 0}, {8.0f, 8.0f, 8}, {-7.5f, 0, 0}, {-8.2f, -8.2f, 352}, {725.4f, 0, 0},
                  {400.6f, 400.6f, 40}};
-    stage->showKeyHoleUI();
-    auto* dialog = opened<S15KeyHoleUI>();
-    ASSERT_NE(dialog, nullptr);
-    engine::Node* lock = part(dialog, "KeyLock1");
+    auto* ui = dialog<S15KeyHoleUI>();
+    ASSERT_NE(ui, nullptr);
+    engine::Node* lock = part(ui, "KeyLock1");
     EXPECT_FLOAT_EQ(lock->getRotation(), 38);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letGo);
@@ -49,58 +56,51 @@ TEST_F(Stage15HallDialogsTest, ALockLetGoNearUprightSnapsToZeroAndTheStageKeepsI
     // The next opening shows the stored angle.
     ASSERT_TRUE(harness().tapWidget("KeyHoleCloseBT")) << harness().getFailure();
     stage->showKeyHoleUI();
-    dialog = opened<S15KeyHoleUI>();
-    EXPECT_FLOAT_EQ(part(dialog, "KeyLock1")->getRotation(), 40);
+    ui = dialog<S15KeyHoleUI>();
+    EXPECT_FLOAT_EQ(part(ui, "KeyLock1")->getRotation(), 40);
 }
 
-TEST_F(Stage15HallDialogsTest, AllThreeUprightReportRightAndEveryReleaseThenSoundsAgain)
+TEST_F(Stage15KeyHoleTest, AllThreeUprightReportRightAndEveryReleaseThenSoundsAgain)
 {
-    enter();
-    stage->showKeyHoleUI();
-    auto* dialog = opened<S15KeyHoleUI>();
-    ASSERT_NE(dialog, nullptr);
+    auto* ui = dialog<S15KeyHoleUI>();
+    ASSERT_NE(ui, nullptr);
     turn("KeyLock1", 38);
     turn("KeyLock2", 76);
     EXPECT_FALSE(stage->isKeyHoleRight);
-    EXPECT_EQ(plays("gears_ok.mp3"), 0);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 0);
     turn("KeyLock3", 114);
     EXPECT_TRUE(stage->isKeyHoleRight);
-    EXPECT_EQ(plays("gears_ok.mp3"), 1);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 1);
     for (float angle : stage->keyHoleAngles)
         EXPECT_EQ(angle, 0);
     release("KeyLock2");
     EXPECT_TRUE(stage->isKeyHoleRight);
-    EXPECT_EQ(plays("gears_ok.mp3"), 2);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 2);
     // Out of true again, the plate says so.
     turn("KeyLock2", 30);
     EXPECT_FALSE(stage->isKeyHoleRight);
 }
 
-TEST_F(Stage15HallDialogsTest, WhereTwoLocksOverlapTheLowerNumberTurns)
+TEST_F(Stage15KeyHoleTest, WhereTwoLocksOverlapTheLowerNumberTurns)
 {
-    enter();
-    stage->showKeyHoleUI();
-    auto* dialog = opened<S15KeyHoleUI>();
-    ASSERT_NE(dialog, nullptr);
-    engine::Node* first = part(dialog, "KeyLock1");
-    engine::Node* second = part(dialog, "KeyLock2");
+    auto* ui = dialog<S15KeyHoleUI>();
+    ASSERT_NE(ui, nullptr);
+    engine::Node* first = part(ui, "KeyLock1");
+    engine::Node* second = part(ui, "KeyLock2");
     second->setPosition(first->getPosition());
     turn("KeyLock2", 20);
     EXPECT_NEAR(first->getRotation(), 18, 0.01);
     EXPECT_FLOAT_EQ(second->getRotation(), 76);
 }
 
-TEST_F(Stage15HallDialogsTest, ThreeSwapsPutThePaintingRightAndItReportsOneAndAHalfSecondsLater)
+TEST_F(Stage15KingPaintTest, ThreeSwapsPutThePaintingRightAndItReportsOneAndAHalfSecondsLater)
 {
-    enter();
-    stage->showKingPaintUI();
-    auto* dialog = opened<S15KingPaintUI>();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(harness().wait(0.1));
+    auto* ui = dialog<S15KingPaintUI>();
+    ASSERT_NE(ui, nullptr);
     // A tap off the strips selects nothing, and a second tap on a strip only
     // stops it.
     ASSERT_TRUE(harness().tapNode("KingPaintingShade")) << harness().getFailure();
-    engine::Node* strip = part(dialog, "Painting1");
+    engine::Node* strip = part(ui, "Painting1");
     const engine::Vec2 home = strip->getPosition();
     ASSERT_TRUE(harness().tapNode("Painting1")) << harness().getFailure();
     ASSERT_TRUE(harness().wait(0.3));
@@ -108,13 +108,13 @@ TEST_F(Stage15HallDialogsTest, ThreeSwapsPutThePaintingRightAndItReportsOneAndAH
     ASSERT_TRUE(harness().tapNode("Painting1")) << harness().getFailure();
     EXPECT_EQ(strip->getPosition(), home);
     EXPECT_EQ(strip->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(plays("tap.mp3"), 2);
+    EXPECT_EQ(timesPlayed("tap.mp3"), 2);
 
     for (const char* name : {"Painting1", "Painting2", "Painting2", "Painting4", "Painting3"})
         ASSERT_TRUE(harness().tapNode(name)) << harness().getFailure();
-    EXPECT_FALSE(dialog->isRight());
+    EXPECT_FALSE(ui->isRight());
     ASSERT_TRUE(harness().tapNode("Painting4")) << harness().getFailure();
-    EXPECT_TRUE(dialog->isRight());
+    EXPECT_TRUE(ui->isRight());
     // The close button is dead until the report.
     ASSERT_TRUE(harness().tapWidget("KingPaintingCloseBT")) << harness().getFailure();
     ASSERT_TRUE(harness().wait(1.2));
@@ -125,25 +125,42 @@ TEST_F(Stage15HallDialogsTest, ThreeSwapsPutThePaintingRightAndItReportsOneAndAH
     EXPECT_TRUE(stage->isStepDone("ADJUST_PAINTING"));
 }
 
-class Stage15MirrorTest : public Stage15HallDialogsTest {
+class Stage15MirrorsTest : public Stage15HallDialogsTest {
 protected:
     S15MirrorReflectionUI* openMirrors()
     {
         stage->showReflectionUI();
-        auto* dialog = opened<S15MirrorReflectionUI>();
+        auto* ui = dialog<S15MirrorReflectionUI>();
         EXPECT_TRUE(harness().wait(0.3));
-        return dialog;
+        return ui;
     }
     void close()
     {
         ASSERT_TRUE(harness().tapWidget("MirrorCloseBT")) << harness().getFailure();
     }
-    bool beam(engine::Node* dialog, const char* name) { return part(dialog, name)->isVisible(); }
+    bool beam(engine::Node* ui, const char* name) { return part(ui, name)->isVisible(); }
 };
 
-TEST_F(Stage15MirrorTest, TheDraggedMirrorsSnapToTheirTargetsOrToTheNearestTenInsideTheirArcs)
+// The mirrors, opened as the stage opens them; with the crystal in.
+class Stage15MirrorTest : public test::StageDialogTest<Stage15MirrorsTest> {
+protected:
+    Stage15MirrorTest() : StageDialogTest("LayerMirrorReflection", &OpenStage15::showReflectionUI) {}
+};
+
+class Stage15CrystalMirrorTest : public test::StageDialogTest<Stage15MirrorsTest> {
+protected:
+    Stage15CrystalMirrorTest()
+        : StageDialogTest("LayerMirrorReflection", [](OpenStage15* opened) {
+              opened->isCrystalInserted = true;
+              opened->showReflectionUI();
+          })
+    {
+    }
+};
+
+TEST_F(Stage15MirrorsTest, TheDraggedMirrorsSnapToTheirTargetsOrToTheNearestTenInsideTheirArcs)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         const char* mirror;
         double turn;  // from the drawn 350 (mirror 2) or 20 (mirror 3), counter-clockwise
@@ -162,11 +179,11 @@ TEST_F(Stage15MirrorTest, TheDraggedMirrorsSnapToTheirTargetsOrToTheNearestTenIn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mirror << " turned " << c.turn);
-        auto* dialog = openMirrors();
-        ASSERT_NE(dialog, nullptr);
+        auto* ui = openMirrors();
+        ASSERT_NE(ui, nullptr);
         turn(c.mirror, c.turn);
-        EXPECT_NEAR(part(dialog, c.mirror)->getRotation(), c.rests, 0.01);
-        EXPECT_EQ(part(dialog, c.mirror)->getOpacity(), 255);
+        EXPECT_NEAR(part(ui, c.mirror)->getRotation(), c.rests, 0.01);
+        EXPECT_EQ(part(ui, c.mirror)->getOpacity(), 255);
         close();
         ASSERT_TRUE(harness().wait(0.3));
     }
@@ -174,10 +191,9 @@ TEST_F(Stage15MirrorTest, TheDraggedMirrorsSnapToTheirTargetsOrToTheNearestTenIn
 
 TEST_F(Stage15MirrorTest, MirrorOneSwingsThroughTheMiddleAndBackInFourTaps)
 {
-    enter();
-    auto* dialog = openMirrors();
-    ASSERT_NE(dialog, nullptr);
-    engine::Node* mirror = part(dialog, "Mirror1");
+    auto* ui = dialog<S15MirrorReflectionUI>();
+    ASSERT_NE(ui, nullptr);
+    engine::Node* mirror = part(ui, "Mirror1");
     const auto& events = harness().getFrameEvents();
     for (float rests : {10.0f, 20.0f, 10.0f, 0.0f}) {
         ASSERT_TRUE(harness().tapNode("Mirror1")) << harness().getFailure();
@@ -191,55 +207,55 @@ TEST_F(Stage15MirrorTest, MirrorOneSwingsThroughTheMiddleAndBackInFourTaps)
 
 TEST_F(Stage15MirrorTest, WithoutTheCrystalNoBeamShowsAndNothingIsSolved)
 {
-    enter();
-    auto* dialog = openMirrors();
-    ASSERT_NE(dialog, nullptr);
+    auto* ui = dialog<S15MirrorReflectionUI>();
+    ASSERT_NE(ui, nullptr);
     ASSERT_TRUE(harness().tapNode("Mirror1")) << harness().getFailure();
     turn("Mirror2", 10);
     turn("Mirror3", -10);
     ASSERT_TRUE(harness().wait(2.5));
     for (const char* name : {"StartLight1", "StartLight2", "RightLight2", "WrongLight2", "RightLight3", "WrongLight3",
                              "RightLight4", "RightLight5", "CrystalInMirror"})
-        EXPECT_FALSE(beam(dialog, name)) << name;
+        EXPECT_FALSE(beam(ui, name)) << name;
     EXPECT_EQ(dialogs<S15MirrorReflectionUI>(), 1);
     EXPECT_FALSE(stage->isStepDone("BEAM_CRYSTAL"));
 }
 
-TEST_F(Stage15MirrorTest, WithTheCrystalButNoGlassTheBeamStopsAtMirrorThree)
+TEST_F(Stage15CrystalMirrorTest, WithTheCrystalButNoGlassTheBeamStopsAtMirrorThree)
 {
-    enter();
-    stage->isCrystalInserted = true;
-    auto* dialog = openMirrors();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(beam(dialog, "StartLight1"));
-    EXPECT_TRUE(beam(dialog, "CrystalInMirror"));
-    EXPECT_FALSE(beam(dialog, "GlassInReflection"));
+    auto* ui = dialog<S15MirrorReflectionUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(beam(ui, "StartLight1"));
+    EXPECT_TRUE(beam(ui, "CrystalInMirror"));
+    EXPECT_FALSE(beam(ui, "GlassInReflection"));
     ASSERT_TRUE(harness().tapNode("Mirror1")) << harness().getFailure();
     ASSERT_TRUE(harness().untilEvent("Mirror1RotateLeft1EndCallBack", 2)) << harness().getFailure();
-    EXPECT_TRUE(beam(dialog, "WrongLight2"));
+    EXPECT_TRUE(beam(ui, "WrongLight2"));
     turn("Mirror2", 10);
-    EXPECT_TRUE(beam(dialog, "RightLight2"));
-    EXPECT_FALSE(beam(dialog, "WrongLight2"));
-    EXPECT_TRUE(beam(dialog, "WrongLight3"));
+    EXPECT_TRUE(beam(ui, "RightLight2"));
+    EXPECT_FALSE(beam(ui, "WrongLight2"));
+    EXPECT_TRUE(beam(ui, "WrongLight3"));
     turn("Mirror3", -10);
-    EXPECT_TRUE(beam(dialog, "RightLight2"));
-    EXPECT_TRUE(beam(dialog, "WrongLight3"));
-    EXPECT_FALSE(beam(dialog, "RightLight3"));
-    EXPECT_FALSE(beam(dialog, "RightLight5"));
+    EXPECT_TRUE(beam(ui, "RightLight2"));
+    EXPECT_TRUE(beam(ui, "WrongLight3"));
+    EXPECT_FALSE(beam(ui, "RightLight3"));
+    EXPECT_FALSE(beam(ui, "RightLight5"));
     ASSERT_TRUE(harness().wait(2.5));
     EXPECT_EQ(dialogs<S15MirrorReflectionUI>(), 1);
     // Mirror 1 leaving the middle drops the beam beyond it.
     ASSERT_TRUE(harness().tapNode("Mirror1")) << harness().getFailure();
     for (const char* name : {"RightLight2", "WrongLight2", "RightLight3", "WrongLight3"})
-        EXPECT_FALSE(beam(dialog, name)) << name;
+        EXPECT_FALSE(beam(ui, name)) << name;
 }
 
-class Stage15DiscTest : public Stage15HallDialogsTest {
+// The door-3 disc, opened in the hub, where the door's animation plays.
+class Stage15DiscTest : public test::StageDialogTest<Stage15HallDialogsTest> {
 protected:
-    S15Scene3DoorUI* openDisc()
+    Stage15DiscTest()
+        : StageDialogTest("LayerDoor3Switch", [](OpenStage15* opened) {
+              opened->chgToScene2();
+              opened->showScence3DoorSwitchUI();
+          })
     {
-        stage->showScence3DoorSwitchUI();
-        return opened<S15Scene3DoorUI>();
     }
     void slide(const char* slider, double dy)
     {
@@ -250,20 +266,17 @@ protected:
     {
         ASSERT_TRUE(harness().turn("ToScene3Round", 100, 90, {degrees})) << harness().getFailure();
     }
-    static std::pair<int, int> at(const S15Scene3DoorUI* dialog, int slider)
+    static std::pair<int, int> at(const S15Scene3DoorUI* ui, int slider)
     {
-        return {dialog->getSlider(slider).post, dialog->getSlider(slider).direction};
+        return {ui->getSlider(slider).post, ui->getSlider(slider).direction};
     }
 };
 
 TEST_F(Stage15DiscTest, EightMovesOpenTheLockWhichReportsOneAndAHalfSecondsLater)
 {
     using D = S15Scene3DoorUI;
-    enter();
-    // The door's animation plays in the hub.
-    stage->chgToScene2();
-    auto* dialog = openDisc();
-    ASSERT_NE(dialog, nullptr);
+    auto* ui = dialog<S15Scene3DoorUI>();
+    ASSERT_NE(ui, nullptr);
     const struct {
         const char* move;
         double amount;
@@ -281,15 +294,15 @@ TEST_F(Stage15DiscTest, EightMovesOpenTheLockWhichReportsOneAndAHalfSecondsLater
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(testing::Message() << m.move << " " << m.amount);
-        EXPECT_FALSE(dialog->isRight());
+        EXPECT_FALSE(ui->isRight());
         if (std::string(m.move) == "disc")
             turnDisc(m.amount);
         else
             slide(m.move, m.amount);
-        EXPECT_EQ(at(dialog, 0), m.slider1);
-        EXPECT_EQ(at(dialog, 1), m.slider2);
+        EXPECT_EQ(at(ui, 0), m.slider1);
+        EXPECT_EQ(at(ui, 1), m.slider2);
     }
-    EXPECT_TRUE(dialog->isRight());
+    EXPECT_TRUE(ui->isRight());
     // Dead from the solving move on.
     ASSERT_TRUE(harness().tapWidget("ToScene3CloseBT")) << harness().getFailure();
     ASSERT_TRUE(harness().wait(1.0));
@@ -303,37 +316,35 @@ TEST_F(Stage15DiscTest, EightMovesOpenTheLockWhichReportsOneAndAHalfSecondsLater
 TEST_F(Stage15DiscTest, ASliderNeverEntersTheOthersPostAndSlidesOncePerTouch)
 {
     using D = S15Scene3DoorUI;
-    enter();
-    auto* dialog = openDisc();
-    ASSERT_NE(dialog, nullptr);
+    auto* ui = dialog<S15Scene3DoorUI>();
+    ASSERT_NE(ui, nullptr);
     slide("Slider1", -300);  // a long drag: one post only
-    EXPECT_EQ(at(dialog, 0).first, D::DISC_UPPER);
+    EXPECT_EQ(at(ui, 0).first, D::DISC_UPPER);
     turnDisc(180);
-    EXPECT_EQ(at(dialog, 0).first, D::DISC_LOWER);
+    EXPECT_EQ(at(ui, 0).first, D::DISC_LOWER);
     slide("Slider2", 60);  // post 5 is taken
-    EXPECT_EQ(at(dialog, 1).first, D::OUT_BOTTOM);
+    EXPECT_EQ(at(ui, 1).first, D::OUT_BOTTOM);
 }
 
 TEST_F(Stage15DiscTest, TheDiscSnapsToTensAndOnlyAtAQuarterDoTheSlidersMove)
 {
     using D = S15Scene3DoorUI;
-    enter();
-    auto* dialog = openDisc();
-    ASSERT_NE(dialog, nullptr);
+    auto* ui = dialog<S15Scene3DoorUI>();
+    ASSERT_NE(ui, nullptr);
     slide("Slider1", -60);
     turnDisc(-44);  // clockwise 44: it snaps to 40, and the slider keeps its post
-    EXPECT_EQ(dialog->getDiscAngle(), 40);
-    EXPECT_NEAR(part(dialog, "ToScene3Round")->getRotation(), 40, 0.01);
-    EXPECT_EQ(at(dialog, 0), std::make_pair(int(D::DISC_UPPER), int(D::DOWN)));
+    EXPECT_EQ(ui->getDiscAngle(), 40);
+    EXPECT_NEAR(part(ui, "ToScene3Round")->getRotation(), 40, 0.01);
+    EXPECT_EQ(at(ui, 0), std::make_pair(int(D::DISC_UPPER), int(D::DOWN)));
     slide("Slider1", -60);
-    EXPECT_EQ(at(dialog, 0).first, D::DISC_UPPER);
+    EXPECT_EQ(at(ui, 0).first, D::DISC_UPPER);
     slide("Slider2", 60);
-    EXPECT_EQ(at(dialog, 1).first, D::OUT_BOTTOM);
+    EXPECT_EQ(at(ui, 1).first, D::OUT_BOTTOM);
     // Back to 0, then a whole turn: nothing is renumbered.
     turnDisc(40);
-    EXPECT_EQ(at(dialog, 0), std::make_pair(int(D::DISC_UPPER), int(D::DOWN)));
+    EXPECT_EQ(at(ui, 0), std::make_pair(int(D::DISC_UPPER), int(D::DOWN)));
     turnDisc(360);
-    EXPECT_EQ(at(dialog, 0), std::make_pair(int(D::DISC_UPPER), int(D::DOWN)));
+    EXPECT_EQ(at(ui, 0), std::make_pair(int(D::DISC_UPPER), int(D::DOWN)));
 }
 
 } // namespace

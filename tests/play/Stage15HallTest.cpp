@@ -15,7 +15,7 @@ protected:
     // The first room drained, its wall fallen and its ladder down.
     void drainTheFirstRoom()
     {
-        enter();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         for (const char* event : {"ChgToWalkCallBack", "WallCollapseEndCallBack", "Ladder1DownEndCallBack"})
             fire(event);
     }
@@ -35,7 +35,7 @@ TEST_F(Stage15HallTest, TheLadderClimbsOnlyForATouchFromItsFoot)
 
 TEST_F(Stage15HallTest, TheWallFallsAtTheSecondButtAndIsUntouchableThen)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     fire("ChgToWalkCallBack");
     placeHero(12, "PathForTP11To12");
     ASSERT_TRUE(harness().tap("Wall1")) << harness().getFailure();
@@ -52,7 +52,7 @@ TEST_F(Stage15HallTest, TheWallFallsAtTheSecondButtAndIsUntouchableThen)
 
 TEST_F(Stage15HallTest, TheKeyOpensDoorFourOnlyWithTheLocksRightAndWithoutItTheKeyholeOpens)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene2();
     ASSERT_TRUE(harness().wait(1));
     ASSERT_TRUE(harness().tap("Scence4Keyhole")) << harness().getFailure();
@@ -81,7 +81,7 @@ TEST_F(Stage15HallTest, TheKeyOpensDoorFourOnlyWithTheLocksRightAndWithoutItTheK
 
 TEST_F(Stage15HallTest, WithoutTheHookTheRailSaysTheTreeHookTextAndWithItTheHeroSlidesAcross)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene2();
     placeHero(20, "PathForTP21To20");
     ASSERT_TRUE(harness().tap("TP20To23")) << harness().getFailure();
@@ -104,7 +104,7 @@ TEST_F(Stage15HallTest, WithoutTheHookTheRailSaysTheTreeHookTextAndWithItTheHero
 
 TEST_F(Stage15HallTest, DoorFiveOpensWithItsAnimationOnTheFirstArrivalOnly)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene2();
     placeHero(23, "TP23To20");
     ASSERT_TRUE(harness().tap("Door_To_Scence5")) << harness().getFailure();
@@ -124,7 +124,7 @@ TEST_F(Stage15HallTest, DoorFiveOpensWithItsAnimationOnTheFirstArrivalOnly)
 
 TEST_F(Stage15HallTest, TheNetCatchesTheLadybugOnlyFromTheLiftsLedge)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene4();
     stage->giveProp("Net");
     placeHero(46, "PathForTP42To46");

@@ -17,16 +17,11 @@
 
 namespace {
 
+using test::OpenStage15;
 using test::Stage15PlayTest;
 
-class Stage15LastRoomDialogsTest : public Stage15PlayTest {
+class Stage15LastRoomTest : public Stage15PlayTest {
 protected:
-    void SetUp() override
-    {
-        Stage15PlayTest::SetUp();
-        enter();
-        stage->chgToScene7();
-    }
 
     // Each tap a while after the one before, so that every key sound is
     // heard.
@@ -71,8 +66,8 @@ protected:
     // that leave its rotation as it was.
     void grabAndRelease(const std::string& nodeName)
     {
-        press(nodeName);
-        lift();
+        fingerDown(nodeName);
+        fingerUp();
     }
     // The same at a point of the screen, in design units.
     void grabAndReleaseAt(const engine::Vec2& point)
@@ -88,13 +83,50 @@ protected:
         return harness().wait(since + seconds - engine::Director::getInstance()->getElapsedSeconds());
     }
 
-    static bool shownNode(engine::Node* dialog, const std::string& name) { return part(dialog, name)->isVisible(); }
+    static bool shownNode(engine::Node* ui, const std::string& name) { return part(ui, name)->isVisible(); }
 };
 
-TEST_F(Stage15LastRoomDialogsTest, TheKeyerWritesOnlyLettersOfItsTableAndTakesFourSymbolsALetter)
+// The last room entered, its opening over.
+class Stage15LastRoomDialogsTest : public Stage15LastRoomTest {
+protected:
+    void SetUp() override
+    {
+        Stage15LastRoomTest::SetUp();
+        ASSERT_TRUE(settle()) << harness().getFailure();
+        stage->chgToScene7();
+    }
+};
+
+// A dialog of the last room, opened there as the stage opens it.
+class Stage15LastRoomDialogTest : public test::StageDialogTest<Stage15LastRoomTest> {
+protected:
+    Stage15LastRoomDialogTest(const char* layer, void (OpenStage15::*show)())
+        : StageDialogTest(layer, [show](OpenStage15* opened) {
+              opened->chgToScene7();
+              (opened->*show)();
+          })
+    {
+    }
+};
+
+class Stage15KeyerTest : public Stage15LastRoomDialogTest {
+protected:
+    Stage15KeyerTest() : Stage15LastRoomDialogTest("LayerMoseComputer", &OpenStage15::showMoseComputerUI) {}
+};
+
+class Stage15RingsTest : public Stage15LastRoomDialogTest {
+protected:
+    Stage15RingsTest() : Stage15LastRoomDialogTest("LayerNumbersRound", &OpenStage15::showNumbersRoundUI) {}
+};
+
+class Stage15ThreeArrowTest : public Stage15LastRoomDialogTest {
+protected:
+    Stage15ThreeArrowTest() : Stage15LastRoomDialogTest("LayerThreeArrow", &OpenStage15::showThreeArrowUI) {}
+};
+
+TEST_F(Stage15KeyerTest, TheKeyerWritesOnlyLettersOfItsTableAndTakesFourSymbolsALetter)
 {
-    stage->showMoseComputerUI();
-    auto* keyer = shownDialog<S15MoseComputerUI>();
+    auto* keyer = dialog<S15MoseComputerUI>();
     ASSERT_NE(keyer, nullptr);
     const struct {
         const char* symbols;
@@ -110,14 +142,14 @@ TEST_F(Stage15LastRoomDialogsTest, TheKeyerWritesOnlyLettersOfItsTableAndTakesFo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbols);
-        const int before = plays("tap_icon.mp3");
+        const int before = timesPlayed("tap_icon.mp3");
         key(c.symbols, false);
         EXPECT_EQ(symbolsOnShow(keyer),
                   std::min(static_cast<int>(std::string(c.symbols).size()), S15MoseComputerUI::SYMBOLS));
         key("");
         EXPECT_EQ(letters(keyer), c.written);
         EXPECT_EQ(symbolsOnShow(keyer), 0);
-        EXPECT_EQ(plays("tap_icon.mp3") - before, c.taps);
+        EXPECT_EQ(timesPlayed("tap_icon.mp3") - before, c.taps);
     }
     EXPECT_FALSE(keysCovered(keyer));
 }
@@ -141,13 +173,13 @@ TEST_F(Stage15LastRoomDialogsTest, TheFifthLetterCoversTheKeysAndOneAndAHalfSeco
         EXPECT_EQ(letters(keyer), c.right ? "TAVOL" : "ATVOL");
         EXPECT_TRUE(keysCovered(keyer));
         ASSERT_TRUE(harness().wait(1.3));
-        EXPECT_EQ(opened<S15MoseComputerUI>(), keyer);
+        EXPECT_EQ(dialog<S15MoseComputerUI>(), keyer);
         EXPECT_FALSE(stage->isStepDone("ENTER_MOSE"));
         ASSERT_TRUE(harness().wait(0.3));
-        EXPECT_EQ(plays("s_slotmaschine_move.mp3"), c.right ? 1 : 0);
+        EXPECT_EQ(timesPlayed("s_slotmaschine_move.mp3"), c.right ? 1 : 0);
         EXPECT_EQ(stage->isStepDone("ENTER_MOSE"), c.right);
         if (c.right) {
-            EXPECT_EQ(opened<S15MoseComputerUI>(), nullptr);
+            EXPECT_EQ(dialog<S15MoseComputerUI>(), nullptr);
         } else {
             EXPECT_EQ(letters(keyer), "");
             EXPECT_FALSE(keysCovered(keyer));
@@ -157,10 +189,9 @@ TEST_F(Stage15LastRoomDialogsTest, TheFifthLetterCoversTheKeysAndOneAndAHalfSeco
     }
 }
 
-TEST_F(Stage15LastRoomDialogsTest, OnlyTheLitRingTurnsAndAReleaseSnapsItToFifteenDegrees)
+TEST_F(Stage15RingsTest, OnlyTheLitRingTurnsAndAReleaseSnapsItToFifteenDegrees)
 {
-    stage->showNumbersRoundUI();
-    auto* rings = shownDialog<S15NumbersRoundUI>();
+    auto* rings = dialog<S15NumbersRoundUI>();
     ASSERT_NE(rings, nullptr);
     EXPECT_TRUE(shownNode(rings, "Round2Light"));
     EXPECT_FALSE(shownNode(rings, "Round3Light"));
@@ -183,36 +214,34 @@ TEST_F(Stage15LastRoomDialogsTest, OnlyTheLitRingTurnsAndAReleaseSnapsItToFiftee
     EXPECT_TRUE(shownNode(rings, "Round3Light"));
     ASSERT_TRUE(harness().turn("Round3", 50, 90, {-45})) << harness().getFailure();
     EXPECT_EQ(part(rings, "Round3")->getRotation(), unlit + 45);
-    EXPECT_EQ(plays("light_beam.mp3"), 0);
+    EXPECT_EQ(timesPlayed("light_beam.mp3"), 0);
 }
 
-TEST_F(Stage15LastRoomDialogsTest, RingsAtZeroSolveOnlyAtAReleaseAndThenEveryButtonIsDead)
+TEST_F(Stage15RingsTest, RingsAtZeroSolveOnlyAtAReleaseAndThenEveryButtonIsDead)
 {
-    stage->showNumbersRoundUI();
-    auto* rings = shownDialog<S15NumbersRoundUI>();
+    auto* rings = dialog<S15NumbersRoundUI>();
     ASSERT_NE(rings, nullptr);
     for (const char* name : {"Round2", "Round3", "Round4"})
         part(rings, name)->setRotation(0);
     ASSERT_TRUE(harness().wait(1));
-    EXPECT_EQ(plays("light_beam.mp3"), 0) << "nothing checks the rings before a release";
+    EXPECT_EQ(timesPlayed("light_beam.mp3"), 0) << "nothing checks the rings before a release";
     grabAndRelease("Round2");
     const double solved = engine::Director::getInstance()->getElapsedSeconds();
-    EXPECT_EQ(plays("light_beam.mp3"), 1);
+    EXPECT_EQ(timesPlayed("light_beam.mp3"), 1);
     ASSERT_TRUE(harness().tapWidget("SelectBT")) << harness().getFailure();
     EXPECT_TRUE(shownNode(rings, "Round2Light")) << "the select button is dead";
     ASSERT_TRUE(harness().tapWidget("NumbersRoundCloseBT")) << harness().getFailure();
-    EXPECT_EQ(plays("ui_close.mp3"), 0);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
     ASSERT_TRUE(waitUntil(solved, 1.4));
     EXPECT_FALSE(stage->isStepDone("SOLVE_NUMBERS_ORGAN"));
     ASSERT_TRUE(waitUntil(solved, 1.6));
     EXPECT_TRUE(stage->isStepDone("SOLVE_NUMBERS_ORGAN"));
-    EXPECT_EQ(opened<S15NumbersRoundUI>(), nullptr);
+    EXPECT_EQ(dialog<S15NumbersRoundUI>(), nullptr);
 }
 
-TEST_F(Stage15LastRoomDialogsTest, AnArrowSnapsToTenDegreesAndAllThreeAtZeroEmptyTheTank)
+TEST_F(Stage15ThreeArrowTest, AnArrowSnapsToTenDegreesAndAllThreeAtZeroEmptyTheTank)
 {
-    stage->showThreeArrowUI();
-    auto* lock = shownDialog<S15ThreeArrowUI>();
+    auto* lock = dialog<S15ThreeArrowUI>();
     ASSERT_NE(lock, nullptr);
     engine::Node* arrow = part(lock, "RrrowRound1");
     const struct {
@@ -228,23 +257,20 @@ TEST_F(Stage15LastRoomDialogsTest, AnArrowSnapsToTenDegreesAndAllThreeAtZeroEmpt
     part(lock, "RrrowRound2")->setRotation(0);
     part(lock, "RrrowRound3")->setRotation(358.5f);
     grabAndReleaseAt(engine::Vec2(568, 600));
-    EXPECT_EQ(plays("gears_ok.mp3"), 0);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 0);
     grabAndRelease("RrrowRound3");
-    EXPECT_EQ(plays("gears_ok.mp3"), 1);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 1);
     ASSERT_TRUE(harness().tapWidget("ThreeArrowCloseBT")) << harness().getFailure();
-    EXPECT_EQ(opened<S15ThreeArrowUI>(), lock) << "the close button is dead";
+    EXPECT_EQ(dialog<S15ThreeArrowUI>(), lock) << "the close button is dead";
     ASSERT_TRUE(harness().wait(1.5));
     EXPECT_TRUE(stage->isStepDone("SOLVE_THREE_ARROW"));
-    EXPECT_EQ(opened<S15ThreeArrowUI>(), nullptr);
+    EXPECT_EQ(dialog<S15ThreeArrowUI>(), nullptr);
 }
 
-class Stage15WireMachineTest : public Stage15LastRoomDialogsTest {
+class Stage15WireMachineTest : public Stage15LastRoomDialogTest {
 protected:
-    S15WireMachineUI* open()
-    {
-        stage->showWireMachineUI();
-        return shownDialog<S15WireMachineUI>();
-    }
+    Stage15WireMachineTest() : Stage15LastRoomDialogTest("LayerWireMachine", &OpenStage15::showWireMachineUI) {}
+
     // Taps on the terminals, each "s3" (start 3) or "e5" (end 5).
     void join(const std::vector<std::string>& terminals)
     {
@@ -258,7 +284,7 @@ protected:
 
 TEST_F(Stage15WireMachineTest, AJoinDropsTheOldCablesOfBothTerminalsAndFreesTheirPartners)
 {
-    S15WireMachineUI* machine = open();
+    S15WireMachineUI* machine = dialog<S15WireMachineUI>();
     ASSERT_NE(machine, nullptr);
     join({"s2", "e3", "e5", "s1"});  // either order joins
     EXPECT_TRUE(shownNode(machine, "Cable_23"));
@@ -286,19 +312,19 @@ TEST_F(Stage15WireMachineTest, AJoinDropsTheOldCablesOfBothTerminalsAndFreesThei
 
 TEST_F(Stage15WireMachineTest, ATapOnTheSameSideIsIgnoredAndTheChosenTerminalAgainDeselectsIt)
 {
-    S15WireMachineUI* machine = open();
+    S15WireMachineUI* machine = dialog<S15WireMachineUI>();
     ASSERT_NE(machine, nullptr);
     engine::Node* first = part(machine, "WireStart_4");
     const engine::Vec2 home = first->getPosition();
     join({"s4"});
-    EXPECT_EQ(plays("tap_icon.mp3"), 1);
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), 1);
     ASSERT_TRUE(harness().wait(0.3));
     EXPECT_GT(first->getNumberOfRunningActions(), 0u) << "the chosen terminal bobs";
     join({"s6"});
-    EXPECT_EQ(plays("tap_icon.mp3"), 1) << "a second start is ignored";
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), 1) << "a second start is ignored";
     EXPECT_EQ(part(machine, "WireStart_6")->getNumberOfRunningActions(), 0u);
     join({"s4"});
-    EXPECT_EQ(plays("tap_icon.mp3"), 2);
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), 2);
     EXPECT_EQ(first->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(first->getPosition(), home);
     EXPECT_EQ(first->getScale(), 1) << "back at its own size";
@@ -306,26 +332,26 @@ TEST_F(Stage15WireMachineTest, ATapOnTheSameSideIsIgnoredAndTheChosenTerminalAga
     // Nothing chosen now: the end terminal starts a new choice.
     join({"e6", "s6"});
     EXPECT_TRUE(shownNode(machine, "Cable_66"));
-    EXPECT_EQ(plays("gorg_move.mp3"), 1);
+    EXPECT_EQ(timesPlayed("gorg_move.mp3"), 1);
 }
 
 TEST_F(Stage15WireMachineTest, SevenRightJoinsInAnyOrderSolveItAtTheSeventh)
 {
-    S15WireMachineUI* machine = open();
+    S15WireMachineUI* machine = dialog<S15WireMachineUI>();
     ASSERT_NE(machine, nullptr);
     join({"s0", "e1", "e6", "s3"});  // wrong ones first, then mended
     for (const char* n : {"5", "3", "0", "6", "1", "4"})
         join({std::string("e") + n, std::string("s") + n});
-    EXPECT_EQ(plays("switch_on.mp3"), 0);
+    EXPECT_EQ(timesPlayed("switch_on.mp3"), 0);
     join({"s2", "e2"});
-    EXPECT_EQ(plays("switch_on.mp3"), 1);
+    EXPECT_EQ(timesPlayed("switch_on.mp3"), 1);
     join({"s2"});
-    EXPECT_EQ(plays("tap_icon.mp3"), 2 * 9) << "the machine takes no tap once solved";
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), 2 * 9) << "the machine takes no tap once solved";
     ASSERT_TRUE(harness().wait(1.5));
     EXPECT_TRUE(stage->isStepDone("SOLVE_WIRE_ORGAN"));
     EXPECT_FALSE(obj("WireOrgan")->touchable);
-    EXPECT_TRUE(shown("WireOrgan"));
-    EXPECT_EQ(opened<S15WireMachineUI>(), nullptr);
+    EXPECT_TRUE(objectShown("WireOrgan"));
+    EXPECT_EQ(dialog<S15WireMachineUI>(), nullptr);
 }
 
 } // namespace

@@ -13,9 +13,9 @@ using test::Stage15PlayTest;
 
 TEST_F(Stage15PlayTest, OnlyTheLightTheIndexNamesBlinksAndEachLitOnePlaysItsSound)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     for (int index : {1, 2, 3, 0}) {
-        const int sounds = plays("light.mp3");
+        const int sounds = timesPlayed("light.mp3");
         stage->darkLightIndex = index;
         stage->refreshScene3Light();
         for (int light = 1; light <= 3; ++light) {
@@ -25,7 +25,7 @@ TEST_F(Stage15PlayTest, OnlyTheLightTheIndexNamesBlinksAndEachLitOnePlaysItsSoun
                 EXPECT_FALSE(lamp->isVisible()) << index << " " << light;
             }
         }
-        EXPECT_EQ(plays("light.mp3"), sounds + (index != 0 ? 1 : 0)) << index;
+        EXPECT_EQ(timesPlayed("light.mp3"), sounds + (index != 0 ? 1 : 0)) << index;
     }
 }
 
@@ -43,8 +43,8 @@ TEST_F(Stage15PlayTest, TheLampGoesOnePostAwayFromTheHeroAndStaysAtAnEnd)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "post " << c.from << ", hero at " << c.heroOffset);
-        startStage(engine::Size(1136, 640));
-        enter();
+        enterStage();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         stage->chgToScene4();
         engine::Node* lamp = node("BotanyLampNode");
         lamp->setPositionX(node(posts[c.from])->getPositionX());
@@ -56,8 +56,8 @@ TEST_F(Stage15PlayTest, TheLampGoesOnePostAwayFromTheHeroAndStaysAtAnEnd)
         EXPECT_FALSE(stage->isTouchEnable());
         EXPECT_EQ(hero->actionName, "ZarboPush");
         const bool moves = c.to != c.from;
-        EXPECT_EQ(plays("gear_door_move.mp3"), moves ? 1 : 0);
-        EXPECT_EQ(plays("Iron_move.mp3"), moves ? 0 : 1);
+        EXPECT_EQ(timesPlayed("gear_door_move.mp3"), moves ? 1 : 0);
+        EXPECT_EQ(timesPlayed("Iron_move.mp3"), moves ? 0 : 1);
         ASSERT_TRUE(harness().wait(1.0));
         EXPECT_EQ(stage->botanyLampPost, c.from) << "the post is stored at the end";
         ASSERT_TRUE(harness().wait(1.1));
@@ -73,7 +73,7 @@ TEST_F(Stage15PlayTest, TheLampGoesOnePostAwayFromTheHeroAndStaysAtAnEnd)
 
 TEST_F(Stage15PlayTest, APostOutsideTheRailSendsTheLampToTheLeftEdge)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene4();
     stage->ActorAndBotanyDoMove(static_cast<Stage15::BotanyLampPost>(7));
     ASSERT_TRUE(harness().wait(2.1));
@@ -84,8 +84,8 @@ TEST_F(Stage15PlayTest, ATurnTakesTwoSecondsWithTheTouchOffThenRunsItsFollowUp)
 {
     for (const bool withFollowUp : {false, true}) {
         SCOPED_TRACE(withFollowUp ? "with a follow-up" : "without");
-        startStage(engine::Size(1136, 640));
-        enter();
+        enterStage();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         bool followed = false;
         engine::FiniteTimeAction* followUp =
             withFollowUp ? engine::CallFunc::create([&followed] { followed = true; }) : nullptr;
@@ -112,7 +112,7 @@ TEST_F(Stage15PlayTest, ATurnTakesTwoSecondsWithTheTouchOffThenRunsItsFollowUp)
 
 TEST_F(Stage15PlayTest, TheHeroRidesThePlateInsideItAndLeavesItBehindTheFloor)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene6();
     stage->setActorNormalPose("ZarboBreathing");
     Actor* hero = stage->getActor();

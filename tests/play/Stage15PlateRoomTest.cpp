@@ -46,8 +46,8 @@ TEST_F(Stage15PlateRoomTest, ThePlatesFourPhasesCarryAHeroOnItAndLeaveOneBesideI
     };
     for (const bool onThePlate : {true, false}) {
         SCOPED_TRACE(onThePlate ? "on the plate" : "beside it");
-        startStage(engine::Size(1136, 640));
-        enter();
+        enterStage();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         stage->chgToScene6();
         Actor* hero = stage->getActor();
         if (onThePlate) {
@@ -65,7 +65,7 @@ TEST_F(Stage15PlateRoomTest, ThePlatesFourPhasesCarryAHeroOnItAndLeaveOneBesideI
             EXPECT_EQ(teleport("TP65To62"), p.ledgeWays);
             EXPECT_EQ(teleport("TP62To65"), p.ledgeWays);
             EXPECT_EQ(obj("IronPlate")->touchable, p.plateTouchable);
-            EXPECT_TRUE(shown("IronPlate"));
+            EXPECT_TRUE(objectShown("IronPlate"));
             EXPECT_EQ(obj("IronPlate")->obj.Space, p.plateSpace);
             EXPECT_EQ(hero->curSpace, onThePlate ? p.onSpace : 60);
             EXPECT_EQ(hero->lastSpace, onThePlate ? p.onLastSpace : 62);
@@ -83,7 +83,7 @@ TEST_F(Stage15PlateRoomTest, ThePlatesFourPhasesCarryAHeroOnItAndLeaveOneBesideI
 
 TEST_F(Stage15PlateRoomTest, TheWaysOffThePlateAndItsPathsParkARiderWhileItIsOnItsWay)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene6();
     Actor* hero = stage->getActor();
     const struct {
@@ -111,26 +111,26 @@ TEST_F(Stage15PlateRoomTest, TheWaysOffThePlateAndItsPathsParkARiderWhileItIsOnI
 
 TEST_F(Stage15PlateRoomTest, TheSwitchTurnsOnceAndAgainOnlyAfterThePlatesTopArmedIt)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene6();
     placeHero(60, "PathForTP61To60_1");
     arrive("PressureSwitch");
     EXPECT_TRUE(stage->isStepDone("CLOSE_VALVE"));
     EXPECT_FALSE(stage->isPressureSwitchArmed);
-    EXPECT_EQ(plays("Iron_move.mp3"), 1);
+    EXPECT_EQ(timesPlayed("Iron_move.mp3"), 1);
     ASSERT_TRUE(harness().untilEvent("IronPlateUpCallBack", 10)) << harness().getFailure();
     arrive("PressureSwitch");
-    EXPECT_EQ(plays("Iron_move.mp3"), 1) << "not armed while the plate rises";
+    EXPECT_EQ(timesPlayed("Iron_move.mp3"), 1) << "not armed while the plate rises";
     ASSERT_TRUE(harness().untilEvent("IronPlateTopCallBack", 5)) << harness().getFailure();
     EXPECT_TRUE(stage->isPressureSwitchArmed);
     arrive("PressureSwitch");
-    EXPECT_EQ(plays("Iron_move.mp3"), 2);
+    EXPECT_EQ(timesPlayed("Iron_move.mp3"), 2);
     EXPECT_EQ(test::timesFired(harness(), "IronPlateUpCallBack"), 1);
 }
 
 TEST_F(Stage15PlateRoomTest, TheLaddersButtonIsAFakeUntilTheLaddersAreDownAndThenDoesNothing)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene6();
     // Before the ladders: the button sticks, the hero says so, and 1.5 s
     // later the touch comes back.
@@ -147,7 +147,7 @@ TEST_F(Stage15PlateRoomTest, TheLaddersButtonIsAFakeUntilTheLaddersAreDownAndThe
     arrive("FoldingLadders1");
     EXPECT_TRUE(stage->isStepDone("DOWN_LADDERS"));
     ASSERT_TRUE(harness().untilEvent("FoldingLaddersDownEndCallBack", 5)) << harness().getFailure();
-    EXPECT_FALSE(shown("FoldingLadders1"));
+    EXPECT_FALSE(objectShown("FoldingLadders1"));
     EXPECT_TRUE(obj("FoldingLadders")->touchable);
     EXPECT_TRUE(teleport("TP60To62"));
     EXPECT_TRUE(teleport("TP62To60"));
@@ -164,7 +164,7 @@ TEST_F(Stage15PlateRoomTest, TheLaddersButtonIsAFakeUntilTheLaddersAreDownAndThe
 
 TEST_F(Stage15PlateRoomTest, TheTanksLadderSaysTheWaterIsInTheWayUntilItIsGone)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene7();
     Actor* hero = stage->getActor();
     placeHero(78, "PathForTP79To78_1");
@@ -184,7 +184,7 @@ TEST_F(Stage15PlateRoomTest, TheTanksLadderSaysTheWaterIsInTheWayUntilItIsGone)
 
 TEST_F(Stage15PlateRoomTest, TheVinesClimbsHideTheHeroAndTheirEndsShowHimAgain)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene7();
     Actor* hero = stage->getActor();
     const int behindTheLadder = node("Scence7Ladder")->getLocalZOrder() - 1;
@@ -220,14 +220,14 @@ TEST_F(Stage15PlateRoomTest, TheVinesClimbsHideTheHeroAndTheirEndsShowHimAgain)
 
 TEST_F(Stage15PlateRoomTest, TheFinalDoorEndsTheStageWithOneSuccessLayerASecondAfterTheEndingText)
 {
-    ASSERT_TRUE(play(test::walkthroughUpTo("stage_03_05", "until event FinalDoorOpenEndCallBack")))
+    ASSERT_TRUE(play(walkthroughTo("until event FinalDoorOpenEndCallBack")))
         << harness().getFailure();
     EXPECT_TRUE(obj("FinalDoor")->touchable);
-    const int lightsBefore = plays("light_up.mp3");
+    const int lightsBefore = timesPlayed("light_up.mp3");
     ASSERT_TRUE(harness().tap("FinalDoor")) << harness().getFailure();
     ASSERT_TRUE(harness().untilLocked(10)) << harness().getFailure();
     EXPECT_FALSE(stage->isTouchEnable());
-    EXPECT_EQ(plays("light_up.mp3"), lightsBefore + 1);
+    EXPECT_EQ(timesPlayed("light_up.mp3"), lightsBefore + 1);
     EXPECT_EQ(bubble(), text(format("TID_S_%02d_%02d_ENDING_MSG", 3, 5)));
     // A first win shows its achievement before the success layer.
     ASSERT_TRUE(harness().wait(0.9));

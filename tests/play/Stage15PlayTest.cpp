@@ -34,7 +34,7 @@ using test::Stage15PlayTest;
 
 TEST_F(Stage15PlayTest, TheSetUpLeavesTheListedObjectsUntouchableShownOrHidden)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         const char* id;
         bool shown;
@@ -49,7 +49,7 @@ TEST_F(Stage15PlayTest, TheSetUpLeavesTheListedObjectsUntouchableShownOrHidden)
     };
     for (const auto& o : objects) {
         EXPECT_FALSE(obj(o.id)->touchable) << o.id;
-        EXPECT_EQ(shown(o.id), o.shown) << o.id;
+        EXPECT_EQ(objectShown(o.id), o.shown) << o.id;
     }
     // What the set-up leaves alone keeps the table's state.
     EXPECT_TRUE(obj("Glass")->touchable);
@@ -80,7 +80,7 @@ TEST_F(Stage15PlayTest, TheCrystalAndTheTouchComeTwoSecondsAfterTheEntry)
 
 TEST_F(Stage15PlayTest, TheLadybugFliesUpLeftOfItsMarkAndComesDownAtOrRightOfIt)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     Actor* hero = stage->getActor();
     const float mark = node("LadybugFlyPoint")->getPositionX();
     // Outside scene 4 it never moves.
@@ -98,7 +98,7 @@ TEST_F(Stage15PlayTest, TheLadybugFliesUpLeftOfItsMarkAndComesDownAtOrRightOfIt)
     ASSERT_TRUE(harness().wait(0.1));
     EXPECT_EQ(stage->ladybugState, 1);
     EXPECT_FALSE(obj("LadyBug15")->touchable);
-    EXPECT_TRUE(shown("LadyBug15"));
+    EXPECT_TRUE(objectShown("LadyBug15"));
     ASSERT_TRUE(harness().untilEvent("LaddybugUpEndCallBack", 3)) << harness().getFailure();
     EXPECT_EQ(stage->ladybugState, 2);
 
@@ -119,7 +119,7 @@ TEST_F(Stage15PlayTest, TheLadybugFliesUpLeftOfItsMarkAndComesDownAtOrRightOfIt)
 
 TEST_F(Stage15PlayTest, TheKeyholePlateShowsWhetherTheLocksStandRight)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     auto* plate = dynamic_cast<engine::Sprite*>(obj("Scence4Keyhole")->obj.node.get());
     ASSERT_NE(plate, nullptr);
     const auto shows = [plate](const char* frame) {
@@ -136,7 +136,7 @@ TEST_F(Stage15PlayTest, TheKeyholePlateShowsWhetherTheLocksStandRight)
 
 TEST_F(Stage15PlayTest, EachSceneMoveLeavesTheHeroJustBehindItsPiece)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         std::function<void()> move;
         int scene;
@@ -168,7 +168,7 @@ TEST_F(Stage15PlayTest, EachSceneMoveLeavesTheHeroJustBehindItsPiece)
 
 TEST_F(Stage15PlayTest, ShowingTheHubFromARoomKeepsTheSceneNumbersAndTheHero)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     Actor* hero = stage->getActor();
     const engine::Vec2 at = hero->getPosition();
     stage->S15ChgScene(1, 2);
@@ -186,7 +186,7 @@ TEST_F(Stage15PlayTest, ShowingTheHubFromARoomKeepsTheSceneNumbersAndTheHero)
 
 TEST_F(Stage15PlayTest, EachOpenerPlaysItsSoundAndAddsItsDialogOnce)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         const char* what;
         std::function<void()> open;
@@ -213,10 +213,10 @@ TEST_F(Stage15PlayTest, EachOpenerPlaysItsSoundAndAddsItsDialogOnce)
     for (const auto& o : openers) {
         // Past the sound's shortest interval.
         ASSERT_TRUE(harness().wait(0.25));
-        const int sounds = plays("ui_open.mp3");
+        const int sounds = timesPlayed("ui_open.mp3");
         const std::vector<engine::Node*> before(stage->getChildren().begin(), stage->getChildren().end());
         o.open();
-        EXPECT_EQ(plays("ui_open.mp3"), sounds + 1) << o.what;
+        EXPECT_EQ(timesPlayed("ui_open.mp3"), sounds + 1) << o.what;
         EXPECT_EQ(o.count(), 1) << o.what;
         EXPECT_EQ(stage->getChildrenCount(), before.size() + 1) << o.what;
         for (engine::Node* child : std::vector<engine::Node*>(stage->getChildren().begin(), stage->getChildren().end()))

@@ -19,8 +19,8 @@ TEST_F(Stage15PlayTest, TheGlassAndTheCrystalGoIntoTheDeviceInEitherOrder)
 {
     for (const bool glassFirst : {true, false}) {
         SCOPED_TRACE(glassFirst ? "glass first" : "crystal first");
-        startStage(engine::Size(1136, 640));
-        enter();
+        enterStage();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         stage->giveProp("Glass");
         const char* first = glassFirst ? "Glass" : "Crystal";
         const char* second = glassFirst ? "Crystal" : "Glass";
@@ -37,14 +37,14 @@ TEST_F(Stage15PlayTest, TheGlassAndTheCrystalGoIntoTheDeviceInEitherOrder)
 
 TEST_F(Stage15PlayTest, TheCrownAndTheSceptreAloneLightTheDeskButLeaveDoorTwoShut)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     for (const char* piece : {"Crown", "Sceptre"}) {
         stage->giveProp(piece);
         stage->useProp(piece, false);
     }
     EXPECT_TRUE(stage->isCrownPlaced);
     EXPECT_TRUE(stage->isSceptrePlaced);
-    EXPECT_EQ(plays("light_up.mp3"), 2);
+    EXPECT_EQ(timesPlayed("light_up.mp3"), 2);
     EXPECT_FALSE(stage->isStepDone("FLIP_BOOK"));
     EXPECT_TRUE(obj("StoneDesk")->touchable);
     EXPECT_FALSE(running(node("Door_2")));
@@ -52,7 +52,7 @@ TEST_F(Stage15PlayTest, TheCrownAndTheSceptreAloneLightTheDeskButLeaveDoorTwoShu
 
 TEST_F(Stage15PlayTest, TheDrainedDevicesCrystalGoesOntoTheDeskAndTheThirdPieceOpensDoorTwo)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->useProp("Crystal", false);  // into the device
     stage->doSuccessReflectUI();
     Prop* crystal = stage->getModel().getProp("Crystal");
@@ -68,15 +68,15 @@ TEST_F(Stage15PlayTest, TheDrainedDevicesCrystalGoesOntoTheDeskAndTheThirdPieceO
     EXPECT_TRUE(stage->isCrystalPlaced);
     EXPECT_TRUE(stage->isStepDone("FLIP_BOOK"));
     EXPECT_FALSE(obj("StoneDesk")->touchable);
-    EXPECT_TRUE(shown("StoneDesk"));
-    EXPECT_EQ(plays("light_up.mp3"), 3);
+    EXPECT_TRUE(objectShown("StoneDesk"));
+    EXPECT_EQ(timesPlayed("light_up.mp3"), 3);
     ASSERT_TRUE(harness().untilEvent("Door2OpenEndCallBack", 3)) << harness().getFailure();
     EXPECT_TRUE(obj("TP15To16")->obj.isTPEnable);
 }
 
 TEST_F(Stage15PlayTest, PropsPickedUpMarkTheirStepsAndThoseNotListedChangeNothing)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         const char* prop;
         const char* step;
@@ -110,7 +110,7 @@ TEST_F(Stage15PlayTest, PropsPickedUpMarkTheirStepsAndThoseNotListedChangeNothin
 
 TEST_F(Stage15PlayTest, PropsUsedMarkTheirStepsAndOpenTheirWays)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         const char* prop;
         const char* step;   // none for the table leg and the katana
@@ -125,7 +125,7 @@ TEST_F(Stage15PlayTest, PropsUsedMarkTheirStepsAndOpenTheirWays)
                          !obj("SwordHole")->obj.Intro.empty(); }},
         {"Katana", nullptr,
          [this] { return node("KatanaInHole")->isVisible() && running(node("Door6Panel")) &&
-                         plays("diamond_door_open.mp3") == 1 && !obj("KatanaHole")->obj.Intro.empty(); }},
+                         timesPlayed("diamond_door_open.mp3") == 1 && !obj("KatanaHole")->obj.Intro.empty(); }},
         {"Scene7Wine", "INSTALL_WINE", [this] { return running(node("FinalDoorPanel")); }},
     };
     for (const auto& u : uses) {
@@ -151,7 +151,7 @@ TEST_F(Stage15PlayTest, EachDialogsResultMarksItsStepAndStartsWhatItUnlocks)
         std::function<bool(test::OpenStage15*)> also;
     } results[] = {
         {"painting", [](test::OpenStage15* s) { s->doSuceessKingUI(); }, {"ADJUST_PAINTING"}, {"RodWindow"},
-         [this](test::OpenStage15*) { return !obj("KingPainting")->touchable && shown("KingPainting"); }},
+         [this](test::OpenStage15*) { return !obj("KingPainting")->touchable && objectShown("KingPainting"); }},
         {"door 3", [](test::OpenStage15* s) { s->doScucessScence3DoorUI(); }, {}, {"Door3Panel"},
          [this](test::OpenStage15*) { return !obj("Scence3DoorSwitch")->touchable; }},
         {"electric box", [](test::OpenStage15* s) { s->doSucessElectricBoxUI(); }, {"TURN_ON_BOX"}, {"DarkLight1"},
@@ -181,13 +181,13 @@ TEST_F(Stage15PlayTest, EachDialogsResultMarksItsStepAndStartsWhatItUnlocks)
          [this](test::OpenStage15* s) {
              const Prop* crystal = s->getModel().getProp("Crystal");
              return crystal != nullptr && crystal->def.Target == "StoneDesk" && !obj("Reflection")->touchable &&
-                    !obj("Door_1")->touchable && plays("water_loop.mp3") == 1;
+                    !obj("Door_1")->touchable && timesPlayed("water_loop.mp3") == 1;
          }},
     };
     for (const auto& r : results) {
         SCOPED_TRACE(r.what);
-        startStage(engine::Size(1136, 640));
-        enter();
+        enterStage();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         r.report(stage);
         for (const char* step : r.steps)
             EXPECT_TRUE(stage->isStepDone(step)) << step;
@@ -201,7 +201,7 @@ TEST_F(Stage15PlayTest, EachDialogsResultMarksItsStepAndStartsWhatItUnlocks)
 
 TEST_F(Stage15PlayTest, TheTelescopesResultLeavesAnOpenDoorAlone)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     obj("TP63To60")->obj.isTPEnable = true;
     stage->doSuccessTelescopeUI();
     EXPECT_FALSE(running(node("TelescopeDoor")));

@@ -10,10 +10,10 @@
 #include "stages/chapter3/S15MicroscopeUI.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
 
 namespace {
 
+using test::OpenStage15;
 using test::Stage15PlayTest;
 
 class Stage15RoomDialogsTest : public Stage15PlayTest {
@@ -24,7 +24,7 @@ protected:
         stage->doneStep("INSTALL_GEAR");
         stage->showGearBoxUI();
         EXPECT_TRUE(harness().wait(0.6));
-        return opened<S15GearBoxUI>();
+        return dialog<S15GearBoxUI>();
     }
     // A drag of gear `gear` that lets it go over shaft `shaft`: it floats
     // above the finger, the lower its number the higher.
@@ -38,13 +38,6 @@ protected:
         ASSERT_TRUE(harness().drag(format("Gear%dInBox", gear), drag)) << harness().getFailure();
     }
 
-    S15ElectircBoxUI* openElectricBox(bool linker)
-    {
-        if (linker)
-            stage->doneStep("INSTALL_LINKER");
-        stage->showElectricBoxUI();
-        return opened<S15ElectircBoxUI>();
-    }
     // Slider n's x on its track (in the sliders' space).
     void putSlider(S15ElectircBoxUI* box, int n, const char* contact, float off = 0)
     {
@@ -52,19 +45,57 @@ protected:
     }
 };
 
+// The gear box in its room, its gears in it; and without them.
+class Stage15GearBoxTest : public test::StageDialogTest<Stage15RoomDialogsTest> {
+protected:
+    Stage15GearBoxTest()
+        : StageDialogTest("LayerGearBox", [](OpenStage15* opened) {
+              opened->chgScene(3);
+              opened->doneStep("INSTALL_GEAR");
+              opened->showGearBoxUI();
+          })
+    {
+    }
+};
+
+class Stage15BareGearBoxTest : public test::StageDialogTest<Stage15RoomDialogsTest> {
+protected:
+    Stage15BareGearBoxTest() : StageDialogTest("LayerGearBox", &OpenStage15::showGearBoxUI) {}
+};
+
+// The electric box, with the linker installed unless `m_linker` is false.
+class Stage15ElectricBoxTest : public test::StageDialogTest<Stage15RoomDialogsTest> {
+protected:
+    Stage15ElectricBoxTest()
+        : StageDialogTest("LayerElectricBox", [this](OpenStage15* opened) {
+              if (m_linker)
+                  opened->doneStep("INSTALL_LINKER");
+              opened->showElectricBoxUI();
+          })
+    {
+    }
+
+    bool m_linker = true;
+};
+
+class Stage15CodeMachineTest : public test::StageDialogTest<Stage15RoomDialogsTest> {
+protected:
+    Stage15CodeMachineTest() : StageDialogTest("LayerCodeMachine", &OpenStage15::showCodeMachineUI) {}
+};
+
 TEST_F(Stage15RoomDialogsTest, AGearSitsOnlyOnAShaftOfItsNumberOrMore)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     for (int gear = 1; gear <= 4; ++gear)
         for (int shaft = 1; shaft <= 4; ++shaft) {
             SCOPED_TRACE(testing::Message() << "gear " << gear << " on shaft " << shaft);
             S15GearBoxUI* box = openGearBox();
             ASSERT_NE(box, nullptr);
-            const int refusals = plays("door_locked.mp3");
+            const int refusals = timesPlayed("door_locked.mp3");
             dropGear(box, gear, shaft);
             const bool fits = shaft >= gear;
             EXPECT_EQ(box->shaftGear(shaft), fits ? gear : S15GearBoxUI::EMPTY);
-            EXPECT_EQ(plays("door_locked.mp3"), refusals + (fits ? 0 : 1));
+            EXPECT_EQ(timesPlayed("door_locked.mp3"), refusals + (fits ? 0 : 1));
             engine::Node* loose = part(box, format("Gear%dInBox", gear));
             EXPECT_EQ(loose->getOpacity(), 255);
             if (!fits) {
@@ -76,10 +107,9 @@ TEST_F(Stage15RoomDialogsTest, AGearSitsOnlyOnAShaftOfItsNumberOrMore)
         }
 }
 
-TEST_F(Stage15RoomDialogsTest, AGearOfACompletedRowIsLockedAndAnyOtherLeavesItsShaft)
+TEST_F(Stage15GearBoxTest, AGearOfACompletedRowIsLockedAndAnyOtherLeavesItsShaft)
 {
-    enter();
-    S15GearBoxUI* box = openGearBox();
+    S15GearBoxUI* box = dialog<S15GearBoxUI>();
     ASSERT_NE(box, nullptr);
     dropGear(box, 1, 2);
     EXPECT_EQ(box->shaftGear(2), 1);
@@ -92,17 +122,16 @@ TEST_F(Stage15RoomDialogsTest, AGearOfACompletedRowIsLockedAndAnyOtherLeavesItsS
     EXPECT_EQ(box->shaftGear(1), 1) << "gear 1 on shaft 1 stays";
     // A drop at a taken shaft falls through to none, and the gear goes home.
     dropGear(box, 3, 4);
-    const int refusals = plays("door_locked.mp3");
+    const int refusals = timesPlayed("door_locked.mp3");
     dropGear(box, 4, 4);
     EXPECT_EQ(box->shaftGear(4), 3);
-    EXPECT_EQ(plays("door_locked.mp3"), refusals + 1);
+    EXPECT_EQ(timesPlayed("door_locked.mp3"), refusals + 1);
     EXPECT_EQ(part(box, "Gear4InBox")->getPosition(), engine::Vec2(240, -190));
 }
 
-TEST_F(Stage15RoomDialogsTest, TheChainTurnsFromGearOneOnlyOnceTheRowUpToTheGearIsComplete)
+TEST_F(Stage15GearBoxTest, TheChainTurnsFromGearOneOnlyOnceTheRowUpToTheGearIsComplete)
 {
-    enter();
-    S15GearBoxUI* box = openGearBox();
+    S15GearBoxUI* box = dialog<S15GearBoxUI>();
     ASSERT_NE(box, nullptr);
     dropGear(box, 2, 2);
     ASSERT_TRUE(harness().wait(1.2));
@@ -118,42 +147,37 @@ TEST_F(Stage15RoomDialogsTest, TheChainTurnsFromGearOneOnlyOnceTheRowUpToTheGear
     EXPECT_EQ(part(box, "BasicGear4Node")->getNumberOfRunningActions(), 0u);
 }
 
-TEST_F(Stage15RoomDialogsTest, TheSolvingDropEndsTheBoxAndTwoSecondsLaterTheStageIsTold)
+TEST_F(Stage15GearBoxTest, TheSolvingDropEndsTheBoxAndTwoSecondsLaterTheStageIsTold)
 {
-    enter();
-    stage->chgScene(3);
-    S15GearBoxUI* box = openGearBox();
+    S15GearBoxUI* box = dialog<S15GearBoxUI>();
     ASSERT_NE(box, nullptr);
     for (int gear = 1; gear <= 4; ++gear)
         dropGear(box, gear, gear);
-    EXPECT_EQ(plays("gears_ok.mp3"), 1);
+    EXPECT_EQ(timesPlayed("gears_ok.mp3"), 1);
     // Nothing moves and the close button is dead from then on.
     ASSERT_TRUE(harness().drag("Gear4InBox", engine::Vec2(0, -300))) << harness().getFailure();
     EXPECT_EQ(box->shaftGear(4), 4);
     ASSERT_TRUE(harness().tapWidget("GearBoxCloseBT")) << harness().getFailure();
     ASSERT_TRUE(harness().wait(1.5));
-    EXPECT_EQ(opened<S15GearBoxUI>(), box);
+    EXPECT_EQ(dialog<S15GearBoxUI>(), box);
     EXPECT_FALSE(stage->isStepDone("GEAR_RIGHT"));
     ASSERT_TRUE(harness().wait(0.6));
-    EXPECT_EQ(opened<S15GearBoxUI>(), nullptr);
+    EXPECT_EQ(dialog<S15GearBoxUI>(), nullptr);
     EXPECT_TRUE(stage->isStepDone("GEAR_RIGHT"));
 }
 
-TEST_F(Stage15RoomDialogsTest, WithoutItsGearsTheBoxCanOnlyBeLookedAt)
+TEST_F(Stage15BareGearBoxTest, WithoutItsGearsTheBoxCanOnlyBeLookedAt)
 {
-    enter();
-    stage->showGearBoxUI();
     ASSERT_TRUE(harness().wait(0.6));
-    S15GearBoxUI* box = opened<S15GearBoxUI>();
+    S15GearBoxUI* box = dialog<S15GearBoxUI>();
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(part(box, "Gear1InBox")->isVisible());
     ASSERT_TRUE(harness().drag("Gear1InBox", engine::Vec2(0, 40)));
     EXPECT_EQ(box->shaftGear(1), S15GearBoxUI::EMPTY);
 }
 
-TEST_F(Stage15RoomDialogsTest, TheSlidersSolveTheBoxOnlyWithTheLinkerAndInEitherLowerOrder)
+TEST_F(Stage15ElectricBoxTest, TheSlidersSolveTheBoxOnlyWithTheLinkerAndInEitherLowerOrder)
 {
-    enter();
     const struct {
         bool linker;
         const char* second;
@@ -167,9 +191,9 @@ TEST_F(Stage15RoomDialogsTest, TheSlidersSolveTheBoxOnlyWithTheLinkerAndInEither
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.linker << " " << c.second << " " << c.third);
-        startStage(engine::Size(1136, 640));
-        enter();
-        S15ElectircBoxUI* box = openElectricBox(c.linker);
+        m_linker = c.linker;
+        reenter();
+        S15ElectircBoxUI* box = dialog<S15ElectircBoxUI>();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(part(box, "Slider3")->isVisible(), c.linker);
         putSlider(box, 1, "UpRightPoint");
@@ -179,14 +203,13 @@ TEST_F(Stage15RoomDialogsTest, TheSlidersSolveTheBoxOnlyWithTheLinkerAndInEither
         ASSERT_TRUE(harness().tapNode("ElectricBoxShade")) << harness().getFailure();
         ASSERT_TRUE(harness().wait(1.2));
         EXPECT_EQ(stage->isStepDone("TURN_ON_BOX"), c.solved);
-        EXPECT_EQ(opened<S15ElectircBoxUI>() == nullptr, c.solved);
+        EXPECT_EQ(dialog<S15ElectircBoxUI>() == nullptr, c.solved);
     }
 }
 
-TEST_F(Stage15RoomDialogsTest, ASliderStopsAtTheEndOfItsTrackAndExactlyTenFromItsContactIsOff)
+TEST_F(Stage15ElectricBoxTest, ASliderStopsAtTheEndOfItsTrackAndExactlyTenFromItsContactIsOff)
 {
-    enter();
-    S15ElectircBoxUI* box = openElectricBox(true);
+    S15ElectircBoxUI* box = dialog<S15ElectircBoxUI>();
     ASSERT_NE(box, nullptr);
     // An overshoot pins it at the end, whatever the finger does after.
     ASSERT_TRUE(harness().drag("Slider1", engine::Vec2(600, 0))) << harness().getFailure();
@@ -196,7 +219,7 @@ TEST_F(Stage15RoomDialogsTest, ASliderStopsAtTheEndOfItsTrackAndExactlyTenFromIt
     // A slider dragged along its track follows the finger.
     ASSERT_TRUE(harness().drag("Slider3", engine::Vec2(-120, 0))) << harness().getFailure();
     EXPECT_NEAR(part(box, "Slider3")->getPositionX(), 80, 0.01);
-    EXPECT_GE(plays("Iron_move.mp3"), 1);
+    EXPECT_GE(timesPlayed("Iron_move.mp3"), 1);
 
     putSlider(box, 1, "UpRightPoint", 10);
     putSlider(box, 2, "LDownRightPoint");
@@ -208,12 +231,12 @@ TEST_F(Stage15RoomDialogsTest, ASliderStopsAtTheEndOfItsTrackAndExactlyTenFromIt
 
 TEST_F(Stage15RoomDialogsTest, TheMicroscopeShowsTheLadybugAndMarksItsStepAtEveryOpening)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     for (bool inside : {false, true, true}) {
         SCOPED_TRACE(inside);
         stage->isLadybugInMicroscope = inside;
         stage->showMicroscopeUI();
-        S15MicroscopeUI* view = opened<S15MicroscopeUI>();
+        S15MicroscopeUI* view = dialog<S15MicroscopeUI>();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(stage->isStepDone("INVESTIGATE_LADYBUG"), inside);
         ASSERT_TRUE(harness().wait(3.5));
@@ -222,14 +245,13 @@ TEST_F(Stage15RoomDialogsTest, TheMicroscopeShowsTheLadybugAndMarksItsStepAtEver
         // Under the lens it turns on and on.
         EXPECT_EQ(ladybug->getRotation() != 0, inside);
         ASSERT_TRUE(harness().tapWidget("MicroscopeCloseBT")) << harness().getFailure();
-        EXPECT_EQ(opened<S15MicroscopeUI>(), nullptr);
+        EXPECT_EQ(dialog<S15MicroscopeUI>(), nullptr);
         ASSERT_TRUE(harness().wait(0.25));
     }
 }
 
-TEST_F(Stage15RoomDialogsTest, TheCodeMachineOpensTheHooksWindowForExactlyOneFourSevenEightNine)
+TEST_F(Stage15CodeMachineTest, TheCodeMachineOpensTheHooksWindowForExactlyOneFourSevenEightNine)
 {
-    enter();
     const struct {
         std::vector<const char*> presses;
         bool solved;
@@ -241,22 +263,20 @@ TEST_F(Stage15RoomDialogsTest, TheCodeMachineOpensTheHooksWindowForExactlyOneFou
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.presses.size());
-        startStage(engine::Size(1136, 640));
-        enter();
-        stage->showCodeMachineUI();
-        ASSERT_NE(opened<S15CodeMachineUI>(), nullptr);
+        reenter();
+        ASSERT_NE(dialog<S15CodeMachineUI>(), nullptr);
         for (const char* press : c.presses)
             ASSERT_TRUE(harness().tapWidget(press)) << harness().getFailure();
         ASSERT_TRUE(harness().wait(0.15));
-        const int taps = plays("tap_icon.mp3");
+        const int taps = timesPlayed("tap_icon.mp3");
         ASSERT_TRUE(harness().tapWidget("EnterButton")) << harness().getFailure();
-        EXPECT_EQ(plays("tap_icon.mp3"), taps + 1);
-        EXPECT_EQ(opened<S15CodeMachineUI>(), nullptr) << "Enter closes it either way";
+        EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps + 1);
+        EXPECT_EQ(dialog<S15CodeMachineUI>(), nullptr) << "Enter closes it either way";
         EXPECT_EQ(stage->isStepDone("INPUT_CODE"), c.solved);
         EXPECT_EQ(node("HookWindow")->getNumberOfRunningActions() > 0, c.solved);
     }
     // Closed, the stage takes touches again.
-    stage->showCodeMachineUI();
+    open();
     stage->setTouchEnable(false);
     ASSERT_TRUE(harness().tapWidget("CodeCloseBT")) << harness().getFailure();
     EXPECT_TRUE(stage->isTouchEnable());

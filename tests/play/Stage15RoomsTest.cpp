@@ -45,7 +45,7 @@ protected:
 
 TEST_F(Stage15RoomsTest, APullMovesTheTwoStairsTheLightNamesAndTheLastOfThreeOutMarksTheStep)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgScene(3);
     // No light: the switch's text, the touch back, nothing moves.
     stage->setTouchEnable(false);
@@ -78,7 +78,7 @@ TEST_F(Stage15RoomsTest, APullMovesTheTwoStairsTheLightNamesAndTheLastOfThreeOut
 
 TEST_F(Stage15RoomsTest, TheLadderFoldedInStaysOnShowButUntouchableWithItsWayShut)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     fire("Ladder2UpEndCallBack");
     EXPECT_TRUE(obj("Ladder2")->touchable);
     stage->setTouchEnable(false);
@@ -86,7 +86,7 @@ TEST_F(Stage15RoomsTest, TheLadderFoldedInStaysOnShowButUntouchableWithItsWayShu
     EXPECT_TRUE(stage->isTouchEnable());
     EXPECT_FALSE(stage->stairOpen[0]);
     EXPECT_FALSE(obj("Ladder2")->touchable);
-    EXPECT_TRUE(shown("Ladder2"));
+    EXPECT_TRUE(objectShown("Ladder2"));
     EXPECT_FALSE(obj("TP30To31")->obj.isTPEnable);
     EXPECT_FALSE(obj("TP31To30")->obj.isTPEnable);
 }
@@ -95,8 +95,8 @@ TEST_F(Stage15RoomsTest, TheStairsCompleteTheirSetWhicheverComesOutLast)
 {
     for (const char* last : {"Ladder2UpEndCallBack", "StoneStairs1OutEndCallBack", "StoneStairs2OutEndCallBack"}) {
         SCOPED_TRACE(last);
-        startStage(engine::Size(1136, 640));
-        enter();
+        enterStage();
+        ASSERT_TRUE(settle()) << harness().getFailure();
         for (const char* end : {"Ladder2UpEndCallBack", "StoneStairs1OutEndCallBack", "StoneStairs2OutEndCallBack"})
             if (std::string(end) != last)
                 fire(end);
@@ -108,7 +108,7 @@ TEST_F(Stage15RoomsTest, TheStairsCompleteTheirSetWhicheverComesOutLast)
 
 TEST_F(Stage15RoomsTest, TheFirstLocksEndReturnsToTheStairsRoomAndOpensTheKeysWindow)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgScene(3);
     stage->doSuccessGearBox();
     EXPECT_FALSE(stage->isTouchEnable());
@@ -123,7 +123,7 @@ TEST_F(Stage15RoomsTest, TheFirstLocksEndReturnsToTheStairsRoomAndOpensTheKeysWi
 
 TEST_F(Stage15RoomsTest, ALiftsEndStoresItsStopAndShowsTheHeroInItBehindTheFloor)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene4();
     Actor* hero = stage->getActor();
     stage->setTouchEnable(false);
@@ -163,7 +163,7 @@ TEST_F(Stage15RoomsTest, ALiftsEndStoresItsStopAndShowsTheHeroInItBehindTheFloor
 
 TEST_F(Stage15RoomsTest, TheLastRoomsLiftComesUpEmptyFirstAndThenCarriesTheHero)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgScene(7);
     fire("Lifter7Up1EndCallBack");
     EXPECT_TRUE(obj("TP71To76")->obj.isTPEnable);
@@ -178,7 +178,7 @@ TEST_F(Stage15RoomsTest, TheLastRoomsLiftComesUpEmptyFirstAndThenCarriesTheHero)
 
 TEST_F(Stage15RoomsTest, TheToolboxOpensAtTheFirstVisitAndGivesTheGearsAtTheSecond)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgScene(3);
     auto* box = dynamic_cast<engine::Sprite*>(obj("ToolBox")->obj.node.get());
     const auto shows = [box](const char* frame) {
@@ -187,7 +187,7 @@ TEST_F(Stage15RoomsTest, TheToolboxOpensAtTheFirstVisitAndGivesTheGearsAtTheSeco
     };
     arrive("ToolBox");
     EXPECT_TRUE(stage->isToolboxOpen);
-    EXPECT_EQ(plays("box_open.mp3"), 1);
+    EXPECT_EQ(timesPlayed("box_open.mp3"), 1);
     EXPECT_TRUE(shows("s_03_05_03_toolbox_03.png"));
     EXPECT_FALSE(hasProp("4gears"));
     EXPECT_TRUE(obj("ToolBox")->touchable);
@@ -200,7 +200,7 @@ TEST_F(Stage15RoomsTest, TheToolboxOpensAtTheFirstVisitAndGivesTheGearsAtTheSeco
 
 TEST_F(Stage15RoomsTest, TheStairButtonMovesTheLightOnAndDoesNothingWithoutPower)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     for (const auto& [from, to] : {std::make_pair(1, 2), std::make_pair(2, 3), std::make_pair(3, 1),
                                    std::make_pair(0, 0)}) {
         stage->darkLightIndex = from;
@@ -211,7 +211,7 @@ TEST_F(Stage15RoomsTest, TheStairButtonMovesTheLightOnAndDoesNothingWithoutPower
 
 TEST_F(Stage15RoomsTest, TheMicroscopeTakesTheLadybugAndShowsItAtTheNextVisit)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene4();
     stage->giveProp("LadyBug");
     stage->getModel().getProp("LadyBug")->setSelected(true);
@@ -228,7 +228,7 @@ TEST_F(Stage15RoomsTest, TheMicroscopeTakesTheLadybugAndShowsItAtTheNextVisit)
 
 TEST_F(Stage15RoomsTest, TheVineClimbsOnlyForATouchFromBelowIt)
 {
-    enter();
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->chgToScene4();
     fire("VineGrowEndCallBack");
     placeHero(46, "PathForTP42To46");

@@ -5,10 +5,7 @@
 
 #include "Stage16PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
 #include "engine/base/Director.h"
-#include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
 
 namespace {
@@ -30,24 +27,19 @@ constexpr float kGearPerSecond = 150;
 const char* const kCatch = "hold ToLeft 2\ntapNode HookSwich\nuntil event CraneRightOverCallBack timeout 5\n";
 const char* const kOverTheHatch = "hold ToRight 4.2";
 
-class Stage16CraneTest : public Stage16PlayTest {
+// The panel open as the walkthrough opens it, the hook where the scene
+// file hangs it.
+class Stage16CraneTest : public test::StageDialogTest<Stage16PlayTest> {
 protected:
-    // The panel open, the hook where the scene file hangs it.
-    void SetUp() override
-    {
-        Stage16PlayTest::SetUp();
-        ASSERT_TRUE(playWalkthroughTo("until layer LayerHookUI")) << harness().getFailure();
-    }
+    Stage16CraneTest() : StageDialogTest(kPanel) {}
 
     float hookX() const { return node("HookNode")->getPositionX(); }
-    bool panelOnShow() const { return NodeQuery::isOnShow(UIHelper::getChild(scene, kPanel)); }
 
     // A second finger on a panel widget, past the harness.
     static void pressWithSecondFinger(const std::string& widget, bool down)
     {
-        engine::Node* target = UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), widget);
-        const engine::Vec2 point =
-            engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(target));
+        engine::Node* target = findNode(widget);
+        const engine::Vec2 point = frameCentre(target);
         if (down)
             engine::InputInjector::touchDown(point, 1);
         else
@@ -81,7 +73,7 @@ TEST_F(Stage16CraneTest, TheLeverJudgesTheHookByTheWindowOfWhatItHolds)
         ASSERT_TRUE(play(row.moves)) << harness().getFailure();
         EXPECT_NEAR(hookX(), row.at, kSlack);
         ASSERT_TRUE(play("tapNode HookSwich")) << harness().getFailure();
-        const bool closedAtOnce = !panelOnShow();
+        const bool closedAtOnce = !isOpen();
         ASSERT_TRUE(play(std::string("until event ") + row.event + " timeout 5")) << harness().getFailure();
         EXPECT_EQ(stepDone("HOOK_BATTERY"), row.caught);
         EXPECT_EQ(stepDone("INSTALL_BATTERY"), row.installed);
@@ -97,22 +89,22 @@ TEST_F(Stage16CraneTest, TheLeverJudgesTheHookByTheWindowOfWhatItHolds)
 
 TEST_F(Stage16CraneTest, TheHookStopsAtItsLimitsWhileTheGearsAndTheMotorRunOn)
 {
-    const size_t taps = timesPlayed("tap_icon.mp3");
+    const int taps = timesPlayed("tap_icon.mp3");
     ASSERT_TRUE(harness().hold("ToRight", 4)) << harness().getFailure();
     EXPECT_EQ(hookX(), kRightLimit);
     EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps + 1);
 
     // Held at the limit: the hook stays, the gears turn and the motor sounds.
     const float gear = node("Gear1")->getRotation();
-    const size_t motor = timesPlayed("gear_move_short.mp3");
+    const int motor = timesPlayed("gear_move_short.mp3");
     ASSERT_TRUE(harness().hold("ToRight", 1)) << harness().getFailure();
     EXPECT_EQ(hookX(), kRightLimit);
     EXPECT_NEAR(node("Gear1")->getRotation() - gear, kGearPerSecond, 2 * 15);
-    EXPECT_GE(timesPlayed("gear_move_short.mp3") - motor, 3u);
+    EXPECT_GE(timesPlayed("gear_move_short.mp3") - motor, 3);
 
     // Released, all of it stops.
     const float stoppedGear = node("Gear1")->getRotation();
-    const size_t stoppedMotor = timesPlayed("gear_move_short.mp3");
+    const int stoppedMotor = timesPlayed("gear_move_short.mp3");
     ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
     EXPECT_EQ(node("Gear1")->getRotation(), stoppedGear);
     EXPECT_EQ(timesPlayed("gear_move_short.mp3"), stoppedMotor);
@@ -148,8 +140,8 @@ TEST_F(Stage16CraneTest, DuringACraneTimelineTheButtonsAndTheLeverDoNothingButAR
     pressWithSecondFinger("ToRight", true);
     ASSERT_TRUE(play("wait 0.5\ntapNode HookSwich")) << harness().getFailure();
     EXPECT_FALSE(stage->isControlEnabled());
-    const size_t taps = timesPlayed("tap_icon.mp3");
-    const size_t levers = timesPlayed("button_press.mp3");
+    const int taps = timesPlayed("tap_icon.mp3");
+    const int levers = timesPlayed("button_press.mp3");
 
     // A press of ToLeft meanwhile neither turns the hook nor sounds; the
     // hook goes on to the right until that button is let go.
@@ -172,13 +164,13 @@ TEST_F(Stage16CraneTest, ClosingAndOpeningThePanelAgainKeepsTheHooksPlaceAndLoad
 {
     ASSERT_TRUE(play(kCatch)) << harness().getFailure();
     const float caughtAt = hookX();
-    const size_t taps = timesPlayed("tap_icon.mp3");
-    const size_t openings = timesPlayed("ui_open.mp3");
+    const int taps = timesPlayed("tap_icon.mp3");
+    const int openings = timesPlayed("ui_open.mp3");
 
     ASSERT_TRUE(harness().tapWidget("BackBT")) << harness().getFailure();
-    EXPECT_FALSE(panelOnShow());
+    EXPECT_FALSE(isOpen());
     EXPECT_EQ(timesPlayed("tap_icon.mp3"), taps + 1);
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0u);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
 
     ASSERT_TRUE(play("wait 1\ntap HookButton\nuntil layer LayerHookUI timeout 10")) << harness().getFailure();
     EXPECT_EQ(timesPlayed("ui_open.mp3"), openings + 1);

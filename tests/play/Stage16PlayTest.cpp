@@ -4,8 +4,6 @@
 
 #include "Stage16PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
 namespace {
 
 using test::Stage16PlayTest;
@@ -17,8 +15,8 @@ TEST_F(Stage16PlayTest, TheWalkthroughWinsOnTheClosingEventWithTheStageLockedFro
     // At the door: on board, the engine started, the closing animation on.
     EXPECT_TRUE(stepDone("ENTER_SUBMARINE"));
     EXPECT_FALSE(hero()->isVisible());
-    EXPECT_EQ(timesPlayed("airship_engine_run.mp3"), 1u);
-    EXPECT_FALSE(NodeQuery::isOnShow(UIHelper::getChild(scene, "LayerGameSuccess")));
+    EXPECT_EQ(timesPlayed("airship_engine_run.mp3"), 1);
+    EXPECT_FALSE(NodeQuery::isOnShow(findNode("LayerGameSuccess")));
 
     ASSERT_TRUE(play("until event GameOverCallBack timeout 10\nuntil layer LayerGameSuccess timeout 1"))
         << harness().getFailure();
@@ -87,9 +85,9 @@ TEST_F(Stage16PlayTest, TheSwitchDoesNothingUntilTheCrankIsOnIt)
         enterStage();
         const engine::Vec2 ladderUp = node("StairsIn2")->getPosition();
         ASSERT_TRUE(play(std::string(c.commands) + "tap SwichIn2Round\nwait 4")) << harness().getFailure();
-        EXPECT_EQ(bubbleText(), text("TID_S_04_01_SWITCH_MSG"));
+        EXPECT_EQ(lastWords(), text("TID_S_04_01_SWITCH_MSG"));
         EXPECT_FALSE(stepDone("SHAKE_CRANK"));
-        EXPECT_EQ(timesFired("LadderUpOverCallBack"), 0u);
+        EXPECT_EQ(timesFired("LadderUpOverCallBack"), 0);
         EXPECT_EQ(node("StairsIn2")->getPosition(), ladderUp);
         EXPECT_EQ(pickedAt("SwichIn2Round"), object("SwichIn2Round"));
         EXPECT_NE(pickedAt("StairsIn2"), object("StairsIn2"));
@@ -136,10 +134,10 @@ TEST_F(Stage16PlayTest, TheDoorTurnsTheHeroBackUntilBatteryFuelAndScanAreAllTher
         ASSERT_TRUE(playWalkthroughTo(run.last)) << harness().getFailure();
         for (const Row& row : run.rows) {
             SCOPED_TRACE(row.what);
-            const size_t backs = timesFired("ZarboGoBackOverCallback");
+            const int backs = timesFired("ZarboGoBackOverCallback");
             ASSERT_TRUE(play(std::string(row.commands) + "tap SubmarineDoor\nwait 12")) << harness().getFailure();
-            EXPECT_EQ(timesFired("ZarboGoBackOverCallback") - backs, row.goesIn ? 1u : 0u);
-            EXPECT_EQ(bubbleText(), text(row.goesIn ? "TID_S_04_01_NOGO_MSG" : "TID_S_04_01_DOOR_MSG"));
+            EXPECT_EQ(timesFired("ZarboGoBackOverCallback") - backs, row.goesIn ? 1 : 0);
+            EXPECT_EQ(lastWords(), text(row.goesIn ? "TID_S_04_01_NOGO_MSG" : "TID_S_04_01_DOOR_MSG"));
             EXPECT_TRUE(hero()->isVisible());
             EXPECT_FALSE(stage->isLock());
             EXPECT_FALSE(stepDone("ENTER_SUBMARINE"));
@@ -161,8 +159,8 @@ TEST_F(Stage16PlayTest, AScanWithoutThePhotoWalksToScanPTAndEndsWithTheScannersT
     EXPECT_LT(hero()->getScaleX(), 0) << "the hero faces the scanner on his right";
     EXPECT_EQ(highlight->getOpacity(), 0);
 
-    DialogueUI* shown = bubble();
-    EXPECT_EQ(bubbleText(), text("TID_S_04_01_SCAN_INTRO"));
+    DialogueUI* shown = bubbleUI();
+    EXPECT_EQ(lastWords(), text("TID_S_04_01_SCAN_INTRO"));
     EXPECT_GT(shown->getOpacity(), 0);
     EXPECT_FALSE(shown->isFlippedX());
     const engine::Vec2 point = worldOf(node("DialoguePT"));

@@ -7,7 +7,6 @@
 #include "stages/chapter4/S17OpenDoorUI.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ protected:
     {
         ASSERT_TRUE(play("wait 2")) << harness().getFailure();
         auto* lock = new UnshuffledDoorLock();
-        ASSERT_TRUE(lock->init(stage17()));
+        ASSERT_TRUE(lock->init(stage));
         lock->autorelease();
         stage->addChild(lock);
         homes.clear();
@@ -35,11 +34,17 @@ protected:
     }
     static engine::Node* tile(int n)
     {
-        return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), format("Board%d", n));
+        return findNode(format("Board%d", n));
     }
     static bool lockOpen() { return nodesNamed("LayerOpenDoorUI") == 1; }
 
     std::vector<engine::Vec2> homes;
+};
+
+// The lock as the walkthrough opens it.
+class Stage17OpenedDoorLockTest : public test::StageDialogTest<Stage17DoorLockTest> {
+protected:
+    Stage17OpenedDoorLockTest() : StageDialogTest("LayerOpenDoorUI") {}
 };
 
 TEST_F(Stage17DoorLockTest, AShuffleThatLeavesThePictureWholeSwapsItsCornersWhichTheLockLeavesOut)
@@ -73,9 +78,8 @@ TEST_F(Stage17DoorLockTest, AShuffleThatLeavesThePictureWholeSwapsItsCornersWhic
     EXPECT_TRUE(object("OctopusSprite")->touchable);
 }
 
-TEST_F(Stage17DoorLockTest, TheBobbingTileTappedAgainStopsWhereItStarted)
+TEST_F(Stage17OpenedDoorLockTest, TheBobbingTileTappedAgainStopsWhereItStarted)
 {
-    ASSERT_TRUE(play(upTo("until layer LayerOpenDoorUI") + "wait 0.5")) << harness().getFailure();
     const engine::Vec2 at5 = tile(5)->getPosition();
     const engine::Vec2 at6 = tile(6)->getPosition();
     const engine::Vec2 at7 = tile(7)->getPosition();
@@ -92,9 +96,8 @@ TEST_F(Stage17DoorLockTest, TheBobbingTileTappedAgainStopsWhereItStarted)
     EXPECT_TRUE(lockOpen());
 }
 
-TEST_F(Stage17DoorLockTest, TheCloseButtonLeavesTheJarShutAndGivesTheStageItsTouch)
+TEST_F(Stage17OpenedDoorLockTest, TheCloseButtonLeavesTheJarShutAndGivesTheStageItsTouch)
 {
-    ASSERT_TRUE(play(upTo("until layer LayerOpenDoorUI"))) << harness().getFailure();
     EXPECT_EQ(timesPlayed("ui_open.mp3"), 1);
     stage->setTouchEnable(false);
     ASSERT_TRUE(play("tapWidget OpenDoorUICloseBT\nwait 0.1")) << harness().getFailure();

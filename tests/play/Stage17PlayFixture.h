@@ -1,49 +1,22 @@
 #pragma once
 
 // Shared by the stage 17 play tests: the stage entered afresh on the game's
-// data, its walkthrough played up to a line, and what a player sees of the
-// hero, the gun, the robot and the failure layer.
+// data (GameStagePlayFixture.h), its walkthrough played up to a line, its
+// dialogs opened on the way (StageDialogFixture.h), and what a player sees
+// of the gun and the robot.
 
 #include "GameStagePlayFixture.h"
+#include "StageDialogFixture.h"
 
 #include "stages/chapter4/Stage17.h"
 
-#include "foundation/GameNames.h"
-
-#include "foundation/UIHelper.h"
-#include "stage/Actor.h"
-#include "stage/FailLayer.h"
-#include "tools/playharness/NodeQuery.h"
-
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace test {
 
-class Stage17PlayTest : public GameStagePlayTest {
+class Stage17PlayTest : public GameStagePlayTest<Stage17> {
 protected:
-    Stage17PlayTest() : GameStagePlayTest(17, "Stage17PlayTest") {}
-
-    // The walkthrough up to and with its first line that begins with
-    // `last`, without the lines that begin with any of `dropped`.
-    static std::string upTo(const std::string& last, const std::vector<std::string>& dropped = {})
-    {
-        return walkthroughUpTo("stage_04_02", last, dropped);
-    }
-
-    Stage17* stage17() const { return dynamic_cast<Stage17*>(stage); }
-    // A node of a dialog over the stage (or of the stage) by its name.
-    static engine::Node* shown(const std::string& name)
-    {
-        return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
-    }
-
-    int failLayers() const
-    {
-        return static_cast<int>(std::count_if(stage->getChildren().begin(), stage->getChildren().end(),
-                                              [](engine::Node* child) { return dynamic_cast<FailLayer*>(child); }));
-    }
+    Stage17PlayTest() : GameStagePlayTest(17) {}
 
     // The gun's sweep stopped with its barrel at `rotation`.
     void aimGun(float rotation)

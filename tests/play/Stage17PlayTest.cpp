@@ -37,7 +37,7 @@ TEST_F(Stage17PlayTest, TheGunFiresOnlyWhenItsBarrelPointsAtTheUncoveredHeroBefo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         enterStage();
-        ASSERT_TRUE(play(upTo(c.from) + "wait 3")) << harness().getFailure();
+        ASSERT_TRUE(play(walkthroughTo(c.from) + "wait 3")) << harness().getFailure();
         ASSERT_EQ(heroSpace(), 30);
         aimGun(panelOnHero() + c.offset);
         ASSERT_TRUE(play("wait 0.1")) << harness().getFailure();
@@ -48,7 +48,7 @@ TEST_F(Stage17PlayTest, TheGunFiresOnlyWhenItsBarrelPointsAtTheUncoveredHeroBefo
 
 TEST_F(Stage17PlayTest, TheBulletFliesASecondAfterTheShotAndTheFailureLayerOpensOnce)
 {
-    ASSERT_TRUE(play(upTo(kInTheGunHall) + "wait 3")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo(kInTheGunHall) + "wait 3")) << harness().getFailure();
     const float heroX = hero()->getPositionX();
     aimGun(panelOnHero());
     ASSERT_TRUE(play("wait 0.9")) << harness().getFailure();
@@ -72,7 +72,7 @@ TEST_F(Stage17PlayTest, TheBulletFliesASecondAfterTheShotAndTheFailureLayerOpens
 
 TEST_F(Stage17PlayTest, TheBatIsThrownFromWhereTheHeroStandsAndBreaksTheGun)
 {
-    ASSERT_TRUE(play(upTo("select Bat"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("select Bat"))) << harness().getFailure();
     const engine::Vec2 heroAt = hero()->getPosition();
     ASSERT_TRUE(play("tap MachineGun\nwait 0.1")) << harness().getFailure();
     EXPECT_TRUE(stepDone("DESTROY_GUN"));
@@ -98,7 +98,7 @@ TEST_F(Stage17PlayTest, TheBatIsThrownFromWhereTheHeroStandsAndBreaksTheGun)
 
 TEST_F(Stage17PlayTest, WithoutTheBatTheHeroWalksToTheGun)
 {
-    ASSERT_TRUE(play(upTo(kInTheGunHall) + "wait 3")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo(kInTheGunHall) + "wait 3")) << harness().getFailure();
     const float heroX = hero()->getPositionX();
     ASSERT_TRUE(play("tap MachineGun\nwait 0.5")) << harness().getFailure();
     EXPECT_LT(hero()->getPositionX(), heroX);
@@ -122,7 +122,7 @@ TEST_F(Stage17PlayTest, ThePoweredRobotChargesAtTheHeroAtOrLeftOfItsFightPoint)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         enterStage();
-        ASSERT_TRUE(play(upTo("tap DoorIn3Floor1To2", c.robotOn ? robotStaysOn : std::vector<std::string>{})))
+        ASSERT_TRUE(play(walkthroughTo("tap DoorIn3Floor1To2", c.robotOn ? robotStaysOn : std::vector<std::string>{})))
             << harness().getFailure();
         if (c.fightPointX != 0)
             node("AlienRobotFightPoint")->setPositionX(c.fightPointX);
@@ -142,7 +142,7 @@ TEST_F(Stage17PlayTest, ThePoweredRobotChargesAtTheHeroAtOrLeftOfItsFightPoint)
 
 TEST_F(Stage17PlayTest, DuringADoorsPassageTheHeroIsInNoSpace)
 {
-    ASSERT_TRUE(play(upTo("tap DoorIn1Right"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("tap DoorIn1Right"))) << harness().getFailure();
     for (int frame = 0; frame < 600 && heroSpace() == 11; ++frame)
         harness().advanceFrame();
     EXPECT_EQ(heroSpace(), 0);
@@ -159,7 +159,7 @@ TEST_F(Stage17PlayTest, DuringADoorsPassageTheHeroIsInNoSpace)
 
 TEST_F(Stage17PlayTest, TheLiftButtonSendsTheHeroToTheLiftsPointAndStaysLitUntilHeArrives)
 {
-    ASSERT_TRUE(play(upTo("tap DepartmentIn3") + "wait 0.5")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("tap DepartmentIn3") + "wait 0.5")) << harness().getFailure();
     EXPECT_TRUE(lit("DepartmentIn3"));
     // Over the step into the lift to its point, where he presses the button.
     for (int frame = 0; frame < 900 && timesPlayed("button_press.mp3") == 0; ++frame) {

@@ -11,7 +11,7 @@ using test::Stage17PlayTest;
 
 TEST_F(Stage17PlayTest, TheLeftLiftWithoutItsCircuitOnlyLetsItsButtonFade)
 {
-    ASSERT_TRUE(play(upTo("until event DepartmentIn2RightDownOverCallBack"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event DepartmentIn2RightDownOverCallBack"))) << harness().getFailure();
     const int presses = timesPlayed("button_press.mp3");
     const engine::Vec2 lift = node("LeftLift")->getPosition();
     ASSERT_TRUE(play("tap DepartmentIn2Left")) << harness().getFailure();
@@ -26,7 +26,7 @@ TEST_F(Stage17PlayTest, TheLeftLiftWithoutItsCircuitOnlyLetsItsButtonFade)
 
 TEST_F(Stage17PlayTest, TheRightLiftComesDownEmptyFirstAndCarriesTheHeroOnceHeHasRiddenItUp)
 {
-    ASSERT_TRUE(play(upTo("tap DepartmentIn2Right"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("tap DepartmentIn2Right"))) << harness().getFailure();
     EXPECT_EQ(object("DepartmentIn2Right")->obj.Space, 20);
     EXPECT_FALSE(object("TP20To25")->obj.isTPEnable);
     ASSERT_TRUE(play("until event DepartmentIn2RightDownOverCallBack timeout 15\nwait 0.1")) << harness().getFailure();
@@ -43,7 +43,7 @@ TEST_F(Stage17PlayTest, TheRightLiftComesDownEmptyFirstAndCarriesTheHeroOnceHeHa
 
     // Up with the hero, then down again with him.
     enterStage();
-    ASSERT_TRUE(play(upTo("until event DepartmentIn2RightUpOverCallBack") + "wait 0.1")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event DepartmentIn2RightUpOverCallBack") + "wait 0.1")) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 26);
     EXPECT_FALSE(node("WallIn2")->isVisible());
     ASSERT_TRUE(play("tap DepartmentIn2Right\nuntil event DepartmentIn2RightDownOverCallBack timeout 15\nwait 0.1"))
@@ -72,7 +72,7 @@ TEST_F(Stage17PlayTest, TheStairsLeadIntoTheCellOnlyWhenTouchedFromTheCorridor)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         enterStage();
-        ASSERT_TRUE(play(upTo(c.from) + "wait 1\ntap StairsIn2")) << harness().getFailure();
+        ASSERT_TRUE(play(walkthroughTo(c.from) + "wait 1\ntap StairsIn2")) << harness().getFailure();
         if (*c.says != '\0') {
             EXPECT_EQ(nextWords(), text(c.says));
         }
@@ -84,11 +84,11 @@ TEST_F(Stage17PlayTest, TheStairsLeadIntoTheCellOnlyWhenTouchedFromTheCorridor)
 
 TEST_F(Stage17PlayTest, ThePaperOpensAtTheClothesAndKeepsTheStageFromEveryTouch)
 {
-    ASSERT_TRUE(play(upTo("until layer LayerEndDoorPaper"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until layer LayerEndDoorPaper"))) << harness().getFailure();
     EXPECT_TRUE(stepDone("GET_PAPER"));
     EXPECT_EQ(stage->probe().heroAnimation, "ZarboTouch");
     ASSERT_TRUE(play("tapWidget Scene2PaperCloseBT\nwait 0.1")) << harness().getFailure();
-    EXPECT_EQ(shown("LayerEndDoorPaper"), nullptr);
+    EXPECT_EQ(findNode("LayerEndDoorPaper"), nullptr);
     EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
 
     // Open again: a touch on the floor is the paper's, not the stage's.
@@ -99,22 +99,22 @@ TEST_F(Stage17PlayTest, ThePaperOpensAtTheClothesAndKeepsTheStageFromEveryTouch)
 
 TEST_F(Stage17PlayTest, TheEndDoorBeforeThePasswordOnlySaysItIsLocked)
 {
-    ASSERT_TRUE(play(upTo("until event DepartmentIn2RightUpOverCallBack") + "wait 0.5\ntap EndDoor"))
+    ASSERT_TRUE(play(walkthroughTo("until event DepartmentIn2RightUpOverCallBack") + "wait 0.5\ntap EndDoor"))
         << harness().getFailure();
     EXPECT_EQ(nextWords(), text("TID_S_04_02_ENDDOOR_MSG"));
     ASSERT_TRUE(play("wait 3")) << harness().getFailure();
     EXPECT_FALSE(stage->isLock());
     EXPECT_TRUE(hero()->isVisible());
-    EXPECT_EQ(shown("LayerGameSuccess"), nullptr);
+    EXPECT_EQ(findNode("LayerGameSuccess"), nullptr);
 }
 
 TEST_F(Stage17PlayTest, TheSuccessLayerOpensASecondAfterTheEndingWords)
 {
-    ASSERT_TRUE(play(upTo("tap EndDoor") + "until locked timeout 10")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("tap EndDoor") + "until locked timeout 10")) << harness().getFailure();
     EXPECT_FALSE(hero()->isVisible());
     EXPECT_EQ(test::bubbleText(*stage), text("TID_S_04_02_ENDING_MSG"));
     ASSERT_TRUE(play("wait 0.9")) << harness().getFailure();
-    EXPECT_FALSE(NodeQuery::isOnShow(shown("LayerGameSuccess")));
+    EXPECT_FALSE(NodeQuery::isOnShow(findNode("LayerGameSuccess")));
     ASSERT_TRUE(play("until layer LayerGameSuccess timeout 0.3")) << harness().getFailure();
 }
 

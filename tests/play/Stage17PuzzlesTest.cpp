@@ -27,7 +27,7 @@ protected:
 
 class Stage17PuzzlesTest : public test::Stage17PlayTest {
 protected:
-    static engine::Node* circuitTile(int n) { return shown(format("CBoard%d", n)); }
+    static engine::Node* circuitTile(int n) { return findNode(format("CBoard%d", n)); }
     // Where tile n (2 to 17) rests when home: row by row, 96 apart.
     static engine::Vec2 circuitHome(int n)
     {
@@ -39,7 +39,7 @@ protected:
     {
         std::array<bool, 4> on{};
         for (int k = 1; k <= 4; ++k)
-            on[k - 1] = shown(format("CircuitOk%d", k))->isVisible();
+            on[k - 1] = findNode(format("CircuitOk%d", k))->isVisible();
         return on;
     }
     // Each column whose four tiles rest at their homes.
@@ -56,25 +56,35 @@ protected:
     {
         ASSERT_TRUE(play("wait 2")) << harness().getFailure();
         auto* circuit = new UnshuffledCircuit();
-        ASSERT_TRUE(circuit->init(stage17()));
+        ASSERT_TRUE(circuit->init(stage));
         circuit->autorelease();
         stage->addChild(circuit);
     }
 
     // The copy of symbol k and answer place k of the password.
-    static engine::Node* copy(int k) { return shown(format("M%d", k)); }
-    static engine::Vec2 place(int k) { return shown(format("R%d", k))->getPosition(); }
-    static engine::Vec2 symbolAt(int k) { return shown(format("S%d", k))->getPosition(); }
-    bool openPassword() { return play(upTo("until layer LayerEndDoorUI") + "wait 0.5"); }
-    static bool passwordOpen() { return shown("LayerEndDoorUI") != nullptr; }
+    static engine::Node* copy(int k) { return findNode(format("M%d", k)); }
+    static engine::Vec2 place(int k) { return findNode(format("R%d", k))->getPosition(); }
+    static engine::Vec2 symbolAt(int k) { return findNode(format("S%d", k))->getPosition(); }
+    static bool passwordOpen() { return findNode("LayerEndDoorUI") != nullptr; }
 };
 
-TEST_F(Stage17PuzzlesTest, EachColumnLampIsLitWhileItsFourTilesStandHomeFromTheShuffleOn)
+// The lift's circuit and the end door's password, opened as the walkthrough
+// opens them.
+class Stage17CircuitTest : public test::StageDialogTest<Stage17PuzzlesTest> {
+protected:
+    Stage17CircuitTest() : StageDialogTest("LayerLiftUI") {}
+};
+
+class Stage17PasswordTest : public test::StageDialogTest<Stage17PuzzlesTest> {
+protected:
+    Stage17PasswordTest() : StageDialogTest("LayerEndDoorUI") {}
+};
+
+TEST_F(Stage17CircuitTest, EachColumnLampIsLitWhileItsFourTilesStandHomeFromTheShuffleOn)
 {
-    ASSERT_TRUE(play(upTo("until layer LayerLiftUI"))) << harness().getFailure();
     EXPECT_EQ(lamps(), columnsHome()) << "after the shuffle";
     // The walkthrough's swaps, one pair of taps at a time.
-    const std::string solve = test::walkthroughUpTo("stage_04_02", "until step SOLVE_LIFT");
+    const std::string solve = walkthroughTo("until step SOLVE_LIFT");
     const WalkthroughScript script = WalkthroughScript::parse(solve, "stage_04_02.play");
     std::vector<std::string> taps;
     for (const PlayCommand& command : script.getCommands())
@@ -105,8 +115,8 @@ TEST_F(Stage17PuzzlesTest, TheSolvedCircuitBlinksSoundsEachSecondAndPowersTheLif
 {
     openUnshuffledCircuit();
     ASSERT_TRUE(play("tapNode CBoard2\ntapNode CBoard17")) << harness().getFailure();
-    EXPECT_EQ(shown("CircuitLight")->getOpacity(), 255);
-    EXPECT_GT(shown("CircuitLight")->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(findNode("CircuitLight")->getOpacity(), 255);
+    EXPECT_GT(findNode("CircuitLight")->getNumberOfRunningActions(), 0u);
     const struct {
         double at;  // seconds after the solving swap (about)
         int lampSounds;
@@ -122,7 +132,7 @@ TEST_F(Stage17PuzzlesTest, TheSolvedCircuitBlinksSoundsEachSecondAndPowersTheLif
         ASSERT_TRUE(play(format("wait %.2f", t.at - now - (t.open ? 2.0 / 60 : 0)))) << harness().getFailure();
         now = t.at;
         EXPECT_EQ(timesPlayed("light.mp3"), t.lampSounds);
-        EXPECT_EQ(shown("LayerLiftUI") != nullptr, t.open);
+        EXPECT_EQ(findNode("LayerLiftUI") != nullptr, t.open);
     }
     EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
     EXPECT_EQ(timesPlayed("electricity_ok.mp3"), 1);
@@ -132,19 +142,18 @@ TEST_F(Stage17PuzzlesTest, TheSolvedCircuitBlinksSoundsEachSecondAndPowersTheLif
     EXPECT_EQ(nextWords(), text("TID_S_04_03_CIRCUIT_MSG"));
 }
 
-TEST_F(Stage17PuzzlesTest, TheRightSymbolsConfirmedAtOnceFlyToThePlacesInPickOrderAndOpenTheDoor)
+TEST_F(Stage17PasswordTest, TheRightSymbolsConfirmedAtOnceFlyToThePlacesInPickOrderAndOpenTheDoor)
 {
-    ASSERT_TRUE(openPassword()) << harness().getFailure();
     ASSERT_TRUE(play("tapNode S5\ntapNode S9\ntapNode S6\ntapWidget InputPasswordSureBT\nwait 1.45"))
         << harness().getFailure();
     EXPECT_NE(copy(5)->getPosition(), place(1));
-    EXPECT_EQ(shown("Round")->getRotation(), 0);
+    EXPECT_EQ(findNode("Round")->getRotation(), 0);
     ASSERT_TRUE(play("wait 0.1")) << harness().getFailure();
     EXPECT_EQ(copy(5)->getPosition(), place(1));
     EXPECT_EQ(copy(9)->getPosition(), place(2));
     EXPECT_EQ(copy(6)->getPosition(), place(3));
     ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
-    EXPECT_NE(shown("Round")->getRotation(), 0);
+    EXPECT_NE(findNode("Round")->getRotation(), 0);
     ASSERT_TRUE(play("wait 0.8")) << harness().getFailure();
     EXPECT_FALSE(stepDone("ENTER_CODE"));
     EXPECT_TRUE(passwordOpen());
@@ -157,7 +166,7 @@ TEST_F(Stage17PuzzlesTest, TheRightSymbolsConfirmedAtOnceFlyToThePlacesInPickOrd
     EXPECT_TRUE(object("EndDoor")->obj.Intro.empty());
 }
 
-TEST_F(Stage17PuzzlesTest, ThePasswordsPicksFlightsAndButtons)
+TEST_F(Stage17PasswordTest, ThePasswordsPicksFlightsAndButtons)
 {
     const struct {
         const char* what;
@@ -182,8 +191,7 @@ TEST_F(Stage17PuzzlesTest, ThePasswordsPicksFlightsAndButtons)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        enterStage();
-        ASSERT_TRUE(openPassword()) << harness().getFailure();
+        reenter();
         ASSERT_TRUE(play(c.commands)) << harness().getFailure();
         EXPECT_EQ(stepDone("ENTER_CODE"), c.done);
         if (c.done)
@@ -202,9 +210,8 @@ TEST_F(Stage17PuzzlesTest, ThePasswordsPicksFlightsAndButtons)
     }
 }
 
-TEST_F(Stage17PuzzlesTest, APickedSymbolTappedAgainIsSilent)
+TEST_F(Stage17PasswordTest, APickedSymbolTappedAgainIsSilent)
 {
-    ASSERT_TRUE(openPassword()) << harness().getFailure();
     // The tap sound plays at most every 0.1 s: the taps are spaced wider.
     const int taps = timesPlayed("tap_icon.mp3");
     ASSERT_TRUE(play("tapNode S5\nwait 0.2\ntapNode S5\nwait 0.2\ntapNode S5")) << harness().getFailure();
@@ -212,9 +219,8 @@ TEST_F(Stage17PuzzlesTest, APickedSymbolTappedAgainIsSilent)
     EXPECT_TRUE(copy(5)->isVisible());
 }
 
-TEST_F(Stage17PuzzlesTest, TheButtonsWaitForTheFlightsAndTheCheckThenTheCloseButtonGivesTheStageItsTouch)
+TEST_F(Stage17PasswordTest, TheButtonsWaitForTheFlightsAndTheCheckThenTheCloseButtonGivesTheStageItsTouch)
 {
-    ASSERT_TRUE(openPassword()) << harness().getFailure();
     ASSERT_TRUE(play("tapNode S1\ntapNode S2\ntapNode S3\ntapWidget InputPasswordSureBT\nwait 0.5")) << harness().getFailure();
     const int sent = timesPlayed("glass_move.mp3");
     EXPECT_EQ(sent, 3);
@@ -257,7 +263,7 @@ TEST_F(Stage17PuzzlesTest, APasswordFileWithoutASymbolLeavesItOutAndStillCloses)
     std::vector<std::string> first = paths;
     first.insert(first.begin(), folder);
     files->setSearchPaths(first);
-    stage17()->showInputPasswordUI();
+    stage->showInputPasswordUI();
     files->setSearchPaths(paths);
 
     ASSERT_TRUE(passwordOpen());

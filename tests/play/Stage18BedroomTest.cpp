@@ -18,15 +18,37 @@ namespace {
 
 using test::Stage18PlayTest;
 
-engine::Node* onScreen(const std::string& name)
-{
-    return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
-}
+// The wiring panel, the console's lock and the computer's pad as the
+// walkthrough opens them; the camera viewer from the driving room.
+class Stage18WiringTest : public test::StageDialogTest<Stage18PlayTest> {
+protected:
+    Stage18WiringTest() : StageDialogTest("LayerCircuit0403") {}
+};
+
+class Stage18ConsoleLockTest : public test::StageDialogTest<Stage18PlayTest> {
+protected:
+    Stage18ConsoleLockTest() : StageDialogTest("LayerUnlock0403") {}
+};
+
+class Stage18ComputerPadTest : public test::StageDialogTest<Stage18PlayTest> {
+protected:
+    Stage18ComputerPadTest() : StageDialogTest("LayerMonitorUnlock") {}
+};
+
+class Stage18CameraViewerTest : public test::StageDialogTest<Stage18PlayTest> {
+protected:
+    Stage18CameraViewerTest()
+        : StageDialogTest("LayerMonitorFrame", [this](Stage18*) {
+              ASSERT_TRUE(play(walkthroughTo("until scene 4") + "tap TouchScreen")) << harness().getFailure();
+          })
+    {
+    }
+};
 
 TEST_F(Stage18PlayTest, TheWiresSwapByRowsAndTheCircuitCloses1Point5SAfterOneRowOfEachGroup)
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-    Stage18* s = stage18();
+    Stage18* s = stage;
     // The same row twice: as at the start.
     s->wireGroup1UpClick();
     EXPECT_FALSE(s->isSameKind(1));
@@ -48,12 +70,11 @@ TEST_F(Stage18PlayTest, TheWiresSwapByRowsAndTheCircuitCloses1Point5SAfterOneRow
     EXPECT_EQ(nodesNamed("LayerCircuit0403"), 0);
 }
 
-TEST_F(Stage18PlayTest, ClosingTheWireDialogShowsTheControllersLightByGroup2)
+TEST_F(Stage18WiringTest, ClosingTheWireDialogShowsTheControllersLightByGroup2)
 {
-    ASSERT_TRUE(play(upTo("until layer LayerCircuit0403"))) << harness().getFailure();
     ASSERT_TRUE(play("tapNode WirePanel3\ntapWidget BackBt")) << harness().getFailure();
     EXPECT_TRUE(node("ControllerTurn1")->isVisible());
-    EXPECT_FALSE(stage18()->getWireUI()->isVisible());
+    EXPECT_FALSE(stage->getWireUI()->isVisible());
     EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
     ASSERT_TRUE(play("tap UpUIBoard\nuntil layer LayerCircuit0403 timeout 10\ntapNode WirePanel3\ntapWidget BackBt"))
         << harness().getFailure();
@@ -66,7 +87,7 @@ TEST_F(Stage18PlayTest, ClosingTheWireDialogShowsTheControllersLightByGroup2)
 TEST_F(Stage18PlayTest, TheTurntablesNextSegmentFollowsItsPostAndTheWiring)
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-    Stage18* s = stage18();
+    Stage18* s = stage;
     const struct {
         int post;
         int wrapsTo;
@@ -93,29 +114,28 @@ TEST_F(Stage18PlayTest, TheTurntablesNextSegmentFollowsItsPostAndTheWiring)
 
 TEST_F(Stage18PlayTest, TheTurntableStopsAtTheEndOfTheSegmentItWasStoppedIn)
 {
-    ASSERT_TRUE(play(upTo("until step REVERSE_WIRE") + "tap ConsoleDoor\nuntil event ZarboInToTransportCallBack timeout 10"))
+    ASSERT_TRUE(play(walkthroughTo("until step REVERSE_WIRE") + "tap ConsoleDoor\nuntil event ZarboInToTransportCallBack timeout 10"))
         << harness().getFailure();
     // Turning back from post 1: halfway through the first segment, at 8.
-    EXPECT_EQ(stage18()->getTransportPost(), 8);
-    EXPECT_FALSE(stage18()->isTransportStraight());
+    EXPECT_EQ(stage->getTransportPost(), 8);
+    EXPECT_FALSE(stage->isTransportStraight());
     ASSERT_TRUE(play("tap ConsoleDoor\nwait 0.2")) << harness().getFailure();
-    EXPECT_TRUE(stage18()->isTransportRunning());
+    EXPECT_TRUE(stage->isTransportRunning());
     ASSERT_TRUE(play("until event StepTurnOverCallBack1 timeout 5\nwait 3")) << harness().getFailure();
-    EXPECT_FALSE(stage18()->isTransportRunning());
-    EXPECT_EQ(stage18()->getTransportPost(), 8);
+    EXPECT_FALSE(stage->isTransportRunning());
+    EXPECT_EQ(stage->getTransportPost(), 8);
     EXPECT_EQ(timesFired("StepTurnOverCallBack8"), 0);
     // Stopped elsewhere than post 4, no card shows.
     EXPECT_FALSE(object("CardTo4")->touchable);
 }
 
-TEST_F(Stage18PlayTest, TheConsoleLockTurnsOnlyPiecesInTheTrayAndItsSlotsComeFirst)
+TEST_F(Stage18ConsoleLockTest, TheConsoleLockTurnsOnlyPiecesInTheTrayAndItsSlotsComeFirst)
 {
-    ASSERT_TRUE(play(upTo("until layer LayerUnlock0403"))) << harness().getFailure();
-    engine::Node* a2 = onScreen("A2");
+    engine::Node* a2 = findNode("A2");
     const engine::Vec2 home = a2->getPosition();
     // A2 lies upright: onto its slot, where a tap falls on the slot.
     ASSERT_TRUE(play("tapNode A2_PT")) << harness().getFailure();
-    EXPECT_EQ(a2->getPosition(), onScreen("A2_PT")->getPosition());
+    EXPECT_EQ(a2->getPosition(), findNode("A2_PT")->getPosition());
     ASSERT_TRUE(play("tapNode A2")) << harness().getFailure();
     EXPECT_EQ(a2->getPosition(), home);
     EXPECT_FLOAT_EQ(a2->getRotation(), 0);
@@ -125,11 +145,11 @@ TEST_F(Stage18PlayTest, TheConsoleLockTurnsOnlyPiecesInTheTrayAndItsSlotsComeFir
 
 TEST_F(Stage18PlayTest, TheSolvedLocksBackButtonIsDeadForItsLastSecond)
 {
-    ASSERT_TRUE(play(upTo("tapNode A4_PT"))) << harness().getFailure();
-    engine::Node* lock = onScreen("LayerUnlock0403");
+    ASSERT_TRUE(play(walkthroughTo("tapNode A4_PT"))) << harness().getFailure();
+    engine::Node* lock = findNode("LayerUnlock0403");
     ASSERT_NE(lock, nullptr);
     ASSERT_TRUE(play("tapWidget BackBT")) << harness().getFailure();
-    EXPECT_EQ(onScreen("LayerUnlock0403"), lock);
+    EXPECT_EQ(findNode("LayerUnlock0403"), lock);
     EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
     ASSERT_TRUE(play("until step SOLVE_PUZZLE timeout 5")) << harness().getFailure();
     EXPECT_EQ(nodesNamed("LayerUnlock0403"), 0);
@@ -145,12 +165,12 @@ TEST_F(Stage18PlayTest, TheSolvedLockStopsListeningOnceTheSolvingTapEnds)
                 return true;
         return false;
     };
-    ASSERT_TRUE(play(upTo("tapNode A3_PT"))) << harness().getFailure();
-    const engine::Node* lock = onScreen("LayerUnlock0403")->getParent();
+    ASSERT_TRUE(play(walkthroughTo("tapNode A3_PT"))) << harness().getFailure();
+    const engine::Node* lock = findNode("LayerUnlock0403")->getParent();
     EXPECT_TRUE(listens(lock));
     ASSERT_TRUE(play("tapNode A4_PT")) << harness().getFailure();
     EXPECT_FALSE(listens(lock));
-    EXPECT_TRUE(listens(onScreen("BackBT")));
+    EXPECT_TRUE(listens(findNode("BackBT")));
 }
 
 // One screwdriver opens both boards, in either order: the first board
@@ -166,29 +186,20 @@ TEST_F(Stage18PlayTest, TheFirstBoardOpenedKeepsTheScrewDriverAndTheSecondUsesIt
         {"ConsoleUiBoard", "OPEN_PLATE", "UpUIFrontBoard", "OPEN_SAFE_BOX"},
         {"UpUIFrontBoard", "OPEN_SAFE_BOX", "ConsoleUiBoard", "OPEN_PLATE"},
     };
-    const auto screwDriverHeld = [this](bool& selected) {
-        for (const StageProbe::Item& item : stage->probe().inventory)
-            if (item.id == "ScrewDriver") {
-                selected = item.selected;
-                return true;
-            }
-        return false;
-    };
     const auto unscrew = [](const char* board, const char* step) {
         return std::string("select ScrewDriver\ntap ") + board + "\nuntil step " + step + " timeout 10\nwait 1";
     };
     for (const auto& order : orders) {
         SCOPED_TRACE(std::string(order.first) + " first");
         enterStage();
-        ASSERT_TRUE(play(upTo("until event NoArmRobotRunIn3OverCallBack"))) << harness().getFailure();
+        ASSERT_TRUE(play(walkthroughTo("until event NoArmRobotRunIn3OverCallBack"))) << harness().getFailure();
         ASSERT_TRUE(play(unscrew(order.first, order.firstStep))) << harness().getFailure();
-        bool selected = true;
-        EXPECT_TRUE(screwDriverHeld(selected));
-        EXPECT_FALSE(selected);
+        EXPECT_TRUE(hasProp("ScrewDriver"));
+        EXPECT_FALSE(isSelected("ScrewDriver"));
         EXPECT_FALSE(stepDone(order.secondStep));
 
         ASSERT_TRUE(play(unscrew(order.second, order.secondStep))) << harness().getFailure();
-        EXPECT_FALSE(screwDriverHeld(selected));
+        EXPECT_FALSE(hasProp("ScrewDriver"));
         // Both boards open: the console's lock and the wiring panel answer.
         ASSERT_TRUE(play("tap ConsoleUiBoard\nuntil layer LayerUnlock0403 timeout 10\ntapWidget BackBT\n"
                          "tap UpUIBoard\nuntil layer LayerCircuit0403 timeout 10\ntapWidget BackBt"))
@@ -198,7 +209,7 @@ TEST_F(Stage18PlayTest, TheFirstBoardOpenedKeepsTheScrewDriverAndTheSecondUsesIt
 
 // The computer's pad: three keys at most; a wrong or short code opens a
 // fresh pad at once; the right one tells the stage after 1 s.
-TEST_F(Stage18PlayTest, TheComputersPadJudgesItsThreeKeys)
+TEST_F(Stage18ComputerPadTest, TheComputersPadJudgesItsThreeKeys)
 {
     const struct {
         const char* keys;
@@ -206,7 +217,6 @@ TEST_F(Stage18PlayTest, TheComputersPadJudgesItsThreeKeys)
     } codes[] = {
         {"", false}, {"B1", false}, {"B1 B4", false}, {"B4 B1 B7", false}, {"B1 B1 B1", false}, {"B1 B4 B7 B8", true},
     };
-    ASSERT_TRUE(play(upTo("until layer LayerMonitorUnlock"))) << harness().getFailure();
     for (const auto& code : codes) {
         SCOPED_TRACE(code.keys);
         std::string lines;
@@ -226,20 +236,18 @@ TEST_F(Stage18PlayTest, TheComputersPadJudgesItsThreeKeys)
     }
 }
 
-TEST_F(Stage18PlayTest, TheCameraViewerShowsItsFiveCamerasInTurn)
+TEST_F(Stage18CameraViewerTest, TheCameraViewerShowsItsFiveCamerasInTurn)
 {
-    ASSERT_TRUE(play(upTo("until scene 4") + "tap TouchScreen\nuntil layer LayerMonitorFrame timeout 10"))
-        << harness().getFailure();
     const char* pictures[] = {"s_04_03_04_Peeping_15.png", "s_04_03_04_Peeping_16.png", "s_04_03_04_Peeping_18.png",
                               "s_04_03_04_Peeping_17.png", "s_04_03_04_Peeping_14.png"};
     for (int press = 0; press < 5; ++press) {
         ASSERT_TRUE(play("tapWidget NextBT")) << harness().getFailure();
         const int camera = press == 4 ? 1 : press + 2;
-        auto* picture = dynamic_cast<engine::Sprite*>(onScreen("BackGround"));
+        auto* picture = dynamic_cast<engine::Sprite*>(findNode("BackGround"));
         const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(pictures[press]);
         EXPECT_EQ(picture->getTextureRect(), frame->getRect());
         for (int n = 1; n <= 5; ++n)
-            EXPECT_EQ(onScreen("Pass" + std::to_string(n))->isVisible(), n == camera) << press << " " << n;
+            EXPECT_EQ(findNode("Pass" + std::to_string(n))->isVisible(), n == camera) << press << " " << n;
     }
     ASSERT_TRUE(play("tapWidget BackBT")) << harness().getFailure();
     EXPECT_EQ(nodesNamed("LayerMonitorFrame"), 0);
@@ -250,7 +258,7 @@ TEST_F(Stage18PlayTest, TheCameraViewerShowsItsFiveCamerasInTurn)
 TEST_F(Stage18PlayTest, TheEndDoorsPadChoosesTheDestination)
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-    Stage18* s = stage18();
+    Stage18* s = stage;
     const struct {
         std::vector<int> code;
         int target;
@@ -266,13 +274,13 @@ TEST_F(Stage18PlayTest, TheEndDoorsPadChoosesTheDestination)
     EXPECT_EQ(nodesNamed("LayerEndDoor0403"), 1);
 
     ASSERT_TRUE(play("tapWidget BT2")) << harness().getFailure();
-    auto* key = dynamic_cast<engine::ui::Widget*>(onScreen("BT2"));
+    auto* key = dynamic_cast<engine::ui::Widget*>(findNode("BT2"));
     EXPECT_FALSE(key->isEnabled());
     EXPECT_FALSE(play("tapWidget BT2"));
     const int taps = timesPlayed("tap_icon.mp3");
     enterStage();
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-    stage18()->scodeInputCompleted({});
+    stage->scodeInputCompleted({});
     ASSERT_TRUE(play("tapWidget BackBT")) << harness().getFailure();
     EXPECT_EQ(nodesNamed("LayerEndDoor0403"), 0);
     EXPECT_EQ(timesPlayed("tap_icon.mp3"), 1);

@@ -16,7 +16,7 @@ using test::Stage18PlayTest;
 TEST_F(Stage18PlayTest, TheArmsProgramExpandsIntoSingleActions)
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-    Stage18* s = stage18();
+    Stage18* s = stage;
     const struct {
         int from;  // the arm's post
         std::vector<int> program;
@@ -42,34 +42,40 @@ TEST_F(Stage18PlayTest, TheArmsProgramExpandsIntoSingleActions)
     }
 }
 
-TEST_F(Stage18PlayTest, AProgramOfTheStartPostAloneRunsNothingAndFreesThePanelAfter1S)
+// The arm's number panel in the driving room.
+class Stage18ArmPanelTest : public test::StageDialogTest<Stage18PlayTest> {
+protected:
+    Stage18ArmPanelTest()
+        : StageDialogTest("LayerNumerical0403", [this](Stage18*) {
+              ASSERT_TRUE(play(walkthroughTo("until scene 4") + "tap NumericalControl")) << harness().getFailure();
+          })
+    {
+    }
+};
+
+TEST_F(Stage18ArmPanelTest, AProgramOfTheStartPostAloneRunsNothingAndFreesThePanelAfter1S)
 {
-    ASSERT_TRUE(play(upTo("until scene 4") + "tap NumericalControl\nuntil layer LayerNumerical0403 timeout 10"))
-        << harness().getFailure();
     EXPECT_FALSE(object("NumericalControl")->touchable);
-    EXPECT_EQ(stage18()->getProgramLength(), 1);
+    EXPECT_EQ(stage->getProgramLength(), 1);
     ASSERT_TRUE(play("tapWidget SureBT\nwait 0.9")) << harness().getFailure();
     EXPECT_FALSE(object("NumericalControl")->touchable);
     ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
     EXPECT_TRUE(object("NumericalControl")->touchable);
-    EXPECT_EQ(stage18()->getArmPost(), 1);
+    EXPECT_EQ(stage->getArmPost(), 1);
 }
 
 // The panel: the arm's post first, then four commands; a fifth only taps.
-TEST_F(Stage18PlayTest, TheArmsPanelHoldsFiveEntries)
+TEST_F(Stage18ArmPanelTest, TheArmsPanelHoldsFiveEntries)
 {
-    ASSERT_TRUE(play(upTo("until scene 4") + "tap NumericalControl\nuntil layer LayerNumerical0403 timeout 10"))
-        << harness().getFailure();
-    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-    EXPECT_TRUE(UIHelper::getChild(scene, "DisplayStep1")->isVisible());
-    EXPECT_FALSE(UIHelper::getChild(scene, "DisplayStep2")->isVisible());
+    EXPECT_TRUE(findNode("DisplayStep1")->isVisible());
+    EXPECT_FALSE(findNode("DisplayStep2")->isVisible());
     ASSERT_TRUE(play("tapWidget ToCenterBT\ntapWidget StartBT\ntapWidget StartBT\ntapWidget StopBT\ntapWidget ToRightBT"))
         << harness().getFailure();
-    EXPECT_EQ(stage18()->getProgramLength(), 5);
+    EXPECT_EQ(stage->getProgramLength(), 5);
     const std::array<int, 5> written{1, 2, 4, 4, 5};
-    EXPECT_EQ(stage18()->getProgram(), written);
+    EXPECT_EQ(stage->getProgram(), written);
     for (int n = 1; n <= 5; ++n)
-        EXPECT_TRUE(UIHelper::getChild(scene, "DisplayStep" + std::to_string(n))->isVisible()) << n;
+        EXPECT_TRUE(findNode("DisplayStep" + std::to_string(n))->isVisible()) << n;
     EXPECT_GT(timesPlayed("tap_icon.mp3"), 0);
     ASSERT_TRUE(play("tapWidget BackBT")) << harness().getFailure();
     EXPECT_TRUE(object("NumericalControl")->touchable);
@@ -82,8 +88,8 @@ TEST_F(Stage18PlayTest, TheArmsPanelHoldsFiveEntries)
 // suck's own pause never ends a second time.
 TEST_F(Stage18PlayTest, AProgramWhoseSuckLiftsTheHeroDuringItsPauseRunsToItsEnd)
 {
-    ASSERT_TRUE(play(upTo("until scene 4"))) << harness().getFailure();
-    Stage18* s = stage18();
+    ASSERT_TRUE(play(walkthroughTo("until scene 4"))) << harness().getFailure();
+    Stage18* s = stage;
     s->getProgram() = {1, 4, 1, 0, 0};
     s->setProgramLength(3);
     object("NumericalControl")->touchable = false;
@@ -103,7 +109,7 @@ TEST_F(Stage18PlayTest, AProgramWhoseSuckLiftsTheHeroDuringItsPauseRunsToItsEnd)
 
 TEST_F(Stage18PlayTest, TheFlyingRobotIsSentForOnceTheHeroIsCloserThan50)
 {
-    ASSERT_TRUE(play(upTo("until scene 4"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until scene 4"))) << harness().getFailure();
     const float teleporterX = node("TP45To41")->getPositionX();
     hero()->curSpace = 45;
     for (float offset : {50.0f, 49.0f, 10.0f}) {
@@ -118,7 +124,7 @@ TEST_F(Stage18PlayTest, TheFlyingRobotIsSentForOnceTheHeroIsCloserThan50)
 
 TEST_F(Stage18PlayTest, TheDrivingRoomsAlienCatchesAHeroThrownBeforeItOnce)
 {
-    ASSERT_TRUE(play(upTo("until scene 4"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until scene 4"))) << harness().getFailure();
     stage->getStepMgr().done("THROW_ZARBO");
     ASSERT_TRUE(play("wait 0.1")) << harness().getFailure();
     EXPECT_TRUE(stage->isLock());

@@ -26,15 +26,13 @@ TEST_F(Stage18PlayTest, TheWalkthroughWinsOnEveryFrameCleanlyAndInStepOrder)
     const engine::Size frames[] = {{1920, 1080}, {2340, 1080}, {1280, 800}, {1024, 768}};
     for (const engine::Size& frame : frames) {
         SCOPED_TRACE(std::to_string(static_cast<int>(frame.width)) + " x " + std::to_string(static_cast<int>(frame.height)));
-        startEnvironment(test::gameStageSettings(frame));
-        stage = test::enterGameStage(18);
-        ASSERT_NE(stage, nullptr);
-        ASSERT_TRUE(harness().run(WalkthroughScript::load(test::sourcePath(WALKTHROUGH)))) << harness().getFailure();
+        ASSERT_NO_FATAL_FAILURE(enterStage(frame));
+        ASSERT_TRUE(harness().run(WalkthroughScript::load(test::sourcePath(walkthroughPath())))) << harness().getFailure();
 
         EXPECT_EQ(stage->probe().curScene, 4);
         EXPECT_TRUE(stepDone("GOTO_LEFT"));
         EXPECT_TRUE(stage->isLock());
-        EXPECT_EQ(stage18()->getDeliveryTarget(), Stage18::DELIVERY_END);
+        EXPECT_EQ(stage->getDeliveryTarget(), Stage18::DELIVERY_END);
         for (const std::string& line : environment().getLogLines())
             EXPECT_EQ(test::missingKind(line), "") << line;
         const std::vector<Step>& table = stage->getStepMgr().getSteps();
@@ -71,7 +69,7 @@ TEST_F(Stage18PlayTest, ThePatrollingAlienCatchesTheHeroOnTheLowerFloorOnceAndNe
 
 TEST_F(Stage18PlayTest, TheCookCatchesAHeroWhoRingsAndDoesNotHideOnce)
 {
-    ASSERT_TRUE(play(upTo("tap Bell"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("tap Bell"))) << harness().getFailure();
     ASSERT_TRUE(play("until locked timeout 10")) << harness().getFailure();
     ASSERT_TRUE(play(TO_THE_FAILURE_LAYER)) << harness().getFailure();
     EXPECT_EQ(failLayers(), 1);
@@ -101,16 +99,16 @@ TEST_F(Stage18PlayTest, AGuardSeesTheHeroOnlyOnTheSideItFaces)
         SCOPED_TRACE(std::to_string(c.guardScaleX) + " at " + std::to_string(c.heroOffset));
         guard->setScaleX(c.guardScaleX);
         hero()->setPositionX(guardX + c.heroOffset);
-        EXPECT_EQ(stage18()->isCanFightZarbo("PatrolAlienInLayer"), c.sees);
+        EXPECT_EQ(stage->isCanFightZarbo("PatrolAlienInLayer"), c.sees);
     }
-    EXPECT_FALSE(stage18()->isCanFightZarbo("NoSuchGuard"));
+    EXPECT_FALSE(stage->isCanFightZarbo("NoSuchGuard"));
 }
 
 TEST_F(Stage18PlayTest, ALiftCallButtonAtTheHerosFloorOnlySaysTheLiftIsThere)
 {
     ASSERT_TRUE(play("wait 2\ntap LiftIn1LeftUp")) << harness().getFailure();
-    EXPECT_EQ(nextWords(), text("LIFT_MSG"));
-    EXPECT_EQ(stage18()->getLeftLiftState(), ElevatorStop1);
+    EXPECT_EQ(nextWords(), stageText("LIFT_MSG"));
+    EXPECT_EQ(stage->getLeftLiftState(), ElevatorStop1);
     EXPECT_TRUE(object("LiftIn1LeftUp")->touchable);
     EXPECT_TRUE(object("TP13To12")->obj.isTPEnable);
 }
@@ -121,19 +119,19 @@ TEST_F(Stage18PlayTest, TheRightLiftsEmptyArrivalsAnswerOnlyToTheirOwnSpelling)
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
     fire("LiftIn1RightEmptyDownOverCallBack");
-    EXPECT_EQ(stage18()->getRightLiftState(), ElevatorStop1);
+    EXPECT_EQ(stage->getRightLiftState(), ElevatorStop1);
     EXPECT_FALSE(object("TP10To16")->obj.isTPEnable);
     EXPECT_EQ(object("LiftSwichIn1Right")->obj.Space, 15);
 
     fire("LiftIn1RightEmtpyDownOverCallBack");
-    EXPECT_EQ(stage18()->getRightLiftState(), ElevatorStop3);
+    EXPECT_EQ(stage->getRightLiftState(), ElevatorStop3);
     EXPECT_TRUE(object("TP10To16")->obj.isTPEnable);
     EXPECT_EQ(object("LiftSwichIn1Right")->obj.Space, 16);
 
     fire("LiftIn1RightEmptyUpOverCallBack");
-    EXPECT_EQ(stage18()->getRightLiftState(), ElevatorStop3);
+    EXPECT_EQ(stage->getRightLiftState(), ElevatorStop3);
     fire("LiftIn1RightEmtpyUpOverCallBack");
-    EXPECT_EQ(stage18()->getRightLiftState(), ElevatorStop1);
+    EXPECT_EQ(stage->getRightLiftState(), ElevatorStop1);
     EXPECT_EQ(object("LiftSwichIn1Right")->obj.Space, 15);
 }
 
@@ -149,12 +147,12 @@ TEST_F(Stage18PlayTest, ARideThatEndsWithNoLiftInUseMovesNothing)
         }
         const engine::Vec2 here = hero()->getPosition();
         const int space = hero()->curSpace;
-        stage18()->elevatorEndAction(ElevatorStop3, 44, 0);
+        stage->elevatorEndAction(ElevatorStop3, 44, 0);
         EXPECT_EQ(object("UseScene4LiftPoint")->obj.Space, pointSpace);
         EXPECT_EQ(hero()->curSpace, space);
         EXPECT_EQ(hero()->getPosition(), here);
-        EXPECT_EQ(stage18()->getLeftLiftState(), ElevatorStop1);
-        EXPECT_EQ(stage18()->getRightLiftState(), ElevatorStop1);
+        EXPECT_EQ(stage->getLeftLiftState(), ElevatorStop1);
+        EXPECT_EQ(stage->getRightLiftState(), ElevatorStop1);
     }
     EXPECT_NE(at, hero()->getPosition());
 }
@@ -163,26 +161,26 @@ TEST_F(Stage18PlayTest, ARideThatEndsWithNoLiftInUseMovesNothing)
 // elsewhere brings him out and walks straight to what was touched.
 TEST_F(Stage18PlayTest, HidingBehindTheCounterAndComingOut)
 {
-    ASSERT_TRUE(play(upTo("until scene 2") + "tap Discount\nwait 2")) << harness().getFailure();
-    EXPECT_TRUE(stage18()->isHeroHidden());
+    ASSERT_TRUE(play(walkthroughTo("until scene 2") + "tap Discount\nwait 2")) << harness().getFailure();
+    EXPECT_TRUE(stage->isHeroHidden());
     EXPECT_EQ(hero()->getLocalZOrder(), node("Discount")->getLocalZOrder() - 1);
 
     // A vent's touch is no redirect now: the hero heads for the vent
     // itself, and the closed stairs stop him.
     ASSERT_TRUE(play("tap VentIn2Left")) << harness().getFailure();
-    EXPECT_FALSE(stage18()->isHeroHidden());
+    EXPECT_FALSE(stage->isHeroHidden());
     EXPECT_EQ(hero()->getLocalZOrder(), Actor::HERO_Z_ORDER);
-    EXPECT_EQ(nextWords(), text("STAIRS_MSG"));
+    EXPECT_EQ(nextWords(), stageText("STAIRS_MSG"));
     EXPECT_EQ(stage->probe().curScene, 2);
 
     ASSERT_TRUE(play("tap Discount\nwait 2\ntap Discount\nwait 1")) << harness().getFailure();
-    EXPECT_FALSE(stage18()->isHeroHidden());
+    EXPECT_FALSE(stage->isHeroHidden());
     EXPECT_EQ(hero()->getLocalZOrder(), Actor::HERO_Z_ORDER);
 }
 
 TEST_F(Stage18PlayTest, TheMouseComesOncePerApproach)
 {
-    ASSERT_TRUE(play(upTo("until event LeftToRightOverCallBack"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event LeftToRightOverCallBack"))) << harness().getFailure();
     const int before = timesFired("MouseComeEndCallBack");
     ASSERT_TRUE(play("tap Ledge22 right\nwait 4\ntap MouseHole\nwait 3")) << harness().getFailure();
     EXPECT_EQ(timesFired("MouseComeEndCallBack"), before + 1);
@@ -195,18 +193,18 @@ TEST_F(Stage18PlayTest, TheMouseComesOncePerApproach)
 // The bell with the oil in the window, on the table, or taken and kept.
 TEST_F(Stage18PlayTest, TheCookAnswersTheBellByWhereHisOilIs)
 {
-    ASSERT_TRUE(play(upTo("until event DoubtEndCallBack"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event DoubtEndCallBack"))) << harness().getFailure();
     EXPECT_TRUE(object("Bell")->touchable);
     EXPECT_TRUE(object("OilInLayerWindow")->touchable);
 
-    ASSERT_TRUE(play(upTo("until step PRESS_BELL").substr(upTo("until event DoubtEndCallBack").size())))
+    ASSERT_TRUE(play(walkthroughTo("until step PRESS_BELL").substr(walkthroughTo("until event DoubtEndCallBack").size())))
         << harness().getFailure();
     EXPECT_EQ(timesFired("SurprisedEndCallBack"), 1);
     EXPECT_EQ(timesFired("CookPutOkCallBack"), 0);
 
     // Taken and kept: he puts the oil back, which the hero then knocks down.
     enterStage();
-    ASSERT_TRUE(play(upTo("tap OilInLayerWindow") + "wait 3\ntap Bell\nuntil event BellActionEndCallBack timeout 10\n"
+    ASSERT_TRUE(play(walkthroughTo("tap OilInLayerWindow") + "wait 3\ntap Bell\nuntil event BellActionEndCallBack timeout 10\n"
                                                    "tap Discount\nuntil event CookPutOkCallBack timeout 15"))
         << harness().getFailure();
     EXPECT_TRUE(object("OilInLayerWindow")->touchable);
@@ -220,7 +218,7 @@ TEST_F(Stage18PlayTest, TheCookAnswersTheBellByWhereHisOilIs)
 
 TEST_F(Stage18PlayTest, TheKitchenDoorsEndsDoNothingBeforeTheBellHasDoneItsWork)
 {
-    ASSERT_TRUE(play(upTo("until scene 2"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until scene 2"))) << harness().getFailure();
     const bool doorTouchable = object("KitchenDoor")->touchable;
     fire("KitchenDoorOpenOverCallBack");
     fire("KitchenDoorCloseOverCallBack");
@@ -245,14 +243,14 @@ TEST_F(Stage18PlayTest, TheRobotsMoveLoopPlaysOnceAtATime)
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
     fire("RobotMoveSoundCallBack");
-    const unsigned int first = stage18()->getRobotMoveSoundId();
+    const unsigned int first = stage->getRobotMoveSoundId();
     fire("RobotMoveSoundCallBack");
-    const unsigned int second = stage18()->getRobotMoveSoundId();
+    const unsigned int second = stage->getRobotMoveSoundId();
     EXPECT_NE(first, second);
     EXPECT_NE(engine::AudioEngine::getState(static_cast<int>(first)), engine::AudioEngine::AudioState::PLAYING);
     EXPECT_EQ(engine::AudioEngine::getState(static_cast<int>(second)), engine::AudioEngine::AudioState::PLAYING);
     fire("RobotMoveSoundStopCallBack");
-    EXPECT_EQ(stage18()->getRobotMoveSoundId(), 0u);
+    EXPECT_EQ(stage->getRobotMoveSoundId(), 0u);
     EXPECT_NE(engine::AudioEngine::getState(static_cast<int>(second)), engine::AudioEngine::AudioState::PLAYING);
 }
 
@@ -260,16 +258,16 @@ TEST_F(Stage18PlayTest, TheDeliveryEndsWhereTheHeroStandsWithoutADestinationAndW
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
     const engine::Vec2 at = hero()->getPosition();
-    stage18()->doScene4ToOther();
+    stage->doScene4ToOther();
     EXPECT_EQ(stage->probe().curScene, 1);
     EXPECT_EQ(hero()->getPosition(), at);
     EXPECT_EQ(hero()->actionName, "ZarboDeliveryAppear");
-    EXPECT_EQ(stage18()->getDeliveryTarget(), Stage18::NO_DELIVERY);
+    EXPECT_EQ(stage->getDeliveryTarget(), Stage18::NO_DELIVERY);
     ASSERT_TRUE(play("until event ZarboAppearOverCallBack timeout 5")) << harness().getFailure();
     EXPECT_TRUE(hero()->isVisible());
 
-    stage18()->setDeliveryTarget(Stage18::DELIVERY_END);
-    stage18()->doScene4ToOther();
+    stage->setDeliveryTarget(Stage18::DELIVERY_END);
+    stage->doScene4ToOther();
     EXPECT_NE(hero()->actionName, "ZarboDeliveryAppear");
     ASSERT_TRUE(play("until layer LayerGameSuccess timeout 5")) << harness().getFailure();
     EXPECT_TRUE(stage->isLock());

@@ -19,18 +19,18 @@ TEST_F(Stage19HallTest, ThePadSendsTheHeroUpOnceAndBlowsOnceMoreAfterTheButton)
 {
     ASSERT_TRUE(play("tap GravityButton\nuntil event ZarboPushedUpEndCallBack timeout 10\nwait 8"))
         << harness().getFailure();
-    EXPECT_EQ(eventCount("InflationOverCallBack"), 2u);
-    EXPECT_EQ(eventCount("ZarboBeSentCallBack"), 2u) << "the second blow sends nobody";
-    EXPECT_EQ(eventCount("ZarboPushedUpEndCallBack"), 1u);
+    EXPECT_EQ(timesFired("InflationOverCallBack"), 2);
+    EXPECT_EQ(timesFired("ZarboBeSentCallBack"), 2) << "the second blow sends nobody";
+    EXPECT_EQ(timesFired("ZarboPushedUpEndCallBack"), 1);
     EXPECT_TRUE(stepDone("GO_TO_GRAVITY"));
     EXPECT_EQ(stage->probe().heroSpace, 22);
     EXPECT_FLOAT_EQ(hero()->getPositionY(), node("ZarboInLayer")->getPositionY());
     EXPECT_TRUE(hero()->isVisible());
-    EXPECT_FALSE(obj("GravityButton")->touchable);
-    EXPECT_FALSE(obj("Space_21")->touchable);
+    EXPECT_FALSE(object("GravityButton")->touchable);
+    EXPECT_FALSE(object("Space_21")->touchable);
     EXPECT_TRUE(node("GravityPadCrack")->isVisible());
     // The pad's space is the hall's now.
-    EXPECT_EQ(obj("GravityButton")->obj.Space, 20);
+    EXPECT_EQ(object("GravityButton")->obj.Space, 20);
 }
 
 TEST_F(Stage19HallTest, ThePadSendsUpOnlyFromItsOwnSpaceAndOnlyOnce)
@@ -48,10 +48,10 @@ TEST_F(Stage19HallTest, ThePadSendsUpOnlyFromItsOwnSpaceAndOnlyOnce)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         placeHero(row.space, row.at);
-        const size_t ups = eventCount("ZarboPushedUpEndCallBack");
+        const int ups = timesFired("ZarboPushedUpEndCallBack");
         fire("ZarboBeSentCallBack");
         ASSERT_TRUE(play("wait 3")) << harness().getFailure();
-        EXPECT_EQ(eventCount("ZarboPushedUpEndCallBack") - ups, row.sent ? 1u : 0u);
+        EXPECT_EQ(timesFired("ZarboPushedUpEndCallBack") - ups, row.sent ? 1 : 0);
         EXPECT_EQ(stage->probe().heroSpace, row.sent ? 22 : row.space);
     }
     EXPECT_TRUE(stepDone("GO_TO_GRAVITY"));
@@ -109,7 +109,7 @@ TEST_F(Stage19HallTest, TheHammersChargesMarkTheirStepsOnceEachAndAThirdMarksNot
         EXPECT_FALSE(hasProp("ThorHammer"));
         EXPECT_FALSE(node("HammerChargeNode")->isVisible());
         EXPECT_FALSE(node("ThorHammerCharging")->isVisible());
-        EXPECT_TRUE(obj("Charger")->touchable);
+        EXPECT_TRUE(object("Charger")->touchable);
     }
 }
 

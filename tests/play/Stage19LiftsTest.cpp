@@ -14,14 +14,14 @@ protected:
         ASSERT_TRUE(settle()) << harness().getFailure();
     }
 
-    // The lift called from `object`: the hero's facing as the ride starts
+    // The lift called from `caller`: the hero's facing as the ride starts
     // (hidden in the cabin) and, at its end, his space, facing and the
     // lift's space.
-    void ride(const char* object, float startFacing, const char* end, int space, float endFacing,
+    void ride(const char* caller, float startFacing, const char* end, int space, float endFacing,
               const char* liftObject)
     {
-        SCOPED_TRACE(std::string(object) + " to " + end);
-        ASSERT_TRUE(play(std::string("tap ") + object + "\nuntil event LiftMoveStartSoundCallBack timeout 10"))
+        SCOPED_TRACE(std::string(caller) + " to " + end);
+        ASSERT_TRUE(play(std::string("tap ") + caller + "\nuntil event LiftMoveStartSoundCallBack timeout 10"))
             << harness().getFailure();
         EXPECT_FALSE(hero()->isVisible());
         EXPECT_FALSE(stage->isTouchEnable());
@@ -31,8 +31,8 @@ protected:
         EXPECT_FLOAT_EQ(hero()->getScaleX(), endFacing);
         EXPECT_TRUE(hero()->isVisible());
         EXPECT_TRUE(stage->isTouchEnable());
-        EXPECT_EQ(obj(liftObject)->obj.Space, space);
-        EXPECT_EQ(playing("elevator_loop.mp3"), 0u);
+        EXPECT_EQ(object(liftObject)->obj.Space, space);
+        EXPECT_EQ(playing("elevator_loop.mp3"), 0);
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(Stage19LiftsTest, LiftTwoComesDownBesideTheChannelUntilTheFloatBridgesIt)
     enterScene(2);
     fire("LiftSwitchEndCallBack");
     ASSERT_TRUE(play("until event AlienLift2UpNullEndCallBack timeout 5")) << harness().getFailure();
-    EXPECT_TRUE(obj("TP23To25")->obj.isTPEnable);
+    EXPECT_TRUE(object("TP23To25")->obj.isTPEnable);
     placeHero(25, "TP23To25PT");
     ride("LiftScene2Stick", 1, "AlienLift2DownEndCallBack", 24, 1, "LiftScene2Stick");
     ride("LiftScene2Stick", 1, "AlienLift2UpEndCallBack", 25, 1, "LiftScene2Stick");
@@ -79,8 +79,8 @@ TEST_F(Stage19LiftsTest, LiftSixComesDownOnceTheTapeMendsItsWireThenRidesFacingL
     ASSERT_TRUE(play("select Tape\ntap Lift6SwitchWire\nuntil event AlienLift6FirstDownEndCallBack timeout 10"))
         << harness().getFailure();
     EXPECT_TRUE(stepDone("USE_TAPE"));
-    EXPECT_TRUE(obj("TP52To56")->obj.isTPEnable);
-    EXPECT_TRUE(obj("Space_56")->touchable);
+    EXPECT_TRUE(object("TP52To56")->obj.isTPEnable);
+    EXPECT_TRUE(object("Space_56")->touchable);
     EXPECT_TRUE(showsFrame("LightInS5", "s_04_04_05_wire_03.png"));
     EXPECT_TRUE(showsFrame("Lift6SwitchWire", "s_04_04_05_wire_05.png"));
     ride("LiftInScene5Stick", 1, "AlienLift6UpEndCallBack", 54, 1, "LiftInScene5Stick");
@@ -103,17 +103,17 @@ TEST_F(Stage19LiftsTest, TheEndOfARideNoLiftOfTheSceneMadeChangesNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(startStage(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(enterStage());
         ASSERT_TRUE(settle()) << harness().getFailure();
         enterScene(c.scene);
         const StageProbe before = stage->probe();
-        const int liftSpace = obj(c.liftObject)->obj.Space;
+        const int liftSpace = object(c.liftObject)->obj.Space;
         const engine::Vec2 at = hero()->getPosition();
         fire(c.event);
         harness().advanceFrame();
         EXPECT_EQ(stage->probe().heroSpace, before.heroSpace);
         EXPECT_EQ(hero()->getPosition(), at);
-        EXPECT_EQ(obj(c.liftObject)->obj.Space, liftSpace);
+        EXPECT_EQ(object(c.liftObject)->obj.Space, liftSpace);
     }
 }
 
@@ -143,15 +143,15 @@ TEST_F(Stage19LiftsTest, TheJarsSwitchesTurnTheirTapsAndTheButtonsTheirLamps)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.tap);
-        const size_t rolls = timesPlayed("Iron_move.mp3");
-        const size_t lights = timesPlayed("light.mp3");
+        const int rolls = timesPlayed("Iron_move.mp3");
+        const int lights = timesPlayed("light.mp3");
         ASSERT_TRUE(play(std::string("tap ") + row.tap + "\nwait 3")) << harness().getFailure();
         EXPECT_EQ(node(row.pipe)->isVisible(), row.pipeShown);
         EXPECT_TRUE(showsFrame(row.lamp, row.frame));
         const bool isButton = *row.step != '\0';
-        EXPECT_EQ(timesPlayed("Iron_move.mp3") - rolls, isButton ? 0u : 1u);
-        EXPECT_EQ(timesPlayed("light.mp3") - lights, isButton && std::string(row.frame) == "s_04_04_03_green.png" ? 1u : 0u);
-        EXPECT_EQ(playing("Iron_move.mp3"), 0u);
+        EXPECT_EQ(timesPlayed("Iron_move.mp3") - rolls, isButton ? 0 : 1);
+        EXPECT_EQ(timesPlayed("light.mp3") - lights, isButton && std::string(row.frame) == "s_04_04_03_green.png" ? 1 : 0);
+        EXPECT_EQ(playing("Iron_move.mp3"), 0);
         if (isButton) {
             EXPECT_TRUE(stepDone(row.step));
         }
@@ -172,7 +172,7 @@ TEST_F(Stage19LiftsTest, TheExitLadderLeadsOutOnlyWithTheChomperDeadAndTheChalic
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(startStage(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(enterStage());
         ASSERT_TRUE(settle()) << harness().getFailure();
         enterScene(5);
         placeHero(52, "Floor52");
@@ -183,7 +183,7 @@ TEST_F(Stage19LiftsTest, TheExitLadderLeadsOutOnlyWithTheChomperDeadAndTheChalic
         EXPECT_EQ(stage->isLock(), c.out);
         EXPECT_EQ(onShow("LayerGameSuccess"), c.out);
         if (!c.out) {
-            EXPECT_EQ(bubbleText(), text("TID_S_04_04_LADDER52_MSG"));
+            EXPECT_EQ(lastWords(), text("TID_S_04_04_LADDER52_MSG"));
         }
     }
 }

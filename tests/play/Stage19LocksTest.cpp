@@ -7,8 +7,6 @@
 #include "stages/chapter4/S19HexagonUI.h"
 #include "stages/chapter4/S19PCBUI.h"
 
-#include "foundation/UIHelper.h"
-
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -17,30 +15,27 @@
 
 namespace {
 
-class Stage19LocksTest : public test::Stage19PlayTest {
-protected:
-    void SetUp() override
-    {
-        Stage19PlayTest::SetUp();
-        ASSERT_TRUE(settle()) << harness().getFailure();
-    }
+using test::Stage19DialogTest;
 
-    static float turned(const engine::Node* node)
-    {
-        const float angle = std::fmod(node->getRotation(), 360.0f);
-        return angle < 0 ? angle + 360 : angle;
-    }
-};
+// The locks' results, told the stage straight.
+class Stage19LocksTest : public test::Stage19PlayTest {};
+
+float turned(const engine::Node* node)
+{
+    const float angle = std::fmod(node->getRotation(), 360.0f);
+    return angle < 0 ? angle + 360 : angle;
+}
 
 // ---- The octagram.
 
-class Stage19OctagramTest : public Stage19LocksTest {
+class Stage19OctagramTest : public Stage19DialogTest {
 protected:
+    Stage19OctagramTest() : StageDialogTest("LayerOctagonal", &Stage19::showHexagonUI) {}
+
+    // Where each vertex's token stands once the lock is open.
     void SetUp() override
     {
-        Stage19LocksTest::SetUp();
-        stage->showHexagonUI();
-        ASSERT_TRUE(play("until layer LayerOctagonal timeout 2\nwait 0.5")) << harness().getFailure();
+        StageDialogTest::SetUp();
         for (const char* v : {"a", "b", "c", "d", "e", "f", "g", "h"})
             m_places[v] = dialogNode(v)->getPosition();
     }
@@ -66,7 +61,7 @@ TEST_F(Stage19OctagramTest, ATokenMovesAlongALineToAnEmptyVertexWithTheInputOffM
     ASSERT_TRUE(play("wait 0.6")) << harness().getFailure();
     EXPECT_EQ(at("e"), "b");
     EXPECT_EQ(at("b"), "e");
-    EXPECT_EQ(timesPlayed("glass_move.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("glass_move.mp3"), 1);
 }
 
 TEST_F(Stage19OctagramTest, AnUnjoinedOrOccupiedVertexOnlyDeselectsAndAnEmptyOneFirstDoesNothing)
@@ -94,7 +89,7 @@ TEST_F(Stage19OctagramTest, AnUnjoinedOrOccupiedVertexOnlyDeselectsAndAnEmptyOne
     ASSERT_NO_FATAL_FAILURE(SetUp());
     ASSERT_TRUE(play("tapNode a")) << harness().getFailure();
     EXPECT_FALSE(selectorShown()) << "an empty vertex selects nothing";
-    EXPECT_EQ(timesPlayed("tap_icon.mp3"), 0u);
+    EXPECT_EQ(timesPlayed("tap_icon.mp3"), 0);
 }
 
 TEST_F(Stage19OctagramTest, TheWalkthroughsSixteenMovesSolveItASecondAfterTheLastAndAReopenedLockStartsOver)
@@ -114,9 +109,9 @@ TEST_F(Stage19OctagramTest, TheWalkthroughsSixteenMovesSolveItASecondAfterTheLas
     ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
     EXPECT_TRUE(stepDone("PUZZLE_HEXAGON"));
     EXPECT_FALSE(onShow("LayerOctagonal"));
-    EXPECT_EQ(timesPlayed("fireball_charge_move.mp3"), 1u);
-    EXPECT_FALSE(obj("Hexagonal")->touchable);
-    EXPECT_TRUE(obj("Hexagonal")->obj.node->isVisible());
+    EXPECT_EQ(timesPlayed("fireball_charge_move.mp3"), 1);
+    EXPECT_FALSE(object("Hexagonal")->touchable);
+    EXPECT_TRUE(object("Hexagonal")->obj.node->isVisible());
 
     stage->showHexagonUI();
     ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
@@ -128,21 +123,21 @@ TEST_F(Stage19OctagramTest, BackClosesItEvenDuringAMove)
 {
     ASSERT_TRUE(play("tapNode b\ntapNode e\nwait 0.3\ntapWidget BackBT\nwait 1")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerOctagonal"));
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
     EXPECT_FALSE(stepDone("PUZZLE_HEXAGON"));
 }
 
 // ---- The circuit board.
 
-class Stage19BoardTest : public Stage19LocksTest {
+// The circuit board; with the graphite used before it opens, for the
+// second row.
+class Stage19BoardTest : public Stage19DialogTest {
 protected:
+    Stage19BoardTest() : StageDialogTest("LayerPcb19", &Stage19::showPCBUI) {}
+    explicit Stage19BoardTest(Opener opener) : StageDialogTest("LayerPcb19", std::move(opener)) {}
+
     static constexpr float kPlateAbove = S19PCBUI::PLATE_ABOVE_FINGER;
 
-    void openBoard()
-    {
-        stage->showPCBUI();
-        ASSERT_TRUE(play("until layer LayerPcb19 timeout 2\nwait 0.5")) << harness().getFailure();
-    }
     // The drag from the pile that drops its plate on `slot`'s place.
     std::string dragTo(const std::string& slot) const
     {
@@ -160,35 +155,44 @@ protected:
     std::string counter() const { return dynamic_cast<engine::ui::Text*>(dialogNode("TextNum"))->getString(); }
 };
 
+class Stage19GraphiteBoardTest : public Stage19BoardTest {
+protected:
+    Stage19GraphiteBoardTest()
+        : Stage19BoardTest([](Stage19* opened) {
+              opened->doneStep("USE_GRAPHITE");
+              opened->showPCBUI();
+          })
+    {
+    }
+};
+
 TEST_F(Stage19BoardTest, TenRightPlatesDoNothingBeforeTheGraphiteAndTheNextOpeningAfterItCompletes)
 {
-    ASSERT_NO_FATAL_FAILURE(openBoard());
     ASSERT_TRUE(play(fillRight(1, 10) + "wait 0.5")) << harness().getFailure();
     EXPECT_EQ(counter(), "0");
     EXPECT_FALSE(stepDone("PUZZLE_PCB"));
     ASSERT_TRUE(play("tapWidget CloseBT\nwait 0.5")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerPcb19"));
-    EXPECT_EQ(bubbleText(), text("TID_S_03_01_CIRCUITBOARD_INTRO"));
+    EXPECT_EQ(lastWords(), text("TID_S_03_01_CIRCUITBOARD_INTRO"));
 
-    S19PCBUI* board = firstDialog<S19PCBUI>();
+    S19PCBUI* board = dialog<S19PCBUI>();
     stage->doneStep("USE_GRAPHITE");
-    ASSERT_NO_FATAL_FAILURE(openBoard());
-    EXPECT_EQ(firstDialog<S19PCBUI>(), board) << "the same board shows again";
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(dialog<S19PCBUI>(), board) << "the same board shows again";
     EXPECT_TRUE(dialogNode("GraphiteInLayer")->isVisible());
     EXPECT_TRUE(stepDone("PUZZLE_PCB"));
-    EXPECT_EQ(timesPlayed("electricity_pump.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("electricity_pump.mp3"), 1);
     EXPECT_FALSE(stage->isTouchEnable());
     ASSERT_TRUE(play("wait 1.1")) << harness().getFailure();
-    EXPECT_EQ(firstDialog<S19PCBUI>(), nullptr) << "the stage removes the solved board";
+    EXPECT_EQ(dialog<S19PCBUI>(), nullptr) << "the stage removes the solved board";
     EXPECT_TRUE(stage->isTouchEnable());
     ASSERT_TRUE(play("until event AlienLift1ActivateEndCallBack timeout 3")) << harness().getFailure();
-    EXPECT_TRUE(obj("Lift1")->touchable);
-    EXPECT_EQ(bubbleText(), text("TID_S_04_03_GRAPHITE_MSG"));
+    EXPECT_TRUE(object("Lift1")->touchable);
+    EXPECT_EQ(lastWords(), text("TID_S_04_03_GRAPHITE_MSG"));
 }
 
 TEST_F(Stage19BoardTest, PlatesGoOnFreeSlotsOnlyAndComeBackWhenTouchedOrDroppedElsewhere)
 {
-    ASSERT_NO_FATAL_FAILURE(openBoard());
     // A wrong slot takes a plate too, and leaves nine for the right ones.
     ASSERT_TRUE(play(dragTo("Wrong2"))) << harness().getFailure();
     EXPECT_TRUE(filled("Wrong2"));
@@ -214,7 +218,6 @@ TEST_F(Stage19BoardTest, PlatesGoOnFreeSlotsOnlyAndComeBackWhenTouchedOrDroppedE
 
 TEST_F(Stage19BoardTest, ADraggedPlateTurnsToTheEmptySlotItPassesAndKeepsThatTurn)
 {
-    ASSERT_NO_FATAL_FAILURE(openBoard());
     ASSERT_TRUE(play(dragTo("Right3"))) << harness().getFailure();
     engine::Node* plate = dialogNode("MovedPlate");
     EXPECT_FLOAT_EQ(plate->getRotation(), dialogNode("Right3")->getRotation());
@@ -222,37 +225,26 @@ TEST_F(Stage19BoardTest, ADraggedPlateTurnsToTheEmptySlotItPassesAndKeepsThatTur
     EXPECT_FLOAT_EQ(plate->getRotation(), dialogNode("Right3")->getRotation()) << "off the slots it keeps its turn";
 }
 
-TEST_F(Stage19BoardTest, ClosingAfterTheGraphiteSaysNothing)
+TEST_F(Stage19GraphiteBoardTest, ClosingAfterTheGraphiteSaysNothing)
 {
-    stage->doneStep("USE_GRAPHITE");
-    ASSERT_NO_FATAL_FAILURE(openBoard());
     ASSERT_TRUE(play("tapWidget CloseBT\nwait 0.5")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerPcb19"));
-    EXPECT_NE(bubbleText(), text("TID_S_03_01_CIRCUITBOARD_INTRO"));
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
+    EXPECT_NE(lastWords(), text("TID_S_03_01_CIRCUITBOARD_INTRO"));
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
 }
 
 // ---- The hammer's lock.
 
-class Stage19HammerTest : public Stage19LocksTest {
+class Stage19HammerTest : public Stage19DialogTest {
 protected:
-    void SetUp() override
-    {
-        Stage19LocksTest::SetUp();
-        open();
-    }
-    void open()
-    {
-        stage->showHammerMechanismUI();
-        ASSERT_TRUE(play("until layer LayerHammerMachanism timeout 2\nwait 0.5")) << harness().getFailure();
-        lock = firstDialog<S19HammerMechanismUI>();
-        ASSERT_NE(lock, nullptr);
-    }
+    Stage19HammerTest() : StageDialogTest("LayerHammerMachanism", &Stage19::showHammerMechanismUI) {}
+
+    S19HammerMechanismUI* lock() const { return dialog<S19HammerMechanismUI>(); }
     std::vector<int> turns() const
     {
         std::vector<int> states;
         for (int position = 0; position < S19HammerMechanismUI::CUBES; ++position)
-            states.push_back(lock->getCube(position)->state);
+            states.push_back(lock()->getCube(position)->state);
         return states;
     }
     std::vector<int> lit() const
@@ -267,12 +259,10 @@ protected:
     {
         std::vector<int> positions;
         for (int position = 0; position < S19HammerMechanismUI::CUBES; ++position)
-            if (lock->isCubeLocked(position))
+            if (lock()->isCubeLocked(position))
                 positions.push_back(position);
         return positions;
     }
-
-    S19HammerMechanismUI* lock = nullptr;
 };
 
 TEST_F(Stage19HammerTest, TheButtonsTurnTheFreeCubesAndMoveTheHolderFromTheStartPosition)
@@ -300,7 +290,7 @@ TEST_F(Stage19HammerTest, TheButtonsTurnTheFreeCubesAndMoveTheHolderFromTheStart
         EXPECT_EQ(held(), c.held);
         EXPECT_FLOAT_EQ(dialogNode("Holder")->getRotation(), c.holder);
         for (int position = 0; position < S19HammerMechanismUI::CUBES; ++position) {
-            const S19HammerMechanismUI::CubeNode* cube = lock->getCube(position);
+            const S19HammerMechanismUI::CubeNode* cube = lock()->getCube(position);
             EXPECT_FLOAT_EQ(turned(cube->cube), std::fmod(cube->baseAngle + 90.0f * cube->state, 360.0f)) << position;
         }
     }
@@ -311,11 +301,11 @@ TEST_F(Stage19HammerTest, TheEightPressesWinOnTheLastAndNothingReactsDuringTheSe
     const char* presses[] = {"GreenBT1", "GreenBT1", "RedBT2", "GreenBT2", "RedBT1", "RedBT1", "RedBT1", "GreenBT2"};
     for (size_t i = 0; i + 1 < std::size(presses); ++i)
         ASSERT_TRUE(play(std::string("tapWidget ") + presses[i])) << harness().getFailure();
-    EXPECT_EQ(timesPlayed("light.mp3"), 1u) << "no win before the last press";
+    EXPECT_EQ(timesPlayed("light.mp3"), 1) << "no win before the last press";
     ASSERT_TRUE(play(std::string("tapWidget ") + presses[7] + "\nwait 0.3")) << harness().getFailure();
     EXPECT_EQ(turns(), (std::vector<int>(6, 0)));
     EXPECT_EQ(lit(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(timesPlayed("light.mp3"), 2u);
+    EXPECT_EQ(timesPlayed("light.mp3"), 2);
     // The second after the win: dead buttons, the close button too.
     ASSERT_TRUE(play("tapWidget RedBT1\ntapWidget CloseBT\nwait 0.2")) << harness().getFailure();
     EXPECT_EQ(held(), (std::vector<int>{0, 1}));
@@ -324,15 +314,15 @@ TEST_F(Stage19HammerTest, TheEightPressesWinOnTheLastAndNothingReactsDuringTheSe
     ASSERT_TRUE(play("wait 0.6")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerHammerMachanism"));
     EXPECT_TRUE(stepDone("PUZZLE_HAMMER_UI"));
-    EXPECT_FALSE(obj("HammerMechinism")->touchable);
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0u);
+    EXPECT_FALSE(object("HammerMechinism")->touchable);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 0);
 }
 
 TEST_F(Stage19HammerTest, AHeldCubeDoesNotTurnAndBase300AtTurnTwoShows120)
 {
     ASSERT_TRUE(play("tapWidget GreenBT1\ntapWidget GreenBT1\nwait 0.3")) << harness().getFailure();
     // Cube 6 (base 300) is held at turn 2: 480 brought to 120.
-    EXPECT_EQ(lock->getCube(5)->state, 2);
+    EXPECT_EQ(lock()->getCube(5)->state, 2);
     EXPECT_FLOAT_EQ(turned(dialogNode("Cube6")), 120);
     EXPECT_FLOAT_EQ(turned(dialogNode("Cube5")), 330);
 }
@@ -343,10 +333,10 @@ TEST_F(Stage19HammerTest, ABoardRightHalfwayThroughAPressWins)
 {
     const int states[] = {3, 0, 0, 0, 0, 0};
     for (int position = 0; position < S19HammerMechanismUI::CUBES; ++position)
-        lock->getCube(position)->state = states[position];
+        lock()->getCube(position)->state = states[position];
     ASSERT_TRUE(play("tapWidget GreenBT1\nwait 0.3")) << harness().getFailure();
     EXPECT_EQ(turns(), (std::vector<int>{0, 1, 1, 1, 0, 0}));
-    EXPECT_EQ(timesPlayed("light.mp3"), 2u) << "the set-up's and the win's, once";
+    EXPECT_EQ(timesPlayed("light.mp3"), 2) << "the set-up's and the win's, once";
     ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerHammerMachanism"));
     EXPECT_TRUE(stepDone("PUZZLE_HAMMER_UI"));
@@ -366,6 +356,7 @@ TEST_F(Stage19HammerTest, AReopenedLockStartsOver)
 
 TEST_F(Stage19LocksTest, TheBoardsResultWithNoBoardHeldStillGivesTouchBackAndPowersTheLift)
 {
+    ASSERT_TRUE(settle()) << harness().getFailure();
     stage->pcbCompleted();
     EXPECT_FALSE(stage->isTouchEnable());
     EXPECT_TRUE(stepDone("PUZZLE_PCB"));
@@ -373,15 +364,16 @@ TEST_F(Stage19LocksTest, TheBoardsResultWithNoBoardHeldStillGivesTouchBackAndPow
     EXPECT_FALSE(stage->isTouchEnable());
     ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
     EXPECT_TRUE(stage->isTouchEnable());
-    EXPECT_EQ(bubbleText(), text("TID_S_04_03_GRAPHITE_MSG"));
+    EXPECT_EQ(lastWords(), text("TID_S_04_03_GRAPHITE_MSG"));
     ASSERT_TRUE(play("until event AlienLift1ActivateEndCallBack timeout 3")) << harness().getFailure();
-    EXPECT_TRUE(obj("Lift1")->touchable);
+    EXPECT_TRUE(object("Lift1")->touchable);
 }
 
 // A solved puzzle's object stays in sight and takes no more touches; its
 // step is marked.
 TEST_F(Stage19LocksTest, ASolvedPuzzlesObjectTakesNoTouch)
 {
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const struct {
         const char* object;
         std::function<void(Stage19&)> result;
@@ -396,10 +388,10 @@ TEST_F(Stage19LocksTest, ASolvedPuzzlesObjectTakesNoTouch)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
         c.result(*stage);
-        EXPECT_FALSE(obj(c.object)->touchable);
-        EXPECT_TRUE(obj(c.object)->obj.node->isVisible());
+        EXPECT_FALSE(object(c.object)->touchable);
+        EXPECT_TRUE(object(c.object)->obj.node->isVisible());
         EXPECT_TRUE(stepDone(c.step));
-        EXPECT_NE(stage->findSceneObjAt(NodeQuery::worldCentre(obj(c.object)->obj.node)), obj(c.object));
+        EXPECT_NE(stage->findSceneObjAt(NodeQuery::worldCentre(object(c.object)->obj.node)), object(c.object));
     }
     EXPECT_TRUE(hasProp("Chips"));
 }

@@ -8,31 +8,21 @@
 #include "stages/chapter4/S19TelescopeUI.h"
 #include "stages/chapter4/S20ElementUI.h"
 
-#include "foundation/UIHelper.h"
-
 #include "engine/events/InputInjector.h"
 
 namespace {
 
-class Stage19PanelsTest : public test::Stage19PlayTest {
-protected:
-    void SetUp() override
-    {
-        Stage19PlayTest::SetUp();
-        ASSERT_TRUE(settle()) << harness().getFailure();
-    }
-};
+using test::Stage19DialogTest;
+
+// The viewers, opened straight by the stage.
+class Stage19PanelsTest : public test::Stage19PlayTest {};
 
 // ---- The transfer organ.
 
-class Stage19OrganTest : public Stage19PanelsTest {
+class Stage19OrganTest : public Stage19DialogTest {
 protected:
-    void SetUp() override
-    {
-        Stage19PanelsTest::SetUp();
-        stage->showTransiferOrganUI();
-        ASSERT_TRUE(play("until layer LayerScence4TransiferOrgan timeout 2\nwait 0.5")) << harness().getFailure();
-    }
+    Stage19OrganTest() : StageDialogTest("LayerScence4TransiferOrgan", &Stage19::showTransiferOrganUI) {}
+
     // The ball picked up on point 1 and driven along the points, a move at
     // a time.
     static std::string path(const std::vector<int>& points)
@@ -82,7 +72,7 @@ TEST_F(Stage19OrganTest, EachFigureLightsItsLightAndTheThirdEngagesTheOrgan)
         ASSERT_TRUE(play("tapWidget OkBT\nwait 0.2")) << harness().getFailure();
         EXPECT_EQ(lit(), figure.lit);
     }
-    EXPECT_EQ(timesPlayed("swordfish_warning.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("swordfish_warning.mp3"), 1);
     ASSERT_TRUE(play("wait 1.2")) << harness().getFailure();
     EXPECT_TRUE(onShow("LayerScence4TransiferOrgan"));
     ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
@@ -143,15 +133,11 @@ TEST_F(Stage19OrganTest, APointNotJoinedToTheBallsDoesNothingAndTheBallStaysPick
 
 // ---- The star computer.
 
-class Stage19StarComputerTest : public Stage19PanelsTest {
+class Stage19StarComputerTest : public Stage19DialogTest {
 protected:
-    void SetUp() override
-    {
-        Stage19PanelsTest::SetUp();
-        stage->showStarComputerUI();
-        ASSERT_TRUE(play("until layer LayerStarComputer timeout 2\nwait 0.5")) << harness().getFailure();
-    }
-    S19StarComputerUI* computer() const { return firstDialog<S19StarComputerUI>(); }
+    Stage19StarComputerTest() : StageDialogTest("LayerStarComputer", &Stage19::showStarComputerUI) {}
+
+    S19StarComputerUI* computer() const { return dialog<S19StarComputerUI>(); }
     bool on(int dock) const { return dialogNode("Dock" + std::to_string(dock) + "_1")->isVisible(); }
     std::string docks(const std::vector<int>& numbers) const
     {
@@ -195,7 +181,7 @@ TEST_F(Stage19StarComputerTest, InTheCardPhaseOnlyTheCardCounts)
     EXPECT_FALSE(onShow("LayerStarComputer"));
     EXPECT_TRUE(stepDone("PUZZLE_COMPUTER"));
     EXPECT_TRUE(hasProp("Chips"));
-    EXPECT_FALSE(obj("StarComputer")->touchable);
+    EXPECT_FALSE(object("StarComputer")->touchable);
 }
 
 TEST_F(Stage19StarComputerTest, BackLeavesTheStageAsItWasAndTheNextOpeningStartsWithEveryDockOff)
@@ -215,31 +201,31 @@ TEST_F(Stage19StarComputerTest, BackLeavesTheStageAsItWasAndTheNextOpeningStarts
 // through it, does not walk.
 TEST_F(Stage19PanelsTest, EveryOpeningOfAViewerIsANewOneThatTakesEveryTouch)
 {
+    ASSERT_TRUE(settle()) << harness().getFailure();
     const engine::Vec2 at = hero()->getPosition();
     stage->showTelescopeUI();
     stage->showTelescopeUI();
     ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
-    EXPECT_EQ(dialogs<S19TelescopeUI>().size(), 2u);
-    const engine::Vec2 shield = engine::Director::getInstance()->getOpenGLView()->designToFrame(
-        NodeQuery::worldCentre(obj("Shield")->obj.node));
+    EXPECT_EQ(dialogs<S19TelescopeUI>(), 2);
+    const engine::Vec2 shield = frameCentre(object("Shield")->obj.node);
     engine::InputInjector::touchDown(shield);
     harness().advanceFrame();
     engine::InputInjector::touchUp(shield);
     ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     EXPECT_EQ(hero()->getPosition(), at);
-    EXPECT_EQ(dialogs<S19TelescopeUI>().size(), 2u);
+    EXPECT_EQ(dialogs<S19TelescopeUI>(), 2);
     ASSERT_TRUE(play("tapWidget BackBT\nwait 0.3")) << harness().getFailure();
-    EXPECT_EQ(dialogs<S19TelescopeUI>().size(), 1u);
+    EXPECT_EQ(dialogs<S19TelescopeUI>(), 1);
     ASSERT_TRUE(play("tapWidget BackBT\nwait 0.3")) << harness().getFailure();
-    EXPECT_EQ(dialogs<S19TelescopeUI>().size(), 0u);
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 2u);
+    EXPECT_EQ(dialogs<S19TelescopeUI>(), 0);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 2);
 }
 
 TEST_F(Stage19PanelsTest, StageTwentysElementChartOpensFreshEachTimeAndItsButtonIsInReachOnEveryScreen)
 {
     for (const engine::Size frame : {engine::Size(1024, 768), engine::Size(2340, 1080)}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(frame.width)));
-        ASSERT_NO_FATAL_FAILURE(startStage(frame));
+        ASSERT_NO_FATAL_FAILURE(enterStage(frame));
         ASSERT_TRUE(settle()) << harness().getFailure();
         for (int n = 0; n < 2; ++n) {
             auto* chart = new S20ElementUI();
@@ -248,10 +234,10 @@ TEST_F(Stage19PanelsTest, StageTwentysElementChartOpensFreshEachTimeAndItsButton
             stage->addChild(chart);
         }
         ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
-        EXPECT_EQ(dialogs<S20ElementUI>().size(), 2u);
+        EXPECT_EQ(dialogs<S20ElementUI>(), 2);
         ASSERT_TRUE(play("tapWidget BackBT\nwait 0.3")) << harness().getFailure();
-        EXPECT_EQ(dialogs<S20ElementUI>().size(), 1u);
-        EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
+        EXPECT_EQ(dialogs<S20ElementUI>(), 1);
+        EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
         const DialogButtonCheck::Result result = DialogButtonCheck::check(dialogNode("LayerElement"));
         EXPECT_EQ(result.buttons.size(), 1u);
         EXPECT_TRUE(result.faults.empty()) << (result.faults.empty() ? "" : result.faults.front());

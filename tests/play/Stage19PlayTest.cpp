@@ -10,24 +10,27 @@ namespace {
 
 using test::Stage19PlayTest;
 
-TEST_F(Stage19PlayTest, TheSetUpLeavesItsObjectsUntouchableAndJarTwoAloneShutAndTakingTheMix)
+// What the player finds in each scene at the start: what play brings later
+// is out of reach, a touch on it picking something else, and on show only
+// where it already stands in sight. Jar 2 alone is shut and takes the mix.
+TEST_F(Stage19PlayTest, AtTheStartWhatPlayBringsLaterTakesNoTouchAndJarTwoAloneIsShutAndTakingTheMix)
 {
     const struct {
-        const char* id;
-        bool shown;
-    } objects[] = {
-        {"HammerCharged", false},      {"CompleteLadders", false},     {"Switch3", true},
-        {"Space_24_1", true},          {"IronManSuit", true},          {"IronManSuit1", true},
-        {"IronManSuit2", true},        {"Len", true},                  {"LaserBlade", false},
-        {"Switch3Installed", false},   {"HoleToScene4", false},        {"UseScene1LiftPoint", false},
-        {"UseScene2LiftPoint", false}, {"UseScene4RLiftPoint", false}, {"UseScene4LLiftPoint", false},
-        {"UseScene5LiftPoint", false}, {"Space_56", true},             {"Lift1", true},
+        int scene;
+        std::vector<const char*> inSight;
+        std::vector<const char*> outOfSight;
+    } scenes[] = {
+        {1, {"Lift1"}, {"UseScene1LiftPoint"}},
+        {2, {"Space_24_1"}, {"HammerCharged", "CompleteLadders", "UseScene2LiftPoint"}},
+        {3, {"Switch3"}, {"Switch3Installed", "HoleToScene4"}},
+        {4, {"IronManSuit", "IronManSuit1", "IronManSuit2", "Len"}, {"UseScene4RLiftPoint", "UseScene4LLiftPoint"}},
+        {5, {"Space_56"}, {"LaserBlade", "UseScene5LiftPoint"}},
     };
-    for (const auto& o : objects) {
-        SCOPED_TRACE(o.id);
-        ASSERT_NE(obj(o.id), nullptr);
-        EXPECT_FALSE(obj(o.id)->touchable);
-        EXPECT_EQ(obj(o.id)->obj.node->isVisible(), o.shown);
+    ASSERT_TRUE(settle()) << harness().getFailure();
+    for (const auto& s : scenes) {
+        SCOPED_TRACE(testing::Message() << "scene " << s.scene);
+        enterScene(s.scene);
+        expectOutOfReach(s.inSight, s.outOfSight);
     }
     EXPECT_FALSE(node("PipeRed1")->isVisible());
     EXPECT_TRUE(node("PipeRed2")->isVisible());
@@ -35,7 +38,7 @@ TEST_F(Stage19PlayTest, TheSetUpLeavesItsObjectsUntouchableAndJarTwoAloneShutAnd
     EXPECT_TRUE(showsFrame("PotionSwitch1", "s_04_04_03_gules.png"));
     EXPECT_TRUE(showsFrame("PotionSwitch2", "s_04_04_03_green.png"));
     EXPECT_TRUE(showsFrame("PotionSwitch3", "s_04_04_03_gules.png"));
-    EXPECT_EQ(timesPlayed("light.mp3"), 1u);
+    EXPECT_EQ(timesPlayed("light.mp3"), 1);
     // The patrol walks from the start.
     EXPECT_NE(node("AlienPatrolNodeInS4")->getNumberOfRunningActions(), 0u);
 }
@@ -43,10 +46,10 @@ TEST_F(Stage19PlayTest, TheSetUpLeavesItsObjectsUntouchableAndJarTwoAloneShutAnd
 TEST_F(Stage19PlayTest, TheRobotsDoorOpenedWithoutTheShieldShootsTheHeroOnce)
 {
     ASSERT_TRUE(play(std::string("wait 2\ntap TP10To13\n") + UNTIL_FAILURE_LAYER)) << harness().getFailure();
-    EXPECT_EQ(eventCount("AlienDoor1OpenEndCallBack"), 1u);
-    EXPECT_EQ(eventCount("ZarboBeshotEndCallBack"), 1u);
-    EXPECT_EQ(eventCount("AlienBeShootEndCallBack"), 0u);
-    EXPECT_EQ(failureLayers(), 1u);
+    EXPECT_EQ(timesFired("AlienDoor1OpenEndCallBack"), 1);
+    EXPECT_EQ(timesFired("ZarboBeshotEndCallBack"), 1);
+    EXPECT_EQ(timesFired("AlienBeShootEndCallBack"), 0);
+    EXPECT_EQ(failLayers(), 1);
 }
 
 TEST_F(Stage19PlayTest, WithTheShieldTheRobotFallsTheShieldGoesAndTheDoorLetsTheHeroThrough)
@@ -57,7 +60,7 @@ TEST_F(Stage19PlayTest, WithTheShieldTheRobotFallsTheShieldGoesAndTheDoorLetsThe
     EXPECT_FALSE(node("Robot")->isVisible());
     ASSERT_TRUE(play("tap Floor13\nwait 3")) << harness().getFailure();
     EXPECT_EQ(stage->probe().heroSpace, 13);
-    EXPECT_EQ(eventCount("AlienDoor1OpenEndCallBack"), 1u) << "an open door opens no more";
+    EXPECT_EQ(timesFired("AlienDoor1OpenEndCallBack"), 1) << "an open door opens no more";
 }
 
 // The hero set down in scene 4 beside the standing alien: whether the
@@ -88,7 +91,7 @@ TEST_F(Stage19PlayTest, TheAlienShootsInSpaces42And43WhenHeFacesTheHeroOrStandsW
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(startStage(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(enterStage());
         ASSERT_TRUE(settle()) << harness().getFailure();
         enterScene(4);
         engine::Node* patrol = node("AlienPatrolNodeInS4");
@@ -103,7 +106,7 @@ TEST_F(Stage19PlayTest, TheAlienShootsInSpaces42And43WhenHeFacesTheHeroOrStandsW
         hero()->setScaleX(-c.facing);
         ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
         EXPECT_EQ(stage->isLock(), c.shot);
-        EXPECT_EQ(eventCount("AlienAShootStartCallBack") > 0, c.shot);
+        EXPECT_EQ(timesFired("AlienAShootStartCallBack") > 0, c.shot);
         EXPECT_FLOAT_EQ(alien->getScaleX(), c.alienAfter);
         if (c.shot) {
             EXPECT_FLOAT_EQ(hero()->getScaleX(), c.heroAfter);
@@ -121,7 +124,7 @@ TEST_F(Stage19PlayTest, TheFrozenAlienShootsNoMore)
     placeHero(42, "ZarboInLift4");
     ASSERT_TRUE(play("wait 15")) << harness().getFailure();
     EXPECT_FALSE(stage->isLock());
-    EXPECT_EQ(eventCount("AlienAShootStartCallBack"), 0u);
+    EXPECT_EQ(timesFired("AlienAShootStartCallBack"), 0);
 }
 
 // The bullet flies level from the gun to the hero's x, for the straight
@@ -134,7 +137,7 @@ TEST_F(Stage19PlayTest, TheAliensBulletFliesLevelInSceneFourOnly)
     ASSERT_TRUE(play("wait 3")) << harness().getFailure();
     EXPECT_TRUE(bullets().empty()) << "no bullet outside scene 4";
     EXPECT_NE(stage->probe().heroAnimation, "ZarboBeshot");
-    EXPECT_EQ(eventCount("AlienShootEndCallBack"), 0u);
+    EXPECT_EQ(timesFired("AlienShootEndCallBack"), 0);
     EXPECT_FALSE(stage->isLock());
 
     enterScene(4);
@@ -170,8 +173,8 @@ TEST_F(Stage19PlayTest, RidingUpToTheWalkwayBeforeTheAlienIsFrozenGetsTheHeroSho
         << harness().getFailure();
     EXPECT_FALSE(stepDone("SHOOT_ALIEN"));
     EXPECT_EQ(stage->probe().heroSpace, 42);
-    EXPECT_EQ(eventCount("AlienAShootStartCallBack"), 1u);
-    EXPECT_EQ(failureLayers(), 1u);
+    EXPECT_EQ(timesFired("AlienAShootStartCallBack"), 1);
+    EXPECT_EQ(failLayers(), 1);
 }
 
 TEST_F(Stage19PlayTest, WalkingPastTheChomperGetsTheHeroEaten)
@@ -180,8 +183,8 @@ TEST_F(Stage19PlayTest, WalkingPastTheChomperGetsTheHeroEaten)
     ASSERT_TRUE(play(std::string("tap Floor55\nuntil event ZarboBeAteCallBack timeout 10\n") + UNTIL_FAILURE_LAYER))
         << harness().getFailure();
     EXPECT_FALSE(hero()->isVisible());
-    EXPECT_EQ(eventCount("ChomperEatEndCallBack"), 1u);
-    EXPECT_EQ(failureLayers(), 1u);
+    EXPECT_EQ(timesFired("ChomperEatEndCallBack"), 1);
+    EXPECT_EQ(failLayers(), 1);
 }
 
 TEST_F(Stage19PlayTest, ALiftLoopStillPlayingIsStoppedBeforeTheNextStarts)
@@ -189,10 +192,10 @@ TEST_F(Stage19PlayTest, ALiftLoopStillPlayingIsStoppedBeforeTheNextStarts)
     ASSERT_TRUE(settle()) << harness().getFailure();
     fire("LiftMoveStartSoundCallBack");
     fire("LiftMoveStartSoundCallBack");
-    EXPECT_EQ(playing("elevator_loop.mp3"), 1u);
+    EXPECT_EQ(playing("elevator_loop.mp3"), 1);
     fire("LiftMoveEndSoundCallBack");
-    EXPECT_EQ(playing("elevator_loop.mp3"), 0u);
-    EXPECT_EQ(timesPlayed("elevator_loop.mp3"), 2u);
+    EXPECT_EQ(playing("elevator_loop.mp3"), 0);
+    EXPECT_EQ(timesPlayed("elevator_loop.mp3"), 2);
 }
 
 } // namespace

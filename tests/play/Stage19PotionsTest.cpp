@@ -4,23 +4,16 @@
 
 #include "Stage19PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
 namespace {
 
 // Jar 1 takes the mix (jar 2 does from the start), and the symbols for
 // yellow: taps 1 and 3 are open at the start.
 constexpr const char* kYellowSymbols = "jar 1: 2, jar 3: 3";
 
-class Stage19PotionsTest : public test::Stage19PlayTest {
+// The jars and the potion board's buttons, as the stage's own calls work
+// them.
+class Stage19JarsTest : public test::Stage19PlayTest {
 protected:
-    void SetUp() override
-    {
-        Stage19PlayTest::SetUp();
-        ASSERT_TRUE(settle()) << harness().getFailure();
-        enterScene(3);
-    }
-
     // The selected jar moved to `jar` and its symbol clicked on to
     // `symbol`, as the board's buttons do.
     void setSymbol(int jar, int symbol)
@@ -83,6 +76,17 @@ private:
     int m_symbols[4] = {0, 1, 1, 1};
 };
 
+// The jars' room, the hero in it.
+class Stage19PotionsTest : public Stage19JarsTest {
+protected:
+    void SetUp() override
+    {
+        Stage19JarsTest::SetUp();
+        ASSERT_TRUE(settle()) << harness().getFailure();
+        enterScene(3);
+    }
+};
+
 TEST_F(Stage19PotionsTest, YellowFillsTheJarsThatTakeItShrinksThePrimitiveOnceAndGreenTurnsThemBack)
 {
     SCOPED_TRACE(kYellowSymbols);
@@ -98,20 +102,20 @@ TEST_F(Stage19PotionsTest, YellowFillsTheJarsThatTakeItShrinksThePrimitiveOnceAn
     EXPECT_EQ(colourOf(2), "Y");
     EXPECT_EQ(colourOf(3), "G") << "jar 3 does not take the mix";
     EXPECT_TRUE(stepDone("MATCH_SMALL_POTION"));
-    EXPECT_EQ(bubbleText(), text("TID_S_04_04_NARRO_INTRO"));
+    EXPECT_EQ(lastWords(), text("TID_S_04_04_NARRO_INTRO"));
     EXPECT_FALSE(stage->getPotionMarker()->isVisible());
 
     // The same again: no colour changes, so no colour timeline runs.
     ASSERT_TRUE(pour() && play("wait 1")) << harness().getFailure();
-    EXPECT_EQ(eventCount("Jar1ToYEndCallBack"), 1u);
-    EXPECT_EQ(eventCount("BigJarToYEndCallBack"), 1u);
+    EXPECT_EQ(timesFired("Jar1ToYEndCallBack"), 1);
+    EXPECT_EQ(timesFired("BigJarToYEndCallBack"), 1);
 
     // Every tap shut: nothing pours, green, and the jars turn back.
     ASSERT_NO_FATAL_FAILURE(installSwitch3());
     ASSERT_TRUE(turn("Switch1") && turn("Switch3Installed")) << harness().getFailure();
     ASSERT_TRUE(pour()) << harness().getFailure();
     EXPECT_FALSE(streaming(1) || streaming(2) || streaming(3));
-    EXPECT_EQ(bubbleText(), text("TID_S_04_04_DRUG_MSG"));
+    EXPECT_EQ(lastWords(), text("TID_S_04_04_DRUG_MSG"));
     ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     EXPECT_EQ(colourOf(0), "G");
     EXPECT_EQ(colourOf(1), "G");
@@ -119,8 +123,8 @@ TEST_F(Stage19PotionsTest, YellowFillsTheJarsThatTakeItShrinksThePrimitiveOnceAn
     // Yellow once more in jar 1: its colour only.
     ASSERT_TRUE(turn("Switch1") && turn("Switch3Installed") && pour() && play("wait 1")) << harness().getFailure();
     EXPECT_EQ(colourOf(1), "Y");
-    EXPECT_EQ(eventCount("Jar1ToYEndCallBack"), 2u);
-    EXPECT_EQ(eventCount("BigPrimitiveSmallStartCallBack"), 1u);
+    EXPECT_EQ(timesFired("Jar1ToYEndCallBack"), 2);
+    EXPECT_EQ(timesFired("BigPrimitiveSmallStartCallBack"), 1);
     const auto& done = harness().getStepsDone();
     EXPECT_EQ(std::count(done.begin(), done.end(), "MATCH_SMALL_POTION"), 1);
 }
@@ -133,17 +137,17 @@ TEST_F(Stage19PotionsTest, BlueIgnoresJarOnesSymbolAndFillsJarTwoWithTheTouchOff
     setSymbol(3, 1);
     ASSERT_TRUE(pour()) << harness().getFailure();
     EXPECT_FALSE(stage->isTouchEnable());
-    EXPECT_TRUE(obj("Button2")->obj.node->isVisible());
-    EXPECT_FALSE(obj("Button2")->touchable);
-    EXPECT_EQ(bubbleText(), text("TID_S_04_04_ENLARGE_INTRO"));
+    EXPECT_TRUE(object("Button2")->obj.node->isVisible());
+    EXPECT_FALSE(object("Button2")->touchable);
+    EXPECT_EQ(lastWords(), text("TID_S_04_04_ENLARGE_INTRO"));
     ASSERT_TRUE(play("until event CloseJar2EndCallBack timeout 10\nwait 0.1")) << harness().getFailure();
     EXPECT_TRUE(stage->isTouchEnable());
     EXPECT_EQ(colourOf(2), "B");
     EXPECT_TRUE(stepDone("MATCH_BIG_POTION"));
     EXPECT_TRUE(showsFrame("PotionSwitch2", "s_04_04_03_refuse.png"));
     // The giant knocked switch 3 off its shelf meanwhile.
-    EXPECT_EQ(eventCount("Switch3FallEndCallBack"), 1u);
-    EXPECT_TRUE(obj("Switch3")->touchable);
+    EXPECT_EQ(timesFired("Switch3FallEndCallBack"), 1);
+    EXPECT_TRUE(object("Switch3")->touchable);
 }
 
 TEST_F(Stage19PotionsTest, RedIgnoresJarThreesSymbolAndBlowsTheJarAndTheFloorOpen)
@@ -162,8 +166,8 @@ TEST_F(Stage19PotionsTest, RedIgnoresJarThreesSymbolAndBlowsTheJarAndTheFloorOpe
     ASSERT_TRUE(play("until event BlastStartCallBack timeout 10")) << harness().getFailure();
     EXPECT_EQ(stage->probe().heroAnimation, "ZarboSurprisedShort");
     EXPECT_FALSE(node("Jar3Node")->isVisible());
-    EXPECT_EQ(obj("Button3"), nullptr);
-    EXPECT_TRUE(obj("HoleToScene4")->touchable);
+    EXPECT_EQ(object("Button3"), nullptr);
+    EXPECT_TRUE(object("HoleToScene4")->touchable);
     ASSERT_TRUE(play("until event Jar3BlastEndCallBack timeout 10")) << harness().getFailure();
     EXPECT_TRUE(stage->isTouchEnable());
 }
@@ -175,30 +179,32 @@ TEST_F(Stage19PotionsTest, ASecondChangeWithinThreeSecondsRestartsTheBubblesWith
     ASSERT_NO_FATAL_FAILURE(yellowReady());
     ASSERT_TRUE(pour()) << harness().getFailure();
     EXPECT_TRUE(node("DrugParticle")->isVisible());
-    EXPECT_EQ(playing("bubble_loop.mp3"), 1u);
+    EXPECT_EQ(playing("bubble_loop.mp3"), 1);
     setSymbol(1, 3);
     ASSERT_TRUE(pour()) << harness().getFailure();  // green: no bubbles of its own
     setSymbol(1, 2);
     ASSERT_TRUE(play("wait 0.5") && pour()) << harness().getFailure();  // yellow again, 1.5 s after the first
-    EXPECT_EQ(playing("bubble_loop.mp3"), 1u);
+    EXPECT_EQ(playing("bubble_loop.mp3"), 1);
     ASSERT_TRUE(play("wait 2.5")) << harness().getFailure();
     EXPECT_TRUE(node("DrugParticle")->isVisible()) << "3 s from the second change";
-    EXPECT_EQ(playing("bubble_loop.mp3"), 1u);
+    EXPECT_EQ(playing("bubble_loop.mp3"), 1);
     ASSERT_TRUE(play("wait 0.6")) << harness().getFailure();
     EXPECT_FALSE(node("DrugParticle")->isVisible());
-    EXPECT_EQ(playing("bubble_loop.mp3"), 0u);
-    EXPECT_EQ(timesPlayed("bubble_loop.mp3"), 2u);
+    EXPECT_EQ(playing("bubble_loop.mp3"), 0);
+    EXPECT_EQ(timesPlayed("bubble_loop.mp3"), 2);
 }
 
 // ---- The control board.
 
-class Stage19PotionBoardTest : public Stage19PotionsTest {
+// The potion board, opened in the jars' room.
+class Stage19PotionBoardTest : public test::StageDialogTest<Stage19JarsTest> {
 protected:
-    void SetUp() override
+    Stage19PotionBoardTest()
+        : StageDialogTest("LayerFormulaBoard", [this](Stage19* opened) {
+              enterScene(3);
+              opened->showPotionUI();
+          })
     {
-        Stage19PotionsTest::SetUp();
-        stage->showPotionUI();
-        ASSERT_TRUE(play("until layer LayerFormulaBoard timeout 2\nwait 0.5")) << harness().getFailure();
     }
 };
 
@@ -232,15 +238,15 @@ TEST_F(Stage19PotionBoardTest, ATouchOnTheBoardKeepsItOpenAndOneOutsideClosesItW
     EXPECT_FALSE(onShow("LayerFormulaBoard"));
     EXPECT_FALSE(stage->getPotionMarker()->isVisible());
     EXPECT_FALSE(streaming(1) || streaming(3));
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
-    EXPECT_EQ(eventCount("BigJarToGEndCallBack"), 0u);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
+    EXPECT_EQ(timesFired("BigJarToGEndCallBack"), 0);
 }
 
 TEST_F(Stage19PotionBoardTest, OkAlwaysClosesTheBoard)
 {
     ASSERT_TRUE(play("tapWidget Button_4\nwait 0.3")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerFormulaBoard"));
-    EXPECT_EQ(bubbleText(), text("TID_S_04_04_DRUG_MSG"));
+    EXPECT_EQ(lastWords(), text("TID_S_04_04_DRUG_MSG"));
     EXPECT_TRUE(streaming(1));
     EXPECT_TRUE(streaming(3));
 }

@@ -3,104 +3,42 @@
 // drinking pirates and the clothes. Each case plays the stage's walkthrough
 // up to one of its lines, then its own commands.
 
-#include "GameStageFixture.h"
+#include "GameStagePlayFixture.h"
 
+#include "stages/chapter1/Stage1.h"
 
-#include "tools/playharness/NodeQuery.h"
-#include "tools/playharness/WalkthroughScript.h"
-
-
-#include "foundation/GameNames.h"
-#include "stage/Actor.h"
-#include "stage/FailLayer.h"
 #include "stage/GameUI.h"
 #include "stage/GuideUI.h"
-#include "stage/SceneObj.h"
-#include "stage/Stage.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/Director.h"
-
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
-using test::PlayTest;
-
 constexpr double kFrame = 1.0 / 60;
 
-class Stage1PlayTest : public PlayTest {
+class Stage1PlayTest : public test::GameStagePlayTest<Stage1> {
 protected:
-    void SetUp() override {}
+    Stage1PlayTest() : GameStagePlayTest(1) {}
 
-    // A fresh world with stage 1 entered as the loading scene leaves it.
-    void enterStage()
-    {
-        startEnvironment(test::gameStageSettings(m_frame));
-        stage = test::enterGameStage(1);
-        ASSERT_NE(stage, nullptr);
-    }
+    // Each test enters the stage itself, on the frame it chooses.
+    void SetUp() override {}
 
     // Enters the stage and plays its walkthrough up to the first command
     // whose words begin with `before`, which is not played.
     bool playWalkthroughUpTo(const std::string& before)
     {
-        enterStage();
-        const WalkthroughScript script =
-            WalkthroughScript::load(test::sourcePath("assets/walkthroughs/stage_01_01.play"));
-        for (const PlayCommand& command : script.getCommands()) {
-            if (command.toString().rfind(before, 0) == 0)
-                return true;
-            if (!harness().run(command))
-                return false;
-        }
-        ADD_FAILURE() << "the walkthrough has no command '" << before << "'";
-        return false;
-    }
-
-    // Script lines, one command each, played in order.
-    bool play(const std::string& lines)
-    {
-        const WalkthroughScript script = WalkthroughScript::parse(lines, "case.play");
-        if (!script.isValid())
-            return false;
-        for (const PlayCommand& command : script.getCommands())
-            if (!harness().run(command))
-                return false;
-        return true;
+        enterStage(m_frame);
+        return !HasFatalFailure() && playWalkthroughBefore(before);
     }
 
     // Frames, with no check of the dialogs that open meanwhile.
-    void advance(double seconds)
-    {
-        for (int i = 0; i < std::lround(seconds / kFrame); ++i)
-            harness().advanceFrame();
-    }
+    void advance(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-    double now() const { return engine::Director::getInstance()->getElapsedSeconds(); }
-    Actor* hero() const { return stage->getActor(); }
-    GameUI* hud() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* layer = dynamic_cast<GameUI*>(child))
-                return layer;
-        return nullptr;
-    }
-    SceneObj* object(const std::string& id) const { return stage->getModel().getSceneObj(id); }
-    engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
+    GameUI* hud() const { return dialog<GameUI>(); }
 
-    template <typename T>
-    size_t countChildren() const
+    int guidePagesOnShow() const
     {
-        const auto& children = stage->getChildren();
-        return std::count_if(children.begin(), children.end(),
-                             [](engine::Node* child) { return dynamic_cast<T*>(child) != nullptr; });
-    }
-
-    size_t guidePagesOnShow() const
-    {
-        size_t pages = 0;
+        int pages = 0;
         for (engine::Node* child : stage->getChildren())
             for (engine::Node* grandChild : child->getChildren())
                 if (dynamic_cast<GuideUI*>(grandChild) != nullptr && NodeQuery::isOnShow(grandChild))
@@ -108,19 +46,16 @@ protected:
         return pages;
     }
 
-    static size_t laughs()
+    static int laughs()
     {
         const auto& calls = engine::AudioEngine::getCalls();
-        return std::count_if(calls.begin(), calls.end(), [](const engine::AudioEngine::Call& call) {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const engine::AudioEngine::Call& call) {
             return call.operation == engine::AudioEngine::Operation::PLAY &&
                    call.file.find("pirate_laugh") != std::string::npos;
-        });
+        }));
     }
 
-    Stage* stage = nullptr;
-
-protected:
-    // The frame the next enterStage() plays on.
+    // The frame the next playWalkthroughUpTo() enters the stage on.
     void useFrame(const engine::Size& frame) { m_frame = frame; }
 
 private:
@@ -147,12 +82,12 @@ TEST_F(Stage1PlayTest, ACatchBelowDeckOpensOneFailureLayerOneSecondAfterTheFight
         ASSERT_TRUE(harness().untilEvent("FightCallBack", 20)) << harness().getFailure();
         const double fight = now();
         EXPECT_TRUE(stage->isLock());
-        while (countChildren<FailLayer>() == 0 && now() < fight + 3)
+        while (failLayers() == 0 && now() < fight + 3)
             harness().advanceFrame();
         EXPECT_NEAR(now() - fight, 1.0, kFrame + 1e-6);
         // The other chasers' fights end too; the layer stays the only one.
         advance(3);
-        EXPECT_EQ(countChildren<FailLayer>(), 1u);
+        EXPECT_EQ(failLayers(), 1);
         // Every chaser ran to where the hero stood at the catch and hid there.
         const engine::Vec2 caughtAt = node(c.chasers[0])->getPosition();
         for (const char* chaser : c.chasers) {
@@ -171,13 +106,13 @@ TEST_F(Stage1PlayTest, APatrolCatchOnDeckStartsTheDeckAgainWithNoFailureLayer)
     ASSERT_TRUE(harness().untilEvent("FightCallBack", 25)) << harness().getFailure();
     harness().advanceFrame();
 
-    EXPECT_EQ(countChildren<FailLayer>(), 0u);
+    EXPECT_EQ(failLayers(), 0);
     EXPECT_FALSE(stage->isLock());
     EXPECT_TRUE(stage->isTouchEnable());
     EXPECT_EQ(stage->probe().curScene, 2);
     EXPECT_EQ(hero()->curSpace, object("Start_2_1")->obj.Space);
     EXPECT_EQ(hero()->getPosition(), node("Start_2_1")->getPosition());
-    EXPECT_TRUE(stage->probe().isStepDone("PICK_UP_REEL"));
+    EXPECT_TRUE(stepDone("PICK_UP_REEL"));
     // The boat is back up: three goes again, the first lowering it one stage.
     ASSERT_TRUE(play("wait 8.5\n"
                      "tap Turntable\nuntil event LifeBoat1CallBack timeout 10\n"
@@ -186,7 +121,7 @@ TEST_F(Stage1PlayTest, APatrolCatchOnDeckStartsTheDeckAgainWithNoFailureLayer)
                      "until layer LayerShowAchievement timeout 10\ntapWidget CloseBT\n"
                      "until layer LayerGameSuccess timeout 5\n"))
         << harness().getFailure();
-    EXPECT_EQ(countChildren<FailLayer>(), 0u);
+    EXPECT_EQ(failLayers(), 0);
 }
 
 TEST_F(Stage1PlayTest, WhileTheGuideWaitsForATouchTheTouchOpensItsPageAndTheHeroStays)
@@ -209,7 +144,7 @@ TEST_F(Stage1PlayTest, WhileTheGuideWaitsForATouchTheTouchOpensItsPageAndTheHero
         const engine::Vec2 before = hero()->getPosition();
         ASSERT_TRUE(harness().tap(c.tapped)) << harness().getFailure();
         advance(1);
-        EXPECT_EQ(guidePagesOnShow(), c.pageOpens ? 1u : 0u);
+        EXPECT_EQ(guidePagesOnShow(), c.pageOpens ? 1 : 0);
         EXPECT_EQ(hero()->getPosition() == before, c.pageOpens);
     }
 }
@@ -243,10 +178,10 @@ TEST_F(Stage1PlayTest, TheDrinkingPiratesTalkOnlyTheFirstTimeTheHeroComesUp)
     ASSERT_TRUE(playWalkthroughUpTo("tap Cabinet")) << harness().getFailure();
     // Two lines, each with a laugh, the second 2 s after the first.
     ASSERT_TRUE(play("wait 2\n")) << harness().getFailure();
-    EXPECT_EQ(laughs(), 2u);
+    EXPECT_EQ(laughs(), 2);
     ASSERT_TRUE(play("tap StairsDown\nwait 3\ntap StairsDown\nwait 3\n")) << harness().getFailure();
     EXPECT_EQ(hero()->curSpace, 3);
-    EXPECT_EQ(laughs(), 2u);
+    EXPECT_EQ(laughs(), 2);
     EXPECT_TRUE(stage->isTouchEnable());
 }
 

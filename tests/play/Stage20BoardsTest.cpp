@@ -17,24 +17,17 @@
 
 namespace {
 
-using test::Stage20PlayTest;
+using test::Stage20DialogTest;
 using Cells = std::vector<std::pair<int, int>>;
 
-class Stage20BoardTest : public Stage20PlayTest {
+// Board `variant` opened as its arrow mechanism opens it.
+class Stage20BoardTest : public Stage20DialogTest {
 protected:
-    void SetUp() override
+    explicit Stage20BoardTest(int variant)
+        : Stage20DialogTest(kLayers[variant - 1], [variant](Stage20* opened) { opened->showThreePuzzleUI(variant); })
     {
-        Stage20PlayTest::SetUp();
-        ASSERT_TRUE(settle());
     }
-    // Board `variant` opened as its arrow mechanism opens it, its opening
-    // played.
-    void open(int variant)
-    {
-        m_variant = variant;
-        stage20()->showThreePuzzleUI(variant);
-        ASSERT_TRUE(play(format("until layer LayerThreeOrgan%d timeout 2\nwait 0.3\n", variant)));
-    }
+
     // Each cell (row, column) touched in turn.
     bool touch(const Cells& cells)
     {
@@ -78,24 +71,29 @@ protected:
         EXPECT_EQ(shown->getParent()->convertToWorldSpace(shown->getPosition()),
                   at->getParent()->convertToWorldSpace(at->getPosition()));
     }
-    bool isOpen() const { return NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(),
-                                                       format("LayerThreeOrgan%d", m_variant))
-                                     .size() == 1; }
-    int boards() const
-    {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren())
-            count += dynamic_cast<S20ThreePuzzleUI*>(child) != nullptr ? 1 : 0;
-        return count;
-    }
+    int boards() const { return dialogs<S20ThreePuzzleUI>(); }
 
 private:
-    int m_variant = 0;
+    static constexpr const char* kLayers[] = {"LayerThreeOrgan1", "LayerThreeOrgan2", "LayerThreeOrgan3"};
 };
 
-TEST_F(Stage20BoardTest, ATouchNextToTheEndSlidesThePathAsFarAsFreeCellsGo)
+class Stage20FirstBoardTest : public Stage20BoardTest {
+protected:
+    Stage20FirstBoardTest() : Stage20BoardTest(1) {}
+};
+
+class Stage20SecondBoardTest : public Stage20BoardTest {
+protected:
+    Stage20SecondBoardTest() : Stage20BoardTest(2) {}
+};
+
+class Stage20ThirdBoardTest : public Stage20BoardTest {
+protected:
+    Stage20ThirdBoardTest() : Stage20BoardTest(3) {}
+};
+
+TEST_F(Stage20FirstBoardTest, ATouchNextToTheEndSlidesThePathAsFarAsFreeCellsGo)
 {
-    open(1);
     EXPECT_TRUE(arrowsShown().empty());
     ASSERT_TRUE(touch({{0, 0}}));
     EXPECT_EQ(cellsOnPath(), 1);
@@ -116,18 +114,16 @@ TEST_F(Stage20BoardTest, ATouchNextToTheEndSlidesThePathAsFarAsFreeCellsGo)
 
 // Between the two blocked cells of the second board only up and down are
 // open.
-TEST_F(Stage20BoardTest, TheArrowsMarkOnlyTheFreeNeighboursOfTheEnd)
+TEST_F(Stage20SecondBoardTest, TheArrowsMarkOnlyTheFreeNeighboursOfTheEnd)
 {
-    open(2);
     ASSERT_TRUE(touch({{2, 3}}));
     EXPECT_EQ(arrowsShown(), (std::set<int>{1, 2}));
     expectArrowAt(1, 3, 3);
     expectArrowAt(2, 1, 3);
 }
 
-TEST_F(Stage20BoardTest, AFreeCellAwayFromTheEndOnlyTapsAndABlockedOrFilledOneIsSilent)
+TEST_F(Stage20SecondBoardTest, AFreeCellAwayFromTheEndOnlyTapsAndABlockedOrFilledOneIsSilent)
 {
-    open(2);
     ASSERT_TRUE(touch({{0, 0}}));
     const struct {
         std::pair<int, int> cell;
@@ -150,9 +146,8 @@ TEST_F(Stage20BoardTest, AFreeCellAwayFromTheEndOnlyTapsAndABlockedOrFilledOneIs
 
 // The third board's twenty free cells: its last slide fills the last
 // one; nothing acts in the second before the stage opens the bunk.
-TEST_F(Stage20BoardTest, TheLastFreeCellWinsAndTheBoardGoesASecondLater)
+TEST_F(Stage20ThirdBoardTest, TheLastFreeCellWinsAndTheBoardGoesASecondLater)
 {
-    open(3);
     ASSERT_TRUE(touch({{2, 1}, {1, 1}, {1, 0}, {2, 0}, {4, 1}, {3, 1}, {3, 2}, {2, 4}, {0, 3}, {1, 2}, {2, 3}}));
     EXPECT_EQ(cellsOnPath(), 19);
     ASSERT_TRUE(touch({{1, 3}}));
@@ -172,9 +167,8 @@ TEST_F(Stage20BoardTest, TheLastFreeCellWinsAndTheBoardGoesASecondLater)
     EXPECT_EQ(timesPlayed("error.mp3"), 0);
 }
 
-TEST_F(Stage20BoardTest, AStuckPathReopensAFreshBoardOfTheSameVariant)
+TEST_F(Stage20ThirdBoardTest, AStuckPathReopensAFreshBoardOfTheSameVariant)
 {
-    open(3);
     // Down the left edge into the corner the blocked cells close.
     ASSERT_TRUE(touch({{0, 2}, {0, 3}, {1, 4}, {3, 3}, {4, 0}}));
     EXPECT_EQ(timesPlayed("error.mp3"), 0);
@@ -187,9 +181,8 @@ TEST_F(Stage20BoardTest, AStuckPathReopensAFreshBoardOfTheSameVariant)
     EXPECT_FALSE(stepDone("PUZZLE_THREE_3"));
 }
 
-TEST_F(Stage20BoardTest, BackClosesWithItsSoundAndTellsTheStageNothing)
+TEST_F(Stage20FirstBoardTest, BackClosesWithItsSoundAndTellsTheStageNothing)
 {
-    open(1);
     ASSERT_TRUE(touch({{0, 0}, {0, 1}}));
     ASSERT_TRUE(play("tapWidget BackBT\nwait 0.1\n"));
     EXPECT_FALSE(isOpen());

@@ -13,73 +13,15 @@
 
 #include "engine/ui/Text.h"
 
-#include <functional>
 #include <set>
 
 namespace {
 
-using test::Stage20PlayTest;
-
-// A dialog of the stage opened as its scene object opens it, its buttons
-// tapped by name.
-class Stage20DialogTest : public Stage20PlayTest {
-protected:
-    // `scene`, when given, is shown first, the hero at its start from
-    // scene 3 (scene 3's own from scene 1).
-    Stage20DialogTest(const char* layer, std::function<void(Stage20*)> opener, int scene = 0)
-        : m_layer(layer), m_opener(std::move(opener)), m_scene(scene)
-    {
-    }
-
-    void SetUp() override
-    {
-        Stage20PlayTest::SetUp();
-        ASSERT_TRUE(settle());
-        open();
-    }
-    void reenter()
-    {
-        enterStage();
-        ASSERT_TRUE(settle());
-        open();
-    }
-    void open()
-    {
-        if (m_scene != 0)
-            placeHero(m_scene, m_scene * 10, format("Start_%d_%d", m_scene, m_scene == 3 ? 1 : 3));
-        m_opener(stage20());
-        // Until its opening has played.
-        ASSERT_TRUE(play(std::string("until layer ") + m_layer + " timeout 2\nwait 0.3\n"));
-    }
-    // Each button of `buttons` ("12 1 4 OKBT": a number is that key) tapped
-    // in turn, further apart than "tap_icon.mp3" may start again.
-    bool press(const std::string& buttons) { return play(tapEach(buttons, "B")); }
-    // The same button `times` times.
-    bool pressTimes(const std::string& button, int times)
-    {
-        std::string buttons;
-        for (int k = 0; k < times; ++k)
-            buttons += button + " ";
-        return press(buttons);
-    }
-    bool isOpen() const { return onShowNamed(m_layer); }
-    static bool onShowNamed(const std::string& name)
-    {
-        return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
-    }
-    // On a 4:3 and a wide frame every button of the dialog is on screen and
-    // first for a touch.
-    void checkButtons(size_t count) { checkButtonsOnEveryFrame(m_layer, count, [this] { open(); }); }
-
-private:
-    const char* m_layer;
-    std::function<void(Stage20*)> m_opener;
-    int m_scene;
-};
+using test::Stage20DialogTest;
 
 class Stage20ComputerTest : public Stage20DialogTest {
 protected:
-    Stage20ComputerTest() : Stage20DialogTest("LayerSpaceshipDownComputer", &Stage20::showComputerUI) {}
+    Stage20ComputerTest() : Stage20DialogTest("LayerSpaceshipDownComputer", &Stage20::showComputerUI, "B") {}
 };
 
 TEST_F(Stage20ComputerTest, TheSymbolsOneFourAndTwelveInAnyOrderBringTheShipDown)
@@ -143,7 +85,7 @@ TEST_F(Stage20ComputerTest, EveryButtonIsOnScreenAndFirstForATouch)
 
 class Stage20ClockTest : public Stage20DialogTest {
 protected:
-    Stage20ClockTest() : Stage20DialogTest("LayerAlienClock", &Stage20::showClockUI) {}
+    Stage20ClockTest() : Stage20DialogTest("LayerAlienClock", &Stage20::showClockUI, "B") {}
 
     std::string label(const std::string& name) const
     {
@@ -204,7 +146,7 @@ TEST_F(Stage20ClockTest, EveryButtonIsOnScreenAndFirstForATouch)
 
 class Stage20KeyboardTest : public Stage20DialogTest {
 protected:
-    Stage20KeyboardTest() : Stage20DialogTest("LayerAlienKeyboard", &Stage20::showKeyboardUI) {}
+    Stage20KeyboardTest() : Stage20DialogTest("LayerAlienKeyboard", &Stage20::showKeyboardUI, "B") {}
 };
 
 TEST_F(Stage20KeyboardTest, TheCodeInItsOrderShowsTheCardAndHandsOverTheSelfie)
@@ -246,7 +188,7 @@ TEST_F(Stage20KeyboardTest, TheIdleAnimationFollowsTheTimeMachine)
     ASSERT_TRUE(play("wait 1"));
     const float before = static_cast<float>(findNode("IdleLight")->getOpacity());
     ASSERT_TRUE(press("BackBT"));
-    stage20()->clockCompleted();
+    stage->clockCompleted();
     open();
     ASSERT_TRUE(play("wait 1"));
     EXPECT_NE(static_cast<float>(findNode("IdleLight")->getOpacity()), before);
@@ -338,13 +280,6 @@ protected:
         }
         return stopped;
     }
-    S20CoordinateUI* dialog() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* found = dynamic_cast<S20CoordinateUI*>(child))
-                return found;
-        return nullptr;
-    }
 };
 
 TEST_F(Stage20TuningTest, FortyAndSeventyTuneTheMachineOnTheRelease)
@@ -404,8 +339,8 @@ TEST_F(Stage20TuningTest, AReleaseOffTheKnobsStillRunsTheTest)
     ASSERT_TRUE(play("drag Bg 0 40\nwait 0.1\n"));
     EXPECT_EQ(label(), "0,0");
     EXPECT_TRUE(isOpen());
-    dialog()->setX(40.9f);
-    dialog()->setY(70.2f);
+    dialog<S20CoordinateUI>()->setX(40.9f);
+    dialog<S20CoordinateUI>()->setY(70.2f);
     EXPECT_EQ(label(), "40,70");
     ASSERT_TRUE(play("drag Bg 0 40\nwait 0.1\n"));
     EXPECT_FALSE(isOpen());
@@ -414,8 +349,8 @@ TEST_F(Stage20TuningTest, AReleaseOffTheKnobsStillRunsTheTest)
 
 TEST_F(Stage20TuningTest, Point99BelowFortyIsNoForty)
 {
-    dialog()->setX(39.99f);
-    dialog()->setY(70.2f);
+    dialog<S20CoordinateUI>()->setX(39.99f);
+    dialog<S20CoordinateUI>()->setY(70.2f);
     ASSERT_TRUE(play("drag Bg 0 40\nwait 0.1\n"));
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(label(), "39,70");
@@ -441,13 +376,6 @@ protected:
     static engine::Node* ball() { return findNode("MazeBall"); }
     // The ball let go where it stands.
     bool release() { return play("drag Dimmer 0 0\nwait 0.1\n"); }
-    int mazes() const
-    {
-        int count = 0;
-        for (engine::Node* child : stage->getChildren())
-            count += dynamic_cast<S20MazeUI*>(child) != nullptr ? 1 : 0;
-        return count;
-    }
 };
 
 TEST_F(Stage20MazeTest, ADragAnywhereMovesTheBallByItsOffsetAlongTheCorridorToTheEnd)
@@ -478,7 +406,7 @@ TEST_F(Stage20MazeTest, AReleaseOffTheBoardLosesSilentlyAndOnItsEdgeDoesNot)
     ball()->setPositionX(width + 1);
     ASSERT_TRUE(release());
     EXPECT_EQ(timesPlayed("error.mp3"), 0);
-    EXPECT_EQ(mazes(), 1);
+    EXPECT_EQ(dialogs<S20MazeUI>(), 1);
     EXPECT_TRUE(findNode("RetryMark")->isVisible());
     EXPECT_EQ(ball()->getPositionX(), 30);
     EXPECT_FALSE(stepDone("PUZZLE_MAZE"));
@@ -488,7 +416,7 @@ TEST_F(Stage20MazeTest, AWallLosesWithTheErrorSoundAlsoWhereTheEndPointIsReached
 {
     ASSERT_TRUE(play("drag Dimmer 60 100\nwait 0.1\n"));
     EXPECT_EQ(timesPlayed("error.mp3"), 1);
-    EXPECT_EQ(mazes(), 1);
+    EXPECT_EQ(dialogs<S20MazeUI>(), 1);
     EXPECT_TRUE(findNode("RetryMark")->isVisible());
     // A wall over the end point: the ball on both loses.
     ASSERT_TRUE(play("wait 0.6"));
@@ -522,7 +450,13 @@ TEST_F(Stage20MazeTest, TheCloseButtonIsOnScreenAndFirstForATouch)
 class Stage20PrinterPanelTest : public Stage20DialogTest {
 protected:
     // The pages move in scene 5 alone, the scene on show.
-    Stage20PrinterPanelTest() : Stage20DialogTest("LayerPrinterOperate", &Stage20::showPrinterUI, 5) {}
+    Stage20PrinterPanelTest()
+        : Stage20DialogTest("LayerPrinterOperate", [this](Stage20* opened) {
+              placeHero(5, 50, "Start_5_3");
+              opened->showPrinterUI();
+          })
+    {
+    }
 
     // Whether page n stands centred on the printer's screen.
     bool shown(int page) const
@@ -576,7 +510,13 @@ TEST_F(Stage20PrinterPanelTest, EveryButtonIsOnScreenAndFirstForATouch)
 class Stage20StarChartTest : public Stage20DialogTest {
 protected:
     // The route's timelines play in scene 3 alone, the scene on show.
-    Stage20StarChartTest() : Stage20DialogTest("LayerNavigation", &Stage20::showNavigationUI, 3) {}
+    Stage20StarChartTest()
+        : Stage20DialogTest("LayerNavigation", [this](Stage20* opened) {
+              placeHero(3, 30, "Start_3_1");
+              opened->showNavigationUI();
+          })
+    {
+    }
 
     bool openMap() { return play("tapNode Star_0\nuntil layer LayerSolarSystem timeout 2\nwait 0.3\n"); }
     // Whether the route shows right: the screen settles half lit, where
@@ -594,14 +534,14 @@ TEST_F(Stage20StarChartTest, EarthSetsTheRightRouteAndAnyOtherChoiceTheWrongOne)
         SCOPED_TRACE(c.body != nullptr ? c.body : "nothing touched");
         reenter();
         ASSERT_TRUE(openMap());
-        EXPECT_FALSE(onShowNamed("TouchParent"));
+        EXPECT_FALSE(onShow("TouchParent"));
         if (c.body != nullptr) {
             ASSERT_TRUE(play(std::string("tapNode ") + c.body + "\nwait 0.2\n"));
             EXPECT_TRUE(findNode("Arrow")->isVisible());
         }
         ASSERT_TRUE(play("tapWidget BackBT\nwait 0.6\n"));
         EXPECT_FALSE(isOpen());
-        EXPECT_EQ(stage20()->getSelectPlanetNums(), c.stored);
+        EXPECT_EQ(stage->getSelectPlanetNums(), c.stored);
         EXPECT_TRUE(stepDone("SET_AIRLINE"));
         EXPECT_EQ(routeRight(), c.stored == 0);
     }
@@ -619,7 +559,7 @@ TEST_F(Stage20StarChartTest, TheArrowShowsTheEarlierChoiceAndAnUntouchedMapStore
     EXPECT_TRUE(arrow->isVisible());
     EXPECT_EQ(arrow->getPositionX(), findNode("Mars")->getPositionX());
     ASSERT_TRUE(play("tapWidget BackBT\nwait 0.6\n"));
-    EXPECT_EQ(stage20()->getSelectPlanetNums(), S20StarsUI::NO_CHOICE);
+    EXPECT_EQ(stage->getSelectPlanetNums(), S20StarsUI::NO_CHOICE);
     EXPECT_FALSE(routeRight());
 }
 
@@ -634,7 +574,7 @@ TEST_F(Stage20StarChartTest, AnUntouchedMapAfterEarthSetsTheWrongRoute)
     ASSERT_TRUE(openMap());
     EXPECT_EQ(findNode("Arrow")->getPositionX(), findNode("Earth")->getPositionX());
     ASSERT_TRUE(play("tapWidget BackBT\nwait 0.6\n"));
-    EXPECT_EQ(stage20()->getSelectPlanetNums(), S20StarsUI::NO_CHOICE);
+    EXPECT_EQ(stage->getSelectPlanetNums(), S20StarsUI::NO_CHOICE);
     EXPECT_FALSE(routeRight());
     EXPECT_GT(findNode("RouteScreen")->getNumberOfRunningActions(), 0u);
 }
@@ -643,7 +583,7 @@ TEST_F(Stage20StarChartTest, OffTheStarTheChartDoesNothingAndItsBackClosesIt)
 {
     findNode("Star_0")->setPositionX(findNode("Star_0")->getPositionX() + 150);
     ASSERT_TRUE(play("tapNode TouchParent\nwait 0.2\n"));
-    EXPECT_FALSE(onShowNamed("LayerSolarSystem"));
+    EXPECT_FALSE(onShow("LayerSolarSystem"));
     EXPECT_TRUE(isOpen());
     ASSERT_TRUE(press("BackBT"));
     EXPECT_FALSE(isOpen());

@@ -16,47 +16,21 @@
 
 namespace {
 
-using test::Stage20PlayTest;
+using test::Stage20DialogTest;
 
-bool onShow(const std::string& name)
-{
-    return !NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).empty();
-}
-
-// A dialog of the stage opened afresh for each test, and again in a new
-// stage for each case of a table.
-class Stage20OpenedDialogTest : public Stage20PlayTest {
+// A dialog whose data held every node, picture and row it asked for.
+class Stage20WholeDialogTest : public Stage20DialogTest {
 protected:
-    explicit Stage20OpenedDialogTest(const char* layer) : m_layer(layer) {}
+    using Stage20DialogTest::Stage20DialogTest;
 
-    void SetUp() override
-    {
-        Stage20PlayTest::SetUp();
-        ASSERT_TRUE(settle());
-        open();
-    }
-    // The data held every node, picture and row the dialog asked for.
     void TearDown() override
     {
         for (const std::string& line : environment().getLogLines()) {
             EXPECT_EQ(test::missingKind(line), "") << line;
             EXPECT_EQ(line.find("left out"), std::string::npos) << line;
         }
-        Stage20PlayTest::TearDown();
+        Stage20DialogTest::TearDown();
     }
-    // Opens the dialog as the stage does and waits for its opening.
-    virtual void open() = 0;
-    void reopen()
-    {
-        enterStage();
-        ASSERT_TRUE(settle());
-        open();
-    }
-    bool isOpen() const { return onShow(m_layer); }
-    void checkButtons(size_t count) { checkButtonsOnEveryFrame(m_layer, count, [this] { open(); }); }
-
-private:
-    const char* m_layer;
 };
 
 // ---- The piano.
@@ -64,17 +38,10 @@ private:
 const char* const kPhrase1 = "3 2 1 2 3 5 3 ";
 const char* const kPhrase2 = "7 4 6 5 8 9 3 ";
 
-class Stage20PianoTest : public Stage20OpenedDialogTest {
+class Stage20PianoTest : public Stage20WholeDialogTest {
 protected:
-    Stage20PianoTest() : Stage20OpenedDialogTest("LayerPiano") {}
+    Stage20PianoTest() : Stage20WholeDialogTest("LayerPiano", &Stage20::showPianoUI, "Button_") {}
 
-    void open() override
-    {
-        stage20()->showPianoUI();
-        ASSERT_TRUE(play("until layer LayerPiano timeout 2\nwait 0.3\n"));
-    }
-    // The keys of `keys` ("3 2 BackBT": a number is that key) tapped in turn.
-    bool press(const std::string& keys) { return play(tapEach(keys, "Button_")); }
     static std::vector<float> bars()
     {
         std::vector<float> percents;
@@ -116,7 +83,7 @@ TEST_F(Stage20PianoTest, AWrongKeyEmptiesTheCurrentPhraseOnly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
-        reopen();
+        reenter();
         ASSERT_TRUE(press(c.keys));
         EXPECT_EQ(bars(), c.bars);
     }
@@ -154,7 +121,7 @@ TEST_F(Stage20PianoTest, AWrongKeyFlashesPureRedWhenFlatAndLightRedWhenNatural)
         EXPECT_EQ(green, c.green);
         EXPECT_EQ(blue, c.green);
         EXPECT_EQ(key->getColor(), engine::Color3B(255, 255, 255));
-        reopen();
+        reenter();
     }
 }
 
@@ -205,19 +172,19 @@ TEST_F(Stage20PianoTest, EveryKeyIsOnScreenAndFirstForATouch)
 
 // ---- The valve board of the steam pipes.
 
-class Stage20PipesTest : public Stage20OpenedDialogTest {
+class Stage20PipesTest : public Stage20WholeDialogTest {
 protected:
-    Stage20PipesTest() : Stage20OpenedDialogTest("LayerSteamPipe") {}
-
     // The three wrenches handed in, the board opened at the steam pipe.
-    void open() override
+    Stage20PipesTest()
+        : Stage20WholeDialogTest("LayerSteamPipe", [this](Stage20*) {
+              for (const char* wrench : {"WrenchInS4", "WrenchInS5", "WrenchInS6"}) {
+                  giveProp(wrench);
+                  stage->getModel().eraseProp(wrench);
+              }
+              placeHero(6, 61, "SteamPipe");
+              ASSERT_TRUE(play("tap SteamPipe"));
+          })
     {
-        for (const char* wrench : {"WrenchInS4", "WrenchInS5", "WrenchInS6"}) {
-            giveProp(wrench);
-            stage->getModel().eraseProp(wrench);
-        }
-        placeHero(6, 61, "SteamPipe");
-        ASSERT_TRUE(play("tap SteamPipe\nuntil layer LayerSteamPipe timeout 5\nwait 0.3\n"));
     }
     // A node of the board: the stage's scenes have a "Wrench_1" of their own.
     static engine::Node* onBoard(const std::string& name) { return UIHelper::getChild(findNode("LayerSteamPipe"), name); }
@@ -254,7 +221,7 @@ TEST_F(Stage20PipesTest, ValvesTwoSixAndSevenInAnyOrderStopTheSteamUntilOneMoves
     const int orders[][3] = {{7, 2, 6}, {2, 6, 7}, {6, 7, 2}};
     for (const auto& order : orders) {
         SCOPED_TRACE(format("%d %d %d", order[0], order[1], order[2]));
-        reopen();
+        reenter();
         for (int k = 0; k < 3; ++k) {
             EXPECT_TRUE(steamFlows());
             ASSERT_TRUE(dropOnValve(k + 1, order[k]));
@@ -284,7 +251,7 @@ TEST_F(Stage20PipesTest, TheLampsFollowTheValvesTheWrenchesSitOn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(format("%d %d %d", c.valves[0], c.valves[1], c.valves[2]));
-        reopen();
+        reenter();
         for (int wrench = 1; wrench <= 3; ++wrench) {
             if (c.valves[wrench - 1] != 0) {
                 ASSERT_TRUE(dropOnValve(wrench, c.valves[wrench - 1]));
@@ -382,10 +349,7 @@ TEST_F(Stage20PipesTest, TheWalkthroughsDragsShutPipeThreeOnEveryFrameAndOneWren
     for (const engine::Size frame :
          {engine::Size(1920, 1080), engine::Size(2340, 1080), engine::Size(1280, 800), engine::Size(1024, 768)}) {
         SCOPED_TRACE(frame.width);
-        startEnvironment(test::gameStageSettings(frame));
-        stage = test::enterGameStage(20);
-        ASSERT_TRUE(settle());
-        open();
+        ASSERT_NO_FATAL_FAILURE(reenter(frame));
         ASSERT_TRUE(play(shut)) << harness().getFailure();
         EXPECT_EQ(at("Wrench_1"), at("Switch_2"));
         EXPECT_EQ(at("Wrench_2"), at("Switch_6"));

@@ -5,31 +5,61 @@
 
 #include "engine/nodes/Sprite.h"
 
+#include <vector>
+
 namespace {
 
 using test::Stage20PlayTest;
 
-TEST_F(Stage20PlayTest, TheSetUpLeavesItsObjectsUntouchableAndTheAlienOnPatrol)
+// What the player finds in each scene at the start: what play brings later
+// is out of reach, a touch on it picking something else, and on show only
+// where it already stands in sight; what lies behind a cover stays out of
+// reach with the cover out of the way too, until play opens it. The first
+// alien walks his patrol.
+TEST_F(Stage20PlayTest, AtTheStartWhatPlayBringsLaterTakesNoTouchAndTheAlienIsOnPatrol)
 {
-    const struct {
+    struct Behind {
         const char* id;
-        bool shown;
-    } objects[] = {
-        {"AlienHook", true},        {"Ladder2", true},           {"SpaceShipDoorInS1", true}, {"SpaceshipCardChecker", true},
-        {"AlienClothes1", true},    {"AlienClothes2", true},     {"SpaceShipCard", true},     {"AlienKey", true},
-        {"AgravityButton", true},   {"DrivingDoorButton", true}, {"Sheet", false},            {"PrintedPaper", false},
-        {"Screwdriver_20", true},   {"SpaceshipCaseKey", true},  {"Lens", true},              {"SLadder2042", true},
-        {"SignToScene5", true},     {"SignToScene6", true},      {"Crystal", true},           {"Wrench_1", true},
+        const char* cover;
     };
-    for (const auto& entry : objects) {
-        SCOPED_TRACE(entry.id);
-        ASSERT_NE(object(entry.id), nullptr);
-        EXPECT_FALSE(touchable(entry.id));
-        EXPECT_EQ(object(entry.id)->obj.node->isVisible(), entry.shown);
-    }
+    const struct {
+        int scene;
+        std::vector<const char*> inSight;
+        std::vector<const char*> outOfSight;
+        std::vector<Behind> behind;  // in sight behind the cover
+    } scenes[] = {
+        {1, {"AlienHook", "Ladder2", "SpaceShipDoorInS1", "SpaceshipCardChecker"}, {}, {{"SpaceShipCard", "Cabinet"}}},
+        {2, {}, {}, {{"AlienClothes1", "WardrobeDoor"}, {"AlienClothes2", "WardrobeDoor"}, {"AlienKey", "WardrobeDoor"}}},
+        {3, {"AgravityButton", "SignToScene5", "SignToScene6"}, {}, {{"DrivingDoorButton", "DrivingDoorLid"}}},
+        {4,
+         {"SLadder2042"},
+         {},
+         {{"Screwdriver_20", "Spaceshipcase1"}, {"SpaceshipCaseKey", "SpaceshipBed_1"}, {"Lens", "SpaceshipBed_2"}}},
+        {5, {"Crystal", "Wrench_1"}, {"Sheet", "PrintedPaper"}, {}},
+    };
+    ASSERT_TRUE(settle()) << harness().getFailure();
     EXPECT_GT(node("S1AlienPatrolNode")->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(stage20()->getSelectPlanetNums(), Stage20::NO_PLANET);
-    EXPECT_EQ(stage20()->getWrenchCount(), 0);
+    for (const auto& s : scenes) {
+        SCOPED_TRACE(testing::Message() << "scene " << s.scene);
+        if (stage->probe().curScene != s.scene)
+            stage->chgScene(s.scene);
+        harness().advanceFrame();
+        expectOutOfReach(s.inSight, s.outOfSight);
+        for (const Behind& b : s.behind) {
+            SCOPED_TRACE(b.id);
+            ASSERT_NE(object(b.id), nullptr);
+            EXPECT_TRUE(NodeQuery::isOnShow(object(b.id)->obj.node));
+            EXPECT_FALSE(reachable(b.id));
+            SceneObj* cover = object(b.cover);
+            ASSERT_NE(cover, nullptr);
+            const bool covering = cover->touchable;
+            cover->touchable = false;
+            EXPECT_FALSE(reachable(b.id)) << "with " << b.cover << " out of the way";
+            cover->touchable = covering;
+        }
+    }
+    EXPECT_EQ(stage->getSelectPlanetNums(), Stage20::NO_PLANET);
+    EXPECT_EQ(stage->getWrenchCount(), 0);
 }
 
 // The scene-1 alien turns and fires at the top of ladder 1 until he has
@@ -59,7 +89,7 @@ TEST_F(Stage20PlayTest, TheSecondAlienAtTheTopOfHisLiftShootsUnlessTheHeroHides)
         enterStage();
         ASSERT_TRUE(settle());
         placeHero(2, space, space == 24 ? "TP23To24PT" : "ShootPTInS2");
-        stage20()->coordinateCompleted();
+        stage->coordinateCompleted();
         ASSERT_TRUE(play("until event AlienLift20_1UpEndCallBack timeout 5"));
         if (space == 24) {
             EXPECT_FALSE(stage->isTouchEnable());

@@ -35,7 +35,7 @@ TEST_F(Stage20PlayTest, TheShipStartsOnlyWithTheEngineTheShieldAndTheRightPlanet
         if (c.shield)
             stage->doneStep("OPEN_SHIELD");
         if (c.planet != Stage20::NO_PLANET)
-            stage20()->setSelectPlanetNums(c.planet);
+            stage->setSelectPlanetNums(c.planet);
         ASSERT_TRUE(play("tap ShipStartComputer"));
         if (c.says != nullptr) {
             EXPECT_EQ(nextWords(), text(c.says));
@@ -57,11 +57,11 @@ TEST_F(Stage20PlayTest, TheShipStartsOnlyWithTheEngineTheShieldAndTheRightPlanet
 
 TEST_F(Stage20PlayTest, TheStarChartsChoiceSetsTheRouteRightForPlanetZeroAlone)
 {
-    stage20()->setSelectPlanetNums(2);
+    stage->setSelectPlanetNums(2);
     EXPECT_TRUE(stepDone("SET_AIRLINE"));
     EXPECT_GT(node("RouteScreen")->getNumberOfRunningActions(), 0u);
-    stage20()->setSelectPlanetNums(Stage20::RIGHT_PLANET);
-    EXPECT_EQ(stage20()->getSelectPlanetNums(), Stage20::RIGHT_PLANET);
+    stage->setSelectPlanetNums(Stage20::RIGHT_PLANET);
+    EXPECT_EQ(stage->getSelectPlanetNums(), Stage20::RIGHT_PLANET);
 }
 
 // Page n is "Planet_n"; the one shown stands centred on the panel.
@@ -71,12 +71,12 @@ TEST_F(Stage20PlayTest, ThePrinterPagesCycleBothWays)
     auto shown = [&](int page) { return node("Planet_" + std::to_string(page))->getPositionX() == centre; };
     placeHero(5, 50, "Printer");
     for (int expected : {2, 3, 4, 1}) {
-        stage20()->printerRightClick();
+        stage->printerRightClick();
         ASSERT_TRUE(play("wait 0.6"));
         EXPECT_TRUE(shown(expected)) << expected;
     }
     for (int expected : {4, 3}) {
-        stage20()->printerLeftClick();
+        stage->printerLeftClick();
         ASSERT_TRUE(play("wait 0.6"));
         EXPECT_TRUE(shown(expected)) << expected;
     }
@@ -86,7 +86,7 @@ TEST_F(Stage20PlayTest, ThePrinterWantsTheCameraAndPrintsThePhotoOnPageFourAlone
 {
     ASSERT_TRUE(settle());
     placeHero(5, 50, "Printer");
-    stage20()->printerOKClick();
+    stage->printerOKClick();
     EXPECT_EQ(nextWords(), text("TID_S_04_05_CAMERA_MSG"));
     EXPECT_EQ(timesFired("PhotoFallCallBack"), 0);
 
@@ -97,8 +97,8 @@ TEST_F(Stage20PlayTest, ThePrinterWantsTheCameraAndPrintsThePhotoOnPageFourAlone
         placeHero(5, 50, "Printer");
         stage->doneStep("PUT_CAMERA");
         for (int k = 1; k < page; ++k)
-            stage20()->printerRightClick();
-        stage20()->printerOKClick();
+            stage->printerRightClick();
+        stage->printerOKClick();
         ASSERT_TRUE(play("until event PhotoFallCallBack timeout 5\nwait 1\n"));
         const bool photo = page == 4;
         EXPECT_EQ(stepDone("PRINT_PHOTO"), photo);
@@ -122,7 +122,7 @@ TEST_F(Stage20PlayTest, TheEngineStartsOnlyWithThePipeWeldedAndEveryPipeOn)
         placeHero(6, 62, "EngineSwitch");
         if (c.welded)
             stage->doneStep("FIX_PIPE");
-        stage20()->setAllPipesOn(c.pipesOn);
+        stage->setAllPipesOn(c.pipesOn);
         ASSERT_TRUE(play("tap EngineSwitch\nuntil event EngineSwitchMoveEndCallBack timeout 10\nwait 0.2\n"));
         EXPECT_EQ(stepDone("PULL_ENGINE_SWITCH"), c.starts);
         EXPECT_EQ(node("FuelGauge")->getNumberOfRunningActions() > 0, c.starts);
@@ -145,7 +145,7 @@ TEST_F(Stage20PlayTest, TheThirdWrenchAloneMarksTheWrenchesUsed)
     for (const char* wrench : {"WrenchInS6", "WrenchInS4", "WrenchInS5"}) {
         SCOPED_TRACE(wrench);
         ASSERT_TRUE(play(std::string("select ") + wrench + "\ntap SteamPipe\nwait 2\n"));
-        EXPECT_EQ(stage20()->getWrenchCount(), ++used);
+        EXPECT_EQ(stage->getWrenchCount(), ++used);
         EXPECT_EQ(stepDone("USE_WRENCH"), used == 3);
         if (used == 1) {
             ASSERT_TRUE(play("tap SteamPipe"));
@@ -186,25 +186,25 @@ TEST_F(Stage20PlayTest, TheSecondBatteryOpensTheWrenchDoorFromEitherDock)
 TEST_F(Stage20PlayTest, ThePipesSteamFollowsPipeThreeUntilTheBrokenPipeIsWelded)
 {
     placeHero(6, 60, "Start_6_3");
-    stage20()->updateSteamLoopSound();
-    EXPECT_EQ(playing("steam_loop.mp3"), 1u);
+    stage->updateSteamLoopSound();
+    EXPECT_EQ(playing("steam_loop.mp3"), 1);
     EXPECT_FALSE(object("TP61To62")->obj.isTPEnable);
 
-    stage20()->pipe3StateChged(false);
+    stage->pipe3StateChged(false);
     EXPECT_FALSE(node("SteamParticle")->isVisible());
     EXPECT_TRUE(object("TP61To62")->obj.isTPEnable);
-    EXPECT_EQ(playing("steam_loop.mp3"), 0u);
+    EXPECT_EQ(playing("steam_loop.mp3"), 0);
 
-    stage20()->pipe3StateChged(true);
+    stage->pipe3StateChged(true);
     EXPECT_TRUE(node("SteamParticle")->isVisible());
     EXPECT_FALSE(object("TP61To62")->obj.isTPEnable);
-    EXPECT_EQ(playing("steam_loop.mp3"), 1u);
+    EXPECT_EQ(playing("steam_loop.mp3"), 1);
 
     stage->doneStep("FIX_PIPE");
-    stage20()->pipe3StateChged(false);
+    stage->pipe3StateChged(false);
     EXPECT_TRUE(node("SteamParticle")->isVisible());
     EXPECT_FALSE(object("TP61To62")->obj.isTPEnable);
-    EXPECT_EQ(playing("steam_loop.mp3"), 1u);
+    EXPECT_EQ(playing("steam_loop.mp3"), 1);
 }
 
 TEST_F(Stage20PlayTest, TheSteamLoopPlaysInSceneSixAlone)
@@ -212,8 +212,8 @@ TEST_F(Stage20PlayTest, TheSteamLoopPlaysInSceneSixAlone)
     for (const int scene : {1, 3, 5, 6}) {
         SCOPED_TRACE(scene);
         stage->chgScene(scene);
-        stage20()->updateSteamLoopSound();
-        EXPECT_EQ(playing("steam_loop.mp3"), scene == 6 ? 1u : 0u);
+        stage->updateSteamLoopSound();
+        EXPECT_EQ(playing("steam_loop.mp3"), scene == 6 ? 1 : 0);
     }
 }
 
@@ -225,7 +225,7 @@ TEST_F(Stage20PlayTest, ALiftsEndInASceneWithoutLiftsChangesNothing)
         placeHero(scene, space, format("Start_%d_%d", scene, scene == 1 ? 0 : 3));
         const engine::Vec2 before = hero()->getPosition();
         stage->setTouchEnable(false);
-        stage20()->elevatorEndAction(ElevatorStop3, 99, -1);
+        stage->elevatorEndAction(ElevatorStop3, 99, -1);
         EXPECT_EQ(heroSpace(), space);
         EXPECT_EQ(hero()->getPosition(), before);
         EXPECT_FALSE(stage->isTouchEnable());

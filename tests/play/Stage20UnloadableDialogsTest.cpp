@@ -53,25 +53,25 @@ TEST_F(Stage20PlayTest, ADialogWhoseSceneFileCannotBeReadIsLeftOutAndTheStageSti
         // What the player does next to leave what stays open, if anything.
         const char* leave;
     } cases[] = {
-        {"layer_steam_pipe.csb", "LayerSteamPipe", [this] { stage20()->showPipeUI(); return true; },
+        {"layer_steam_pipe.csb", "LayerSteamPipe", [this] { stage->showPipeUI(); return true; },
          &dialogsBelow<S20PipeUI>, ""},
-        {"layer_three_organ_1.csb", "LayerThreeOrgan1", [this] { stage20()->showThreePuzzleUI(1); return true; },
+        {"layer_three_organ_1.csb", "LayerThreeOrgan1", [this] { stage->showThreePuzzleUI(1); return true; },
          &dialogsBelow<S20ThreePuzzleUI>, ""},
-        {"layer_three_organ_2.csb", "LayerThreeOrgan2", [this] { stage20()->showThreePuzzleUI(2); return true; },
+        {"layer_three_organ_2.csb", "LayerThreeOrgan2", [this] { stage->showThreePuzzleUI(2); return true; },
          &dialogsBelow<S20ThreePuzzleUI>, ""},
-        {"layer_three_organ_3.csb", "LayerThreeOrgan3", [this] { stage20()->showThreePuzzleUI(3); return true; },
+        {"layer_three_organ_3.csb", "LayerThreeOrgan3", [this] { stage->showThreePuzzleUI(3); return true; },
          &dialogsBelow<S20ThreePuzzleUI>, ""},
-        {"layer_printer_operate.csb", "LayerPrinterOperate", [this] { stage20()->showPrinterUI(); return true; },
+        {"layer_printer_operate.csb", "LayerPrinterOperate", [this] { stage->showPrinterUI(); return true; },
          &dialogsBelow<S20PrinterUI>, ""},
-        {"layer_piano.csb", "LayerPiano", [this] { stage20()->showPianoUI(); return true; }, &dialogsBelow<S20PianoUI>,
+        {"layer_piano.csb", "LayerPiano", [this] { stage->showPianoUI(); return true; }, &dialogsBelow<S20PianoUI>,
          ""},
-        {"layer_navigation.csb", "LayerNavigation", [this] { stage20()->showNavigationUI(); return true; },
+        {"layer_navigation.csb", "LayerNavigation", [this] { stage->showNavigationUI(); return true; },
          &dialogsBelow<S20NavigationUI>, ""},
         // The map opens from the chart's star; without its file the chart
         // stays, its own close button on show.
         {"layer_solar_system.csb", "LayerSolarSystem",
          [this] {
-             stage20()->showNavigationUI();
+             stage->showNavigationUI();
              return play("until layer LayerNavigation timeout 2\nwait 0.3\ntapNode Star_0\n");
          },
          &dialogsBelow<S20StarsUI>, "tapWidget BackBT\n"},

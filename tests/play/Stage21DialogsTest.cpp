@@ -5,8 +5,6 @@
 
 #include "Stage21PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
 #include "engine/events/InputInjector.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -15,45 +13,45 @@
 
 namespace {
 
-class Stage21DialogsTest : public test::Stage21PlayTest {
+using test::Stage21PlayTest;
+
+// The lift keypad, opened at once over the yard (its keys work the same
+// wherever it opens) or as the hero finds it at the top of the lift, and the
+// tablet as the walkthrough finds it.
+class Stage21DialogTest : public test::StageDialogTest<Stage21PlayTest> {
 protected:
-    // The keypad as the hero finds it at the top of the lift.
-    void openKeypad()
-    {
-        ASSERT_TRUE(playWalkthroughThrough(KEYPAD)) << harness().getFailure();
-    }
-    // The keypad opened at once over the yard: its keys work the same
-    // wherever it opens.
-    void openKeypadAtTheStart()
-    {
-        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-        stage->showPasswordUI();
-        ASSERT_TRUE(harness().untilLayer(KEYPAD, 1)) << harness().getFailure();
-    }
-    void openTablet()
-    {
-        ASSERT_TRUE(playWalkthroughThrough(TABLET)) << harness().getFailure();
-    }
+    using StageDialogTest::StageDialogTest;
 
     std::string keypadText() const
     {
-        auto* text = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "KeyboardText"));
+        auto* text = dynamic_cast<engine::ui::Text*>(dialogNode("KeyboardText"));
         return text != nullptr ? text->getString() : "(no keypad)";
     }
     engine::ui::Widget* widget(const std::string& name) const
     {
-        return dynamic_cast<engine::ui::Widget*>(UIHelper::getChild(stage, name));
-    }
-    static engine::Vec2 framePoint(const engine::Node* node)
-    {
-        return engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(node));
+        return dynamic_cast<engine::ui::Widget*>(dialogNode(name));
     }
     bool toldTheStage() const { return stepDone("INPUT_PASSWORD"); }
 };
 
+class Stage21KeypadTest : public Stage21DialogTest {
+protected:
+    Stage21KeypadTest() : Stage21DialogTest(KEYPAD, &Stage21::showPasswordUI) {}
+};
+
+class Stage21LiftKeypadTest : public Stage21DialogTest {
+protected:
+    Stage21LiftKeypadTest() : Stage21DialogTest(KEYPAD) {}
+};
+
+class Stage21TabletTest : public Stage21DialogTest {
+protected:
+    Stage21TabletTest() : Stage21DialogTest(TABLET) {}
+};
+
 // Each press a while after the one before, so that every key sound the
 // keypad plays is heard (the sound table spaces "tap_icon.mp3" by 100 ms).
-TEST_F(Stage21DialogsTest, TheKeysEnterUpToThreeDigitsAndOnlyTheLiftsNumberIsTold)
+TEST_F(Stage21KeypadTest, TheKeysEnterUpToThreeDigitsAndOnlyTheLiftsNumberIsTold)
 {
     struct Case {
         const char* what;
@@ -61,11 +59,11 @@ TEST_F(Stage21DialogsTest, TheKeysEnterUpToThreeDigitsAndOnlyTheLiftsNumberIsTol
         // What the keypad shows afterwards; null when it has closed.
         const char* shown;
         bool told;
-        size_t keySounds;
+        int keySounds;
         // The press effect's sound: the three named buttons have it, the
         // digit keys do not.
-        size_t clicks;
-        size_t closeSounds;
+        int clicks;
+        int closeSounds;
     };
     const Case cases[] = {
         {"4, 1, 2 confirmed", {"Keyboard4", "Keyboard1", "Keyboard2", "SureBT"}, nullptr, true, 4, 1, 0},
@@ -80,8 +78,7 @@ TEST_F(Stage21DialogsTest, TheKeysEnterUpToThreeDigitsAndOnlyTheLiftsNumberIsTol
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(startStage(engine::Size(1136, 640)));
-        ASSERT_NO_FATAL_FAILURE(openKeypadAtTheStart());
+        ASSERT_NO_FATAL_FAILURE(reenter());
         EXPECT_EQ(keypadText(), "0");
         engine::AudioEngine::clearCalls();
         for (const char* press : c.presses)
@@ -97,22 +94,20 @@ TEST_F(Stage21DialogsTest, TheKeysEnterUpToThreeDigitsAndOnlyTheLiftsNumberIsTol
     }
 }
 
-TEST_F(Stage21DialogsTest, TheRightNumberTellsTheStageOnce)
+TEST_F(Stage21LiftKeypadTest, TheRightNumberTellsTheStageOnce)
 {
-    ASSERT_NO_FATAL_FAILURE(openKeypad());
     ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget Keyboard1\ntapWidget Keyboard2\ntapWidget SureBT\nwait 3"))
         << harness().getFailure();
     EXPECT_TRUE(stepDone("INPUT_PASSWORD"));
     EXPECT_TRUE(stepDone("GET_PASSWORD"));
-    EXPECT_FALSE(obj("PasswordBox")->touchable);
-    EXPECT_EQ(eventCount("LeftUpIn1VoerCallBack"), 1u);
+    EXPECT_FALSE(object("PasswordBox")->touchable);
+    EXPECT_EQ(timesFired("LeftUpIn1VoerCallBack"), 1);
     // The battery in the yard has a new line.
-    EXPECT_EQ(obj("Battery")->obj.Intro, text("TID_S_05_01_CELL1_MSG"));
+    EXPECT_EQ(object("Battery")->obj.Intro, text("TID_S_05_01_CELL1_MSG"));
 }
 
-TEST_F(Stage21DialogsTest, APressDraggedOffConfirmConfirmsNothing)
+TEST_F(Stage21KeypadTest, APressDraggedOffConfirmConfirmsNothing)
 {
-    ASSERT_NO_FATAL_FAILURE(openKeypadAtTheStart());
     // Down on confirm, then off the keypad onto the shade below it.
     ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget Keyboard1\ntapWidget Keyboard2\ndrag SureBT 0 -150"))
         << harness().getFailure();
@@ -126,10 +121,9 @@ TEST_F(Stage21DialogsTest, APressDraggedOffConfirmConfirmsNothing)
     EXPECT_TRUE(toldTheStage());
 }
 
-TEST_F(Stage21DialogsTest, TheTabletShowsTheLiftsNumberKeepsTouchesFromTheStageAndClosesWithItsSound)
+TEST_F(Stage21TabletTest, TheTabletShowsTheLiftsNumberKeepsTouchesFromTheStageAndClosesWithItsSound)
 {
-    ASSERT_NO_FATAL_FAILURE(openTablet());
-    auto* clue = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "PasswordText"));
+    auto* clue = dynamic_cast<engine::ui::Text*>(dialogNode("PasswordText"));
     ASSERT_NE(clue, nullptr);
     EXPECT_EQ(clue->getString(), text("TID_S_05_01_WORD_MSG"));
     EXPECT_NE(clue->getString().find("4 1 2"), std::string::npos);
@@ -138,7 +132,7 @@ TEST_F(Stage21DialogsTest, TheTabletShowsTheLiftsNumberKeepsTouchesFromTheStageA
     // A touch on the Hulk beside the tablet stays in the dialog.
     ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
     const engine::Vec2 hero = stage->probe().heroWorldPosition;
-    engine::InputInjector::tap(framePoint(obj("HulkIn1")->obj.node));
+    engine::InputInjector::tap(frameCentre(object("HulkIn1")->obj.node));
     ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
     EXPECT_EQ(stage->probe().heroWorldPosition, hero);
     EXPECT_TRUE(onShow(TABLET));
@@ -146,8 +140,8 @@ TEST_F(Stage21DialogsTest, TheTabletShowsTheLiftsNumberKeepsTouchesFromTheStageA
     engine::AudioEngine::clearCalls();
     ASSERT_TRUE(play("tapWidget CloseBT")) << harness().getFailure();
     EXPECT_FALSE(onShow(TABLET));
-    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1u);
-    EXPECT_EQ(timesPlayed("click.mp3"), 0u);
+    EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
+    EXPECT_EQ(timesPlayed("click.mp3"), 0);
 }
 
 } // namespace

@@ -7,11 +7,8 @@
 
 #include "foundation/Format.h"
 #include "foundation/GameNames.h"
-#include "foundation/UIHelper.h"
 
 #include "engine/base/Random.h"
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/ui/Text.h"
 
 #include <set>
@@ -19,21 +16,8 @@
 
 namespace {
 
-// The hero's three lines of thanks or of refusal.
-std::set<std::string> linesOf(const char* family)
-{
-    std::set<std::string> lines;
-    for (int n = 1; n <= 3; ++n)
-        lines.insert(TextMgr::VALUE(format(family, n)));
-    return lines;
-}
-const char* const kThanks = "TID_S_05_01_ZARBOTHANKWORD%d_MSG";
-const char* const kRefusals = "TID_S_05_01_ZARBOFALLWORD%d_MSG";
-
 class Stage21Test : public test::Stage21PlayTest {
 protected:
-    bool saysOneOf(const char* family) const { return linesOf(family).count(bubbleText()) == 1; }
-    static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
     // Asked twice, the speaker `id` refuses both times and, his refusal
     // played out (`refusalEnd`), can be asked again.
     void expectRefusedEveryTime(const std::string& id, const std::string& refusalEnd)
@@ -41,14 +25,9 @@ protected:
         for (int ask = 1; ask <= 2; ++ask) {
             SCOPED_TRACE(ask);
             ASSERT_TRUE(play("tap " + id + "\nuntil event " + refusalEnd + " timeout 15")) << harness().getFailure();
-            EXPECT_TRUE(saysOneOf(kRefusals)) << bubbleText();
-            EXPECT_TRUE(obj(id)->touchable);
+            EXPECT_TRUE(saidOneOf(HERO_REFUSALS)) << lastWords();
+            EXPECT_TRUE(object(id)->touchable);
         }
-    }
-    void postEvent(const std::string& name)
-    {
-        engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                    engine::StringObject::create(name));
     }
 };
 
@@ -59,9 +38,9 @@ TEST_F(Stage21Test, TheGrailOpensTheSuccessLayerHalfASecondAfterItsPickUpWithTou
     const double picked = now();
     EXPECT_FALSE(stage->isTouchEnable());
     EXPECT_FALSE(stage->isLock());
-    EXPECT_EQ(bubbleText(), text("TID_S_05_01_GAILEND_MSG"));
-    EXPECT_EQ(timesPlayed("flower_growup.mp3"), 1u);
-    EXPECT_FALSE(obj("EndGail")->obj.node->isVisible());
+    EXPECT_EQ(lastWords(), text("TID_S_05_01_GAILEND_MSG"));
+    EXPECT_EQ(timesPlayed("flower_growup.mp3"), 1);
+    EXPECT_FALSE(object("EndGail")->obj.node->isVisible());
     ASSERT_TRUE(harness().untilLayer("LayerGameSuccess", 2)) << harness().getFailure();
     EXPECT_NEAR(now() - picked, 0.5, 1.5 / 60);
     EXPECT_TRUE(stage->isLock());
@@ -81,7 +60,7 @@ TEST_F(Stage21Test, TouchStaysOffOnEitherLadderWhateverTurnsItOnAndComesBackAtTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tap);
-        ASSERT_NO_FATAL_FAILURE(startStage(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(enterStage());
         ASSERT_TRUE(playWalkthroughThrough(c.from)) << harness().getFailure();
         ASSERT_TRUE(harness().tap(c.tap)) << harness().getFailure();
         int framesOnLadder = 0;
@@ -104,7 +83,7 @@ TEST_F(Stage21Test, TouchStaysOffOnEitherLadderWhateverTurnsItOnAndComesBackAtTh
 TEST_F(Stage21Test, TheGrailIsSeenOnceWalkingLeftOnTheLedge)
 {
     ASSERT_TRUE(playWalkthroughThrough("SCENE3_FOUND_GRAIL")) << harness().getFailure();
-    EXPECT_EQ(bubbleText(), text("TID_S_05_01_SEEGAIL_MSG"));
+    EXPECT_EQ(lastWords(), text("TID_S_05_01_SEEGAIL_MSG"));
     EXPECT_FALSE(stage->isTouchEnable());
     EXPECT_EQ(stage->getActor()->getScaleX(), 1);
     const float stoppedAt = stage->getActor()->getPositionX();
@@ -114,7 +93,7 @@ TEST_F(Stage21Test, TheGrailIsSeenOnceWalkingLeftOnTheLedge)
     EXPECT_EQ(node("ZarboGround")->getOpacity(), 0);
 
     // Across the ledge and back: no second sight stops the walk.
-    const size_t lines = timesPlayed("pop_text.mp3");
+    const int lines = timesPlayed("pop_text.mp3");
     ASSERT_TRUE(play("tap Ground31East\nwait 3\ntap Ground31West\nwait 3")) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 31);
     EXPECT_TRUE(stage->isTouchEnable());
@@ -140,7 +119,7 @@ TEST_F(Stage21Test, TheLaddersGoOnOnlyFromTheSpaceTheirTouchCameFrom)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
-        ASSERT_NO_FATAL_FAILURE(startStage(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(enterStage());
         ASSERT_TRUE(playWalkthroughThrough(c.from)) << harness().getFailure();
         ASSERT_TRUE(play(c.lines)) << harness().getFailure();
         EXPECT_EQ(heroSpace(), c.end);
@@ -162,11 +141,11 @@ TEST_F(Stage21Test, ThePrimitiveOfScene2IsCalledFromAboveAtOnceAndLowersTheHeroO
     // keypad nobody has walked away.
     ASSERT_TRUE(harness().untilEvent("ElevatorDownOverCallBack", 15)) << harness().getFailure();
     ASSERT_TRUE(harness().wait(2)) << harness().getFailure();
-    EXPECT_EQ(eventCount("ElevatorDownOverCallBack"), 1u);
+    EXPECT_EQ(timesFired("ElevatorDownOverCallBack"), 1);
     EXPECT_EQ(heroSpace(), 22);
     EXPECT_TRUE(stage->isTouchEnable());
     EXPECT_FALSE(stepDone("LET_PRIMITIVE_WALKAWAY"));
-    EXPECT_NE(bubbleText(), text("TID_S_05_01_DOWN_MSG"));
+    EXPECT_NE(lastWords(), text("TID_S_05_01_DOWN_MSG"));
 
     // From below the hero walks to him, and before the rotten ladder is
     // known he only gets a refusal.
@@ -174,17 +153,17 @@ TEST_F(Stage21Test, ThePrimitiveOfScene2IsCalledFromAboveAtOnceAndLowersTheHeroO
     EXPECT_NE(stage->probe().heroAnimation, "ZarboSpeak");
     ASSERT_TRUE(harness().wait(3)) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 21);
-    EXPECT_TRUE(saysOneOf(kRefusals)) << bubbleText();
-    EXPECT_TRUE(obj("PrimitiveEIn2")->touchable);
+    EXPECT_TRUE(saidOneOf(HERO_REFUSALS)) << lastWords();
+    EXPECT_TRUE(object("PrimitiveEIn2")->touchable);
 }
 
 TEST_F(Stage21Test, LoweredAfterTheKeypadTheHeroLetsThePrimitiveGo)
 {
     ASSERT_TRUE(playWalkthroughThrough("ElevatorDownOverCallBack")) << harness().getFailure();
     EXPECT_TRUE(stepDone("LET_PRIMITIVE_WALKAWAY"));
-    EXPECT_EQ(bubbleText(), text("TID_S_05_01_DOWN_MSG"));
+    EXPECT_EQ(lastWords(), text("TID_S_05_01_DOWN_MSG"));
     EXPECT_EQ(heroSpace(), 22);
-    EXPECT_EQ(obj("LiftIn2")->obj.Space, 22);
+    EXPECT_EQ(object("LiftIn2")->obj.Space, 22);
 }
 
 TEST_F(Stage21Test, TheLiftSaysWhereItStandsAndALaterLineReplacesAnEarlier)
@@ -206,15 +185,15 @@ TEST_F(Stage21Test, TheLiftSaysWhereItStandsAndALaterLineReplacesAnEarlier)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(startStage(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(enterStage());
         ASSERT_TRUE(playWalkthroughThrough(c.from)) << harness().getFailure();
         if (c.from == std::string("DoorIn1To2")) {
             ASSERT_TRUE(harness().untilScene(2, 15)) << harness().getFailure();
         }
         if (c.event != nullptr)
-            postEvent(c.event);
+            fire(c.event);
         ASSERT_TRUE(play("wait 1\ntap LiftIn2\nwait 3")) << harness().getFailure();
-        EXPECT_EQ(bubbleText(), text(c.says));
+        EXPECT_EQ(lastWords(), text(c.says));
         if (c.facing != 0) {
             EXPECT_EQ(stage->getActor()->getScaleX(), c.facing);
         }
@@ -233,9 +212,9 @@ TEST_F(Stage21Test, AnyTouchAfterTheRideUpAloneTakesTheHeroDownToTheFootOfTheLif
     ASSERT_TRUE(harness().wait(2)) << harness().getFailure();
     EXPECT_EQ(stage->probe().curScene, 2);
     EXPECT_EQ(heroSpace(), 21);
-    EXPECT_EQ(bubbleText(), text("TID_S_05_01_HELP_MSG"));
-    EXPECT_TRUE(obj("LiftSwich")->touchable);
-    EXPECT_EQ(obj("LiftIn2")->obj.Space, 22);
+    EXPECT_EQ(lastWords(), text("TID_S_05_01_HELP_MSG"));
+    EXPECT_TRUE(object("LiftSwich")->touchable);
+    EXPECT_EQ(object("LiftIn2")->obj.Space, 22);
 
     // The next touch walks as any other.
     ASSERT_TRUE(play("tap DoorIn2To1\nuntil scene 1 timeout 10")) << harness().getFailure();
@@ -246,7 +225,7 @@ TEST_F(Stage21Test, TheKeypadOpensAfreshAtEveryArrivalUntilTheNumberIsInAndScene
     ASSERT_TRUE(playWalkthroughThrough(KEYPAD)) << harness().getFailure();
     ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget BackBT\ntap PasswordBox\nuntil layer LayerElevatorPasswordUI"))
         << harness().getFailure();
-    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "KeyboardText"))->getString(), "0");
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(dialogNode("KeyboardText"))->getString(), "0");
 
     const engine::Vec2 hero = stage->probe().heroPosition;
     ASSERT_TRUE(play("tapWidget Keyboard4\ntapWidget Keyboard1\ntapWidget Keyboard2\ntapWidget SureBT"))
@@ -264,7 +243,7 @@ TEST_F(Stage21Test, TheKeypadOpensAfreshAtEveryArrivalUntilTheNumberIsInAndScene
     EXPECT_TRUE(stage->isTouchEnable());
 
     // The keypad is done with: its box no longer takes touches.
-    EXPECT_FALSE(obj("PasswordBox")->touchable);
+    EXPECT_FALSE(object("PasswordBox")->touchable);
 }
 
 TEST_F(Stage21Test, TheDoorToTheLiftHallWaitsForTheCarryAndTheMenLoadTheBulldozerOnce)
@@ -272,7 +251,7 @@ TEST_F(Stage21Test, TheDoorToTheLiftHallWaitsForTheCarryAndTheMenLoadTheBulldoze
     ASSERT_TRUE(playWalkthroughThrough("CaptainIn1")) << harness().getFailure();
     ASSERT_TRUE(harness().untilStep("SCENE1_CAPTAIN_HELP", 5)) << harness().getFailure();
     for (const char* id : {"CaptainIn1", "CyclopiaIn1", "Bulldozer", "BatteryBox"})
-        EXPECT_FALSE(obj(id)->touchable) << id;
+        EXPECT_FALSE(object(id)->touchable) << id;
     ASSERT_TRUE(play("tap DoorIn1To2\nwait 3")) << harness().getFailure();
     EXPECT_EQ(stage->probe().curScene, 1);
 
@@ -280,10 +259,10 @@ TEST_F(Stage21Test, TheDoorToTheLiftHallWaitsForTheCarryAndTheMenLoadTheBulldoze
                      "until event UpToCarOverCallBack timeout 5\ntap Ground21West\nwait 5\ntap DoorIn2To1\n"
                      "until scene 1 timeout 10\ntap DoorIn1To2\nuntil scene 2 timeout 10\nwait 4"))
         << harness().getFailure();
-    EXPECT_EQ(eventCount("CellOutCallBack"), 1u);
-    EXPECT_EQ(eventCount("UpToCarOverCallBack"), 1u);
-    EXPECT_TRUE(obj("CaptainIn2")->touchable);
-    EXPECT_FALSE(obj("Battery")->obj.node->isVisible());
+    EXPECT_EQ(timesFired("CellOutCallBack"), 1);
+    EXPECT_EQ(timesFired("UpToCarOverCallBack"), 1);
+    EXPECT_TRUE(object("CaptainIn2")->touchable);
+    EXPECT_FALSE(object("Battery")->obj.node->isVisible());
 }
 
 TEST_F(Stage21Test, TheBulldozerAndItsBatteryBoxCheckTheBulldozerOnlyTheBatteryChecksTheBattery)
@@ -299,7 +278,7 @@ TEST_F(Stage21Test, TheBulldozerAndItsBatteryBoxCheckTheBulldozerOnlyTheBatteryC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
-        ASSERT_NO_FATAL_FAILURE(startStage(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(enterStage());
         ASSERT_TRUE(play(std::string("wait 2\n") + c.lines)) << harness().getFailure();
         for (const char* step : {"CHECK_BATTERY", "CHECK_BULLDOZER"})
             EXPECT_EQ(stepDone(step), c.marks == std::string(step)) << step;
@@ -326,26 +305,26 @@ TEST_F(Stage21Test, AWayStillShutSaysWhyAtItsTeleporter)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from != nullptr ? c.from : "the start") + ": " + c.lines);
-        ASSERT_NO_FATAL_FAILURE(startStage(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(enterStage());
         if (c.from != nullptr) {
             ASSERT_TRUE(playWalkthroughThrough(c.from)) << harness().getFailure();
         }
         ASSERT_TRUE(play(c.lines)) << harness().getFailure();
-        EXPECT_EQ(bubbleText(), text(c.says));
+        EXPECT_EQ(lastWords(), text(c.says));
     }
 }
 
 TEST_F(Stage21Test, TheHulkPromisesThenLiftsWithoutAWordThenRefusesUntilTheGrailIsSeen)
 {
     ASSERT_TRUE(playWalkthroughThrough("HULK_PROMISE_HELP")) << harness().getFailure();
-    EXPECT_TRUE(saysOneOf(kThanks)) << bubbleText();
-    EXPECT_FALSE(obj("HulkIn1")->touchable);
+    EXPECT_TRUE(saidOneOf(HERO_THANKS)) << lastWords();
+    EXPECT_FALSE(object("HulkIn1")->touchable);
     ASSERT_TRUE(playWalkthroughThrough("HulkHelpYesEndCallBack")) << harness().getFailure();
-    EXPECT_TRUE(obj("HulkIn1")->touchable);
+    EXPECT_TRUE(object("HulkIn1")->touchable);
 
     // The second talk (after the tablet): onto the platform, and no line.
     ASSERT_TRUE(playWalkthroughThrough("HulkIn1")) << harness().getFailure();
-    const size_t lines = timesPlayed("pop_text.mp3");
+    const int lines = timesPlayed("pop_text.mp3");
     ASSERT_TRUE(playWalkthroughThrough("HulkHelpEndCallBack")) << harness().getFailure();
     EXPECT_TRUE(stepDone("ZARBO_UP_PLATFORM"));
     EXPECT_EQ(timesPlayed("pop_text.mp3"), lines);
@@ -363,7 +342,7 @@ TEST_F(Stage21Test, TheCaptainOfTheYardRefusesBeforeTheBatteryTheNumberAndTheBul
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
     ASSERT_NO_FATAL_FAILURE(expectRefusedEveryTime("CaptainIn1", "CaptainDoubtOverCallBack"));
     EXPECT_FALSE(stepDone("SCENE1_CAPTAIN_HELP"));
-    EXPECT_EQ(eventCount("PirateIn1CarryOverCallBack"), 0u);
+    EXPECT_EQ(timesFired("PirateIn1CarryOverCallBack"), 0);
 }
 
 TEST_F(Stage21Test, TheHerosLinesAreEachOfTheThreeOfAFamily)
@@ -373,9 +352,9 @@ TEST_F(Stage21Test, TheHerosLinesAreEachOfTheThreeOfAFamily)
         for (uint32_t seed = 1; seed <= 60; ++seed) {
             engine::Random::seed(seed);
             stage->showDialogWithPeople(thanks);
-            seen.insert(bubbleText());
+            seen.insert(lastWords());
         }
-        EXPECT_EQ(seen, linesOf(thanks ? kThanks : kRefusals));
+        EXPECT_EQ(seen, linesOf(thanks ? HERO_THANKS : HERO_REFUSALS));
     }
 }
 
@@ -383,15 +362,15 @@ TEST_F(Stage21Test, AnUnknownEventOrASpeechEndWithNobodySpokenToChangesNothing)
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
     const StageProbe before = stage->probe();
-    const std::string said = bubbleText();
+    const std::string said = lastWords();
     for (const char* event : {"NoSuchCallBack", "ZarboSpeakOverCallBack", "LedderRightOpenEndCallback"})
-        postEvent(event);
+        fire(event);
     harness().advanceFrame();
     const StageProbe after = stage->probe();
     EXPECT_EQ(after.describe(), before.describe());
-    EXPECT_EQ(bubbleText(), said);
-    EXPECT_FALSE(obj("Ladder2")->touchable);
-    EXPECT_FALSE(obj("TP10To15")->obj.isTPEnable);
+    EXPECT_EQ(lastWords(), said);
+    EXPECT_FALSE(object("Ladder2")->touchable);
+    EXPECT_FALSE(object("TP10To15")->obj.isTPEnable);
 }
 
 } // namespace

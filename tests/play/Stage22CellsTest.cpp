@@ -46,7 +46,6 @@ protected:
                 places.insert(node(format("%s%d", prisoner, n))->getPositionX());
         return places;
     }
-    static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
     void waitFrames(double seconds)
     {
         for (const double end = now() + seconds; now() < end;)

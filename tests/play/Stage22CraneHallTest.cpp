@@ -4,9 +4,6 @@
 
 #include "Stage22PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
-#include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -21,20 +18,12 @@ constexpr const char* kController = "LayerControlUI";
 
 class Stage22CraneHallTest : public test::Stage22PlayTest {
 protected:
-    static engine::Node* piece(const std::string& name)
-    {
-        return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
-    }
-    static engine::Vec2 frameOf(const engine::Node* node)
-    {
-        return engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(node));
-    }
     // The command pictures on show, newest first: 2 Up, 3 Left, 4 Down.
     static std::vector<int> pictures()
     {
         std::vector<int> shown;
         for (int i = 1; i <= 3; ++i) {
-            auto* sprite = dynamic_cast<engine::Sprite*>(piece(format("SelectSprite%d", i)));
+            auto* sprite = dynamic_cast<engine::Sprite*>(findNode(format("SelectSprite%d", i)));
             if (!sprite->isVisible())
                 continue;
             const engine::SpriteFrame* frame = sprite->getSpriteFrame();
@@ -48,6 +37,17 @@ protected:
         return shown;
     }
     bool openController() { return play("tap Control\nuntil layer LayerControlUI timeout 15\nwait 0.3"); }
+};
+
+// The crane's controller, as the walkthrough opens it.
+class Stage22ControllerTest : public test::StageDialogTest<Stage22CraneHallTest> {
+protected:
+    Stage22ControllerTest()
+        : StageDialogTest(kController, [this](Stage22*) {
+              ASSERT_TRUE(playWalkthroughThrough("until layer LayerControlUI")) << harness().getFailure();
+          })
+    {
+    }
 };
 
 TEST_F(Stage22CraneHallTest, AWallSwitchBeforeCell5IsOpenOnlySpeaks)
@@ -127,7 +127,7 @@ TEST_F(Stage22CraneHallTest, TheFriendsSpeakInBubblesOverThemselves)
                 {"tap Ground30 right\nwait 8", "CyclopiaPanelIn3", "TID_S_05_02_CYCLOPLAIN3_MSG", false}};
     for (const engine::Size& frame : {engine::Size(1136, 640), engine::Size(1024, 768)}) {
         SCOPED_TRACE(frame.width);
-        ASSERT_NO_FATAL_FAILURE(startStage(frame));
+        ASSERT_NO_FATAL_FAILURE(enterStage(frame));
         ASSERT_TRUE(playWalkthroughThrough("until step UNLOCK_SCENE3_SWITCH")) << harness().getFailure();
         for (const auto& row : rows) {
             SCOPED_TRACE(row.tap);
@@ -159,9 +159,8 @@ TEST_F(Stage22CraneHallTest, ThePanelRefusesToOpenWhileAProgramRuns)
 
 // The controller: three commands at most, shown newest first; OK only with
 // three; close hands them back unrun.
-TEST_F(Stage22CraneHallTest, TheControllerTakesThreeCommandsShownNewestFirst)
+TEST_F(Stage22ControllerTest, TheControllerTakesThreeCommandsShownNewestFirst)
 {
-    ASSERT_TRUE(playWalkthroughThrough("until layer LayerControlUI")) << harness().getFailure();
     const int refusals = timesPlayed("error.mp3");
     ASSERT_TRUE(play("tapWidget OkBT")) << harness().getFailure();
     EXPECT_TRUE(onShow(kController));
@@ -193,15 +192,14 @@ TEST_F(Stage22CraneHallTest, TheControllerTakesThreeCommandsShownNewestFirst)
 
 // All five buttons dim while pressed and come back when the touch leaves
 // them; nothing else happens.
-TEST_F(Stage22CraneHallTest, EveryButtonOfTheControllerShowsThePressEffect)
+TEST_F(Stage22ControllerTest, EveryButtonOfTheControllerShowsThePressEffect)
 {
-    ASSERT_TRUE(playWalkthroughThrough("until layer LayerControlUI")) << harness().getFailure();
     ASSERT_TRUE(play("wait 0.3")) << harness().getFailure();
     for (const char* name : {"OkBT", "CloseBT", "UpBT", "LeftBT", "DownBT"}) {
         SCOPED_TRACE(name);
-        auto* button = dynamic_cast<engine::ui::Widget*>(piece(name));
+        auto* button = dynamic_cast<engine::ui::Widget*>(findNode(name));
         ASSERT_NE(button, nullptr);
-        const engine::Vec2 at = frameOf(button);
+        const engine::Vec2 at = frameCentre(button);
         engine::InputInjector::touchDown(at);
         harness().advanceFrame();
         EXPECT_EQ(button->getOpacity(), 76);

@@ -12,12 +12,10 @@
 
 namespace {
 
-const char* const kRefusals = "TID_S_05_01_ZARBOFALLWORD%d_MSG";
 constexpr double kFrame = 1.0 / 60;
 
 class Stage22Test : public test::Stage22PlayTest {
 protected:
-    static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
     engine::Node* patrol() const { return node("UpstairsPatrolNode"); }
     // The patrol stopped in its walk, at `dx` from the hero, facing by
     // `scaleX`.
@@ -175,7 +173,7 @@ TEST_F(Stage22Test, TheGuardsCardFreesTheHulkWhoRefusesEveryVisitAfterwards)
         SCOPED_TRACE(visit);
         const int lines = timesPlayed("pop_text.mp3");
         ASSERT_TRUE(play("tap HulkIn1\nwait 2.5")) << harness().getFailure();
-        EXPECT_TRUE(saidOneOf(kRefusals)) << lastWords();
+        EXPECT_TRUE(saidOneOf(HERO_REFUSALS)) << lastWords();
         EXPECT_GT(timesPlayed("pop_text.mp3"), lines);
         EXPECT_TRUE(object("HulkIn1")->touchable);
     }
@@ -249,7 +247,7 @@ TEST_F(Stage22Test, TheCaptainGivesTheSwitchCardOnceAndRefusesAfterwards)
     for (int talk = 2; talk <= 3; ++talk) {
         SCOPED_TRACE(talk);
         ASSERT_TRUE(play("tap CaptainIn1\nwait 2.5")) << harness().getFailure();
-        EXPECT_TRUE(saidOneOf(kRefusals)) << lastWords();
+        EXPECT_TRUE(saidOneOf(HERO_REFUSALS)) << lastWords();
         EXPECT_EQ(cards(), 1);
     }
     EXPECT_EQ(timesFired("ZarboSpeakOverCallBack"), 1);

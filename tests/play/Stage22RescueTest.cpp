@@ -7,9 +7,6 @@
 
 #include "Stage22PlayFixture.h"
 
-#include "foundation/UIHelper.h"
-
-#include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
 
 #include <cmath>
@@ -22,31 +19,27 @@ constexpr double kDegrees = 180 / 3.14159265358979323846;
 // A leg's slope never falls below the tangent of 20 degrees.
 constexpr float kFlattest = 0.36397f;
 
-class Stage22RescueTest : public test::Stage22PlayTest {
+// The rescue game, as the walkthrough opens it.
+class Stage22RescueTest : public test::StageDialogTest<test::Stage22PlayTest> {
 protected:
-    void SetUp() override
+    Stage22RescueTest()
+        : StageDialogTest(kGame, [this](Stage22*) {
+              ASSERT_TRUE(playWalkthroughThrough("until layer LayerGameIn1UI")) << harness().getFailure();
+          })
     {
-        Stage22PlayTest::SetUp();
-        ASSERT_TRUE(playWalkthroughThrough("until layer LayerGameIn1UI")) << harness().getFailure();
-        ASSERT_TRUE(play("wait 0.3")) << harness().getFailure();
     }
 
-    static engine::Node* piece(const std::string& name)
-    {
-        return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
-    }
-    static engine::Vec2 ballAt() { return piece("Ball")->getPosition(); }
+    static engine::Vec2 ballAt() { return findNode("Ball")->getPosition(); }
     // A point of the field as a frame pixel.
     static engine::Vec2 frameOf(const engine::Vec2& fieldPoint)
     {
-        const engine::Vec2 world = piece("ParentPanel")->convertToWorldSpace(fieldPoint);
-        return engine::Director::getInstance()->getOpenGLView()->designToFrame(world);
+        return toFrame(findNode("ParentPanel")->convertToWorldSpace(fieldPoint));
     }
     // A piece put at a field point and stopped there.
     static void standStill(const std::string& name, const engine::Vec2& at)
     {
-        piece(name)->stopAllActions();
-        piece(name)->setPosition(at);
+        findNode(name)->stopAllActions();
+        findNode(name)->setPosition(at);
     }
     // The finger at a field point: down, moved, or lifted.
     void fingerDown(float x, float y = 40)
@@ -81,14 +74,6 @@ protected:
         side = way.x;
         return std::atan2(way.y, std::fabs(way.x)) * kDegrees;
     }
-    // Frames pass until `holds`, at most `frames` of them.
-    template <typename Condition>
-    bool framesUntil(Condition holds, int frames)
-    {
-        for (int i = 0; i < frames && !holds(); ++i)
-            harness().advanceFrame();
-        return holds();
-    }
 };
 
 TEST_F(Stage22RescueTest, ThePaddleInTheMiddleLaunchesLeftAt85Degrees)
@@ -107,20 +92,20 @@ TEST_F(Stage22RescueTest, AtTheFarRightTheLaunchRisesAtLeast400AndNoLegIsFlatter
     standStill("Skull1", engine::Vec2(-500, -500));
     standStill("RightBoom", engine::Vec2(-500, -500));
     ASSERT_TRUE(play("drag Skids 234 0")) << harness().getFailure();
-    EXPECT_EQ(piece("Skids")->getPositionX(), piece("SkidsMaxPost")->getPositionX());
+    EXPECT_EQ(findNode("Skids")->getPositionX(), findNode("SkidsMaxPost")->getPositionX());
     // The drag's lift launched the ball from there.
     const engine::Vec2 launch = wayOver(6);
     EXPECT_GT(launch.x, 0);
     EXPECT_NEAR(launch.y / launch.x, (400 - 16) / 1000.0, 0.01);
     // Held, so that the fresh field's ball is another node.
-    engine::Node* ball = piece("Ball");
+    engine::Node* ball = findNode("Ball");
     ball->retain();
     int moving = 0;
     // Until the try is lost and a fresh field stands.
     for (int frame = 0; frame < 600; ++frame) {
         const engine::Vec2 from = ball->getPosition();
         harness().advanceFrame();
-        if (piece("Ball") != ball)
+        if (findNode("Ball") != ball)
             break;
         const engine::Vec2 way = ball->getPosition() - from;
         if (way.length() < 1)
@@ -149,15 +134,15 @@ TEST_F(Stage22RescueTest, PostsAtOneXLaunchAt85Degrees)
 // follows the finger at once from there, and the ball rides on it.
 TEST_F(Stage22RescueTest, ThePaddleStaysAtItsPostAndFollowsTheFingerBackWithoutAJump)
 {
-    const float maxX = piece("SkidsMaxPost")->getPositionX();
+    const float maxX = findNode("SkidsMaxPost")->getPositionX();
     fingerDown(300);
     for (float x = 350; x <= 650; x += 50)
         fingerTo(x);
-    const float stopped = piece("Skids")->getPositionX();
+    const float stopped = findNode("Skids")->getPositionX();
     EXPECT_LE(stopped, maxX);
     EXPECT_GT(stopped, maxX - 50);
     fingerTo(620);
-    EXPECT_FLOAT_EQ(piece("Skids")->getPositionX(), stopped - 30);
+    EXPECT_FLOAT_EQ(findNode("Skids")->getPositionX(), stopped - 30);
     EXPECT_FLOAT_EQ(ballAt().x, stopped - 30);
     fingerUp(620);
 }
@@ -221,7 +206,7 @@ TEST_F(Stage22RescueTest, AFlungPaddleSendsTheBallOffNoFlatterThan20Degrees)
         if (!flung)
             fingerUp(241);
         const int bounces = timesPlayed("ball_sound.mp3");
-        ASSERT_TRUE(framesUntil([&] { return timesPlayed("ball_sound.mp3") > bounces; }, 120));
+        ASSERT_TRUE(waitFor([&] { return timesPlayed("ball_sound.mp3") > bounces; }, 2));
         for (int frame = 1; frame <= 120 && timesPlayed("ball_sound.mp3") < bounces + 2; ++frame) {
             if (flung && frame == landing - 1)
                 engine::InputInjector::touchMove(frameOf(engine::Vec2(241, 40)));
@@ -258,7 +243,7 @@ TEST_F(Stage22RescueTest, TheSkullAndTheBottomLoseTheTryAndAFreshFieldStands0_8s
         standStill("RightBoom", engine::Vec2(-500, -500));
         if (row.skullInTheWay)
             standStill("Skull1", engine::Vec2(290, 200));
-        engine::Node* ball = piece("Ball");
+        engine::Node* ball = findNode("Ball");
         ball->retain();
         ASSERT_TRUE(play("tapNode Skids")) << harness().getFailure();
         // Out of the ball's way down, for the bottom.
@@ -267,19 +252,18 @@ TEST_F(Stage22RescueTest, TheSkullAndTheBottomLoseTheTryAndAFreshFieldStands0_8s
         }
         const int sounds = timesPlayed(row.sound);
         const int bounces = timesPlayed("ball_sound.mp3");
-        ASSERT_TRUE(framesUntil(
-            [&] { return timesPlayed(row.sound) > sounds + (row.skullInTheWay ? 0 : 1); }, 240));
+        ASSERT_TRUE(waitFor([&] { return timesPlayed(row.sound) > sounds + (row.skullInTheWay ? 0 : 1); }, 4));
         EXPECT_EQ(timesPlayed("ball_sound.mp3"), bounces + (row.skullInTheWay ? 0 : 2));
         const engine::Vec2 lostAt = ball->getPosition();
         const double lost = engine::Director::getInstance()->getElapsedSeconds();
         // A tap meanwhile launches nothing.
         ASSERT_TRUE(play("tapNode Skids\nwait 0.5")) << harness().getFailure();
         EXPECT_EQ(ball->getPosition(), lostAt);
-        EXPECT_EQ(piece("Ball"), ball);
-        ASSERT_TRUE(framesUntil([&] { return piece("Ball") != ball; }, 30));
+        EXPECT_EQ(findNode("Ball"), ball);
+        ASSERT_TRUE(waitFor([&] { return findNode("Ball") != ball; }, 0.5));
         EXPECT_NEAR(engine::Director::getInstance()->getElapsedSeconds() - lost, 0.8, 1.5 / 60);
         EXPECT_EQ(ballAt(), engine::Vec2(300, 56));
-        EXPECT_EQ(piece("Skids")->getPosition(), engine::Vec2(300, 40));
+        EXPECT_EQ(findNode("Skids")->getPosition(), engine::Vec2(300, 40));
         ball->release();
         // The fresh field plays again.
         float side = 0;
@@ -306,8 +290,8 @@ TEST_F(Stage22RescueTest, TheTargetTouchedTogetherWithABorderWinsAndTellsTheStag
 
 TEST_F(Stage22RescueTest, CloseClosesOnThePressAndTellsTheStageNothing)
 {
-    engine::Node* close = piece("CloseBT");
-    const engine::Vec2 at = engine::Director::getInstance()->getOpenGLView()->designToFrame(NodeQuery::worldCentre(close));
+    engine::Node* close = findNode("CloseBT");
+    const engine::Vec2 at = frameCentre(close);
     engine::InputInjector::touchDown(at);
     harness().advanceFrame();
     EXPECT_FALSE(onShow(kGame));

@@ -5,7 +5,6 @@
 #include "Stage23PlayFixture.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
 
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -20,9 +19,9 @@ protected:
     // The lock opened over the building for `door`, as the stage opens it.
     void openLock(int door)
     {
-        ASSERT_NO_FATAL_FAILURE(enterStage23(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(enterStage());
         ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-        stage23->showInputPasswordUI(door);
+        stage->showInputPasswordUI(door);
         ASSERT_TRUE(harness().untilLayer(CODE_DIALOG, 1)) << harness().getFailure();
         engine::AudioEngine::clearCalls();
     }
@@ -33,13 +32,13 @@ protected:
         for (const char* button : buttons)
             ASSERT_TRUE(harness().tapWidget(button) && harness().wait(0.2)) << harness().getFailure();
     }
-    bool lockOnShow() const { return UIHelper::getChild(stage, CODE_DIALOG) != nullptr; }
+    bool lockOnShow() const { return dialogNode(CODE_DIALOG) != nullptr; }
 
     // The symbol display sprite k shows: 0 when hidden, -1 for no known
     // symbol.
     int shownSymbol(int k) const
     {
-        auto* sprite = dynamic_cast<engine::Sprite*>(UIHelper::getChild(stage, format("KeySprite%d", k)));
+        auto* sprite = dynamic_cast<engine::Sprite*>(dialogNode(format("KeySprite%d", k)));
         if (sprite == nullptr || !sprite->isVisible())
             return 0;
         const engine::SpriteFrame* shown = sprite->getSpriteFrame();
@@ -88,7 +87,7 @@ TEST_F(Stage23CodeDialogTest, OnlyTheDoorsThreeSymbolsInAnyOrderTellTheStage)
         ASSERT_NO_FATAL_FAILURE(openLock(c.door));
         ASSERT_NO_FATAL_FAILURE(press(c.presses));
         EXPECT_EQ(lockOnShow(), c.open);
-        EXPECT_EQ(stage23->reportedDoors, c.told);
+        EXPECT_EQ(stage->reportedDoors, c.told);
         EXPECT_EQ(timesPlayed("tap_icon.mp3"), c.keySounds);
         EXPECT_EQ(timesPlayed("error.mp3"), c.errors);
         EXPECT_EQ(timesPlayed("password_error.mp3"), c.wrongCodes);
@@ -115,20 +114,20 @@ TEST_F(Stage23CodeDialogTest, TheNewestSymbolStandsFirstAndCancelEmptiesTheDispl
     ASSERT_NO_FATAL_FAILURE(press({"CancelBT"}));
     EXPECT_EQ(display(), (std::vector<int>{0, 0, 0}));
     ASSERT_NO_FATAL_FAILURE(press({"Keyboard07", "Keyboard08", "Keyboard09", "SureBT"}));
-    EXPECT_EQ(stage23->reportedDoors, std::vector<int>{3});
+    EXPECT_EQ(stage->reportedDoors, std::vector<int>{3});
 }
 
 TEST_F(Stage23CodeDialogTest, ARightCodeOpensItsDoorAndTheNextOpeningStartsEmpty)
 {
     ASSERT_NO_FATAL_FAILURE(openLock(4));
     ASSERT_NO_FATAL_FAILURE(press({"Keyboard01", "Keyboard02", "Keyboard03", "SureBT"}));
-    stage23->showInputPasswordUI(4);
+    stage->showInputPasswordUI(4);
     ASSERT_TRUE(harness().untilLayer(CODE_DIALOG, 1)) << harness().getFailure();
     EXPECT_EQ(display(), (std::vector<int>{0, 0, 0}));
 
     ASSERT_NO_FATAL_FAILURE(press({"Keyboard05", "Keyboard06", "Keyboard04", "SureBT"}));
     EXPECT_FALSE(object("DoorFloor4")->touchable);
-    EXPECT_TRUE(onShow("DoorFloor4"));
+    EXPECT_TRUE(objectShown("DoorFloor4"));
     ASSERT_TRUE(play("until event DoorFloor4OpenOverCallBack timeout 3")) << harness().getFailure();
     EXPECT_TRUE(stepDone("OPEN_LEFTBLUE_DOORS"));
     EXPECT_TRUE(object("TP17To18")->obj.isTPEnable);
@@ -138,7 +137,7 @@ TEST_F(Stage23CodeDialogTest, ARightCodeOpensItsDoorAndTheNextOpeningStartsEmpty
 TEST_F(Stage23CodeDialogTest, AnyOtherDoorNumberChangesNothing)
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-    stage23->completeOpenScene1Door(5);
+    stage->completeOpenScene1Door(5);
     ASSERT_TRUE(harness().wait(2)) << harness().getFailure();
     for (const char* door : {"DoorFloor3", "DoorFloor4"})
         EXPECT_TRUE(object(door)->touchable) << door;

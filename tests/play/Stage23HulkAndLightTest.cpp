@@ -9,36 +9,25 @@
 #include "foundation/SoundMgr.h"
 #include "stage/GameScene.h"
 
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
-
 namespace {
 
 using test::Stage23PlayTest;
 
-bool isRefusal(const std::string& words)
-{
-    for (int n = 1; n <= 3; ++n)
-        if (words == TextMgr::VALUE(format("TID_S_05_01_ZARBOFALLWORD%d_MSG", n)))
-            return true;
-    return false;
-}
-
 TEST_F(Stage23PlayTest, TheSecondTalkWaitsForThePliersAndTheWheels)
 {
-    ASSERT_TRUE(play(upTo("until step GET_PIPE_PROP") + "wait 2\ntap HulkIn2")) << harness().getFailure();
-    EXPECT_TRUE(isRefusal(wordsAfterWalk()));
+    ASSERT_TRUE(play(walkthroughTo("until step GET_PIPE_PROP") + "wait 2\ntap HulkIn2")) << harness().getFailure();
+    EXPECT_EQ(linesOf(HERO_REFUSALS).count(wordsAfterWalk()), 1u);
     ASSERT_TRUE(harness().wait(3)) << harness().getFailure();
     EXPECT_EQ(timesFired("HulkYesOverCallBack"), 1);
-    EXPECT_TRUE(inInventory("Pipe"));
+    EXPECT_TRUE(hasProp("Pipe"));
     EXPECT_EQ(bubble(), "");
 
-    ASSERT_TRUE(play(upTo("until step HULK_MOVE_CAR").substr(upTo("tap HulkIn2").size()))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step HULK_MOVE_CAR").substr(walkthroughTo("tap HulkIn2").size()))) << harness().getFailure();
     EXPECT_TRUE(object("TP20To21")->obj.isTPEnable);
     EXPECT_TRUE(object("CarIn2")->touchable);
     // From the third talk on, touching the Hulk walks to him for a refusal.
     ASSERT_TRUE(play("tap HulkIn2\nuntil step HULK_OPEN_OUTLET timeout 20\nwait 2\ntap HulkIn2")) << harness().getFailure();
-    EXPECT_TRUE(isRefusal(wordsAfterWalk()));
+    EXPECT_EQ(linesOf(HERO_REFUSALS).count(wordsAfterWalk()), 1u);
     EXPECT_TRUE(object("TP21To22")->obj.isTPEnable);
     EXPECT_EQ(timesFired("HulkYesOverCallBack"), 3);
 }
@@ -48,9 +37,9 @@ TEST_F(Stage23PlayTest, TheHerosRefusalsComeInTurnsOfOneInThree)
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
     int times[4] = {0, 0, 0, 0};
     for (int call = 0; call < 300; ++call) {
-        stage23->showDialogWithPeople(false);
+        stage->showDialogWithPeople(false);
         for (int n = 1; n <= 3; ++n)
-            if (bubble() == text(format("TID_S_05_01_ZARBOFALLWORD%d_MSG", n)))
+            if (bubble() == text(format(HERO_REFUSALS, n)))
                 ++times[n];
     }
     EXPECT_EQ(times[1] + times[2] + times[3], 300);
@@ -71,8 +60,8 @@ TEST_F(Stage23PlayTest, TheSecondCarSaysWhatItStillNeeds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(enterStage23(engine::Size(1136, 640)));
-        ASSERT_TRUE(play(upTo(c.upToLine) + "\nwait 2\ntap CarIn2")) << harness().getFailure();
+        ASSERT_NO_FATAL_FAILURE(enterStage());
+        ASSERT_TRUE(play(walkthroughTo(c.upToLine) + "\nwait 2\ntap CarIn2")) << harness().getFailure();
         EXPECT_EQ(wordsAfterWalk(), text(c.textId));
         EXPECT_FALSE(object("TP20To21")->obj.isTPEnable);
     }
@@ -80,10 +69,10 @@ TEST_F(Stage23PlayTest, TheSecondCarSaysWhatItStillNeeds)
 
 TEST_F(Stage23PlayTest, TheLightWantsTheTransmitterMovedAndTheExitTheCaptainSaved)
 {
-    ASSERT_TRUE(play(upTo("until step GOTO_UPSTAIRS") + "wait 2\nselect CupIn3Full\ntap Light")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step GOTO_UPSTAIRS") + "wait 2\nselect CupIn3Full\ntap Light")) << harness().getFailure();
     EXPECT_EQ(wordsAfterWalk(), text("TID_S_05_03_LIGHT_MSG"));
     ASSERT_TRUE(harness().wait(2)) << harness().getFailure();
-    EXPECT_TRUE(inInventory("CupIn3Full"));
+    EXPECT_TRUE(hasProp("CupIn3Full"));
     EXPECT_EQ(timesPlayed("electricityair_spawn.mp3"), 0);
     EXPECT_EQ(nodesNamed("stage_05_03_boom.plist"), 0);
 
@@ -100,7 +89,7 @@ TEST_F(Stage23PlayTest, TheLightWantsTheTransmitterMovedAndTheExitTheCaptainSave
         harness().advanceFrame();
     EXPECT_EQ(nodesNamed("stage_05_03_boom.plist"), 2);
     EXPECT_EQ(nodesNamed("stage_05_03_smoke.plist"), 2);
-    EXPECT_FALSE(inInventory("CupIn3Full"));
+    EXPECT_FALSE(hasProp("CupIn3Full"));
     EXPECT_FALSE(stepDone("USE_FULLCUP_PROP"));
     ASSERT_TRUE(play("until step USE_FULLCUP_PROP timeout 10")) << harness().getFailure();
     // The sparks are gone once they have burnt out.
@@ -109,17 +98,16 @@ TEST_F(Stage23PlayTest, TheLightWantsTheTransmitterMovedAndTheExitTheCaptainSave
     EXPECT_TRUE(object("End")->obj.Intro.empty());
     // A later word to the Hulk's shared counter ends nothing: its answer
     // after PullOne's talk is no answer.
-    engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                engine::StringObject::create("HulkYesOverCallBack"));
+    fire("HulkYesOverCallBack");
     ASSERT_TRUE(harness().wait(3)) << harness().getFailure();
     EXPECT_EQ(timesFired("HulkPullOverCallBack"), 1);
     EXPECT_EQ(timesFired("HulkStrakeOverCallBack"), 1);
-    EXPECT_FALSE(inInventory("Pipe"));
+    EXPECT_FALSE(hasProp("Pipe"));
 }
 
 TEST_F(Stage23PlayTest, TheWalkthroughEndsAtTheSuccessNodeWithTheSceneStillAndTheSparksSilent)
 {
-    ASSERT_TRUE(play(walkthrough())) << harness().getFailure();
+    ASSERT_TRUE(play(wholeWalkthrough())) << harness().getFailure();
     EXPECT_TRUE(stepDone("SUCCESS"));
     EXPECT_TRUE(stage->isLock());
     EXPECT_TRUE(stage->getCurScene()->isPaused());
@@ -140,7 +128,7 @@ TEST_F(Stage23PlayTest, WithSoundEffectsOffTheLightHasNoSoundToStop)
 {
     SoundMgr::getInstance()->soundSwitch();
     ASSERT_FALSE(SoundMgr::getInstance()->isSoundOn());
-    ASSERT_TRUE(play(walkthrough())) << harness().getFailure();
+    ASSERT_TRUE(play(wholeWalkthrough())) << harness().getFailure();
     EXPECT_TRUE(stepDone("SUCCESS"));
     for (const engine::AudioEngine::Call& call : engine::AudioEngine::getCalls()) {
         EXPECT_FALSE(call.operation == engine::AudioEngine::Operation::PLAY && call.file == "electricityair_spawn.mp3");

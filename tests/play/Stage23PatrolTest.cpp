@@ -44,7 +44,7 @@ TEST_F(Stage23PatrolTest, ItSeesTheHeroAheadOfItOrNearerThan50Units)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale x " << c.scaleX << ", hero " << c.dx << " to its right");
-        ASSERT_NO_FATAL_FAILURE(enterStage23(engine::Size(1136, 640)));
+        ASSERT_NO_FATAL_FAILURE(enterStage());
         ASSERT_TRUE(play(toScene2() + "wait 1")) << harness().getFailure();
         ASSERT_NO_FATAL_FAILURE(standBeside(c.scaleX, c.dx));
         EXPECT_EQ(caught(), c.seen);
@@ -80,8 +80,8 @@ TEST_F(Stage23PatrolTest, TheRoundsEndKnocksItOutOnlyOnceTheOutletIsOpen)
     ASSERT_NO_FATAL_FAILURE(standBeside(1, 0));
     EXPECT_TRUE(caught());
 
-    ASSERT_NO_FATAL_FAILURE(enterStage23(engine::Size(1136, 640)));
-    ASSERT_TRUE(play(upTo("until event DownTimeCallBack") + "wait 1")) << harness().getFailure();
+    ASSERT_NO_FATAL_FAILURE(enterStage());
+    ASSERT_TRUE(play(walkthroughTo("until event DownTimeCallBack") + "wait 1")) << harness().getFailure();
     EXPECT_EQ(timesPlayed("robot_say.mp3"), 1);
     for (float dx : {0.0f, -150.0f, 250.0f}) {
         ASSERT_NO_FATAL_FAILURE(standBeside(-1, dx));

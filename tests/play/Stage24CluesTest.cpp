@@ -4,7 +4,6 @@
 #include "Stage24PlayFixture.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
 
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -20,7 +19,7 @@ class Stage24CluesTest : public test::Stage24PlayTest {
 protected:
     void openLock()
     {
-        stage24()->doInputPasswordUI();
+        stage->doInputPasswordUI();
         ASSERT_TRUE(harness().untilLayer(kLock, 1)) << harness().getFailure();
     }
     void enter(const std::vector<int>& symbols)
@@ -32,7 +31,7 @@ protected:
     engine::Sprite* slot(int k) const
     {
         return dynamic_cast<engine::Sprite*>(
-            UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), format("PasswordSprite%d", k)));
+            findNode(format("PasswordSprite%d", k)));
     }
     // The slot shows symbol n; 0 for a hidden slot.
     int shown(int k) const
@@ -135,16 +134,16 @@ TEST_F(Stage24CluesTest, BothCluePicturesCloseWithTheirSoundAndChangeNothing)
 {
     const struct {
         const char* layer;
-        void (Stage24::*open)();
+        void (*open)(Stage24&);
         const char* step;  // marked as the picture opens
     } cases[] = {
-        {"Layer050404PaperUI", &Stage24::showTipsUI, nullptr},
-        {"Layer050404PasswordUI", &Stage24::showScene4PasswordUI, "SHOW_PASSWORD_UI"},
+        {"Layer050404PaperUI", [](Stage24& s) { s.showTipsUI(); }, nullptr},
+        {"Layer050404PasswordUI", [](Stage24& s) { s.showScene4PasswordUI(); }, "SHOW_PASSWORD_UI"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layer);
         ASSERT_NO_FATAL_FAILURE(SetUp());
-        (stage24()->*c.open)();
+        c.open(*stage);
         ASSERT_TRUE(harness().untilLayer(c.layer, 1)) << harness().getFailure();
         ASSERT_TRUE(harness().tapWidget("CloseBT")) << harness().getFailure();
         EXPECT_EQ(nodesNamed(c.layer), 0);

@@ -6,7 +6,6 @@
 #include "stages/chapter5/S24Scene4GameUI.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
 
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Text.h"
@@ -23,15 +22,11 @@ const int kKinds[] = {5, 4, 7, 8, 11};
 
 class Stage24GamesTest : public test::Stage24PlayTest {
 protected:
-    static engine::Node* find(const std::string& name)
-    {
-        return UIHelper::getChild(engine::Director::getInstance()->getRunningScene(), name);
-    }
     // The falling symbols: the panel's sprites drawn above the line.
     static std::vector<engine::Sprite*> symbols()
     {
         std::vector<engine::Sprite*> found;
-        if (engine::Node* panel = find("DownPanel"))
+        if (engine::Node* panel = findNode("DownPanel"))
             for (engine::Node* child : panel->getChildren())
                 if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
                     if (child->getLocalZOrder() == 1 && sprite->getOpacity() == 255)
@@ -53,25 +48,25 @@ protected:
     // The symbol's box against the line's, both in the panel.
     static bool onTheLine(engine::Sprite* sprite)
     {
-        return find("OverLine")->getBoundingBox().intersectsRect(sprite->getBoundingBox());
+        return findNode("OverLine")->getBoundingBox().intersectsRect(sprite->getBoundingBox());
     }
     // The symbol held still with the bottom of its box `above` the line's
     // top (0: touching it).
     static void holdOverTheLine(engine::Sprite* sprite, float above)
     {
-        const engine::Rect line = find("OverLine")->getBoundingBox();
+        const engine::Rect line = findNode("OverLine")->getBoundingBox();
         sprite->stopAllActions();
         sprite->setPositionY(line.getMaxY() + above + sprite->getContentSize().height / 2);
     }
     static std::string textOf(const std::string& name)
     {
-        auto* text = dynamic_cast<engine::ui::Text*>(find(name));
+        auto* text = dynamic_cast<engine::ui::Text*>(findNode(name));
         return text != nullptr ? text->getString() : "";
     }
     void openGame()
     {
         ASSERT_NO_FATAL_FAILURE(enterScene(4, "Start_4_3"));
-        stage24()->doScene4Floor1LeftGame();
+        stage->doScene4Floor1LeftGame();
         ASSERT_TRUE(harness().untilLayer("GamePanel", 1)) << harness().getFailure();
     }
     void press(int kind) { ASSERT_TRUE(harness().tapWidget(format("PatternBT%d", kind))) << harness().getFailure(); }
@@ -86,7 +81,7 @@ protected:
     void openTower()
     {
         ASSERT_NO_FATAL_FAILURE(enterScene(3, "Start_3_1"));
-        stage24()->doOpenScene4DoorGameUI();
+        stage->doOpenScene4DoorGameUI();
         ASSERT_TRUE(harness().untilLayer("TowerPanel", 1)) << harness().getFailure();
     }
     void move(int from, int to)
@@ -103,19 +98,19 @@ protected:
         move(from, to);
         solve(discs - 1, via, from, to);
     }
-    static float discY(int size) { return find(format("Block%d", size))->getPositionY(); }
-    static float discX(int size) { return find(format("Block%d", size))->getPositionX(); }
-    static float pegX(int peg) { return find(format("TouchPanel%d", peg))->getPositionX(); }
+    static float discY(int size) { return findNode(format("Block%d", size))->getPositionY(); }
+    static float discX(int size) { return findNode(format("Block%d", size))->getPositionX(); }
+    static float pegX(int peg) { return findNode(format("TouchPanel%d", peg))->getPositionX(); }
 };
 
 TEST_F(Stage24GamesTest, StartReleasesTheFirstSymbolAtOnceAndThe25thLeavesNoneToCome)
 {
-    ASSERT_TRUE(play(test::walkthroughUpTo("stage_05_04", "tapWidget StartBT"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("tapWidget StartBT"))) << harness().getFailure();
     EXPECT_EQ(symbols().size(), 1u);
     EXPECT_EQ(textOf("NubText"), "24");
-    EXPECT_FALSE(find("StartBT")->isVisible());
+    EXPECT_FALSE(findNode("StartBT")->isVisible());
     // The walkthrough's presses up to the last one: all 25 are out.
-    const std::string presses = test::walkthroughUpTo("stage_05_04", "until step COMPLETE_LEFTDOWN_GAME");
+    const std::string presses = walkthroughTo("until step COMPLETE_LEFTDOWN_GAME");
     const size_t from = presses.find("tapWidget StartBT\n") + std::string("tapWidget StartBT\n").size();
     const size_t last = presses.rfind("tapWidget PatternBT");
     ASSERT_TRUE(play(presses.substr(from, last - from))) << harness().getFailure();
@@ -160,7 +155,7 @@ TEST_F(Stage24GamesTest, OnePressClearsTheEarlierOfTwoSymbolsOfItsKindOnTheLine)
         if (nodesNamed("GamePanel") == 1) {
             ASSERT_TRUE(harness().tapWidget("CloseBT")) << harness().getFailure();
         }
-        stage24()->doScene4Floor1LeftGame();
+        stage->doScene4Floor1LeftGame();
         ASSERT_TRUE(play(format("until layer GamePanel timeout 1\nseed %d\ntapWidget StartBT", seed)))
             << harness().getFailure();
         for (int frame = 0; frame < 4 * 60 && symbols().size() == 1; ++frame)
@@ -184,9 +179,9 @@ TEST_F(Stage24GamesTest, AMissRestartsTheGameCleanlyWithSeveralSymbolsFalling)
     ASSERT_TRUE(harness().tapWidget("StartBT")) << harness().getFailure();
     ASSERT_NO_FATAL_FAILURE(untilFalling(2));
     // The first passes the line uncleared.
-    for (int frame = 0; frame < 6 * 60 && nodesNamed("StartBT") == 1 && !find("StartBT")->isVisible(); ++frame)
+    for (int frame = 0; frame < 6 * 60 && nodesNamed("StartBT") == 1 && !findNode("StartBT")->isVisible(); ++frame)
         harness().advanceFrame();
-    EXPECT_TRUE(find("StartBT")->isVisible());
+    EXPECT_TRUE(findNode("StartBT")->isVisible());
     EXPECT_TRUE(symbols().empty());
     EXPECT_EQ(textOf("NubText"), "25");
     EXPECT_EQ(nodesNamed("GamePanel"), 1);
@@ -211,7 +206,7 @@ TEST_F(Stage24GamesTest, ANarrowOrCrowdedPanelStillReleasesItsSymbols)
         SCOPED_TRACE(width);
         ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_NO_FATAL_FAILURE(openGame());
-        engine::Node* panel = find("DownPanel");
+        engine::Node* panel = findNode("DownPanel");
         panel->setContentSize(engine::Size(width, panel->getContentSize().height));
         ASSERT_TRUE(harness().tapWidget("StartBT")) << harness().getFailure();
         for (int frame = 0; frame < 8 * 60; ++frame) {
@@ -232,7 +227,7 @@ TEST_F(Stage24GamesTest, TheTowerCountsItsMovesAndPutsBackWhatMayNotGoThere)
     EXPECT_EQ(textOf("StepText"), "35");
     // An empty peg with nothing picked up: nothing.
     ASSERT_TRUE(harness().tapNode("TouchPanel1")) << harness().getFailure();
-    EXPECT_EQ(find("Block1")->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(findNode("Block1")->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(textOf("StepText"), "35");
 
     const struct {
@@ -252,9 +247,9 @@ TEST_F(Stage24GamesTest, TheTowerCountsItsMovesAndPutsBackWhatMayNotGoThere)
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         const float y = discY(c.disc);
         ASSERT_TRUE(harness().tapNode(format("TouchPanel%d", c.from))) << harness().getFailure();
-        EXPECT_GT(find(format("Block%d", c.disc))->getNumberOfRunningActions(), 0u);
+        EXPECT_GT(findNode(format("Block%d", c.disc))->getNumberOfRunningActions(), 0u);
         ASSERT_TRUE(harness().tapNode(format("TouchPanel%d", c.to))) << harness().getFailure();
-        EXPECT_EQ(find(format("Block%d", c.disc))->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(findNode(format("Block%d", c.disc))->getNumberOfRunningActions(), 0u);
         EXPECT_EQ(textOf("StepText"), std::to_string(c.stepsLeft));
         if (c.moves) {
             EXPECT_EQ(discX(c.disc), pegX(c.to));
@@ -264,7 +259,7 @@ TEST_F(Stage24GamesTest, TheTowerCountsItsMovesAndPutsBackWhatMayNotGoThere)
         }
     }
     // Disc 1 lies on disc 2: one disc's height above it.
-    EXPECT_FLOAT_EQ(discY(1) - discY(2), find("Block1")->getContentSize().height);
+    EXPECT_FLOAT_EQ(discY(1) - discY(2), findNode("Block1")->getContentSize().height);
 }
 
 TEST_F(Stage24GamesTest, TheTowerWinsWithinItsMovesAndRestartsAfterThe35th)
@@ -287,7 +282,7 @@ TEST_F(Stage24GamesTest, TheTowerWinsWithinItsMovesAndRestartsAfterThe35th)
         // The pegs are deaf until the end: nothing is picked up.
         ASSERT_TRUE(harness().tapNode("TouchPanel0")) << harness().getFailure();
         for (int size = 1; size <= 5; ++size)
-            EXPECT_EQ(find(format("Block%d", size))->getNumberOfRunningActions(), 0u) << size;
+            EXPECT_EQ(findNode(format("Block%d", size))->getNumberOfRunningActions(), 0u) << size;
         ASSERT_TRUE(play("wait 0.7")) << harness().getFailure();
         EXPECT_EQ(nodesNamed("TowerPanel"), 1);
         ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
@@ -305,17 +300,16 @@ TEST_F(Stage24GamesTest, TheTowerWinsWithinItsMovesAndRestartsAfterThe35th)
     }
 }
 
-
 // Prints the walkthrough's lines that win the game after its seed: each
 // symbol's button pressed once the symbol's centre has come down to the
 // line's middle.
 TEST_F(Stage24GamesTest, DISABLED_PrintsThePressesThatWinTheGameAfterTheWalkthroughsSeed)
 {
-    ASSERT_TRUE(play(test::walkthroughUpTo("stage_05_04", "tapWidget StartBT"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("tapWidget StartBT"))) << harness().getFailure();
     std::ostringstream lines;
     long long frames = 0;
     for (int frame = 0; frame < 60 * 120 && nodesNamed("DownPanel") == 1; ++frame) {
-        const engine::Node* line = find("OverLine");
+        const engine::Node* line = findNode("OverLine");
         engine::Sprite* due = nullptr;
         for (engine::Sprite* sprite : symbols())
             if (onTheLine(sprite) && sprite->getPositionY() <= line->getPositionY() + line->getContentSize().height)

@@ -185,7 +185,7 @@ TEST_F(Stage24LiftsTest, TheRobotIsPushedRidesFromTheHerosStopIsSentOutWithTheHa
     EXPECT_FALSE(object("RobotIn3Panel")->touchable);
     EXPECT_TRUE(object("RobotIn3LiftPanel")->touchable);
     EXPECT_EQ(objectSpace("RobotIn3Panel"), 31);
-    EXPECT_EQ(stage24()->getScene3LiftRobotSpace(), 31);
+    EXPECT_EQ(stage->getScene3LiftRobotSpace(), 31);
 
     // Sent out at the lower stop: it will not go.
     ASSERT_TRUE(play("select Handset\ntap RobotIn3LiftPanel")) << harness().getFailure();
@@ -195,7 +195,7 @@ TEST_F(Stage24LiftsTest, TheRobotIsPushedRidesFromTheHerosStopIsSentOutWithTheHa
     ASSERT_TRUE(play("wait 2\ntap ElevatorIn3\nwait 2")) << harness().getFailure();
     EXPECT_FALSE(node("Scene3DropRobot")->isVisible());
     ASSERT_TRUE(play("until event RobotUpOverCallBack timeout 5")) << harness().getFailure();
-    EXPECT_EQ(stage24()->getScene3LiftRobotSpace(), 32);
+    EXPECT_EQ(stage->getScene3LiftRobotSpace(), 32);
     EXPECT_EQ(heroSpace(), 32);
 
     // Without the handset selected it will not go either.
@@ -205,7 +205,7 @@ TEST_F(Stage24LiftsTest, TheRobotIsPushedRidesFromTheHerosStopIsSentOutWithTheHa
 
     ASSERT_TRUE(play("wait 2\nselect Handset\ntap RobotIn3LiftPanel\nwait 0.2")) << harness().getFailure();
     EXPECT_EQ(stage->getModel().getProp("Handset"), nullptr);
-    EXPECT_EQ(stage24()->getScene3LiftRobotSpace(), 33);
+    EXPECT_EQ(stage->getScene3LiftRobotSpace(), 33);
     EXPECT_EQ(objectSpace("RobotIn3Panel"), 33);
     ASSERT_TRUE(play("until event GunBeKillOverCallBack timeout 8")) << harness().getFailure();
     EXPECT_TRUE(stepDone("IN_UPSTAIRS_USE_HANDSET_PROP"));
@@ -218,7 +218,7 @@ TEST_F(Stage24LiftsTest, TheRobotIsPushedRidesFromTheHerosStopIsSentOutWithTheHa
     ASSERT_TRUE(play("wait 2\ntap RobotIn3Panel")) << harness().getFailure();
     EXPECT_EQ(nextWords(), text("TID_S_05_04_ZARBOTHANK_MSG"));
     ASSERT_TRUE(play("wait 2\ntap ElevatorIn3\nuntil event ZarboDownOverCallBack timeout 10")) << harness().getFailure();
-    EXPECT_EQ(stage24()->getScene3LiftRobotSpace(), 33);
+    EXPECT_EQ(stage->getScene3LiftRobotSpace(), 33);
     EXPECT_FALSE(stage->isLock());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Shared by the stage 24 play tests: stage 24 entered from the game's packed
-// data, a scene entered by the stage's own scene change, the hero put on a
-// floor, and what the player sees read back.
+// Shared by the stage 24 play tests: stage 24 entered in a play environment
+// (GameStagePlayFixture.h) with its opening over, a scene entered by the
+// stage's own scene change, and the hero put on a floor.
 
 #include "GameStagePlayFixture.h"
 
@@ -10,24 +10,19 @@
 
 #include "stage/Actor.h"
 
-#include "engine/base/Director.h"
-
 #include <string>
 
 namespace test {
 
-class Stage24PlayTest : public GameStagePlayTest {
+class Stage24PlayTest : public GameStagePlayTest<Stage24> {
 protected:
-    Stage24PlayTest() : GameStagePlayTest(24, "Stage24PlayTest") {}
+    Stage24PlayTest() : GameStagePlayTest(24) {}
 
     void SetUp() override
     {
         GameStagePlayTest::SetUp();
-        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+        ASSERT_TRUE(settle()) << harness().getFailure();
     }
-
-    Stage24* stage24() const { return static_cast<Stage24*>(stage); }
-    static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
 
     // Scene n on show with the hero at the start point `start`, in its
     // space, as the scene's door leads him in.

@@ -5,7 +5,7 @@
 // upper floor of scene 2 with the cut crystals put into his bag through the
 // model, as the cutting desk would hand them over.
 
-#include "GameStagePlayFixture.h"
+#include "Stage25PlayFixture.h"
 #include "MissingDataLines.h"
 
 #include "foundation/GameNames.h"
@@ -51,33 +51,27 @@ const char* const kRoomNodes[] = {"BlueSceneNode", "GreenSceneNode", "RedSceneNo
 
 constexpr const char* kDoorOrder = "VRBG";
 
-class Stage25ColoursTest : public test::GameStagePlayTest {
+class Stage25ColoursTest : public test::Stage25PlayTest {
 protected:
-    Stage25ColoursTest() : GameStagePlayTest(25, "Stage25ColoursTest") {}
-
     void SetUp() override
     {
-        GameStagePlayTest::SetUp();
+        Stage25PlayTest::SetUp();
         putHeroInScene2();
     }
     // Scene 2 on show with the hero on its upper floor, once the stage's
     // touch is on.
     void putHeroInScene2()
     {
-        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-        stage->chgScene(2);
-        stage->showActor(21, Actor::HERO_Z_ORDER, -1, "TP23To21PT");
-        ASSERT_TRUE(play("wait 1")) << harness().getFailure();
+        ASSERT_TRUE(settle()) << harness().getFailure();
+        ASSERT_NO_FATAL_FAILURE(enterScene(2, 21, "TP23To21PT"));
     }
-
-    bool has(const std::string& id) const { return stage->probe().hasItem(id); }
 
     // The crystal of `letter` selected and used on the laser platform: the
     // hero walks there and sets it, and it stays in the bag, deselected.
     void putCrystal(char letter)
     {
         const std::string& id = kCrystals.at(letter);
-        if (!has(id)) {
+        if (!hasProp(id)) {
             ASSERT_NO_FATAL_FAILURE(giveProp(id));
         }
         const int set = timesPlayed("light_change.mp3");
@@ -85,7 +79,7 @@ protected:
         for (int frame = 0; frame < 900 && timesPlayed("light_change.mp3") == set; ++frame)
             harness().advanceFrame();
         ASSERT_EQ(timesPlayed("light_change.mp3"), set + 1) << letter;
-        EXPECT_TRUE(has(id));
+        EXPECT_TRUE(hasProp(id));
         EXPECT_FALSE(stage->getModel().getProp(id)->selected);
     }
     // Each crystal of `letters` put in turn, and its laser's tint run to
@@ -147,9 +141,6 @@ protected:
                 return n;
         return 0;
     }
-    // The hero's next words, waited for as long as a walk across scene 3
-    // takes.
-    std::string wordsThere() { return test::nextWords(harness(), *stage, 900); }
 };
 
 // Crystals set one after another: the first three only light their lasers;
@@ -184,7 +175,7 @@ TEST_F(Stage25ColoursTest, CrystalsLightTheirSlotsAndTheRightOrderOpensTheDoor)
         EXPECT_EQ(timesFired("DoorIn2To3OpenOverCallBack"), c.doorOpen ? 1 : 0);
         EXPECT_EQ(node("Scene3DoorLeaf")->isVisible(), !c.doorOpen);
         for (const auto& crystal : kCrystals)
-            EXPECT_EQ(has(crystal.second), std::string(c.crystals).find(crystal.first) != std::string::npos);
+            EXPECT_EQ(hasProp(crystal.second), std::string(c.crystals).find(crystal.first) != std::string::npos);
     }
 }
 
@@ -223,14 +214,14 @@ TEST_F(Stage25ColoursTest, ASlotMissingFromTheSceneIsLoggedAndItsCrystalStillCou
 TEST_F(Stage25ColoursTest, ThePlatformAndTheDoorToScene3SayWhatTheyWaitFor)
 {
     ASSERT_TRUE(play("tap LaserPlatform")) << harness().getFailure();
-    EXPECT_EQ(wordsThere(), text("TID_S_05_05_LIGHTLOCK_MSG"));
+    EXPECT_EQ(wordsAfterWalk(), text("TID_S_05_05_LIGHTLOCK_MSG"));
     ASSERT_TRUE(play("tap DoorIn2To3")) << harness().getFailure();
-    EXPECT_EQ(wordsThere(), text("TID_S_05_05_AIRDOOR_MSG2"));
+    EXPECT_EQ(wordsAfterWalk(), text("TID_S_05_05_AIRDOOR_MSG2"));
     ASSERT_NO_FATAL_FAILURE(setCrystals(kDoorOrder));
     ASSERT_TRUE(play("tap LaserPlatform")) << harness().getFailure();
-    EXPECT_EQ(wordsThere(), text("TID_S_05_05_LIGHTCLOUR_MSG"));
+    EXPECT_EQ(wordsAfterWalk(), text("TID_S_05_05_LIGHTCLOUR_MSG"));
     ASSERT_TRUE(play("tap DoorIn2To3")) << harness().getFailure();
-    EXPECT_EQ(wordsThere(), text("TID_S_05_05_AIRDOOR_MSG1"));
+    EXPECT_EQ(wordsAfterWalk(), text("TID_S_05_05_AIRDOOR_MSG1"));
     EXPECT_EQ(stage->probe().curScene, 2);
     stage->doneStep("WEAR_SPACESUIT");
     ASSERT_TRUE(play("tap DoorIn2To3\nuntil scene 3 timeout 15")) << harness().getFailure();
@@ -274,7 +265,7 @@ TEST_F(Stage25ColoursTest, FourCrystalsOfAColourOpenItsDoorOnly)
                 continue;
             }
             ASSERT_TRUE(play(std::string("tap ") + room.colour + "Door")) << harness().getFailure();
-            EXPECT_EQ(wordsThere(), refusal) << room.colour;
+            EXPECT_EQ(wordsAfterWalk(), refusal) << room.colour;
             EXPECT_EQ(heroSpace(), 30);
             ASSERT_TRUE(play("wait 2")) << harness().getFailure();
         }
@@ -350,11 +341,11 @@ TEST_F(Stage25ColoursTest, ARoomsDoorTakesTheHeroOutButTheGravityControlKeepsHim
     ASSERT_NO_FATAL_FAILURE(SetUp());
     ASSERT_NO_FATAL_FAILURE(enterScene3("BBBB"));
     ASSERT_TRUE(enterRoom(kRooms[0])) << harness().getFailure();
-    EXPECT_EQ(wordsThere(), text("TID_S_05_05_INTOBLUEDOOR_MSG"));
+    EXPECT_EQ(wordsAfterWalk(), text("TID_S_05_05_INTOBLUEDOOR_MSG"));
     ASSERT_NO_FATAL_FAILURE(giveProp("GravityControl"));
     ASSERT_TRUE(play("select GravityControl\ntap BlueDoor\nwait 3")) << harness().getFailure();
     EXPECT_TRUE(stepDone("USE_GRAVITYCONTROL_PROP"));
-    EXPECT_FALSE(has("GravityControl"));
+    EXPECT_FALSE(hasProp("GravityControl"));
     EXPECT_EQ(timesFired("GravityChangeOverCallBack"), 1);
     EXPECT_EQ(timesFired("BackFromBlueCallBack"), 0);
     EXPECT_EQ(heroSpace(), 31);
@@ -442,15 +433,15 @@ TEST_F(Stage25ColoursTest, TheEndPropAtADoorBringsTheBossOutAfterTheGreenDoor)
         ASSERT_NO_FATAL_FAILURE(giveProp("EndProp"));
         const std::string door = std::string(room.colour) + "Door";
         ASSERT_TRUE(play("select EndProp\ntap " + door)) << harness().getFailure();
-        EXPECT_EQ(wordsThere(), text("TID_S_05_05_DOOR_MSG1"));
-        EXPECT_TRUE(has("EndProp"));
+        EXPECT_EQ(wordsAfterWalk(), text("TID_S_05_05_DOOR_MSG1"));
+        EXPECT_TRUE(hasProp("EndProp"));
         EXPECT_FALSE(node("BossEndNode")->isVisible());
         stage->doneStep("TOUCH_GREENSCENE_DOOR");
         ASSERT_TRUE(play("wait 2\nselect EndProp\ntap " + door +
                          "\nuntil event DoorCombinationOverCallBack timeout 10"))
             << harness().getFailure();
         EXPECT_TRUE(stepDone("USE_ENDPROP"));
-        EXPECT_FALSE(has("EndProp"));
+        EXPECT_FALSE(hasProp("EndProp"));
         EXPECT_TRUE(node("BossEndNode")->isVisible());
         EXPECT_TRUE(object("BossPanel")->touchable);
         EXPECT_TRUE(object("BossPanel")->obj.node->isVisible());
@@ -527,9 +518,7 @@ TEST_F(Stage25ColoursTest, TheCrystalAndRoomLinesPlayOnEveryFrame)
                                       engine::Size(1024, 768)}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(frame.width)) + "x" +
                      std::to_string(static_cast<int>(frame.height)));
-        startEnvironment(test::gameStageSettings(frame));
-        stage = test::enterGameStage(25);
-        ASSERT_NE(stage, nullptr);
+        ASSERT_NO_FATAL_FAILURE(enterStage(frame));
         ASSERT_NO_FATAL_FAILURE(putHeroInScene2());
         for (const auto& crystal : kCrystals)
             ASSERT_NO_FATAL_FAILURE(giveProp(crystal.second));

@@ -2,16 +2,12 @@
 // the harness on the game's packed data: each opened by the stage as its
 // objects open it, then touched as a player touches it.
 
-#include "GameStagePlayFixture.h"
+#include "Stage25PlayFixture.h"
 
 #include "stages/chapter5/S25RetroSnaker.h"
 #include "stages/chapter5/Stage25.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
-#include "tools/playharness/NodeQuery.h"
-
-#include "engine/base/Director.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,28 +16,19 @@
 
 namespace {
 
-class Stage25DialogsTest : public test::GameStagePlayTest {
+class Stage25DialogsTest : public test::Stage25PlayTest {
 protected:
-    Stage25DialogsTest() : GameStagePlayTest(25, "Stage25DialogsTest") {}
-
-    Stage25* stage25() const { return dynamic_cast<Stage25*>(stage); }
-    static engine::Node* onShow(const std::string& name)
-    {
-        const std::vector<engine::Node*> found =
-            NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name);
-        return found.empty() ? nullptr : found.front();
-    }
     bool openDial(bool left)
     {
         if (!play("wait 2"))
             return false;
-        stage25()->showRadioUI(left);
+        stage->showRadioUI(left);
         return play(left ? "until layer LayerLeftPointerUI timeout 2" : "until layer LayerRightPointerUI timeout 2");
     }
     // The dial's pointer set to `degrees` and left there by a touch on it.
     bool setPointer(float degrees)
     {
-        onShow("Pointer")->setRotation(degrees);
+        shownNode("Pointer")->setRotation(degrees);
         return play("tapNode Pointer");
     }
 };
@@ -62,9 +49,9 @@ TEST_F(Stage25DialogsTest, APointerReleasedNear180SnapsAndClosingThereSetsTheDia
         ASSERT_NO_FATAL_FAILURE(SetUp());
         ASSERT_TRUE(openDial(true)) << harness().getFailure();
         ASSERT_TRUE(setPointer(row.released)) << harness().getFailure();
-        EXPECT_FLOAT_EQ(onShow("Pointer")->getRotation(), row.shown);
+        EXPECT_FLOAT_EQ(shownNode("Pointer")->getRotation(), row.shown);
         ASSERT_TRUE(play("tapWidget CloseBT")) << harness().getFailure();
-        EXPECT_EQ(onShow("LayerLeftPointerUI"), nullptr);
+        EXPECT_EQ(shownNode("LayerLeftPointerUI"), nullptr);
         EXPECT_EQ(object("RadioLeft")->touchable, row.shown != 180);
     }
 }
@@ -75,11 +62,11 @@ TEST_F(Stage25DialogsTest, ADragFromThePointerTurnsItAndOneFromBesideItDoesNot)
     // The left pointer starts at 30 degrees: toward 60 degrees
     // counter-clockwise from +x. A finger beside it, opposite, turns nothing.
     ASSERT_TRUE(play("turn Pointer 100 240 -90")) << harness().getFailure();
-    EXPECT_FLOAT_EQ(onShow("Pointer")->getRotation(), 30);
+    EXPECT_FLOAT_EQ(shownNode("Pointer")->getRotation(), 30);
     const int ticks = timesPlayed("turn_clock.mp3");
     ASSERT_TRUE(play("turn Pointer 100 60 -149")) << harness().getFailure();
     EXPECT_GT(timesPlayed("turn_clock.mp3"), ticks);
-    EXPECT_FLOAT_EQ(onShow("Pointer")->getRotation(), 180);
+    EXPECT_FLOAT_EQ(shownNode("Pointer")->getRotation(), 180);
 }
 
 // Each dial reports its own side; the drill comes out once, when the second
@@ -111,12 +98,12 @@ TEST_F(Stage25DialogsTest, TheSecondDialSetInEitherOrderBringsTheDrillOutOnce)
 class Stage25PuzzleTest : public Stage25DialogsTest {
 protected:
     static engine::Vec2 home(int k) { return engine::Vec2(60.0f + 100 * ((k - 1) % 4), 360.0f - 100 * ((k - 1) / 4)); }
-    static engine::Node* tile(int k) { return onShow(format("Puzzle%d", k)); }
+    static engine::Node* tile(int k) { return shownNode(format("Puzzle%d", k)); }
     bool openPuzzle()
     {
         if (!play("wait 2"))
             return false;
-        stage25()->showScene3PuzzleUI();
+        stage->showScene3PuzzleUI();
         return play("until layer LayerPuzzleUI timeout 2");
     }
     // The tile whose place is tile k's home.
@@ -165,17 +152,17 @@ TEST_F(Stage25PuzzleTest, ASeededBoardIsShuffledAndSolvedByTapsOnItsTiles)
     EXPECT_LT(home, 16);
     ASSERT_TRUE(solve()) << harness().getFailure();
     EXPECT_EQ(timesPlayed("light_up.mp3"), 1);
-    EXPECT_EQ(onShow("PuzzleMark")->getOpacity() < 255, true);
+    EXPECT_EQ(shownNode("PuzzleMark")->getOpacity() < 255, true);
     ASSERT_TRUE(play("wait 3.1")) << harness().getFailure();
     EXPECT_FALSE(stepDone("COMPLETE_PUZZLE_GAME"));
     // Meanwhile neither the tiles nor the close button take a touch.
     const int taps = timesPlayed("tap.mp3");
     ASSERT_TRUE(play("tapNode Puzzle1\ntapWidget CloseBT")) << harness().getFailure();
     EXPECT_EQ(timesPlayed("tap.mp3"), taps);
-    EXPECT_NE(onShow("LayerPuzzleUI"), nullptr);
+    EXPECT_NE(shownNode("LayerPuzzleUI"), nullptr);
     ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
     EXPECT_TRUE(stepDone("COMPLETE_PUZZLE_GAME"));
-    EXPECT_EQ(onShow("LayerPuzzleUI"), nullptr);
+    EXPECT_EQ(shownNode("LayerPuzzleUI"), nullptr);
     EXPECT_FALSE(object("PuzCounter")->touchable);
 }
 
@@ -207,7 +194,7 @@ TEST_F(Stage25PuzzleTest, TheLastSwapCompletesAtOnceAndATapOnTheLiftedTileOrBetw
 // it have changed, and put its lines in place of the old.
 TEST_F(Stage25PuzzleTest, DISABLED_PrintsTheTapsThatSolveTheWalkthroughsSeededPuzzle)
 {
-    ASSERT_TRUE(play(test::walkthroughUpTo("stage_05_05", "until layer LayerPuzzleUI")))
+    ASSERT_TRUE(play(walkthroughTo("until layer LayerPuzzleUI")))
         << harness().getFailure();
     std::string lines;
     for (const auto& swap : solvingSwaps())
@@ -263,12 +250,12 @@ protected:
     {
         if (!play("wait 2"))
             return false;
-        stage25()->showRetroSnakerUI();
+        stage->showRetroSnakerUI();
         // The game names its scene file's root.
         return play("until layer pCsbNode timeout 2");
     }
-    static engine::Node* field() { return onShow("PointParent"); }
-    static engine::Node* head() { return onShow("StartPoint"); }
+    static engine::Node* field() { return shownNode("PointParent"); }
+    static engine::Node* head() { return shownNode("StartPoint"); }
     // Pick-ups on the field: its children but the grid's corner and the
     // snake's first segment.
     static int pickUps() { return static_cast<int>(field()->getChildrenCount()) - 2; }
@@ -294,10 +281,10 @@ TEST_F(Stage25SnakeTest, TheFirstStepPlacesAPickUpAndMovesRightAndThePauseLayerH
 TEST_F(Stage25SnakeTest, TheFieldHoldsItsEdgesAndAPickUpIsTakenFrom22PixelsAway)
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-    TestSnaker* game = TestSnaker::create(stage25());
+    TestSnaker* game = TestSnaker::create(stage);
     ASSERT_NE(game, nullptr);
     stage->addChild(game);
-    const engine::Size size = onShow("PointParent")->getContentSize();
+    const engine::Size size = shownNode("PointParent")->getContentSize();
     EXPECT_FALSE(game->isPointOut(engine::Vec2(size.width, 24)));
     EXPECT_FALSE(game->isPointOut(engine::Vec2(0, size.height)));
     EXPECT_TRUE(game->isPointOut(engine::Vec2(size.width + 24, 24)));
@@ -314,7 +301,7 @@ TEST_F(Stage25SnakeTest, TheFieldHoldsItsEdgesAndAPickUpIsTakenFrom22PixelsAway)
 TEST_F(Stage25SnakeTest, AFieldWithNoFreeCellPlacesNothing)
 {
     ASSERT_TRUE(play("wait 2")) << harness().getFailure();
-    TestSnaker* game = TestSnaker::create(stage25());
+    TestSnaker* game = TestSnaker::create(stage);
     ASSERT_NE(game, nullptr);
     stage->addChild(game);
     const struct {
@@ -342,7 +329,7 @@ protected:
     {
         if (!play("wait 2"))
             return nullptr;
-        TestSnaker* game = TestSnaker::create(stage25());
+        TestSnaker* game = TestSnaker::create(stage);
         if (game == nullptr)
             return nullptr;
         stage->addChild(game);
@@ -487,7 +474,7 @@ private:
 TEST_F(Stage25SnakeTest, ASeededGameWonByTheArrowsTellsTheStageOnce)
 {
     ASSERT_TRUE(play("wait 2\nseed 25")) << harness().getFailure();
-    TestSnaker* game = TestSnaker::create(stage25());
+    TestSnaker* game = TestSnaker::create(stage);
     ASSERT_NE(game, nullptr);
     game->retain();
     stage->addChild(game);
@@ -514,13 +501,13 @@ TEST_F(Stage25SnakeTest, ASeededGameWonByTheArrowsTellsTheStageOnce)
 // walkthrough before it have changed, and put its lines in place of the old.
 TEST_F(Stage25SnakeTest, DISABLED_PrintsTheArrowsThatWinTheWalkthroughsSeededGame)
 {
-    ASSERT_TRUE(play(test::walkthroughUpTo("stage_05_05", "until layer pCsbNode")))
+    ASSERT_TRUE(play(walkthroughTo("until layer pCsbNode")))
         << harness().getFailure();
     std::string lines;
     long long frames = 0;
     SnakeDriver driver;
     for (int frame = 0; frame < 60 * 300; ++frame) {
-        auto* game = dynamic_cast<S25RetroSnaker*>(UIHelper::getChild(stage, Stage25::SNAKE_NAME));
+        auto* game = dynamic_cast<S25RetroSnaker*>(dialogNode(Stage25::SNAKE_NAME));
         if (game == nullptr)
             break;
         if (const char* arrow = driver.arrowFor(*game)) {

@@ -7,7 +7,7 @@
 // hero and the green room's door counted as touched with it, as that route
 // leaves them.
 
-#include "GameStagePlayFixture.h"
+#include "Stage25PlayFixture.h"
 #include "MissingDataLines.h"
 
 #include "foundation/Format.h"
@@ -50,20 +50,16 @@ constexpr const char* kClosing = "tap Grail\n"
 
 using test::runningLayer;
 
-class Stage25EndTest : public test::GameStagePlayTest {
+class Stage25EndTest : public test::Stage25PlayTest {
 protected:
-    Stage25EndTest() : GameStagePlayTest(25, "Stage25EndTest") {}
-
     void SetUp() override { enterScene3(engine::Size(1136, 640)); }
 
     // The stage entered on a frame of `frame` pixels, its touch on, then
     // scene 3 shown with the hero at its door.
     void enterScene3(const engine::Size& frame)
     {
-        startEnvironment(test::gameStageSettings(frame));
-        stage = test::enterGameStage(25);
-        ASSERT_NE(stage, nullptr);
-        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+        ASSERT_NO_FATAL_FAILURE(enterStage(frame));
+        ASSERT_TRUE(settle()) << harness().getFailure();
         stage->chgScene(2);
         stage->chgScene(3);
         ASSERT_TRUE(play("wait 1")) << harness().getFailure();
@@ -81,11 +77,6 @@ protected:
 
     // The five lines through, the boss gone and the grail free.
     bool talkTheExchangeThrough() { return play(kExchange); }
-
-    bool advanceUntil(const std::function<bool()>& done, double seconds)
-    {
-        return test::advanceUntil(harness(), done, seconds);
-    }
 
     bool untilSuccessLayer() { return play(test::TO_THE_SUCCESS_LAYER); }
 
@@ -292,17 +283,17 @@ TEST_F(Stage25EndTest, TheWalkthroughsSuccessLeadsThroughTheFinalComicToTheMapWi
     ASSERT_NO_FATAL_FAILURE(enterStage());
     StageData::getInstance()->unlockStage(25);
     StageData::getInstance()->setNewStageUnlocked(false);
-    ASSERT_TRUE(play(test::walkthroughUpTo("stage_05_05", "until layer LayerGameSuccess"))) << harness().getFailure();
-    ASSERT_TRUE(advanceUntil(test::isSuccessPanelShown, 10));
+    ASSERT_TRUE(play(walkthroughTo("until layer LayerGameSuccess"))) << harness().getFailure();
+    ASSERT_TRUE(waitFor(test::isSuccessPanelShown, 10));
     ASSERT_TRUE(play("tapWidget ButtonMenu")) << harness().getFailure();
-    ASSERT_TRUE(advanceUntil([] { return runningLayer<ComicScene>() != nullptr; }, 5)) << harness().describeState();
+    ASSERT_TRUE(waitFor([] { return runningLayer<ComicScene>() != nullptr; }, 5)) << harness().describeState();
     ComicScene* comic = runningLayer<ComicScene>();
     const int finalRow = StageMgr::getInstance()->getRowCount();
     EXPECT_EQ(finalRow, 26);
     EXPECT_EQ(comic->getStageCfg().SID, finalRow);
     EXPECT_EQ(ComicScene::comicFileName(finalRow), "layer_comic_26.csb");
     EXPECT_FALSE(comic->isSkippable());
-    ASSERT_TRUE(advanceUntil([comic] { return comic->isSkippable(); }, 120));
+    ASSERT_TRUE(waitFor([comic] { return comic->isSkippable(); }, 120));
     EXPECT_GE(timesPlayed("bgm_comic_26.mp3"), 1);
 
     const engine::Size frame = engine::Director::getInstance()->getOpenGLView()->getFrameSize();
@@ -311,7 +302,7 @@ TEST_F(Stage25EndTest, TheWalkthroughsSuccessLeadsThroughTheFinalComicToTheMapWi
     SelectScene* map = runningLayer<SelectScene>();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getLastStageId(), finalRow);
-    ASSERT_TRUE(advanceUntil([map] { return !map->isRevealPending() && map->isTouchOn(); }, 15));
+    ASSERT_TRUE(waitFor([map] { return !map->isRevealPending() && map->isTouchOn(); }, 15));
     EXPECT_EQ(StageData::getInstance()->getUnlockedStage(), finalRow);
     engine::ui::Button* finalComic = map->getStageButton(finalRow);
     ASSERT_NE(finalComic, nullptr);

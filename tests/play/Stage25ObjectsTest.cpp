@@ -5,9 +5,7 @@
 // room opened as its door opens it, and props put into the inventory
 // through the model; the rest is touched as a player touches it.
 
-#include "GameStagePlayFixture.h"
-
-#include "stages/chapter5/Stage25.h"
+#include "Stage25PlayFixture.h"
 
 #include "stage/Actor.h"
 #include "stage/Prop.h"
@@ -25,30 +23,19 @@ struct RoomOpener : Stage25 {
     static void open(Stage25& stage, int room) { (stage.*(&RoomOpener::setScene3SpaceType))(room, true); }
 };
 
-class Stage25ObjectsTest : public test::GameStagePlayTest {
+class Stage25ObjectsTest : public test::Stage25PlayTest {
 protected:
-    Stage25ObjectsTest() : GameStagePlayTest(25, "Stage25ObjectsTest") {}
-
     void SetUp() override
     {
-        GameStagePlayTest::SetUp();
-        ASSERT_TRUE(play("wait 2")) << harness().getFailure();
+        Stage25PlayTest::SetUp();
+        ASSERT_TRUE(settle()) << harness().getFailure();
     }
 
-    Stage25* stage25() const { return static_cast<Stage25*>(stage); }
-
-    // Scene n on show with the hero standing at the node `at` in `space`.
-    void enterScene(int n, int space, const std::string& at)
-    {
-        stage->chgScene(n);
-        stage->showActor(space, Actor::HERO_Z_ORDER, -1, at);
-        ASSERT_TRUE(play("wait 1")) << harness().getFailure();
-    }
     // Scene 3 with the colour room `room` open and the hero in it.
     void enterRoom(int room, const std::string& at)
     {
         stage->chgScene(3);
-        RoomOpener::open(*stage25(), room);
+        RoomOpener::open(*stage, room);
         stage->showActor(room, Actor::HERO_Z_ORDER, -1, at);
         ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     }
@@ -59,10 +46,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(giveProp(id, selected));
         ASSERT_TRUE(play("wait 1")) << harness().getFailure();
     }
-    bool carries(const std::string& id) const { return stage->getModel().getProp(id) != nullptr; }
     // Taps the object and lets the hero walk there and the arrival play out.
     bool reach(const std::string& id, float seconds = 4) { return play("tap " + id + "\nwait " + std::to_string(seconds)); }
-    bool onShow(const std::string& id) const { return object(id)->obj.node->isVisible(); }
     // The failure layer follows the death's last event, and only one opens.
     void expectOneFailureLayerAfter(const std::string& event)
     {
@@ -95,7 +80,7 @@ TEST_F(Stage25ObjectsTest, TheCuttingDeskWantsTheDrillThenCutsTheSelectedCrystal
             ASSERT_NO_FATAL_FAILURE(give("Drill", true));
             ASSERT_TRUE(reach("Cutting")) << harness().getFailure();
             EXPECT_TRUE(stepDone("USE_DRILL"));
-            EXPECT_FALSE(carries("Drill"));
+            EXPECT_FALSE(hasProp("Drill"));
             EXPECT_TRUE(node("DrillIn2")->isVisible());
         }
         ASSERT_NO_FATAL_FAILURE(give("BlueCrystal", std::string(c.selected) == "BlueCrystal"));
@@ -112,9 +97,9 @@ TEST_F(Stage25ObjectsTest, TheCuttingDeskWantsTheDrillThenCutsTheSelectedCrystal
         EXPECT_FALSE(stage->isTouchEnable());
         ASSERT_TRUE(play("until event CutOverCallBack timeout 5\nwait 0.5")) << harness().getFailure();
         EXPECT_TRUE(stage->isTouchEnable());
-        EXPECT_FALSE(carries("RedCrystal"));
-        EXPECT_TRUE(carries("RedCrystalCutOver"));
-        EXPECT_TRUE(carries("BlueCrystal"));
+        EXPECT_FALSE(hasProp("RedCrystal"));
+        EXPECT_TRUE(hasProp("RedCrystalCutOver"));
+        EXPECT_TRUE(hasProp("BlueCrystal"));
         EXPECT_FALSE(stepDone("GET_ALL_CUT_CRYSTAL"));
     }
 }
@@ -126,8 +111,8 @@ TEST_F(Stage25ObjectsTest, ACutEndingWithNoCrystalSelectedOnlyGivesTouchBack)
     stage->setTouchEnable(false);
     fire("CutOverCallBack");
     EXPECT_TRUE(stage->isTouchEnable());
-    EXPECT_TRUE(carries("GreenCrystal"));
-    EXPECT_FALSE(carries("GreenCrystalCutOver"));
+    EXPECT_TRUE(hasProp("GreenCrystal"));
+    EXPECT_FALSE(hasProp("GreenCrystalCutOver"));
 }
 
 // The suit goes on behind the closing door, and the hero's figures riding
@@ -136,9 +121,9 @@ TEST_F(Stage25ObjectsTest, TheSpaceSuitReskinsTheHeroAndBothLiftsFigures)
 {
     // The snake game won in scene 1: the door opens, seen from scene 1 in
     // scene 2's place, and the view comes back.
-    stage25()->completeRetroSnaker();
+    stage->completeRetroSnaker();
     ASSERT_TRUE(play("until event ClothDoorOpenOVerCallBack timeout 5")) << harness().getFailure();
-    EXPECT_TRUE(object("SpaceCloth")->touchable && onShow("SpaceCloth"));
+    EXPECT_TRUE(object("SpaceCloth")->touchable && objectShown("SpaceCloth"));
     EXPECT_TRUE(stage->isTouchEnable());
     EXPECT_TRUE(stage->getScene(1)->isVisible());
     EXPECT_FALSE(stage->getScene(2)->isVisible());
@@ -161,7 +146,7 @@ TEST_F(Stage25ObjectsTest, TheSpaceSuitReskinsTheHeroAndBothLiftsFigures)
     ASSERT_TRUE(play("wait 0.2")) << harness().getFailure();
     EXPECT_EQ(hero()->getSkinName(), "Space");
     EXPECT_EQ(bubble(), text("TID_S_05_05_SPACESKIN_INTRO"));
-    EXPECT_FALSE(onShow("SpaceCloth"));
+    EXPECT_FALSE(objectShown("SpaceCloth"));
     ASSERT_TRUE(play("until event ClothDoorOpenOVerCallBack timeout 5")) << harness().getFailure();
     EXPECT_EQ(hero()->getLocalZOrder(), Actor::HERO_Z_ORDER);
     EXPECT_TRUE(stage->isTouchEnable());
@@ -180,19 +165,19 @@ TEST_F(Stage25ObjectsTest, TheFloatingThingsTheValveAndThePuzzlesHammerComeIntoP
         EXPECT_FALSE(object(id)->touchable) << id;
     fire("GravityChangeOverCallBack");
     for (const char* id : floating)
-        EXPECT_TRUE(object(id)->touchable && onShow(id)) << id;
+        EXPECT_TRUE(object(id)->touchable && objectShown(id)) << id;
     ASSERT_TRUE(reach("WrenchInBlue")) << harness().getFailure();
     EXPECT_TRUE(stepDone("GET_BLUE_WRENCH_PROP"));
     stage->getModel().activeProp("WrenchInBlue");
     ASSERT_TRUE(reach("Valve")) << harness().getFailure();
     EXPECT_TRUE(stepDone("USE_BLUE_WRENCH_PROP"));
-    EXPECT_FALSE(carries("WrenchInBlue"));
+    EXPECT_FALSE(hasProp("WrenchInBlue"));
     EXPECT_EQ(object("Valve")->obj.Intro, text("TID_S_05_05_VAVELEND_MSG"));
 
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_RED_ROOM, "Ground33"));
     ASSERT_TRUE(play("tap PuzCounter\nuntil layer LayerPuzzleUI timeout 10\ntapWidget CloseBT")) << harness().getFailure();
     EXPECT_FALSE(object("Hammer")->touchable);
-    stage25()->completePuzzle();
+    stage->completePuzzle();
     ASSERT_TRUE(play("until event PuzPlatformDownOverCallBack timeout 5")) << harness().getFailure();
     ASSERT_TRUE(reach("Hammer")) << harness().getFailure();
     EXPECT_TRUE(stepDone("GET_HAMMER_PROP"));
@@ -239,16 +224,16 @@ TEST_F(Stage25ObjectsTest, ACounterPoweredFirstOpensItsCabinetAndHandsTheBarOutA
         ASSERT_NO_FATAL_FAILURE(give("EnergyBar", true));
         ASSERT_TRUE(reach(first.counter)) << harness().getFailure();
         EXPECT_EQ(timesPlayed("electricity_ok.mp3"), 1);
-        EXPECT_FALSE(carries("EnergyBar"));
+        EXPECT_FALSE(hasProp("EnergyBar"));
         EXPECT_FALSE(object(first.counter)->touchable);
-        EXPECT_TRUE(object(first.socket)->touchable && onShow(first.socket));
+        EXPECT_TRUE(object(first.socket)->touchable && objectShown(first.socket));
         ASSERT_TRUE(reach(first.swich)) << harness().getFailure();
         EXPECT_TRUE(stepDone(first.step));
         EXPECT_FALSE(object(first.swich)->touchable);
-        EXPECT_TRUE(object(first.inside)->touchable && onShow(first.inside));
+        EXPECT_TRUE(object(first.inside)->touchable && objectShown(first.inside));
         ASSERT_TRUE(reach(first.socket)) << harness().getFailure();
-        EXPECT_TRUE(carries("EnergyBar"));
-        EXPECT_FALSE(onShow(first.socket));
+        EXPECT_TRUE(hasProp("EnergyBar"));
+        EXPECT_FALSE(objectShown(first.socket));
 
         const Counter& second = order.second;
         stage->getModel().activeProp("EnergyBar");
@@ -258,8 +243,8 @@ TEST_F(Stage25ObjectsTest, ACounterPoweredFirstOpensItsCabinetAndHandsTheBarOutA
         EXPECT_TRUE(object(second.inside)->touchable);
         // The bar stays in the second counter: its socket is out of play.
         EXPECT_FALSE(object(second.socket)->touchable);
-        EXPECT_TRUE(onShow(second.socket));
-        EXPECT_FALSE(carries("EnergyBar"));
+        EXPECT_TRUE(objectShown(second.socket));
+        EXPECT_FALSE(hasProp("EnergyBar"));
     }
 }
 
@@ -277,7 +262,7 @@ TEST_F(Stage25ObjectsTest, TheBarTakenAgainAfterTheFireMarksItsStep)
     EXPECT_EQ(node("FireSoundNode")->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(stepDone("GET_ENERGYBAR_PROP_AGAIN"));
     ASSERT_TRUE(reach("EnergyInRedDown")) << harness().getFailure();
-    EXPECT_TRUE(carries("EnergyBar"));
+    EXPECT_TRUE(hasProp("EnergyBar"));
     EXPECT_TRUE(stepDone("GET_ENERGYBAR_PROP_AGAIN"));
 }
 
@@ -291,8 +276,8 @@ TEST_F(Stage25ObjectsTest, TheGuardRobotTradesTheFourthPropForTheController)
     ASSERT_TRUE(play("wait 3")) << harness().getFailure();
     ASSERT_NO_FATAL_FAILURE(give("Controller", true));
     ASSERT_TRUE(play("tap GuardRobot\nuntil event RobotGiveOverCallBack timeout 10\nwait 2")) << harness().getFailure();
-    EXPECT_FALSE(carries("Controller"));
-    EXPECT_TRUE(carries("Prop4"));
+    EXPECT_FALSE(hasProp("Controller"));
+    EXPECT_TRUE(hasProp("Prop4"));
     EXPECT_TRUE(stepDone("GET_PROP4"));
     EXPECT_EQ(hero()->getScaleX(), -1);
     ASSERT_TRUE(play("tap GuardRobot")) << harness().getFailure();
@@ -313,7 +298,7 @@ TEST_F(Stage25ObjectsTest, TheSynthesizingPlatformMakesTheEndPropFromTheFourthPr
     stage->getModel().activeProp("Prop1");
     ASSERT_TRUE(play("wait 3\ntap SynthesizingPlatform")) << harness().getFailure();
     EXPECT_EQ(nextWords(), text("TID_S_05_05_DESK_MSG1"));
-    EXPECT_TRUE(carries("Prop1"));
+    EXPECT_TRUE(hasProp("Prop1"));
     EXPECT_FALSE(node("SynthesizingProp1")->isVisible());
     ASSERT_TRUE(play("wait 3")) << harness().getFailure();
     ASSERT_NO_FATAL_FAILURE(give("Controller", true));
@@ -321,7 +306,7 @@ TEST_F(Stage25ObjectsTest, TheSynthesizingPlatformMakesTheEndPropFromTheFourthPr
     ASSERT_NO_FATAL_FAILURE(give("Fire", true));
     ASSERT_TRUE(play("tap SynthesizingPlatform\nuntil event FireUpOverCallBack timeout 10\nwait 2"))
         << harness().getFailure();
-    EXPECT_FALSE(carries("Fire"));
+    EXPECT_FALSE(hasProp("Fire"));
     EXPECT_TRUE(stepDone("USE_FIRE_PROP"));
     EXPECT_FALSE(stage->isLock());
     EXPECT_EQ(object("SynthesizingPlatform")->obj.Intro, text("TID_S_05_05_DESK_MSG2"));
@@ -330,7 +315,7 @@ TEST_F(Stage25ObjectsTest, TheSynthesizingPlatformMakesTheEndPropFromTheFourthPr
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_BLUE_ROOM, "Ground31"));
     fire("GravityChangeOverCallBack");
     ASSERT_TRUE(reach("Prop2")) << harness().getFailure();
-    ASSERT_TRUE(carries("Prop2"));
+    ASSERT_TRUE(hasProp("Prop2"));
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_GREEN_ROOM, "Ground32"));
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
@@ -338,7 +323,7 @@ TEST_F(Stage25ObjectsTest, TheSynthesizingPlatformMakesTheEndPropFromTheFourthPr
         ASSERT_EQ(stage->getModel().getProp(prop)->def.Target, "SynthesizingPlatform");
         stage->getModel().activeProp(prop);
         ASSERT_TRUE(reach("SynthesizingPlatform")) << harness().getFailure();
-        EXPECT_FALSE(carries(prop));
+        EXPECT_FALSE(hasProp(prop));
         EXPECT_TRUE(node("SynthesizingProp" + std::to_string(n))->isVisible());
         EXPECT_EQ(stepDone("USE_FOUR_PROPS"), n == 4);
         if (n == 3) {
@@ -351,7 +336,7 @@ TEST_F(Stage25ObjectsTest, TheSynthesizingPlatformMakesTheEndPropFromTheFourthPr
         << harness().getFailure();
     EXPECT_TRUE(stepDone("GET_ENDPROP"));
     EXPECT_EQ(timesPlayed("magic_alert.mp3"), 1);
-    EXPECT_TRUE(carries("EndProp"));
+    EXPECT_TRUE(hasProp("EndProp"));
     EXPECT_FALSE(object("SynthesizingPlatform")->touchable);
 }
 
@@ -363,7 +348,7 @@ TEST_F(Stage25ObjectsTest, TheFireBeforeTheTradeRunsTheRobotsShotIntoOneFailureL
     ASSERT_NO_FATAL_FAILURE(enterRoom(Stage25::SPACE_GREEN_ROOM, "Ground32"));
     ASSERT_NO_FATAL_FAILURE(give("Fire", true));
     ASSERT_TRUE(play("tap SynthesizingPlatform\nuntil locked timeout 10")) << harness().getFailure();
-    EXPECT_FALSE(carries("Fire"));
+    EXPECT_FALSE(hasProp("Fire"));
     EXPECT_FALSE(hero()->isVisible());
     EXPECT_FALSE(stage->isTouchEnable());
     EXPECT_FALSE(stepDone("USE_FIRE_PROP"));
@@ -427,12 +412,12 @@ TEST_F(Stage25ObjectsTest, AtAPostTheEmptyBarIsChargedAndWithoutItThePostOnlyWar
     ASSERT_NO_FATAL_FAILURE(give("NoEnergyBar", true));
     ASSERT_TRUE(play("tap RightElectrify\nuntil event ElectricUpOverCallBack timeout 10\nwait 1")) << harness().getFailure();
     EXPECT_EQ(hero()->getScaleX(), 1);
-    EXPECT_FALSE(carries("NoEnergyBar"));
-    EXPECT_TRUE(carries("EnergyBar"));
+    EXPECT_FALSE(hasProp("NoEnergyBar"));
+    EXPECT_TRUE(hasProp("EnergyBar"));
     EXPECT_TRUE(stepDone("COMEIN_VIOLET_SCENE_2"));
     EXPECT_TRUE(stepDone("GET_ENERGYBAR_PROP"));
     EXPECT_FALSE(object("LeftElectrify")->touchable || object("RightElectrify")->touchable);
-    EXPECT_TRUE(onShow("LeftElectrify") && onShow("RightElectrify"));
+    EXPECT_TRUE(objectShown("LeftElectrify") && objectShown("RightElectrify"));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // entry, the platforms' console and its lock, the way across, and the lifts
 // of scenes 1 and 2.
 
-#include "GameStagePlayFixture.h"
+#include "Stage25PlayFixture.h"
 
 #include "stage/Actor.h"
 
@@ -12,16 +12,11 @@
 
 namespace {
 
-// The stage's walkthrough.
-constexpr const char* kWalkthrough = "stage_05_05";
 constexpr const char* kConsole = "LayerContorlUI";
 constexpr const char* kPress = "tap_icon.mp3";
 
-class Stage25Test : public test::GameStagePlayTest {
+class Stage25Test : public test::Stage25PlayTest {
 protected:
-    Stage25Test() : GameStagePlayTest(25, "Stage25PlayTest") {}
-
-    bool playUpTo(const std::string& last) { return play(test::walkthroughUpTo(kWalkthrough, last)); }
     bool openConsole() { return play("wait 2\ntap Control\nuntil layer LayerContorlUI timeout 10"); }
     // Each press, and the platforms' moves to their end.
     bool press(const std::string& buttons)
@@ -148,7 +143,7 @@ TEST_F(Stage25Test, TheWayAcrossIsClosedBeforeTheGoalAndCarriesTheHeroInto11Afte
     EXPECT_EQ(nextWords(), text("TID_S_05_02_WALK_MSG"));
     EXPECT_EQ(heroSpace(), 10);
     ASSERT_NO_FATAL_FAILURE(SetUp());
-    ASSERT_TRUE(playUpTo("tap TP10To11")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("tap TP10To11")) << harness().getFailure();
     ASSERT_TRUE(play("wait 4")) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 11);
 }
@@ -158,7 +153,7 @@ TEST_F(Stage25Test, TheWayAcrossIsClosedBeforeTheGoalAndCarriesTheHeroInto11Afte
 // lift's own figure and comes out on the other floor with the lift.
 TEST_F(Stage25Test, EachLiftRidesToItsOtherFloor)
 {
-    ASSERT_TRUE(playUpTo("tap ElevatorIn1")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughTo("tap ElevatorIn1")) << harness().getFailure();
     for (int frame = 0; frame < 600 && stage->getActor()->isVisible(); ++frame)
         harness().advanceFrame();
     EXPECT_FALSE(stage->getActor()->isVisible());

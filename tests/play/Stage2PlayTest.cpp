@@ -2,65 +2,20 @@
 // quay's guards and their catches, the barrels, the hold's stairs and its
 // captain, the deck's switches and the springboard, and the ending.
 
-#include "GameStageFixture.h"
+#include "GameStagePlayFixture.h"
 
 #include "stages/chapter1/Stage2.h"
 
-#include "tools/playharness/NodeQuery.h"
-#include "tools/playharness/WalkthroughScript.h"
-
-#include "stage/Actor.h"
-#include "stage/DialogueUI.h"
-#include "stage/SceneObj.h"
-
-
-#include <algorithm>
-
 namespace {
 
-constexpr const char* kFailLayer = "LayerGameFail";
 constexpr const char* kSuccessLayer = "LayerGameSuccess";
 
-class Stage2PlayTest : public test::PlayTest {
+class Stage2PlayTest : public test::GameStagePlayTest<Stage2> {
 protected:
-    void SetUp() override { startStage(); }
+    Stage2PlayTest() : GameStagePlayTest(2) {}
 
-    // A new environment on the game's data with stage 2 entered in it.
-    void startStage()
-    {
-        startEnvironment(test::gameStageSettings());
-        stage = dynamic_cast<Stage2*>(test::enterGameStage(2));
-        ASSERT_NE(stage, nullptr);
-    }
-
-    // The walkthrough's commands up to and with the first that names `name`.
-    bool playWalkthroughThrough(const std::string& name)
-    {
-        const WalkthroughScript script = WalkthroughScript::load(test::sourcePath("assets/walkthroughs/stage_01_02.play"));
-        EXPECT_TRUE(script.isValid());
-        for (const PlayCommand& command : script.getCommands()) {
-            if (!harness().run(command))
-                return false;
-            if (command.name == name)
-                return true;
-        }
-        ADD_FAILURE() << "the walkthrough has no command naming " << name;
-        return false;
-    }
-
-    engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
-    int heroZ() const { return stage->getActor()->getLocalZOrder(); }
+    int heroZ() const { return hero()->getLocalZOrder(); }
     int zBelow(const std::string& name) const { return node(name)->getLocalZOrder() - 1; }
-    size_t layersOnShow(const std::string& name) const
-    {
-        return NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), name).size();
-    }
-    size_t eventCount(const std::string& name)
-    {
-        const std::vector<std::string>& events = harness().getFrameEvents();
-        return std::count(events.begin(), events.end(), name);
-    }
-    static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
 
     // The hero out on the quay, in full view, while both guards look away.
     void walkOntoTheQuayInAFreeWindow()
@@ -68,7 +23,7 @@ protected:
         ASSERT_TRUE(harness().untilEvent("CarryRightCallBack", 10)) << harness().getFailure();
         ASSERT_TRUE(harness().tap("QuaySpace")) << harness().getFailure();
         ASSERT_TRUE(harness().wait(2)) << harness().getFailure();
-        ASSERT_EQ(stage->probe().heroSpace, 1);
+        ASSERT_EQ(heroSpace(), 1);
         ASSERT_FALSE(stage->isLock()) << "caught by a guard looking away";
     }
 
@@ -80,7 +35,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(expectFirstFailureAchievement());
         EXPECT_FALSE(node("CaptainBreathingNode")->isVisible()) << "the captain never reached the hero";
         EXPECT_EQ(node(patrolGroup)->getChildrenCount(), 0u) << "the patrol never reached the hero";
-        EXPECT_EQ(eventCount("FightCallBack"), 2u);
+        EXPECT_EQ(timesFired("FightCallBack"), 2);
         ASSERT_NO_FATAL_FAILURE(expectOneFailureLayer());
     }
     void expectFirstFailureAchievement()
@@ -91,25 +46,23 @@ protected:
     void expectOneFailureLayer()
     {
         ASSERT_TRUE(harness().tapWidget("CloseBT")) << harness().getFailure();
-        ASSERT_TRUE(harness().untilLayer(kFailLayer, 2)) << harness().getFailure();
-        EXPECT_EQ(layersOnShow(kFailLayer), 1u);
+        ASSERT_TRUE(harness().untilLayer("LayerGameFail", 2)) << harness().getFailure();
+        EXPECT_EQ(failLayers(), 1);
     }
-
-    Stage2* stage = nullptr;
 };
 
 TEST_F(Stage2PlayTest, TheWalkthroughIsWonTwoSecondsAfterTheCaptainCursesFromTheDeck)
 {
-    ASSERT_TRUE(playWalkthroughThrough("CaptainShipToAbuseCallBack")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughThrough("until event CaptainShipToAbuseCallBack")) << harness().getFailure();
     const double cursed = now();
     EXPECT_FALSE(stage->isLock());
     ASSERT_TRUE(harness().untilLayer(kSuccessLayer, 5)) << harness().getFailure();
     EXPECT_NEAR(now() - cursed, 2.0, 2.5 / 60);
     EXPECT_TRUE(stage->isLock());
-    EXPECT_EQ(layersOnShow(kFailLayer), 0u);
+    EXPECT_EQ(failLayers(), 0);
     // The ship is gone off the left edge, the hero stays on the quay.
     EXPECT_LT(node("Ship")->getPositionX(), -1000);
-    EXPECT_EQ(stage->getActor()->getParent(), node("RootPanel"));
+    EXPECT_EQ(hero()->getParent(), node("RootPanel"));
     EXPECT_EQ(heroZ(), zBelow("WaterRailing"));
 }
 
@@ -139,7 +92,7 @@ TEST_F(Stage2PlayTest, EitherGuardFacingTheHeroCatchesHimAndTheOtherJoins)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        startStage();
+        enterStage();
         if (c.cyclopiaOnPatrol) {
             ASSERT_TRUE(harness().untilEvent("PipeCarryEndCallBack", 15)) << harness().getFailure();
         }
@@ -184,20 +137,20 @@ TEST_F(Stage2PlayTest, InTheQuayBarrelTheHeroIsSafeUntilATouchTakesHimOut)
     ASSERT_EQ(heroZ(), zBelow("BarrelEscapeDown"));
     ASSERT_TRUE(harness().tap("DoorOutside")) << harness().getFailure();
     ASSERT_TRUE(harness().untilScene(2, 5)) << harness().getFailure();
-    EXPECT_TRUE(stage->probe().isStepDone("IN_BOARD"));
+    EXPECT_TRUE(stepDone("IN_BOARD"));
 }
 
 TEST_F(Stage2PlayTest, TheStairsDownLeadOnDownOnlyFromTheGalleryAndTheFireClosesTheWayBackUp)
 {
-    ASSERT_TRUE(playWalkthroughThrough("PICK_UP_CANDLE")) << harness().getFailure();
-    ASSERT_EQ(stage->probe().heroSpace, 4);
+    ASSERT_TRUE(playWalkthroughThrough("until step PICK_UP_CANDLE")) << harness().getFailure();
+    ASSERT_EQ(heroSpace(), 4);
     ASSERT_TRUE(harness().tap("StairsDown")) << harness().getFailure();
     ASSERT_TRUE(harness().wait(6)) << harness().getFailure();
-    EXPECT_EQ(stage->probe().heroSpace, 3) << "from the gallery the stairs lead down";
+    EXPECT_EQ(heroSpace(), 3) << "from the gallery the stairs lead down";
 
     ASSERT_TRUE(harness().tap("StairsDown")) << harness().getFailure();
     ASSERT_TRUE(harness().wait(4)) << harness().getFailure();
-    EXPECT_EQ(stage->probe().heroSpace, 4) << "from below the walk ends at the stairs";
+    EXPECT_EQ(heroSpace(), 4) << "from below the walk ends at the stairs";
 
     ASSERT_TRUE(harness().select("Candle")) << harness().getFailure();
     ASSERT_TRUE(harness().tap("HayStack")) << harness().getFailure();
@@ -205,13 +158,13 @@ TEST_F(Stage2PlayTest, TheStairsDownLeadOnDownOnlyFromTheGalleryAndTheFireCloses
     ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
     ASSERT_TRUE(harness().tap("StairsDown")) << harness().getFailure();
     ASSERT_TRUE(harness().wait(4)) << harness().getFailure();
-    EXPECT_EQ(stage->probe().heroSpace, 3) << "the fire blocks the stairs up";
+    EXPECT_EQ(heroSpace(), 3) << "the fire blocks the stairs up";
     EXPECT_FALSE(stage->isLock());
 }
 
 TEST_F(Stage2PlayTest, LingeringInTheHoldTheCaptainComesDownAndCatchesTheHero)
 {
-    ASSERT_TRUE(playWalkthroughThrough("PICK_UP_CANDLE")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughThrough("until step PICK_UP_CANDLE")) << harness().getFailure();
     ASSERT_TRUE(harness().untilEvent("CaptainDownCallBack", 50)) << harness().getFailure();
     EXPECT_TRUE(stage->isLock());
     EXPECT_EQ(stage->probe().heroAnimation, "ZarboSurprised");
@@ -222,16 +175,16 @@ TEST_F(Stage2PlayTest, LingeringInTheHoldTheCaptainComesDownAndCatchesTheHero)
 
 TEST_F(Stage2PlayTest, OnDeckTheSwitchesActOnceTheCapstanTurnsEveryTimeAndTheBoardWaitsForBoth)
 {
-    ASSERT_TRUE(playWalkthroughThrough("CaptainSurprisedEndCallBack")) << harness().getFailure();
-    ASSERT_EQ(stage->probe().heroSpace, 2);
-    EXPECT_EQ(stage->getActor()->getParent(), node("Ship"));
-    const size_t turns = eventCount("CarryLeftCallBack") + eventCount("CarryRightCallBack");
+    ASSERT_TRUE(playWalkthroughThrough("until event CaptainSurprisedEndCallBack")) << harness().getFailure();
+    ASSERT_EQ(heroSpace(), 2);
+    EXPECT_EQ(hero()->getParent(), node("Ship"));
+    const int turns = timesFired("CarryLeftCallBack") + timesFired("CarryRightCallBack");
 
     // Before the sails and the anchor the springboard only shows its text.
     ASSERT_TRUE(harness().tap("SpringBoardID")) << harness().getFailure();
     ASSERT_TRUE(harness().wait(4)) << harness().getFailure();
     EXPECT_FALSE(node("JumpToBoardNode")->isVisible());
-    EXPECT_TRUE(stage->getActor()->isVisible());
+    EXPECT_TRUE(hero()->isVisible());
 
     engine::Node* capstan = node("Turntable");
     for (float turned : {60.0f, 120.0f}) {
@@ -250,14 +203,14 @@ TEST_F(Stage2PlayTest, OnDeckTheSwitchesActOnceTheCapstanTurnsEveryTimeAndTheBoa
     ASSERT_TRUE(harness().tap("AnchorSwitch")) << harness().getFailure();
     ASSERT_TRUE(harness().untilStep("SHIP_ANCHOR", 5)) << harness().getFailure();
     for (const char* id : {"Switch", "AnchorSwitch"})
-        EXPECT_FALSE(stage->getModel().getSceneObj(id)->touchable) << id << " acts once";
-    EXPECT_EQ(stage->getModel().getSceneObj("SpringBoardID")->obj.Intro, "");
+        EXPECT_FALSE(object(id)->touchable) << id << " acts once";
+    EXPECT_EQ(object("SpringBoardID")->obj.Intro, "");
 
     // The pirates ran into the hull, and no carry goes on to turn anyone
     // towards the quay the hero jumps down to.
     for (const char* pirate : {"CaptainBreathingNode", "Pipe1", "ScarfSleepNode"})
         EXPECT_FALSE(node(pirate)->isVisible()) << pirate;
-    EXPECT_EQ(eventCount("CarryLeftCallBack") + eventCount("CarryRightCallBack"), turns);
+    EXPECT_EQ(timesFired("CarryLeftCallBack") + timesFired("CarryRightCallBack"), turns);
 
     // Hidden in the barrel, a touch on the board only takes him out.
     ASSERT_TRUE(harness().tap("BarrelEscapeUp")) << harness().getFailure();
@@ -270,16 +223,13 @@ TEST_F(Stage2PlayTest, OnDeckTheSwitchesActOnceTheCapstanTurnsEveryTimeAndTheBoa
 
     ASSERT_TRUE(harness().tap("SpringBoardID")) << harness().getFailure();
     ASSERT_TRUE(harness().untilEvent("ZarboJumpCallBack", 5)) << harness().getFailure();
-    EXPECT_FALSE(stage->getActor()->isVisible());
+    EXPECT_FALSE(hero()->isVisible());
     ASSERT_TRUE(harness().untilLayer(kSuccessLayer, 10)) << harness().getFailure();
 }
 
 TEST_F(Stage2PlayTest, UntouchedTheOpeningTextGoesAtFiveSeconds)
 {
-    DialogueUI* bubble = nullptr;
-    for (engine::Node* child : stage->getChildren())
-        if (auto* found = dynamic_cast<DialogueUI*>(child))
-            bubble = found;
+    DialogueUI* bubble = bubbleUI();
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(harness().wait(4.9)) << harness().getFailure();
     EXPECT_GT(bubble->getOpacity(), 0);

@@ -2,27 +2,15 @@
 // deaths, the combining guide's pages and the touches that must not do
 // what they seem to.
 
-#include "GameStageFixture.h"
+#include "GameStagePlayFixture.h"
 
+#include "stages/chapter1/Stage3.h"
 
 #include "stage/GuideUI.h"
-#include "stage/Prop.h"
-#include "stage/SceneObj.h"
-#include "stage/Stage.h"
-#include "tools/playharness/WalkthroughScript.h"
 
-#include "foundation/UIHelper.h"
-
-
-#include <algorithm>
 #include <cmath>
 
 namespace {
-
-std::string walkthroughUpTo(const std::string& last, const std::vector<std::string>& dropped = {})
-{
-    return test::walkthroughUpTo("stage_01_03", last, dropped);
-}
 
 // Positions that went through a few transforms.
 ::testing::AssertionResult near(const engine::Vec2& a, const engine::Vec2& b)
@@ -40,58 +28,21 @@ const char* const kOntoTheSeesaw = "tap ToSecond\n"
                                    "tap Rocker\n"
                                    "wait 3\n";
 
-class Stage3PlayTest : public test::PlayTest {
+class Stage3PlayTest : public test::GameStagePlayTest<Stage3> {
 protected:
+    Stage3PlayTest() : GameStagePlayTest(3) {}
+
     // Each test enters the stage itself, some several times.
     void SetUp() override {}
 
-    // Stage 3 made by the factory from its row, with the atlases the loading
-    // screen would load, entered in a fresh play environment.
-    void enterStage()
-    {
-        startEnvironment(test::gameStageSettings());
-        stage = test::enterGameStage(3);
-        ASSERT_NE(stage, nullptr);
-    }
-
-    bool play(const std::string& script) { return harness().run(WalkthroughScript::parse(script, "test")); }
-
-    bool fired(const std::string& event)
-    {
-        const std::vector<std::string>& events = harness().getFrameEvents();
-        return std::find(events.begin(), events.end(), event) != events.end();
-    }
-
     // The open guide page, null when none is.
-    GuideUI* guidePage() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* guide = dynamic_cast<GuideUI*>(child))
-                return guide;
-        return nullptr;
-    }
-
-    static engine::Vec2 worldOf(engine::Node* node)
-    {
-        return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    }
-
-    // How many failure layers the running scene holds.
-    int failLayers() const
-    {
-        std::vector<engine::Node*> nodes;
-        UIHelper::getChildren(engine::Director::getInstance()->getRunningScene(), nodes);
-        return static_cast<int>(std::count_if(nodes.begin(), nodes.end(),
-                                              [](engine::Node* node) { return node->getName() == "LayerGameFail"; }));
-    }
-
-    Stage* stage = nullptr;
+    GuideUI* guidePage() const { return dialog<GuideUI>(); }
 };
 
 TEST_F(Stage3PlayTest, EachDeathEndsInTheFailureLayerOnce)
 {
     const std::vector<std::string> stickLines = {"select Stick", "tap RopeStone", "until step USE_STICK"};
-    const std::string toTheCombination = walkthroughUpTo("until step COMB_BIRD_CROSSBOW");
+    const std::string toTheCombination = walkthroughTo("until step COMB_BIRD_CROSSBOW");
     const std::string shotFromTheGround = "tap ToSecond\n"
                                           "until scene 2 timeout 20\n"
                                           "wait 1\n"
@@ -111,7 +62,7 @@ TEST_F(Stage3PlayTest, EachDeathEndsInTheFailureLayerOnce)
          "BoxSwichOverCallBack", "BrigeFallDownOverCallBack"},
         {"shot from the ground by the seesaw", toTheCombination + shotFromTheGround, "BoxDownCallBack",
          "ZarboRollOverCallBack"},
-        {"shot from the ground with no seesaw", walkthroughUpTo("until step COMB_BIRD_CROSSBOW", stickLines) +
+        {"shot from the ground with no seesaw", walkthroughTo("until step COMB_BIRD_CROSSBOW", stickLines) +
                                                      shotFromTheGround,
          "ZarboBeShootCallBack", "BoxDownCallBack"},
     };
@@ -125,9 +76,9 @@ TEST_F(Stage3PlayTest, EachDeathEndsInTheFailureLayerOnce)
         ASSERT_TRUE(play(c.script + ending)) << c.what << ": " << harness().getFailure();
         EXPECT_TRUE(stage->isLock()) << c.what;
         EXPECT_EQ(failLayers(), 1) << c.what;
-        EXPECT_TRUE(fired(c.event)) << c.what;
-        EXPECT_FALSE(fired(c.notFired)) << c.what;
-        EXPECT_FALSE(stage->probe().isStepDone("USE_BIRD_CROSSBOW")) << c.what;
+        EXPECT_GT(timesFired(c.event), 0) << c.what;
+        EXPECT_EQ(timesFired(c.notFired), 0) << c.what;
+        EXPECT_FALSE(stepDone("USE_BIRD_CROSSBOW")) << c.what;
     }
 }
 
@@ -135,7 +86,7 @@ TEST_F(Stage3PlayTest, TheGuidesPagesSelectTheCrossbowThenTheBirdAndCombineThem)
 {
     enterStage();
     // Bird first, then the crossbow: its arrival opens the first page.
-    ASSERT_TRUE(play(walkthroughUpTo("until layer Guide_13"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until layer Guide_13"))) << harness().getFailure();
     GuideUI* intro = guidePage();
     ASSERT_NE(intro, nullptr);
     EXPECT_FALSE(intro->getArrow()->isVisible());
@@ -170,13 +121,13 @@ TEST_F(Stage3PlayTest, TheGuidesPagesSelectTheCrossbowThenTheBirdAndCombineThem)
     EXPECT_EQ(model.getProp("Bird"), nullptr);
     EXPECT_EQ(model.getProp("Crossbow"), nullptr);
     EXPECT_NE(model.getProp("BirdCrossbow"), nullptr);
-    EXPECT_TRUE(stage->probe().isStepDone("COMB_BIRD_CROSSBOW"));
+    EXPECT_TRUE(stepDone("COMB_BIRD_CROSSBOW"));
 }
 
 TEST_F(Stage3PlayTest, TheGuideOpensWhenTheBirdComesAfterTheCrossbow)
 {
     enterStage();
-    ASSERT_TRUE(play(walkthroughUpTo("until step USE_HOOK_TO_CROSSBOW", {"tap Bird", "until step PICK_BIRD"})))
+    ASSERT_TRUE(play(walkthroughTo("until step USE_HOOK_TO_CROSSBOW", {"tap Bird", "until step PICK_BIRD"})))
         << harness().getFailure();
     ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
     EXPECT_EQ(guidePage(), nullptr);
@@ -209,7 +160,7 @@ TEST_F(Stage3PlayTest, TouchesThatOnlyLookLikeAWay)
         EXPECT_FALSE(probe.locked) << c.what;
         EXPECT_TRUE(probe.touchEnabled) << c.what;
         EXPECT_EQ(probe.heroSpace, c.heroSpace) << c.what;
-        EXPECT_FALSE(fired(c.notFired)) << c.what;
+        EXPECT_EQ(timesFired(c.notFired), 0) << c.what;
         EXPECT_FALSE(probe.isStepDone(c.stepOpen)) << c.what;
     }
 }
@@ -217,7 +168,7 @@ TEST_F(Stage3PlayTest, TouchesThatOnlyLookLikeAWay)
 TEST_F(Stage3PlayTest, TheSeesawTouchedFromTheSeesawDoesNothing)
 {
     enterStage();
-    ASSERT_TRUE(play(walkthroughUpTo("until step COMB_BIRD_CROSSBOW") + kOntoTheSeesaw)) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step COMB_BIRD_CROSSBOW") + kOntoTheSeesaw)) << harness().getFailure();
     const StageProbe before = stage->probe();
     ASSERT_EQ(before.heroSpace, 11);
     ASSERT_TRUE(play("tap Rocker\nwait 2\n")) << harness().getFailure();
@@ -231,7 +182,7 @@ TEST_F(Stage3PlayTest, TheSeesawTouchedFromTheSeesawDoesNothing)
 TEST_F(Stage3PlayTest, TheVineWithoutTheHookOnlySaysSoAndKeepsIt)
 {
     enterStage();
-    ASSERT_TRUE(play(walkthroughUpTo("until event ZarboRollOverCallBack"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event ZarboRollOverCallBack"))) << harness().getFailure();
     ASSERT_TRUE(play("tap Rattan\nwait 2\n")) << harness().getFailure();
     const StageProbe probe = stage->probe();
     EXPECT_EQ(probe.heroSpace, 12);

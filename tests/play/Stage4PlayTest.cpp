@@ -1,17 +1,10 @@
 // Stage 4 played through the harness on the game's packed data: the stone
 // and the tree, the chest's light code and its paper, the holes and the gate.
 
-#include "GameStageFixture.h"
-
+#include "GameStagePlayFixture.h"
+#include "StageDialogFixture.h"
 
 #include "stages/chapter1/Stage4.h"
-
-#include "foundation/Format.h"
-#include "foundation/UIHelper.h"
-#include "stage/Actor.h"
-#include "stage/SceneObj.h"
-#include "tools/playharness/WalkthroughScript.h"
-
 
 #include <array>
 #include <cmath>
@@ -57,46 +50,36 @@ tap Portrait
 until scene 3 timeout 10
 )";
 
-class Stage4PlayTest : public test::PlayTest {
+class Stage4PlayTest : public test::GameStagePlayTest<Stage4> {
 protected:
-    void SetUp() override { enterStage(); }
-
-    // A fresh play environment with stage 4 entered in it, as the loading
-    // scene leaves it: its atlases loaded.
-    void enterStage()
-    {
-        startEnvironment(test::gameStageSettings());
-        stage = dynamic_cast<Stage4*>(test::enterGameStage(4));
-        ASSERT_NE(stage, nullptr);
-        scene = engine::Director::getInstance()->getRunningScene();
-    }
-
-    // Plays script lines as a walkthrough does.
-    bool play(const std::string& lines)
-    {
-        return harness().run(WalkthroughScript::parse(lines, "Stage4PlayTest"));
-    }
+    Stage4PlayTest() : GameStagePlayTest(4) {}
 
     int lightsOn() const
     {
         int on = 0;
         for (int light = 1; light <= Stage4::MAX_LIGHTS; ++light) {
-            engine::Node* node = UIHelper::getChild(stage, format("ChestPoint%d", light));
-            if (node != nullptr && node->isVisible())
+            engine::Node* point = dialogNode(format("ChestPoint%d", light));
+            if (point != nullptr && point->isVisible())
                 ++on;
         }
         return on;
     }
 
-    bool stepDone(const std::string& name) const { return stage->probe().isStepDone(name); }
     engine::Vec2 heroWorld() const { return stage->probe().heroWorldPosition; }
     engine::Vec2 nodeWorld(const std::string& name) const
     {
-        engine::Node* node = stage->getModel().getCsbNode(name);
-        return node != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition()) : engine::Vec2(-1, -1);
+        engine::Node* found = node(name);
+        return found != nullptr ? worldOf(found) : engine::Vec2(-1, -1);
     }
+};
 
-    Stage4* stage = nullptr;
+// The chest's light panel, opened as the hero reaches it through the window.
+class Stage4ChestTest : public test::StageDialogTest<Stage4PlayTest> {
+protected:
+    Stage4ChestTest()
+        : StageDialogTest("chestUiNode", [this](Stage4*) { ASSERT_TRUE(play(kToTheHall)) << harness().getFailure(); })
+    {
+    }
 };
 
 TEST_F(Stage4PlayTest, TheStonePushedFromTheRightReachesTheLeftPostAndLetsTheHeroClimb)
@@ -116,8 +99,8 @@ TEST_F(Stage4PlayTest, TheStonePushedFromTheRightReachesTheLeftPostAndLetsTheHer
     EXPECT_GT(heroWorld().x, nodeWorld("StoneMove").x);
 
     ASSERT_TRUE(play("tap TP20To21\nuntil event ClimbStoneEndCallBack timeout 10")) << harness().getFailure();
-    EXPECT_EQ(stage->getActor()->curSpace, 21);
-    EXPECT_EQ(stage->getModel().getCsbNode("pClimbBranch"), nullptr);
+    EXPECT_EQ(hero()->curSpace, 21);
+    EXPECT_EQ(node("pClimbBranch"), nullptr);
     EXPECT_TRUE(stage->isTouchEnable());
 }
 
@@ -134,9 +117,9 @@ TEST_F(Stage4PlayTest, AStoneAtItsEndPostOnlyTakesAPushAndTheTreeStaysOutOfReach
     EXPECT_EQ(nodeWorld("StoneMove").x, nodeWorld("StoneRightPoint").x);
 
     ASSERT_TRUE(play("tap TP20To21\nwait 3")) << harness().getFailure();
-    EXPECT_EQ(stage->getActor()->curSpace, 20);
-    EXPECT_TRUE(stage->getActor()->isVisible());
-    EXPECT_EQ(stage->getModel().getCsbNode("pClimbBranch"), nullptr);
+    EXPECT_EQ(hero()->curSpace, 20);
+    EXPECT_TRUE(hero()->isVisible());
+    EXPECT_EQ(node("pClimbBranch"), nullptr);
 }
 
 TEST_F(Stage4PlayTest, TheBranchBendsOncePerClimbAndATouchOnTheGroundJumpsTheHeroDown)
@@ -154,15 +137,15 @@ until step CLIMBUP_TREE timeout 10
 until event ZarboBranchDownEndCallBack timeout 5
 )")) << harness().getFailure();
     EXPECT_TRUE(stage->isOnBranch());
-    EXPECT_EQ(stage->getActor()->curSpace, 22);
-    EXPECT_EQ(stage->getModel().getCsbNode("pZarboDown"), nullptr);
+    EXPECT_EQ(hero()->curSpace, 22);
+    EXPECT_EQ(node("pZarboDown"), nullptr);
 
     ASSERT_TRUE(play("tap Ground1\nuntil event ZarboBranchJumpEndCallBack timeout 5")) << harness().getFailure();
     EXPECT_FALSE(stage->isOnBranch());
-    EXPECT_EQ(stage->getActor()->curSpace, 20);
-    EXPECT_TRUE(stage->getActor()->isVisible());
-    EXPECT_EQ(stage->getActor()->getPosition(), engine::Vec2(700, 100));
-    EXPECT_EQ(stage->getModel().getCsbNode("layer_zarbo_branch_jump"), nullptr);
+    EXPECT_EQ(hero()->curSpace, 20);
+    EXPECT_TRUE(hero()->isVisible());
+    EXPECT_EQ(hero()->getPosition(), engine::Vec2(700, 100));
+    EXPECT_EQ(node("layer_zarbo_branch_jump"), nullptr);
 
     // A second climb bends the branch again.
     ASSERT_TRUE(play(R"(
@@ -175,9 +158,8 @@ until event ZarboBranchDownEndCallBack timeout 10
     EXPECT_TRUE(stage->isOnBranch());
 }
 
-TEST_F(Stage4PlayTest, ChestButtonsStepTheSelectedButtonsCountAndOnlySelectAnother)
+TEST_F(Stage4ChestTest, ChestButtonsStepTheSelectedButtonsCountAndOnlySelectAnother)
 {
-    ASSERT_TRUE(play(kToTheHall)) << harness().getFailure();
     EXPECT_EQ(stage->getChestState(), Stage4::CHEST_PANEL_OPEN);
     EXPECT_EQ(lightsOn(), 0);
 
@@ -201,9 +183,8 @@ TEST_F(Stage4PlayTest, ChestButtonsStepTheSelectedButtonsCountAndOnlySelectAnoth
     EXPECT_EQ(stage->getChestCounts(), (std::array<int, 4>{2, 1, 0, 0}));
 }
 
-TEST_F(Stage4PlayTest, TheCodeFourOneThreeTwoOpensThePortraitDoorAndAWrongCodeDoesNot)
+TEST_F(Stage4ChestTest, TheCodeFourOneThreeTwoOpensThePortraitDoorAndAWrongCodeDoesNot)
 {
-    ASSERT_TRUE(play(kToTheHall)) << harness().getFailure();
     // 4-1-3-1: a wrong code keeps the panel open and changes nothing else.
     ASSERT_TRUE(play(codePresses({4, 1, 3, 1}) + "wait 1")) << harness().getFailure();
     EXPECT_EQ(stage->getChestState(), Stage4::CHEST_PANEL_OPEN);
@@ -226,7 +207,7 @@ TEST_F(Stage4PlayTest, TheCodeFourOneThreeTwoOpensThePortraitDoorAndAWrongCodeDo
     EXPECT_EQ(stage->getChestState(), Stage4::CHEST_OPENED);
     EXPECT_EQ(stage->getChildByName("chestUiNode"), nullptr);
     EXPECT_FALSE(stage->isTouchEnable());
-    EXPECT_EQ(stage->getModel().getSceneObj("Portrait")->obj.Intro, "");
+    EXPECT_EQ(object("Portrait")->obj.Intro, "");
 
     ASSERT_TRUE(play("until event PortraitDoorEndCallBack timeout 5")) << harness().getFailure();
     EXPECT_EQ(stage->getChestState(), Stage4::CHEST_PAPER_IN);
@@ -259,8 +240,8 @@ until event PaperToBigEndCallBack timeout 5
 TEST_F(Stage4PlayTest, ThePortraitsEyesFollowTheHeroOnlyInTheHall)
 {
     ASSERT_TRUE(play(kToTheHall + kRightCode + kToTheCellar)) << harness().getFailure();
-    engine::Node* left = stage->getModel().getCsbNode("PortraitEyeLeft");
-    engine::Node* right = stage->getModel().getCsbNode("PortraitEyeRight");
+    engine::Node* left = node("PortraitEyeLeft");
+    engine::Node* right = node("PortraitEyeRight");
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
     // Their last look, at the hero by the portrait, stays in the cellar.
@@ -271,9 +252,9 @@ TEST_F(Stage4PlayTest, ThePortraitsEyesFollowTheHeroOnlyInTheHall)
     EXPECT_EQ(right->getRotation(), rightLook);
 
     ASSERT_TRUE(play("tap ThreeToSecond\nuntil scene 2 timeout 10\nwait 0.1")) << harness().getFailure();
-    const engine::Vec2 hero = stage->getActor()->getPosition();
+    const engine::Vec2 at = hero()->getPosition();
     const engine::Vec2 eye = left->getPosition();
-    const float expected = std::atan2(eye.y - hero.y, eye.x - hero.x) * -57.29578f + 45;
+    const float expected = std::atan2(eye.y - at.y, eye.x - at.x) * -57.29578f + 45;
     EXPECT_NEAR(left->getRotation(), expected, 1e-3);
     EXPECT_NE(left->getRotation(), leftLook);
 }
@@ -312,7 +293,7 @@ TEST_F(Stage4PlayTest, TheHolesLeadOnOnlyInTheirOrder)
             hole = end;
         }
         ASSERT_TRUE(play(script)) << route.holes << ": " << harness().getFailure();
-        EXPECT_EQ(stage->getActor()->curSpace, route.space) << route.holes;
+        EXPECT_EQ(hero()->curSpace, route.space) << route.holes;
         EXPECT_EQ(stage->getHoleStep(), route.holeStep) << route.holes;
         EXPECT_EQ(heroWorld(), nodeWorld(format("PT_3_%d", route.exitHole))) << route.holes;
         EXPECT_TRUE(stage->isTouchEnable()) << route.holes;
@@ -335,15 +316,15 @@ tap StoneDown
 until step REMOVE_STONE timeout 10
 until event StoneDownEndCallBack timeout 5
 )")) << harness().getFailure();
-    EXPECT_EQ(stage->getActor()->curSpace, 10);
+    EXPECT_EQ(hero()->curSpace, 10);
     EXPECT_EQ(heroWorld(), nodeWorld("ZarboStoneDown"));
 
     // Without the turntable it does nothing; the closed bridge keeps him.
     ASSERT_TRUE(play("tap Turntable\nwait 3\ntap TP10To11\nwait 3")) << harness().getFailure();
     EXPECT_FALSE(stage->isTurntableSet());
-    EXPECT_TRUE(stage->getModel().getSceneObj("Turntable")->touchable);
+    EXPECT_TRUE(object("Turntable")->touchable);
     EXPECT_FALSE(stepDone("PUTDOWN_DRAWBRIDGE"));
-    EXPECT_EQ(stage->getActor()->curSpace, 10);
+    EXPECT_EQ(hero()->curSpace, 10);
     EXPECT_FALSE(stage->isLock());
 }
 

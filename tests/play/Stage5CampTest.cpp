@@ -21,31 +21,18 @@ protected:
         ASSERT_TRUE(harness().wait(2));
         stage->doneStep("ROTATE_MIRROR");
         stage->doneStep("CHANGE_CLOTHES");
-        stage->checkSceneObj(stage->getModel().getSceneObj("Scene1ToScene3"));
+        stage->checkSceneObj(object("Scene1ToScene3"));
         ASSERT_TRUE(harness().wait(1.5));
     }
 
+    // The widget tapped that many times in a row, with no pause between.
     void tapTimes(const char* widget, int times)
     {
         for (int i = 0; i < times; ++i)
             ASSERT_TRUE(harness().tapWidget(widget)) << harness().getFailure();
     }
 
-    S5GoldCoinUI* coinDialog() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* dialog = dynamic_cast<S5GoldCoinUI*>(child))
-                return dialog;
-        return nullptr;
-    }
-
-    int goldItems() const
-    {
-        int count = 0;
-        for (Prop* prop : stage->getModel().getProps())
-            count += prop->def.ID == "Gold" ? 1 : 0;
-        return count;
-    }
+    S5GoldCoinUI* coinDialog() const { return dialog<S5GoldCoinUI>(); }
 
     // A split as the dialog leaves it, confirmed.
     void confirm(int hero, int captain, int cyclopia, int pipe, int scarf)
@@ -55,11 +42,32 @@ protected:
     }
 };
 
+// The coin dialog, opened as the stage opens it once the hero is in the
+// camp.
+class Stage5CoinTest : public test::StageDialogTest<Stage5CampTest> {
+protected:
+    Stage5CoinTest()
+        : StageDialogTest("LayerCoin", [this](test::OpenStage5* opened) {
+              enterCamp();
+              opened->showGoldCoinUI(false);
+          })
+    {
+    }
+
+    int goldItems() const
+    {
+        int count = 0;
+        for (Prop* prop : stage->getModel().getProps())
+            count += prop->def.ID == "Gold" ? 1 : 0;
+        return count;
+    }
+};
+
 TEST_F(Stage5CampTest, EachTouchStepsTheTalkOnWithoutMovingTheHeroAndTwelveLeadsToFourteen)
 {
     enterCamp();
     ASSERT_EQ(stage->getTalkStep(), 1);
-    const float heroX = stage->getActor()->getPositionX();
+    const float heroX = hero()->getPositionX();
     for (int expected : {2, 3, 4, 5}) {
         ASSERT_TRUE(harness().tap("Ground30")) << harness().getFailure();
         EXPECT_EQ(stage->getTalkStep(), expected);
@@ -68,13 +76,13 @@ TEST_F(Stage5CampTest, EachTouchStepsTheTalkOnWithoutMovingTheHeroAndTwelveLeads
     EXPECT_EQ(stage->getTalkStep(), 6);
     ASSERT_TRUE(harness().tap("Ground30")) << harness().getFailure();
     EXPECT_EQ(stage->getTalkStep(), 7);
-    EXPECT_FLOAT_EQ(stage->getActor()->getPositionX(), heroX);
+    EXPECT_FLOAT_EQ(hero()->getPositionX(), heroX);
 
     // At 7 the hero walks: the chest sends him on to where the captain explains.
     ASSERT_TRUE(harness().tap("Chest")) << harness().getFailure();
     ASSERT_TRUE(harness().wait(7));
     EXPECT_EQ(stage->getTalkStep(), 8);
-    const float explainX = stage->getActor()->getPositionX();
+    const float explainX = hero()->getPositionX();
     for (int expected : {9, 10, 11, 12, 14, 15, 16}) {
         ASSERT_TRUE(harness().tap("Ground30")) << harness().getFailure();
         EXPECT_EQ(stage->getTalkStep(), expected);
@@ -82,7 +90,7 @@ TEST_F(Stage5CampTest, EachTouchStepsTheTalkOnWithoutMovingTheHeroAndTwelveLeads
     EXPECT_EQ(coinDialog(), nullptr);
     ASSERT_TRUE(harness().tap("Ground30")) << harness().getFailure();
     EXPECT_EQ(stage->getTalkStep(), 17);
-    EXPECT_FLOAT_EQ(stage->getActor()->getPositionX(), explainX);
+    EXPECT_FLOAT_EQ(hero()->getPositionX(), explainX);
     ASSERT_NE(coinDialog(), nullptr);
     EXPECT_NE(UIHelper::getChild(coinDialog(), "pExplainUI"), nullptr);
 
@@ -97,10 +105,8 @@ TEST_F(Stage5CampTest, EachTouchStepsTheTalkOnWithoutMovingTheHeroAndTwelveLeads
     EXPECT_EQ(UIHelper::getChild(coinDialog(), "pExplainUI"), nullptr);
 }
 
-TEST_F(Stage5CampTest, CoinsAreConservedAcrossClosingReopeningAndConfirmingAgain)
+TEST_F(Stage5CoinTest, CoinsAreConservedAcrossClosingReopeningAndConfirmingAgain)
 {
-    enterCamp();
-    stage->showGoldCoinUI(false);
     ASSERT_NE(coinDialog(), nullptr);
     // Nothing to take back: no change.
     tapTimes("Button_1", 1);
@@ -123,10 +129,8 @@ TEST_F(Stage5CampTest, CoinsAreConservedAcrossClosingReopeningAndConfirmingAgain
     EXPECT_FALSE(harness().tapWidget("GlodSureBT")) << "confirm before the pile is empty";
 }
 
-TEST_F(Stage5CampTest, AConfirmedSplitReopensAsItWasAndASecondConfirmReplacesTheGold)
+TEST_F(Stage5CoinTest, AConfirmedSplitReopensAsItWasAndASecondConfirmReplacesTheGold)
 {
-    enterCamp();
-    stage->showGoldCoinUI(false);
     tapTimes("Button_0", 28);
     tapTimes("Button_2", 1);
     tapTimes("Button_8", 1);
@@ -189,10 +193,10 @@ TEST_F(Stage5CampTest, TheVoteNeedsTwoOfCyclopiaPipeAndScarfAndLosingItEndsInThe
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hero << "/" << c.captain << "/" << c.cyclopia << "/" << c.pipe << "/"
                                         << c.scarf);
-        startStage(engine::Size(1136, 640));
+        enterStage();
         enterCamp();
         confirm(c.hero, c.captain, c.cyclopia, c.pipe, c.scarf);
-        EXPECT_TRUE(stage->isStepDone("COIN_SPLIT"));
+        EXPECT_TRUE(stepDone("COIN_SPLIT"));
         EXPECT_FALSE(stage->isTouchEnable());
         ASSERT_TRUE(harness().untilEvent("CaptainDisgreeEndCallBack", 5)) << harness().getFailure();
         ASSERT_TRUE(harness().wait(4));
@@ -238,16 +242,16 @@ TEST_F(Stage5CampTest, TheStoneDoorOpensForTwentySevenCoinsAndFewerLoseTheStage)
     } cases[] = {{27, 0, true}, {26, 1, false}, {0, 27, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hero);
-        startStage(engine::Size(1136, 640));
+        enterStage();
         enterCamp();
         confirm(c.hero, c.captain, 1, 2, 0);
         ASSERT_TRUE(harness().untilEvent("ScarfDisagreeEndCallBack", 10)) << harness().getFailure();
         // Back on the island by the door, which has risen.
         stage->chgScene(1);
         stage->runTimelineAction("StoneDoorRise");
-        stage->getModel().getSceneObj("StoneDoor")->touchable = true;
-        stage->getActor()->curSpace = 10;
-        stage->getActor()->setPosition(250, 100);
+        object("StoneDoor")->touchable = true;
+        hero()->curSpace = 10;
+        hero()->setPosition(250, 100);
         ASSERT_TRUE(harness().wait(1.5));
         ASSERT_TRUE(harness().select("Gold")) << harness().getFailure();
         ASSERT_TRUE(harness().tap("StoneDoor")) << harness().getFailure();

@@ -16,10 +16,17 @@
 
 namespace {
 
+using test::OpenStage5;
 using test::Stage5PlayTest;
 
+// The number panel, opened as the stage opens it.
+class Stage5PanelTest : public test::StageDialogTest<Stage5PlayTest> {
+protected:
+    Stage5PanelTest() : StageDialogTest("pCalculatorNode", &OpenStage5::showCalculator) {}
+};
+
 // The number panel, opened on a fresh stage for each case.
-TEST_F(Stage5PlayTest, ThePanelTakesSevenDigitsAtMostAndOnlyTheWallsNumber)
+TEST_F(Stage5PanelTest, ThePanelTakesSevenDigitsAtMostAndOnlyTheWallsNumber)
 {
     const struct {
         const char* what;
@@ -43,14 +50,12 @@ TEST_F(Stage5PlayTest, ThePanelTakesSevenDigitsAtMostAndOnlyTheWallsNumber)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        startStage(engine::Size(1136, 640));
-        ASSERT_TRUE(harness().wait(2)) << harness().getFailure();
-        stage->showCalculator();
+        reenter();
         for (const char* button : c.buttons)
             ASSERT_TRUE(harness().tapWidget(button)) << harness().getFailure();
         ASSERT_TRUE(harness().wait(0.1));
         EXPECT_EQ(stage->getCalcValue(), c.shown);
-        engine::Node* panel = UIHelper::getChild(stage, "pCalculatorNode");
+        engine::Node* panel = dialogNode("pCalculatorNode");
         EXPECT_EQ(panel != nullptr, c.open);
         if (panel != nullptr) {
             auto* text = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(panel, "TextNumber"));
@@ -59,8 +64,8 @@ TEST_F(Stage5PlayTest, ThePanelTakesSevenDigitsAtMostAndOnlyTheWallsNumber)
         }
         // The answer stands for the cube's steps even when they were skipped.
         for (const char* step : {"TYPE_ANSWER", "GET_CUBE", "INSERT_CUBE"})
-            EXPECT_EQ(stage->isStepDone(step), c.solved) << step;
-        EXPECT_EQ(stage->getModel().getSceneObj("Mirror")->touchable, c.solved);
+            EXPECT_EQ(stepDone(step), c.solved) << step;
+        EXPECT_EQ(object("Mirror")->touchable, c.solved);
     }
 }
 
@@ -121,20 +126,20 @@ TEST_F(Stage5PlayTest, TheBeesReachStrictlyWithinATenthOfTheHivesWidth)
 TEST_F(Stage5PlayTest, ASecondEntryIntoTheCaveKeepsItsOneDarknessAndPutsTheHeroBackInTheLight)
 {
     ASSERT_TRUE(harness().wait(2));
-    SceneObj* door = stage->getModel().getSceneObj("Door_1");
+    SceneObj* door = object("Door_1");
     ASSERT_NE(door, nullptr);
     stage->checkSceneObj(door);
     engine::Node* light = stage->getLightHolder();
     ASSERT_NE(light, nullptr);
-    EXPECT_EQ(stage->getActor()->getParent(), light);
+    EXPECT_EQ(hero()->getParent(), light);
 
     stage->chgScene(1);
     ASSERT_TRUE(harness().wait(1));
-    EXPECT_NE(stage->getActor()->getParent(), light);
+    EXPECT_NE(hero()->getParent(), light);
     stage->checkSceneObj(door);
     EXPECT_EQ(stage->getLightHolder(), light);
-    EXPECT_EQ(stage->getActor()->getParent(), light);
-    EXPECT_EQ(stage->getActor()->curSpace, 20);
+    EXPECT_EQ(hero()->getParent(), light);
+    EXPECT_EQ(hero()->curSpace, 20);
     int darkness = 0;
     for (engine::Node* child : stage->getScene(2)->getCsbRoot()->getChildren())
         for (engine::Node* node : child->getChildren())
@@ -145,24 +150,24 @@ TEST_F(Stage5PlayTest, ASecondEntryIntoTheCaveKeepsItsOneDarknessAndPutsTheHeroB
 TEST_F(Stage5PlayTest, ArrivalsThatWaitForTheirMomentDoNothingBeforeIt)
 {
     ASSERT_TRUE(harness().wait(2));
-    Actor* hero = stage->getActor();
-    const auto noPanel = [this](const char* name) { return UIHelper::getChild(stage, name) == nullptr; };
+    Actor* actor = hero();
+    const auto noPanel = [this](const char* name) { return dialogNode(name) == nullptr; };
     const struct {
         const char* object;
         int heroSpace;
         std::function<bool()> unchanged;
     } cases[] = {
         {"botany", 10,
-         [&] { return !stage->isStepDone("IGNITE_BOTANY") && stage->getModel().getSceneObj("botany")->touchable; }},
-        {"TP10To11", 10, [&] { return hero->curSpace == 10; }},
+         [&] { return !stepDone("IGNITE_BOTANY") && object("botany")->touchable; }},
+        {"TP10To11", 10, [&] { return actor->curSpace == 10; }},
         {"Arrow2", 12, [&] { return stage->isTouchEnable(); }},
         {"CubeOrgan", 22, [&] { return noPanel("PuzzleLayer"); }},
-        {"LightTent", 15, [&] { return !stage->isStepDone("CHANGE_CLOTHES") && hero->isVisible(); }},
+        {"LightTent", 15, [&] { return !stepDone("CHANGE_CLOTHES") && actor->isVisible(); }},
         {"Scene1ToScene3", 15, [&] { return stage->getCurScene() == stage->getScene(1); }},
     };
     for (const auto& c : cases) {
-        hero->curSpace = c.heroSpace;
-        stage->checkSceneObj(stage->getModel().getSceneObj(c.object));
+        actor->curSpace = c.heroSpace;
+        stage->checkSceneObj(object(c.object));
         ASSERT_TRUE(harness().wait(1.5));
         EXPECT_TRUE(c.unchanged()) << c.object;
     }

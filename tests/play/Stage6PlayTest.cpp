@@ -4,87 +4,22 @@
 // guards' refusals and the patrol met only once. Most cases play the
 // stage's walkthrough up to one of its lines, then their own commands.
 
-#include "GameStageFixture.h"
+#include "GameStagePlayFixture.h"
 
 #include "stages/chapter2/Stage6.h"
 
-#include "tools/playharness/NodeQuery.h"
-#include "tools/playharness/WalkthroughScript.h"
-
-#include "foundation/GameNames.h"
-#include "foundation/TextMgr.h"
-#include "foundation/UIHelper.h"
-#include "stage/Actor.h"
-#include "stage/FailLayer.h"
-#include "stage/SceneObj.h"
-
-#include "engine/base/StringObject.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/nodes/ParticleSystem.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr const char* kFailLayer = "LayerGameFail";
 constexpr const char* kSuccessLayer = "LayerGameSuccess";
 
-class Stage6PlayTest : public test::PlayTest {
+class Stage6PlayTest : public test::GameStagePlayTest<Stage6> {
 protected:
-    void SetUp() override { startStage(); }
-
-    // A new environment on the game's data with stage 6 entered in it, and
-    // its walkthrough ready to play from the top.
-    void startStage()
-    {
-        startEnvironment(test::gameStageSettings());
-        stage = dynamic_cast<Stage6*>(test::enterGameStage(6));
-        ASSERT_NE(stage, nullptr);
-        m_walkthrough = WalkthroughScript::load(test::sourcePath("assets/walkthroughs/stage_02_01.play"));
-        ASSERT_TRUE(m_walkthrough.isValid());
-        m_nextCommand = 0;
-    }
-
-    // The walkthrough's commands from where it stopped last, up to and with
-    // the first whose words begin with `through`.
-    bool playWalkthroughThrough(const std::string& through)
-    {
-        const std::vector<PlayCommand>& commands = m_walkthrough.getCommands();
-        while (m_nextCommand < commands.size()) {
-            const PlayCommand& command = commands[m_nextCommand++];
-            if (!harness().run(command))
-                return false;
-            if (command.toString().rfind(through, 0) == 0)
-                return true;
-        }
-        ADD_FAILURE() << "the rest of the walkthrough has no command '" << through << "'";
-        return false;
-    }
-
-    // Script lines, one command each, played in order.
-    bool play(const std::string& lines) { return harness().run(WalkthroughScript::parse(lines, "Stage6PlayTest")); }
-
-    engine::Node* node(const std::string& name) const { return stage->getModel().getCsbNode(name); }
-    SceneObj* object(const std::string& id) const { return stage->getModel().getSceneObj(id); }
-    Actor* hero() const { return stage->getActor(); }
-    bool isDone(const std::string& step) const { return stage->probe().isStepDone(step); }
-    bool holds(const std::string& prop) const { return stage->getModel().getProp(prop) != nullptr; }
-    size_t eventCount(const std::string& name)
-    {
-        const std::vector<std::string>& events = harness().getFrameEvents();
-        return std::count(events.begin(), events.end(), name);
-    }
-    size_t failLayers() const
-    {
-        size_t count = 0;
-        for (engine::Node* child : stage->getChildren())
-            if (dynamic_cast<FailLayer*>(child) != nullptr)
-                ++count;
-        return count;
-    }
-    static double now() { return engine::Director::getInstance()->getElapsedSeconds(); }
+    Stage6PlayTest() : GameStagePlayTest(6) {}
 
     // The railing's opacity in every frame of the next `seconds`.
     std::vector<int> railingOpacityFor(double seconds)
@@ -106,12 +41,6 @@ protected:
                 found.push_back(scent);
         return found;
     }
-
-    Stage6* stage = nullptr;
-
-private:
-    WalkthroughScript m_walkthrough;
-    size_t m_nextCommand = 0;
 };
 
 // How often a fade starts in each direction in a run of opacities.
@@ -153,7 +82,7 @@ TEST_F(Stage6PlayTest, AtTheDoorTheEndingTextLocksTheStageAndTheHerosFadeOutOpen
     EXPECT_GT(now() - ended, 1.0);
     EXPECT_EQ(stage->probe().heroAnimation, ANIM_ZARBO_FADE_OUT);
     ASSERT_TRUE(harness().untilLayer(kSuccessLayer, 2)) << harness().getFailure();
-    EXPECT_EQ(failLayers(), 0u);
+    EXPECT_EQ(failLayers(), 0);
 }
 
 TEST_F(Stage6PlayTest, EachWayToBeCaughtEndsInTheFightAndOneFailureLayer)
@@ -176,7 +105,7 @@ TEST_F(Stage6PlayTest, EachWayToBeCaughtEndsInTheFightAndOneFailureLayer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        startStage();
+        enterStage();
         if (*c.through != '\0') {
             ASSERT_TRUE(playWalkthroughThrough(c.through)) << harness().getFailure();
         }
@@ -187,7 +116,7 @@ TEST_F(Stage6PlayTest, EachWayToBeCaughtEndsInTheFightAndOneFailureLayer)
         } else {
             EXPECT_EQ(stage->probe().heroSpace, Stage6::PAGODA_SPACE);
             EXPECT_FALSE(node("BPatrolWalking")->isVisible());
-            EXPECT_FALSE(isDone("PUSH_SENTRY"));
+            EXPECT_FALSE(stepDone("PUSH_SENTRY"));
         }
         ASSERT_TRUE(harness().untilEvent("FightCallBack", 10)) << harness().getFailure();
         if (*c.sentry != '\0') {
@@ -197,8 +126,8 @@ TEST_F(Stage6PlayTest, EachWayToBeCaughtEndsInTheFightAndOneFailureLayer)
         ASSERT_TRUE(play("until layer LayerShowAchievement timeout 2\nwait 2.5\ntapWidget CloseBT\n"
                          "until layer LayerGameFail timeout 2\nwait 2\n"))
             << harness().getFailure();
-        EXPECT_EQ(failLayers(), 1u);
-        EXPECT_EQ(NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), kFailLayer).size(), 1u);
+        EXPECT_EQ(NodeQuery::findOnShow(engine::Director::getInstance()->getRunningScene(), "LayerGameFail").size(), 1u);
+        EXPECT_EQ(failLayers(), 1);
     }
 }
 
@@ -218,14 +147,14 @@ TEST_F(Stage6PlayTest, ASentryMissingFromItsSceneCatchesNobodyRatherThanLockingT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        startStage();
+        enterStage();
         if (*c.through != '\0') {
             ASSERT_TRUE(playWalkthroughThrough(c.through)) << harness().getFailure();
         }
         UIHelper::getChild(stage->getScene(c.scene), c.sentry)->removeFromParentAndCleanup(true);
         ASSERT_TRUE(play(c.lines)) << harness().getFailure();
         EXPECT_FALSE(stage->isLock());
-        EXPECT_TRUE(isDone(c.reached));
+        EXPECT_TRUE(stepDone(c.reached));
     }
 }
 
@@ -249,7 +178,7 @@ TEST_F(Stage6PlayTest, TheRailingFadesOnceEachWayAsTheHeroCrossesTheFenceAndHide
 
     ASSERT_TRUE(harness().tap("Cage")) << harness().getFailure();
     const Fades goingRight = countFades(railingOpacityFor(5));
-    ASSERT_TRUE(isDone("RELEASE_CHICKEN"));
+    ASSERT_TRUE(stepDone("RELEASE_CHICKEN"));
     EXPECT_EQ(goingRight.in, 0);
     EXPECT_EQ(goingRight.out, 1);
     EXPECT_EQ(node("Railing")->getOpacity(), 0);
@@ -267,7 +196,7 @@ TEST_F(Stage6PlayTest, FromTheTreeATouchOnTheBoxAsksForARideFromTheGroundItIsWal
     const engine::Vec2 inTheTree = hero()->getPosition();
     ASSERT_TRUE(harness().tap("ZarboHideBox")) << harness().getFailure();
     ASSERT_TRUE(harness().wait(0.5)) << harness().getFailure();
-    EXPECT_TRUE(isDone("CLICK_BOX"));
+    EXPECT_TRUE(stepDone("CLICK_BOX"));
     EXPECT_FALSE(stage->isTouchEnable());
     EXPECT_EQ(hero()->getPosition(), inTheTree);
     EXPECT_EQ(stage->probe().heroSpace, Stage6::TREE_SPACE);
@@ -277,7 +206,7 @@ TEST_F(Stage6PlayTest, FromTheTreeATouchOnTheBoxAsksForARideFromTheGroundItIsWal
     EXPECT_EQ(stage->probe().heroSpace, Stage6::GROUND_SPACE);
     EXPECT_TRUE(stage->isTouchEnable());
 
-    startStage();
+    enterStage();
     // The floor made to end short of the sentry's mark, so that a tap on it
     // takes the hero down from the tree to where the sentry cannot see him.
     engine::Node* floor = node("Ground11");
@@ -287,13 +216,13 @@ TEST_F(Stage6PlayTest, FromTheTreeATouchOnTheBoxAsksForARideFromTheGroundItIsWal
                      "until event CECarryOverCallBack timeout 15\nwait 2\ntap ZarboHideBox\nwait 0.5\n"))
         << harness().getFailure();
     ASSERT_EQ(stage->probe().heroSpace, Stage6::GROUND_SPACE);
-    EXPECT_FALSE(isDone("CLICK_BOX"));
+    EXPECT_FALSE(stepDone("CLICK_BOX"));
     EXPECT_LT(hero()->getPositionX(), 300) << "the hero walks towards the box";
     ASSERT_TRUE(harness().untilEvent("ZarboCarryFirstDownPointCallBack", 5)) << harness().getFailure();
     ASSERT_TRUE(harness().wait(1)) << harness().getFailure();
     EXPECT_TRUE(hero()->isVisible());
     EXPECT_FALSE(object("ZarboHideBox")->touchable);
-    EXPECT_EQ(eventCount("ZarboJumpTreeOverCallBack"), 0u);
+    EXPECT_EQ(timesFired("ZarboJumpTreeOverCallBack"), 0);
 }
 
 TEST_F(Stage6PlayTest, ReachedAfterATouchFromAboveTheLadderAndTheStairsLeadNowhere)
@@ -322,7 +251,7 @@ TEST_F(Stage6PlayTest, TheFoodsInEitherOrderFirstGiveTheScentThenThePoisonThatTh
     const std::string first[] = {"Meat", "Flower"};
     for (const std::string& food : first) {
         SCOPED_TRACE(food + " first");
-        startStage();
+        enterStage();
         const std::string second = food == "Meat" ? "Flower" : "Meat";
         ASSERT_TRUE(playWalkthroughThrough("until step PICK_FLOWER")) << harness().getFailure();
         const engine::Vec2 guardPost = node("ENode")->getPosition();
@@ -373,8 +302,8 @@ TEST_F(Stage6PlayTest, UntilTheirWayIsFreeTheGuardsSendTheHeroBackAndTheCarrotWa
 
     // The carrot at the wheel before the rabbit is in it stays with him.
     ASSERT_TRUE(play("select Carrot\ntap Wheels\nwait 3\n")) << harness().getFailure();
-    EXPECT_TRUE(holds("Carrot"));
-    EXPECT_FALSE(isDone("USE_CARROT"));
+    EXPECT_TRUE(hasProp("Carrot"));
+    EXPECT_FALSE(stepDone("USE_CARROT"));
     EXPECT_TRUE(object("Wheels")->touchable);
 }
 
@@ -384,11 +313,10 @@ TEST_F(Stage6PlayTest, BackOnThePagodaTheHeroOnlyWalksOnEvenIfThePatrolWereWalki
     ASSERT_TRUE(play("tap Ground11\nwait 6\n")) << harness().getFailure();
     ASSERT_EQ(stage->probe().heroSpace, Stage6::GROUND_SPACE);
     // As the patrol's timeline tells it when he sets off.
-    engine::NotificationCenter::getInstance()->postNotification(NOTIFACATION_TIME_LINE_EVENT,
-                                                                engine::StringObject::create("BPatrolStarCallBack"));
+    fire("BPatrolStarCallBack");
     ASSERT_TRUE(play("tap Ground13\nwait 5\n")) << harness().getFailure();
     EXPECT_FALSE(stage->isLock());
-    EXPECT_EQ(eventCount("FightCallBack"), 0u);
+    EXPECT_EQ(timesFired("FightCallBack"), 0);
     EXPECT_EQ(stage->probe().heroSpace, Stage6::PAGODA_SPACE);
     EXPECT_FLOAT_EQ(hero()->getPositionX(), node("Ground13")->getPositionX());
 }

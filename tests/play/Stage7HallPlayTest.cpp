@@ -51,19 +51,12 @@ protected:
             count += nodesNamed(std::string("layer_goods_") + letter + "_down");
         return count;
     }
-    bool teleporterOn(const std::string& id) const { return object(id)->obj.isTPEnable; }
-    // The piece is lifted: it bobs.
-    bool lifted(int piece) const { return puzzlePiece(piece)->getNumberOfRunningActions() > 0; }
-    engine::Node* puzzlePiece(int piece) const
-    {
-        return UIHelper::getChild(stage, "Puzzle" + std::to_string(piece));
-    }
 };
 
 TEST_F(Stage7HallTest, TheKeyEndsTheStageWithTheSuccessLayerTwoSecondsAfterTheEndingsHook)
 {
     // The ending dialogue hands over 1 s after it starts, the stage 2 s later.
-    ASSERT_TRUE(play(upTo("until event KeyBigEndCallBack") + "wait 2.9")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event KeyBigEndCallBack") + "wait 2.9")) << harness().getFailure();
     EXPECT_TRUE(stage->isLock());
     EXPECT_FALSE(onShow("LayerGameSuccess"));
     ASSERT_TRUE(play("wait 0.2\nuntil layer LayerGameSuccess timeout 0.1")) << harness().getFailure();
@@ -93,7 +86,7 @@ TEST_F(Stage7HallTest, ThePassageOverTheBridgeIsOffWhileItIsOpenAndLeavingSpaceT
 TEST_F(Stage7HallTest, TheOpenBridgeDropsTheHeroInSpaceTwentyFourIntoExactlyOneFailureLayer)
 {
     // Ghost A's descent may come at any place of the five.
-    const std::string afterTheDescents = upTo("until event PeopleDownEndCallBack_A") + "wait 12\n";
+    const std::string afterTheDescents = walkthroughTo("until event PeopleDownEndCallBack_A") + "wait 12\n";
     const struct {
         const char* what;
         std::string script;  // until the hero falls
@@ -108,7 +101,7 @@ TEST_F(Stage7HallTest, TheOpenBridgeDropsTheHeroInSpaceTwentyFourIntoExactlyOneF
         // The switch while ghost E walks: ghost A walks next, and the balance
         // goes right before it comes back left.
         {"a wrong good while ghost A walks",
-         upTo("until step UPSTAIRSANDMASK") +
+         walkthroughTo("until step UPSTAIRSANDMASK") +
              "wait 2\nuntil event PeopleWalkEndCallBack_D timeout 40\ntap Swich\nuntil step START_UP timeout 5\n"
              "select Nubies\ntap TP23To22\nwait 3\ntap Ladder\nwait 3\n"
              "until event PeopleDownEndCallBack_E timeout 60\n"
@@ -121,7 +114,7 @@ TEST_F(Stage7HallTest, TheOpenBridgeDropsTheHeroInSpaceTwentyFourIntoExactlyOneF
         const int goneRight = timesFired("MtoREndCallBack");
         ASSERT_TRUE(play(c.script + "until locked timeout 8\nwait 0.1")) << harness().getFailure();
         EXPECT_FALSE(stage->isTouchEnable());
-        EXPECT_TRUE(stage->getActor()->isVisible());
+        EXPECT_TRUE(hero()->isVisible());
         EXPECT_EQ(nodesNamed("zarbo_down_2_2"), 0);
         if (c.balanceWentRight) {
             EXPECT_GT(timesFired("MtoREndCallBack"), goneRight);
@@ -129,7 +122,7 @@ TEST_F(Stage7HallTest, TheOpenBridgeDropsTheHeroInSpaceTwentyFourIntoExactlyOneF
 
         // Half a second later his fall takes his place.
         ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
-        EXPECT_FALSE(stage->getActor()->isVisible());
+        EXPECT_FALSE(hero()->isVisible());
         EXPECT_EQ(nodesNamed("zarbo_down_2_2"), 1);
         ASSERT_TRUE(play(std::string("until event ZarboDownBirdgeEndCallBack timeout 3\n") + test::TO_THE_FAILURE_LAYER + "wait 2"))
             << harness().getFailure();
@@ -147,7 +140,7 @@ TEST_F(Stage7HallTest, TheGhostsGoDownOnlyAfterTheSwitchFromTheEndOfTheWalkUnder
         EXPECT_FALSE(object(good)->touchable) << good;
 
     enterStage();
-    ASSERT_TRUE(play(upTo("until step START_UP"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step START_UP"))) << harness().getFailure();
     const int walks = firedForEveryGhost("PeopleWalkEndCallBack_");
     for (int frame = 0; frame < 8 * 60 && descentsOnShow() == 0; ++frame)
         ASSERT_TRUE(play("wait 0.016")) << harness().getFailure();
@@ -167,9 +160,9 @@ TEST_F(Stage7HallTest, TheGhostsGoDownOnlyAfterTheSwitchFromTheEndOfTheWalkUnder
 
 TEST_F(Stage7HallTest, TheLadderLeadsUpOnlyFromBelowAndTheStairsOnlyWithTheMask)
 {
-    const std::string ladderDown = upTo("until event StairUpOpenEndCallBacke");
-    const std::string onTheLanding = upTo("tap Ladder") + "wait 4\n";
-    const std::string onTheGallery = upTo("until step UPSTAIRSANDMASK") + "wait 2\n";
+    const std::string ladderDown = walkthroughTo("until event StairUpOpenEndCallBacke");
+    const std::string onTheLanding = walkthroughTo("tap Ladder") + "wait 4\n";
+    const std::string onTheGallery = walkthroughTo("until step UPSTAIRSANDMASK") + "wait 2\n";
     const struct {
         const char* what;
         std::string script;
@@ -211,7 +204,7 @@ TEST_F(Stage7HallTest, TheMaskShowsTheGhostsEverywhereAndTheWayUpOnlyOnTheLandin
     EXPECT_TRUE(onShow("Painting"));
 
     enterStage();
-    ASSERT_TRUE(play(upTo("tap Ladder") + "wait 4\nselect Nubies\nwait 0.05")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("tap Ladder") + "wait 4\nselect Nubies\nwait 0.05")) << harness().getFailure();
     EXPECT_TRUE(onShow("RoadSee"));
     ASSERT_TRUE(play("tap Ground22\nwait 0.05")) << harness().getFailure();
     EXPECT_FALSE(onShow("RoadSee"));
@@ -224,20 +217,26 @@ TEST_F(Stage7HallTest, TheJossDoorTakesNoTouchBeforeGoodAIsOnTheBalance)
     touchSpotOf(node("JossDoor"));
     ASSERT_TRUE(play("wait 8")) << harness().getFailure();
     EXPECT_FALSE(stepDone("IN_CONFFIN"));
-    EXPECT_TRUE(stage->getActor()->isVisible());
+    EXPECT_TRUE(hero()->isVisible());
 
     enterStage();
-    ASSERT_TRUE(play(upTo("until event MtoREndCallBack"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until event MtoREndCallBack"))) << harness().getFailure();
     EXPECT_TRUE(object("JossDoor")->touchable);
 }
 
-TEST_F(Stage7HallTest, ThePaintingSolvedWithTheMaskOpensTheLadderForGoodAndWithoutItOnlyGivesAHint)
+// The painting, opened as its walkthrough opens it, the mask on.
+class Stage7PaintingTest : public test::Stage7DialogTest {
+protected:
+    Stage7PaintingTest() : StageDialogTest("LayerPaintingPuzzle") {}
+};
+
+TEST_F(Stage7PaintingTest, ThePaintingSolvedWithTheMaskOpensTheLadderForGoodAndWithoutItOnlyGivesAHint)
 {
     // With the mask: the mark fades, the stage hears it 3.2 s later.
-    ASSERT_TRUE(play(upTo("until layer LayerPaintingPuzzle") + paintingSwaps() + "wait 0.6"))
+    ASSERT_TRUE(play(paintingSwaps() + "wait 0.6"))
         << harness().getFailure();
     EXPECT_EQ(timesPlayed("light_up.mp3"), 1);
-    engine::Node* mark = UIHelper::getChild(stage, "PuzzleMark");
+    engine::Node* mark = dialogNode("PuzzleMark");
     ASSERT_NE(mark, nullptr);
     EXPECT_GT(mark->getOpacity(), 0);
     EXPECT_LT(mark->getOpacity(), 255);
@@ -271,12 +270,11 @@ TEST_F(Stage7HallTest, ThePaintingSolvedWithTheMaskOpensTheLadderForGoodAndWitho
         << harness().getFailure();
 }
 
-TEST_F(Stage7HallTest, ThePaintingsPiecesAreLiftedSwappedAndPutDownAndIgnoredOnceItIsWhole)
+TEST_F(Stage7PaintingTest, ThePaintingsPiecesAreLiftedSwappedAndPutDownAndIgnoredOnceItIsWhole)
 {
-    ASSERT_TRUE(play(upTo("until layer LayerPaintingPuzzle"))) << harness().getFailure();
     const engine::Vec2 first = puzzlePiece(1)->getPosition();
     const engine::Vec2 sixth = puzzlePiece(6)->getPosition();
-    engine::Node* frame = UIHelper::getChild(stage, "PuzzleFrame");
+    engine::Node* frame = dialogNode("PuzzleFrame");
     const struct {
         const char* what;
         std::string taps;
@@ -291,8 +289,7 @@ TEST_F(Stage7HallTest, ThePaintingsPiecesAreLiftedSwappedAndPutDownAndIgnoredOnc
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
         if (s.taps.empty())
-            engine::InputInjector::tap(engine::Director::getInstance()->getOpenGLView()->designToFrame(
-                frame->convertToWorldSpace(engine::Vec2(10, 10))));
+            engine::InputInjector::tap(toFrame(frame->convertToWorldSpace(engine::Vec2(10, 10))));
         ASSERT_TRUE(play(s.taps + "wait 0.3")) << harness().getFailure();
         for (int piece = 1; piece <= Stage7Puzzle::PIECES; ++piece)
             EXPECT_EQ(lifted(piece), piece == s.liftedPiece) << piece;
@@ -314,9 +311,8 @@ TEST_F(Stage7HallTest, ThePaintingsPiecesAreLiftedSwappedAndPutDownAndIgnoredOnc
     EXPECT_EQ(nodesNamed("LayerPaintingPuzzle"), 0);
 }
 
-TEST_F(Stage7HallTest, ThePaintingsCloseButtonLeavesWithoutAResult)
+TEST_F(Stage7PaintingTest, ThePaintingsCloseButtonLeavesWithoutAResult)
 {
-    ASSERT_TRUE(play(upTo("until layer LayerPaintingPuzzle"))) << harness().getFailure();
     const int closings = timesPlayed("ui_close.mp3");
     ASSERT_TRUE(play("tapNode Puzzle3\ntapWidget CloseBT\nwait 4")) << harness().getFailure();
     EXPECT_EQ(nodesNamed("LayerPaintingPuzzle"), 0);

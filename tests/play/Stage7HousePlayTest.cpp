@@ -45,7 +45,7 @@ private:
 TEST(Stage7SceneOneWalkthroughTest, ReachesTheHallOfTheBalanceCleanlyOnEveryFrameWithItsStepsInTableOrder)
 {
     // The walkthrough as far as the door into the hall of the balance.
-    const ScriptFolder scripts(Stage7PlayTest::upTo("until step GOTO_SCENE_2"), "stage_02_02.play");
+    const ScriptFolder scripts(test::walkthroughUpTo("stage_02_02", "until step GOTO_SCENE_2"), "stage_02_02.play");
     for (const auto& frame : {std::make_pair(1920, 1080), std::make_pair(2340, 1080), std::make_pair(1280, 800),
                               std::make_pair(1024, 768)}) {
         SCOPED_TRACE(std::to_string(frame.first) + " x " + std::to_string(frame.second));
@@ -75,7 +75,7 @@ TEST(Stage7SceneOneWalkthroughTest, ReachesTheHallOfTheBalanceCleanlyOnEveryFram
 
 TEST_F(Stage7PlayTest, ATouchTakesTheMaskOffAndTheArrivalStillCountsAsMasked)
 {
-    ASSERT_TRUE(play(upTo("select Nubies"))) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("select Nubies"))) << harness().getFailure();
     EXPECT_TRUE(isSelected("Nubies"));
     EXPECT_EQ(stage->probe().heroAnimation, "ZarboBreathingMask");
     ASSERT_TRUE(play("wait 0.05")) << harness().getFailure();
@@ -94,7 +94,7 @@ TEST_F(Stage7PlayTest, ATouchTakesTheMaskOffAndTheArrivalStillCountsAsMasked)
 TEST_F(Stage7PlayTest, WithoutTheMaskTheWallAndTheLidStayAndTheWallOpensOnce)
 {
     // The wall is hidden without the mask: the player touches where it lies.
-    ASSERT_TRUE(play(upTo("until step FLIP_PHONE") + "wait 1")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step FLIP_PHONE") + "wait 1")) << harness().getFailure();
     touchSpotOf(node("Room3Wall"));
     ASSERT_TRUE(play("wait 3")) << harness().getFailure();
     EXPECT_EQ(heroSpace(), Stage7::SPACE_MASK_ROOM);
@@ -114,7 +114,7 @@ TEST_F(Stage7PlayTest, WithoutTheMaskTheWallAndTheLidStayAndTheWallOpensOnce)
     EXPECT_EQ(timesPlayed("stone_move.mp3"), 1);
 
     enterStage();
-    ASSERT_TRUE(play(upTo("tap Door_2_3") + "until event ZarboWalkSideEndCallBack timeout 10\ntap CoffinOut\nwait 3"))
+    ASSERT_TRUE(play(walkthroughTo("tap Door_2_3") + "until event ZarboWalkSideEndCallBack timeout 10\ntap CoffinOut\nwait 3"))
         << harness().getFailure();
     EXPECT_EQ(timesFired("CoffinOpenEndCallBack"), 0);
     EXPECT_TRUE(object("CoffinOut")->touchable);
@@ -124,7 +124,7 @@ TEST_F(Stage7PlayTest, WithoutTheMaskTheWallAndTheLidStayAndTheWallOpensOnce)
 
 TEST_F(Stage7PlayTest, TheMaskSpeaksAtItsFirstSelectionOnly)
 {
-    ASSERT_TRUE(play(upTo("until step FLIP_PHONE") + "wait 2\nselect Nubies\nwait 0.05")) << harness().getFailure();
+    ASSERT_TRUE(play(walkthroughTo("until step FLIP_PHONE") + "wait 2\nselect Nubies\nwait 0.05")) << harness().getFailure();
     EXPECT_EQ(bubble(), text("TID_S_02_02_MASK_MSG"));
     // A touch on the floor takes it off; the bubble fades meanwhile.
     ASSERT_TRUE(play("tap Ground15\nwait 2.5\nselect Nubies\nwait 0.05")) << harness().getFailure();
@@ -142,10 +142,10 @@ TEST_F(Stage7PlayTest, TheCoffinRoomsDoorIsShutFromTheHeadUntilTheSkullAndTheDoo
         bool leads;
         int space;  // the hero's space afterwards
     } cases[] = {
-        {"before the head", upTo("tap Door_2_3") + "until event ZarboWalkSideEndCallBack timeout 10\n", "Door_3_2",
+        {"before the head", walkthroughTo("tap Door_2_3") + "until event ZarboWalkSideEndCallBack timeout 10\n", "Door_3_2",
          true, Stage7::SPACE_HALL},
-        {"after the head", upTo("until step HEAD_ON"), "Door_3_2", false, Stage7::SPACE_COFFIN_ROOM},
-        {"after the skull", upTo("tap Door_3_2", {"tap Door_3_2"}), "Door_3_2", true, Stage7::SPACE_HALL},
+        {"after the head", walkthroughTo("until step HEAD_ON"), "Door_3_2", false, Stage7::SPACE_COFFIN_ROOM},
+        {"after the skull", walkthroughTo("tap Door_3_2", {"tap Door_3_2"}), "Door_3_2", true, Stage7::SPACE_HALL},
         {"before the dial", "wait 2\n", "DoorToSecond", false, Stage7::SPACE_HALL},
     };
     for (const auto& c : cases) {
@@ -162,7 +162,7 @@ TEST_F(Stage7PlayTest, TheCoffinRoomsDoorIsShutFromTheHeadUntilTheSkullAndTheDoo
 
 TEST_F(Stage7PlayTest, RoomFifteenHintsAtTheTiltAMomentAfterTheHeroIsInUntilTheMaskIsFound)
 {
-    ASSERT_TRUE(play(upTo("tap Door_2_4") + "until event ZarboWalkSideEndCallBack timeout 10\nwait 0.25"))
+    ASSERT_TRUE(play(walkthroughTo("tap Door_2_4") + "until event ZarboWalkSideEndCallBack timeout 10\nwait 0.25"))
         << harness().getFailure();
     EXPECT_EQ(bubble(), "");
     ASSERT_TRUE(play("wait 0.1")) << harness().getFailure();
@@ -180,7 +180,7 @@ TEST_F(Stage7PlayTest, RoomFifteenHintsAtTheTiltAMomentAfterTheHeroIsInUntilTheM
 
 TEST_F(Stage7PlayTest, OnlyAFirstTiltBeyondPointEightInRoomFifteenDropsTheMask)
 {
-    const std::string inRoom15 = upTo("tap Door_2_4") + "until event ZarboWalkSideEndCallBack timeout 10\n";
+    const std::string inRoom15 = walkthroughTo("tap Door_2_4") + "until event ZarboWalkSideEndCallBack timeout 10\n";
     const struct {
         const char* what;
         std::string script;
@@ -199,9 +199,14 @@ TEST_F(Stage7PlayTest, OnlyAFirstTiltBeyondPointEightInRoomFifteenDropsTheMask)
     }
 }
 
-TEST_F(Stage7PlayTest, TheQuizIsSolvedByOneSixElevenAndEndsAtAnyWrongAnswerStartingAgainWhenOpenedAgain)
+// The statue's quiz, opened as its walkthrough opens it.
+class Stage7QuizTest : public test::Stage7DialogTest {
+protected:
+    Stage7QuizTest() : StageDialogTest("LayerQuestion", test::WalkthroughTo{"until layer questionPanel_1"}) {}
+};
+
+TEST_F(Stage7QuizTest, TheQuizIsSolvedByOneSixElevenAndEndsAtAnyWrongAnswerStartingAgainWhenOpenedAgain)
 {
-    const std::string openQuiz = upTo("tap StatueHead") + "until layer questionPanel_1 timeout 10\n";
     const struct {
         const char* what;
         std::vector<int> answers;
@@ -213,8 +218,8 @@ TEST_F(Stage7PlayTest, TheQuizIsSolvedByOneSixElevenAndEndsAtAnyWrongAnswerStart
         {"wrong at the third", {1, 6, 12}, false},
     };
     for (const auto& c : cases) {
-        enterStage();
-        ASSERT_TRUE(play(openQuiz)) << c.what << ": " << harness().getFailure();
+        SCOPED_TRACE(c.what);
+        reenter();
         std::string answers;
         for (size_t i = 0; i < c.answers.size(); ++i)
             answers += (i > 0 ? "until layer questionPanel_" + std::to_string(i + 1) + " timeout 5\n" : "") +
@@ -255,8 +260,8 @@ TEST_F(Stage7PlayTest, TheQuizIsReadFromTheFileOfTheDevicesLanguage)
     for (const auto& c : cases) {
         enterStage();
         engine::Device::setCurrentLanguage(c.language);
-        ASSERT_TRUE(play(upTo("tap StatueHead") + "until layer questionPanel_1 timeout 10")) << harness().getFailure();
-        auto* question = dynamic_cast<engine::ui::Text*>(UIHelper::getChild(stage, "Question1"));
+        ASSERT_TRUE(play(walkthroughTo("tap StatueHead") + "until layer questionPanel_1 timeout 10")) << harness().getFailure();
+        auto* question = dynamic_cast<engine::ui::Text*>(dialogNode("Question1"));
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->getString(), c.question);
     }
@@ -270,10 +275,10 @@ TEST_F(Stage7PlayTest, TheCrownAndTheSecondHeadCountAtTheSecondFirstPickUpInEith
     } orders[] = {{"GoodsHead2", "GoodsCrown"}, {"GoodsCrown", "GoodsHead2"}};
     for (const auto& order : orders) {
         enterStage();
-        ASSERT_TRUE(play(upTo("tap GoodsHead2", {"tap GoodsHead2"}) + "tap " + order.first +
+        ASSERT_TRUE(play(walkthroughTo("tap GoodsHead2", {"tap GoodsHead2"}) + "tap " + order.first +
                          "\nuntil event ZarboRestoreStandCallBack timeout 5"))
             << order.first << ": " << harness().getFailure();
-        EXPECT_TRUE(heroHas(order.first));
+        EXPECT_TRUE(hasProp(order.first));
         EXPECT_FALSE(stepDone("GET_PRO_CROWN")) << order.first;
         ASSERT_TRUE(play(std::string("tap ") + order.second + "\nuntil step GET_PRO_CROWN timeout 10"))
             << order.first << ": " << harness().getFailure();
@@ -282,7 +287,7 @@ TEST_F(Stage7PlayTest, TheCrownAndTheSecondHeadCountAtTheSecondFirstPickUpInEith
 
 TEST_F(Stage7PlayTest, AGoodOnAWrongPedestalHoldsTheDialBackUntilItIsHandedBackAndAFullPedestalTakesNoOther)
 {
-    ASSERT_TRUE(play(upTo("select GoodsHelmet", {"select GoodsHelmet"}) +
+    ASSERT_TRUE(play(walkthroughTo("select GoodsHelmet", {"select GoodsHelmet"}) +
                      "select GoodsHelmet\ntap Prop2\nwait 2\n"
                      "select GoodsSickle\ntap Prop2\nwait 2\n"  // full: the helmet comes back
                      "select GoodsSickle\ntap Prop1\nwait 2\n"
@@ -298,8 +303,8 @@ TEST_F(Stage7PlayTest, AGoodOnAWrongPedestalHoldsTheDialBackUntilItIsHandedBackA
     // The two handed back from the wrong pedestals and put on the right ones.
     ASSERT_TRUE(play("tap Prop1\nwait 2\ntap Prop2\nwait 2"))
         << harness().getFailure();
-    EXPECT_TRUE(heroHas("GoodsSickle"));
-    EXPECT_TRUE(heroHas("GoodsHelmet"));
+    EXPECT_TRUE(hasProp("GoodsSickle"));
+    EXPECT_TRUE(hasProp("GoodsHelmet"));
     EXPECT_EQ(nodesNamed("GoodSickleTarge"), 0);
     EXPECT_TRUE(object("Prop1")->touchable);
     EXPECT_TRUE(node("Prop1")->isVisible());

@@ -54,7 +54,7 @@ TEST_F(Stage8PlayTest, EachWayToFailOpensExactlyOneFailureLayer)
             EXPECT_FALSE(hero()->isVisible());
             ASSERT_TRUE(harness().untilEvent("ZarboFallDeadOverCallBack", 5)) << harness().getFailure();
         }
-        ASSERT_TRUE(untilFailureLayer()) << harness().getFailure();
+        ASSERT_TRUE(play(TO_THE_FAILURE_LAYER)) << harness().getFailure();
         if (!c.byTheSentry && timesFired("PigDownOverCallBack") == 0) {
             ASSERT_TRUE(harness().untilEvent("PigDownOverCallBack", 5)) << harness().getFailure();
         }
@@ -115,8 +115,8 @@ TEST_F(Stage8PlayTest, TheSentryLooksAwayWhileTheHeroClimbsTheStairsAndForGoodOn
     // After the trampoline, alerted, he walks the ground right of the marker.
     enterStage();
     ASSERT_TRUE(playWalkthroughTo("until event ZarboFallDownFromTreeOverCallBack")) << harness().getFailure();
-    EXPECT_TRUE(holds("Vine"));
-    EXPECT_EQ(test::bubbleText(*stage), text("TID_S_02_03_SMASH_MSG"));
+    EXPECT_TRUE(hasProp("Vine"));
+    EXPECT_EQ(bubble(), text("TID_S_02_03_SMASH_MSG"));
     ASSERT_TRUE(play("tap Ground10 right\nwait 4")) << harness().getFailure();
     EXPECT_EQ(hero()->curSpace, Stage8::GROUND_SPACE);
     EXPECT_GT(hero()->getPositionX(), marker + 200);
@@ -211,7 +211,7 @@ TEST_F(Stage8PlayTest, ThePigFollowsItsFoodAsTheSwitchRaisesAndLowersThePlatform
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         ASSERT_TRUE(play(row.commands)) << harness().getFailure();
-        EXPECT_EQ(holds("PigWash"), row.fodderKept);
+        EXPECT_EQ(hasProp("PigWash"), row.fodderKept);
         EXPECT_EQ(stepDone("PIG_TO_PLATFORM"), row.onPlatform);
         EXPECT_EQ(stepDone("PIG_TO_WOOD"), row.toWood);
         if (!std::isnan(row.pigX)) {

@@ -8,7 +8,6 @@
 #include "foundation/GameNames.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/GLView.h"
 #include "engine/events/InputInjector.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -27,7 +26,7 @@ protected:
     // `from`, up to and including the first that begins with `last`.
     bool playWalkthroughOn(const std::string& from, const std::string& last)
     {
-        return play(test::walkthroughUpTo("stage_02_03", last).substr(test::walkthroughUpTo("stage_02_03", from).size()));
+        return play(walkthroughTo(last).substr(walkthroughTo(from).size()));
     }
     // Whether the inventory holds that item selected.
     bool selected(const std::string& prop) const
@@ -48,8 +47,7 @@ protected:
     // A finger down and up at the middle of the node's box, drawn or not.
     void tapWhereShown(engine::Node* node)
     {
-        const engine::Vec2 point = engine::Director::getInstance()->getOpenGLView()->designToFrame(
-            NodeQuery::worldCentre(node));
+        const engine::Vec2 point = frameCentre(node);
         engine::InputInjector::touchDown(point);
         harness().advanceFrame();
         engine::InputInjector::touchUp(point);
@@ -137,7 +135,7 @@ TEST_F(Stage8ValleyTest, TheSpringJumpCatchesTheWingOnlyWithThePointAheadBetween
         const float middle = (from + to) / 2;
         standWithPointAt(middle, faceLeft);
         ASSERT_TRUE(jump()) << harness().getFailure();
-        EXPECT_FALSE(holds("Wing")) << "caught from the floor";
+        EXPECT_FALSE(hasProp("Wing")) << "caught from the floor";
 
         ASSERT_TRUE(playWalkthroughOn("until step PICK_PACK_BACKPACK", "until step PICK_WHEEL_ON_FLOOR"))
             << harness().getFailure();
@@ -166,20 +164,20 @@ TEST_F(Stage8ValleyTest, TheSpringJumpCatchesTheWingOnlyWithThePointAheadBetween
             const float x = hero()->getPositionX();
             ASSERT_TRUE(jump()) << harness().getFailure();
             EXPECT_FLOAT_EQ(hero()->getPositionX(), x) << "the jump is made where he stands";
-            EXPECT_FALSE(holds("Wing"));
-            EXPECT_TRUE(holds("Spring"));
+            EXPECT_FALSE(hasProp("Wing"));
+            EXPECT_TRUE(hasProp("Spring"));
             EXPECT_FALSE(selected("Spring")) << "the spring is put back after the jump";
         }
 
         standWithPointAt(from + 1, faceLeft);
         ASSERT_TRUE(play("select Spring\nuntil event ZarboSpringJumpCatchCallBack timeout 3")) << harness().getFailure();
-        EXPECT_TRUE(holds("Wing")) << "caught at the height of the jump";
+        EXPECT_TRUE(hasProp("Wing")) << "caught at the height of the jump";
         EXPECT_TRUE(stepDone("PICK_WING"));
         EXPECT_FALSE(node("Wing1")->isVisible());
         EXPECT_FALSE(object("Wing1")->touchable);
-        EXPECT_TRUE(holds("Spring")) << "used only once the jump is over";
+        EXPECT_TRUE(hasProp("Spring")) << "used only once the jump is over";
         ASSERT_TRUE(play("until event ZarboSpringJumpOverCallBack timeout 2\nwait 0.1")) << harness().getFailure();
-        EXPECT_FALSE(holds("Spring"));
+        EXPECT_FALSE(hasProp("Spring"));
         EXPECT_EQ(stage->probe().heroAnimation, ANIM_ZARBO_BREATHING);
     }
 }
@@ -225,7 +223,7 @@ TEST_F(Stage8ValleyTest, TheTapeAndTheBalloonWaitForThePlaneAndItsIntroSaysWhatI
         ASSERT_TRUE(play(std::string("select ") + row.prop + "\ntap PlaneBody")) << harness().getFailure();
         const std::string words = *row.intro != '\0' ? nextWords() : "";
         ASSERT_TRUE(harness().wait(2)) << harness().getFailure();
-        EXPECT_TRUE(holds(row.prop) != (*row.step != '\0'));
+        EXPECT_TRUE(hasProp(row.prop) != (*row.step != '\0'));
         for (const char* step : {"USE_TAPE", "USE_BALLON"})
             EXPECT_EQ(stepDone(step), std::string(step) == row.step) << step;
         if (*row.intro != '\0') {

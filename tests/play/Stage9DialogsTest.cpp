@@ -60,18 +60,10 @@ public:
 
 class Stage9DialogsTest : public test::Stage9PlayTest {
 protected:
-    template <typename T>
-    T* dialog() const
-    {
-        for (engine::Node* child : stage->getChildren())
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-        return nullptr;
-    }
     S92048UI* board() const { return dialog<S92048UI>(); }
     engine::Sprite* hand(const char* name) const
     {
-        return dynamic_cast<engine::Sprite*>(UIHelper::getChild(stage, name));
+        return dynamic_cast<engine::Sprite*>(dialogNode(name));
     }
     // The sprite shows that frame of the atlas (its texture and place).
     static bool shows(engine::Sprite* sprite, const std::string& frame)
@@ -95,7 +87,25 @@ protected:
 
 // ---- The clock.
 
-TEST_F(Stage9DialogsTest, TheClockGivesTheResultOfTheSettingAndTheStateTheStageHolds)
+// The clock, opened as its organs open it: in scene `m_scene` when it is
+// set, the stage holding `m_state` before.
+class Stage9ClockTest : public test::StageDialogTest<Stage9DialogsTest> {
+protected:
+    Stage9ClockTest()
+        : StageDialogTest("LayerClockUI", [this](TestableStage9* opened) {
+              if (m_scene != 0)
+                  opened->enterScene(m_scene);
+              opened->setClockState(m_state);
+              opened->doOpenClockUI();
+          })
+    {
+    }
+
+    int m_scene = 0;
+    int m_state = 0;
+};
+
+TEST_F(Stage9ClockTest, TheClockGivesTheResultOfTheSettingAndTheStateTheStageHolds)
 {
     struct Case {
         int state;
@@ -110,11 +120,9 @@ TEST_F(Stage9DialogsTest, TheClockGivesTheResultOfTheSettingAndTheStateTheStageH
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << c.state << ", hands " << c.hour << " / " << c.minute);
-        startStage(engine::Size(1136, 640));
-        stage->enterScene(c.result == 1 || c.result == 3 ? 4 : 2);
-        stage->setClockState(c.state);
-        stage->doOpenClockUI();
-        ASSERT_TRUE(harness().untilLayer("LayerClockUI", 1)) << harness().getFailure();
+        m_scene = c.result == 1 || c.result == 3 ? 4 : 2;
+        m_state = c.state;
+        reenter();
         hand("ClockHour")->setRotation(c.hour);
         hand("ClockMinute")->setRotation(c.minute);
         ASSERT_TRUE(harness().tapNode("ClockFace")) << harness().getFailure();
@@ -135,10 +143,8 @@ TEST_F(Stage9DialogsTest, TheClockGivesTheResultOfTheSettingAndTheStateTheStageH
     }
 }
 
-TEST_F(Stage9DialogsTest, ADragTurnsTheActiveHandOnlyWhenItBeginsOnIt)
+TEST_F(Stage9ClockTest, ADragTurnsTheActiveHandOnlyWhenItBeginsOnIt)
 {
-    stage->doOpenClockUI();
-    ASSERT_TRUE(harness().untilLayer("LayerClockUI", 1)) << harness().getFailure();
     // Begun beyond the minute hand's tip, the drag passes over nothing.
     ASSERT_TRUE(harness().turn("ClockMinute", 160, 90, {-90})) << harness().getFailure();
     EXPECT_FLOAT_EQ(hand("ClockMinute")->getRotation(), 0);
@@ -149,10 +155,8 @@ TEST_F(Stage9DialogsTest, ADragTurnsTheActiveHandOnlyWhenItBeginsOnIt)
     EXPECT_FLOAT_EQ(hand("ClockHour")->getRotation(), 0);
 }
 
-TEST_F(Stage9DialogsTest, TheSwitchTogglesTheActiveHandWithItsPictures)
+TEST_F(Stage9ClockTest, TheSwitchTogglesTheActiveHandWithItsPictures)
 {
-    stage->doOpenClockUI();
-    ASSERT_TRUE(harness().untilLayer("LayerClockUI", 1)) << harness().getFailure();
     ASSERT_TRUE(harness().tapNode("ChgSprite")) << harness().getFailure();
     EXPECT_TRUE(shows(hand("ClockHour"), "stage_02_04_02_clock_05.png"));
     EXPECT_TRUE(shows(hand("ClockMinute"), "stage_02_04_02_clock_01.png"));
@@ -166,16 +170,13 @@ TEST_F(Stage9DialogsTest, TheSwitchTogglesTheActiveHandWithItsPictures)
     EXPECT_TRUE(shows(hand("ClockMinute"), "stage_02_04_02_clock_04.png"));
 }
 
-TEST_F(Stage9DialogsTest, TheCloseButtonClosesUntoldUntilASettingIsFound)
+TEST_F(Stage9ClockTest, TheCloseButtonClosesUntoldUntilASettingIsFound)
 {
-    stage->doOpenClockUI();
-    ASSERT_TRUE(harness().untilLayer("LayerClockUI", 1)) << harness().getFailure();
     ASSERT_TRUE(harness().tapWidget("CloseBT")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerClockUI"));
     EXPECT_EQ(timesPlayed("ui_close.mp3"), 1);
 
-    stage->doOpenClockUI();
-    ASSERT_TRUE(harness().untilLayer("LayerClockUI", 1)) << harness().getFailure();
+    open();
     hand("ClockHour")->setRotation(-238);
     ASSERT_TRUE(harness().tapNode("ClockFace")) << harness().getFailure();
     ASSERT_TRUE(harness().tapWidget("CloseBT")) << harness().getFailure();
@@ -185,9 +186,8 @@ TEST_F(Stage9DialogsTest, TheCloseButtonClosesUntoldUntilASettingIsFound)
     EXPECT_EQ(stage->getClockState(), 2);
 }
 
-TEST_F(Stage9DialogsTest, OnlyOneClockOpensAndNoneOnceBothDoorsAreOpen)
+TEST_F(Stage9ClockTest, OnlyOneClockOpensAndNoneOnceBothDoorsAreOpen)
 {
-    stage->doOpenClockUI();
     stage->doOpenClockUI();
     const auto& children = stage->getChildren();
     EXPECT_EQ(std::count_if(children.begin(), children.end(),
@@ -205,18 +205,17 @@ TEST_F(Stage9DialogsTest, OnlyOneClockOpensAndNoneOnceBothDoorsAreOpen)
 
 // ---- The orrery's panel.
 
-class Stage9PanelTest : public Stage9DialogsTest {
+// The orrery's panel, opened at its console.
+class Stage9PanelTest : public test::StageDialogTest<Stage9DialogsTest> {
 protected:
-    void SetUp() override
+    Stage9PanelTest()
+        : StageDialogTest("LayerPlanetUI", [this](TestableStage9* opened) {
+              opened->enterScene(5);
+              ASSERT_TRUE(play("tap Console")) << harness().getFailure();
+          })
     {
-        Stage9DialogsTest::SetUp();
-        openPanel();
     }
-    void openPanel()
-    {
-        stage->enterScene(5);
-        ASSERT_TRUE(play("tap Console\nuntil layer LayerPlanetUI timeout 10")) << harness().getFailure();
-    }
+
     float rotationOf(int orbit) const { return node(format("PlanetMoveRound%d", orbit))->getRotation(); }
     // A hold of the button for `frames` frames.
     bool hold(const std::string& button, int frames) { return harness().hold(button, frames / 60.0); }
@@ -286,7 +285,7 @@ TEST_F(Stage9PanelTest, LeavingThePanelHidesTheSelectedOrbitsMark)
     EXPECT_FALSE(onShow("LayerPlanetUI"));
     EXPECT_FALSE(nodeShown("Round2"));
     // Opened again it starts at orbit 1.
-    openPanel();
+    open();
     EXPECT_TRUE(nodeShown("Round1"));
 }
 
@@ -427,7 +426,7 @@ TEST_F(Stage9BoardTest, ALostBoardTellsTheStageTwoSecondsLaterAndTheBoxOffersANe
     EXPECT_TRUE(onShow("LayerJigsawUI"));
     ASSERT_TRUE(harness().wait(0.3));
     EXPECT_FALSE(onShow("LayerJigsawUI"));
-    EXPECT_EQ(bubbleText(), text("TID_S_02_04_2048_MSG"));
+    EXPECT_EQ(bubble(), text("TID_S_02_04_2048_MSG"));
     EXPECT_FALSE(stepDone("COMPLETE_GAME"));
     ASSERT_TRUE(play("tap BoxJigsaw\nuntil layer LayerJigsawUI timeout 10")) << harness().getFailure();
     int tiles = 0;
@@ -453,7 +452,7 @@ TEST_F(Stage9BoardTest, The256WinReportsOnceThoughTheNewTilesLoseTestFires)
     EXPECT_TRUE(stepDone("COMPLETE_GAME"));
     EXPECT_FALSE(onShow("LayerJigsawUI"));
     ASSERT_TRUE(harness().wait(1));
-    EXPECT_NE(bubbleText(), text("TID_S_02_04_2048_MSG"));
+    EXPECT_NE(bubble(), text("TID_S_02_04_2048_MSG"));
     EXPECT_EQ(timesPlayed("torus_frame_retract_lid_open.mp3"), 1);
 }
 
@@ -461,8 +460,8 @@ TEST_F(Stage9BoardTest, TheCloseButtonEndsARunningGameUntold)
 {
     ASSERT_TRUE(play("tap BoxJigsaw\nuntil layer LayerJigsawUI timeout 10\ntapWidget CloseBT")) << harness().getFailure();
     EXPECT_FALSE(onShow("LayerJigsawUI"));
-    EXPECT_TRUE(obj("BoxJigsaw")->touchable);
-    EXPECT_NE(bubbleText(), text("TID_S_02_04_2048_MSG"));
+    EXPECT_TRUE(object("BoxJigsaw")->touchable);
+    EXPECT_NE(bubble(), text("TID_S_02_04_2048_MSG"));
     EXPECT_FALSE(stepDone("COMPLETE_GAME"));
 }
 
@@ -476,8 +475,8 @@ TEST_F(Stage9DialogsTest, DISABLED_PrintsASwipeListThatWinsTheBoardAfterTheWalkt
 {
     const engine::Vec2 swipes[] = {{0, -100}, {-100, 0}, {100, 0}, {0, 100}};
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        startStage(engine::Size(1136, 640));
-        ASSERT_TRUE(playWalkthroughThrough("DoorSun2")) << harness().getFailure();
+        enterStage();
+        ASSERT_TRUE(playWalkthroughThrough("tap DoorSun2")) << harness().getFailure();
         ASSERT_TRUE(play(format("until scene 5 timeout 15\nseed %u\ntap BoxJigsaw\nuntil layer LayerJigsawUI timeout 10", seed)))
             << harness().getFailure();
         std::string lines;

@@ -7,7 +7,6 @@
 #include "stages/chapter2/S9MoonUI.h"
 
 #include "foundation/Format.h"
-#include "foundation/UIHelper.h"
 
 #include "engine/events/InputInjector.h"
 
@@ -15,21 +14,49 @@ namespace {
 
 using test::TestableStage9;
 
-class Stage9LiftsTest : public test::Stage9PlayTest {
+// The lift hall on show, its opening over.
+class Stage9HallTest : public test::Stage9PlayTest {
 protected:
     void SetUp() override
     {
         Stage9PlayTest::SetUp();
+        enterHall();
+    }
+    void enterHall()
+    {
         stage->enterScene(6);
         ASSERT_TRUE(harness().wait(2));
     }
-    float cabinY(bool left) const { return node(left ? "Left" : "Right")->getPositionY(); }
-    static float restY(bool left, int stop)
+};
+
+class Stage9LiftsTest : public Stage9HallTest {
+protected:
+    // The hall entered, and the heights each cabin rests at at its three
+    // stops as its own moves leave it there: stops 3 and 1 (one move from
+    // the middle), 1 and 3 (two moves), then the middle again.
+    void SetUp() override
     {
-        return left ? TestableStage9::LEFT_FLOOR[stop - 1] - TestableStage9::LEFT_IN
-                    : TestableStage9::RIGHT_FLOOR[stop - 1] - TestableStage9::RIGHT_IN;
+        Stage9HallTest::SetUp();
+        for (const auto& stops : {std::make_pair(ElevatorStop3, ElevatorStop1), std::make_pair(ElevatorStop1, ElevatorStop3),
+                                  std::make_pair(ElevatorStop2, ElevatorStop2)}) {
+            ASSERT_NO_FATAL_FAILURE(placeLifts(stops.first, stops.second));
+            m_restY[0][stops.first - 1] = cabinY(true);
+            m_restY[1][stops.second - 1] = cabinY(false);
+        }
     }
-    bool teleporterOn(const char* id) const { return obj(id)->obj.isTPEnable; }
+    // Both lifts brought to rest at these stops by their own moves.
+    void placeLifts(ElevatorState left, ElevatorState right)
+    {
+        stage->sendLifts(left, right);
+        ASSERT_TRUE(waitFor([this] { return !stage->liftsMoving(); }, 5)) << "the lifts are still moving";
+        // An until from here on counts only what comes after.
+        ASSERT_TRUE(harness().wait(0.1)) << harness().getFailure();
+        ASSERT_EQ(stage->liftStop(true), left);
+        ASSERT_EQ(stage->liftStop(false), right);
+    }
+    float cabinY(bool left) const { return node(left ? "Left" : "Right")->getPositionY(); }
+    float restY(bool left, int stop) const { return m_restY[left ? 0 : 1][stop - 1]; }
+    bool teleporterOn(const char* id) const { return object(id)->obj.isTPEnable; }
     bool running(const char* name) const { return node(name)->getNumberOfRunningActions() > 0; }
     // The frame events since `from`, in order.
     std::vector<std::string> eventsSince(size_t from)
@@ -50,6 +77,9 @@ protected:
     {
         return std::find(events.begin(), events.end(), name) != events.end();
     }
+
+private:
+    float m_restY[2][3] = {};
 };
 
 TEST_F(Stage9LiftsTest, TheHeavierLiftGoesDownAndEqualCountsMeetInTheMiddle)
@@ -75,7 +105,7 @@ TEST_F(Stage9LiftsTest, TheHeavierLiftGoesDownAndEqualCountsMeetInTheMiddle)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.leftBalls << " : " << c.rightBalls << " from " << c.leftFrom << " / "
                                         << c.rightFrom);
-        stage->placeLifts(c.leftFrom, c.rightFrom);
+        ASSERT_NO_FATAL_FAILURE(placeLifts(c.leftFrom, c.rightFrom));
         stage->setBalls(c.leftBalls, c.rightBalls);
         node("ChainLeft")->stopAllActions();
         const size_t before = harness().getFrameEvents().size();
@@ -96,7 +126,7 @@ TEST_F(Stage9LiftsTest, TheHeavierLiftGoesDownAndEqualCountsMeetInTheMiddle)
 
 TEST_F(Stage9LiftsTest, ACommandToTheStopALiftStandsAtPlaysItsChainAndOpensItsDoors)
 {
-    stage->placeLifts(ElevatorStop3, ElevatorStop2);
+    ASSERT_NO_FATAL_FAILURE(placeLifts(ElevatorStop3, ElevatorStop2));
     stage->setBalls(2, 1);
     node("ChainLeft")->stopAllActions();
     stage->rebalance();
@@ -115,7 +145,7 @@ TEST_F(Stage9LiftsTest, ACommandToTheStopALiftStandsAtPlaysItsChainAndOpensItsDo
 
 TEST_F(Stage9LiftsTest, ANewTargetDuringAMoveIsTakenAtItsEndWithTheStopMatchingTheCabin)
 {
-    stage->placeLifts(ElevatorStop2, ElevatorStop2);
+    ASSERT_NO_FATAL_FAILURE(placeLifts(ElevatorStop2, ElevatorStop2));
     stage->setBalls(1, 0);
     const size_t before = harness().getFrameEvents().size();
     stage->rebalance();
@@ -137,10 +167,10 @@ TEST_F(Stage9LiftsTest, ANewTargetDuringAMoveIsTakenAtItsEndWithTheStopMatchingT
 
 TEST_F(Stage9LiftsTest, TheHeroRidesACabinWithTouchOffWhileItTravels)
 {
-    stage->placeLifts(ElevatorStop3, ElevatorStop1);
+    ASSERT_NO_FATAL_FAILURE(placeLifts(ElevatorStop3, ElevatorStop1));
     ASSERT_TRUE(play("tap Space_63\nwait 2")) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 63);
-    EXPECT_EQ(stage->getActor()->getParent(), node("Left"));
+    EXPECT_EQ(hero()->getParent(), node("Left"));
     stage->setBalls(0, 1);
     stage->rebalance();
     harness().advanceFrame();
@@ -154,24 +184,62 @@ TEST_F(Stage9LiftsTest, TheHeroRidesACabinWithTouchOffWhileItTravels)
     // Out at floor 61, back in the hall's own space.
     ASSERT_TRUE(play("tap Space_61\nwait 3")) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 61);
-    EXPECT_EQ(stage->getActor()->getParent(), node("Space_60")->getParent());
+    EXPECT_EQ(hero()->getParent(), node("Space_60")->getParent());
     EXPECT_TRUE(stage->isTouchEnable());
+}
+
+// What the cabins' rest heights make happen: at both doors of each lift the
+// hero steps from the hall's floor into the cabin at rest, and out of it,
+// with his feet where they were.
+TEST_F(Stage9LiftsTest, TheHeroStepsInAndOutOfACabinAtRestAtTheFloorsHeight)
+{
+    const struct {
+        bool left;
+        const char* toTheDoor;  // from the hall's ground floor to the floor at stop 3
+        const char* cabin;      // the cabin's space at stop 3
+        const char* out;        // the floor its stop 1 opens onto
+        int ballsLeft;          // balls that send the lift from stop 3 to 1
+        int ballsRight;
+    } lifts[] = {
+        {true, "", "Space_63", "Space_61", 0, 1},
+        {false, "tap Space_64\nwait 8\n", "Space_65", "Space_67", 1, 0},
+    };
+    for (const auto& lift : lifts) {
+        SCOPED_TRACE(lift.left ? "the left lift" : "the right lift");
+        enterStage();
+        ASSERT_NO_FATAL_FAILURE(enterHall());
+        ASSERT_NO_FATAL_FAILURE(placeLifts(lift.left ? ElevatorStop3 : ElevatorStop1,
+                                           lift.left ? ElevatorStop1 : ElevatorStop3));
+        const auto feet = [this] { return stage->probe().heroWorldPosition.y; };
+        ASSERT_TRUE(play(lift.toTheDoor)) << harness().getFailure();
+        const float onTheFloor = feet();
+        ASSERT_TRUE(play(std::string("tap ") + lift.cabin + "\nwait 2\n")) << harness().getFailure();
+        ASSERT_EQ(hero()->getParent(), node(lift.left ? "Left" : "Right"));
+        EXPECT_NEAR(feet(), onTheFloor, 0.01) << "boarding at stop 3";
+        stage->setBalls(lift.ballsLeft, lift.ballsRight);
+        stage->rebalance();
+        ASSERT_TRUE(waitFor([this] { return !stage->liftsMoving(); }, 5));
+        const float inTheCabin = feet();
+        ASSERT_TRUE(play(std::string("tap ") + lift.out + "\nwait 3\n")) << harness().getFailure();
+        ASSERT_EQ(hero()->getParent(), node("Space_60")->getParent());
+        EXPECT_NEAR(feet(), inTheCabin, 0.01) << "leaving at stop 1";
+    }
 }
 
 TEST_F(Stage9LiftsTest, BeforeTheBallsRunOnlyTheOrgansToggleActs)
 {
     ASSERT_TRUE(play("tap ButtonDown\nwait 2")) << harness().getFailure();
-    EXPECT_EQ(bubbleText(), text("TID_S_02_04_SWICH_MSG"));
-    EXPECT_TRUE(obj("ButtonDown")->touchable);
-    EXPECT_FALSE(obj("ButtonUp")->touchable);
+    EXPECT_EQ(bubble(), text("TID_S_02_04_SWICH_MSG"));
+    EXPECT_TRUE(object("ButtonDown")->touchable);
+    EXPECT_FALSE(object("ButtonUp")->touchable);
     EXPECT_EQ(timesPlayed("button_press.mp3"), 0);
     // The toggle flips the switch at any time.
     ASSERT_TRUE(play("tap OrganButton\nwait 2")) << harness().getFailure();
-    EXPECT_TRUE(obj("ButtonUp")->touchable);
-    EXPECT_FALSE(obj("ButtonDown")->touchable);
+    EXPECT_TRUE(object("ButtonUp")->touchable);
+    EXPECT_FALSE(object("ButtonDown")->touchable);
     EXPECT_FALSE(nodeShown("ButtonAllLeft"));
     ASSERT_TRUE(play("tap ButtonUp\nwait 2")) << harness().getFailure();
-    EXPECT_TRUE(obj("ButtonUp")->touchable);
+    EXPECT_TRUE(object("ButtonUp")->touchable);
     EXPECT_EQ(timesPlayed("button_press.mp3"), 1);
 }
 
@@ -181,7 +249,7 @@ TEST_F(Stage9LiftsTest, TheBallsFillTheOrgansLiftBurstAtThreeAndTwoFlipsLeaveThe
     ASSERT_TRUE(play("tap OrganButton\nwait 2.5\ntap OrganButton\nwait 1")) << harness().getFailure();
     stage->doMoonUISuccess();
     EXPECT_TRUE(stepDone("BALL_IN_LINE"));
-    EXPECT_FALSE(obj("OrganSwich")->touchable);
+    EXPECT_FALSE(object("OrganSwich")->touchable);
     ASSERT_TRUE(harness().untilEvent("OrganEndCallBack", 10)) << harness().getFailure();
     // Two flips before the next ball: the organ stays at the right.
     ASSERT_TRUE(play("tap OrganButton\nwait 0.7\ntap OrganButton\nwait 0.7")) << harness().getFailure();
@@ -204,7 +272,7 @@ TEST_F(Stage9LiftsTest, TheLightButtonOpensTheRoofAndTheMiddleDoorsOnce)
 {
     stage->arriveAt("ButtonLight");
     EXPECT_TRUE(stepDone("PUSH_BUTTON_3"));
-    EXPECT_FALSE(obj("ButtonLight")->touchable);
+    EXPECT_FALSE(object("ButtonLight")->touchable);
     ASSERT_TRUE(harness().untilEvent("RoofOpenOverCallBack", 3)) << harness().getFailure();
     // The middle door of scene 4 opens on show, the hero still in scene 6.
     EXPECT_TRUE(onShow("Scene_02_04_04"));
@@ -243,19 +311,22 @@ TEST_F(Stage9LiftsTest, EveryTimelineTheStageNamesByNumberHasItsRow)
 
 // ---- The orrery stop.
 
-class Stage9MoonTest : public Stage9LiftsTest {
+// The orrery stop at the organ's switch, opened once the moon is in.
+class Stage9MoonTest : public test::StageDialogTest<Stage9HallTest> {
 protected:
-    void SetUp() override
+    Stage9MoonTest()
+        : StageDialogTest("LayerMoonUI", [this](TestableStage9* opened) {
+              opened->markDone("INTALL_MOON");
+              ASSERT_TRUE(play("tap OrganSwich")) << harness().getFailure();
+          })
     {
-        Stage9LiftsTest::SetUp();
-        stage->markDone("INTALL_MOON");
-        ASSERT_TRUE(play("tap OrganSwich\nuntil layer LayerMoonUI timeout 10")) << harness().getFailure();
     }
-    engine::Node* orbit() const { return UIHelper::getChild(stage, "EarthRevolution"); }
+
+    engine::Node* orbit() const { return dialogNode("EarthRevolution"); }
     // The frame pixel of a node's centre on the 1136 x 640 frame.
     engine::Vec2 pixelOf(const std::string& name) const
     {
-        engine::Node* target = UIHelper::getChild(stage, name);
+        engine::Node* target = dialogNode(name);
         const engine::Rect box = target->getBoundingBox();
         const engine::Vec2 world =
             target->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
@@ -325,7 +396,7 @@ TEST_F(Stage9MoonTest, ClosedWhileTheStopButtonIsHeldTheLightLoopStops)
     engine::InputInjector::touchDown(pixelOf("StopBT"));
     ASSERT_TRUE(harness().wait(1));
     EXPECT_TRUE(lightLooping());
-    UIHelper::getChild(stage, "LayerMoonUI")->getParent()->removeFromParentAndCleanup(true);
+    dialogNode("LayerMoonUI")->getParent()->removeFromParentAndCleanup(true);
     harness().advanceFrame();
     EXPECT_FALSE(lightLooping());
     engine::InputInjector::touchUp(engine::Vec2(568, 320));

@@ -22,10 +22,10 @@ protected:
     // The prop into the bar, selected, and the hero sent to free orbit k.
     void putOn(const std::string& prop, int orbit)
     {
-        if (!inBar(prop))
-            stage->giveProp(prop);
+        if (!hasProp(prop))
+            giveProp(prop);
         ASSERT_TRUE(play("select " + prop + format("\ntap CircleRound%d", orbit))) << harness().getFailure();
-        ASSERT_TRUE(waitFor([&] { return !inBar(prop); }, 5)) << prop << " was not put on orbit " << orbit;
+        ASSERT_TRUE(waitFor([&] { return !hasProp(prop); }, 5)) << prop << " was not put on orbit " << orbit;
     }
     void enterOrrery()
     {
@@ -72,7 +72,7 @@ TEST_F(Stage9OrreryTest, EachClockResultOpensItsDoorUnlessTheHeroStandsInItsRoom
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << c.state << " in scene " << c.scene);
-        startStage(engine::Size(1136, 640));
+        enterStage();
         stage->enterScene(c.scene);
         stage->setClockState(c.state);
         stage->doClockSuccessCallBack();
@@ -81,33 +81,33 @@ TEST_F(Stage9OrreryTest, EachClockResultOpensItsDoorUnlessTheHeroStandsInItsRoom
         EXPECT_EQ(harness().untilEvent(opens ? c.doorEvent : "SunDoorOpenEndCallBack2", 3), opens);
         EXPECT_EQ(stepDone(c.step), opens);
         for (const char* organ : {"Organ2", "Organ3", "Organ4"})
-            EXPECT_EQ(obj(organ)->touchable, !c.organsOff && std::string(organ) != "Organ3") << organ;
+            EXPECT_EQ(object(organ)->touchable, !c.organsOff && std::string(organ) != "Organ3") << organ;
     }
 }
 
 TEST_F(Stage9OrreryTest, TheDoorEventsMarkTheirStepsAndClearTheDoorsTexts)
 {
-    postEvent("SunDoorOpenEndCallBack4");
+    fire("SunDoorOpenEndCallBack4");
     EXPECT_TRUE(stepDone("ADJUST_SUN"));
-    postEvent("MoonDoorOpenEndCallBack2");
+    fire("MoonDoorOpenEndCallBack2");
     EXPECT_TRUE(stepDone("ADJUST_MOON"));
     for (int room = 2; room <= 4; ++room) {
-        EXPECT_EQ(obj(format("DoorSun%d", room))->obj.Intro, "");
-        EXPECT_EQ(obj(format("DoorMoon%d", room))->obj.Intro, "");
-        EXPECT_NE(obj(format("DoorMiddle%d", room))->obj.Intro, "");
+        EXPECT_EQ(object(format("DoorSun%d", room))->obj.Intro, "");
+        EXPECT_EQ(object(format("DoorMoon%d", room))->obj.Intro, "");
+        EXPECT_NE(object(format("DoorMiddle%d", room))->obj.Intro, "");
     }
 }
 
 TEST_F(Stage9OrreryTest, JupiterOnTheSecondOrbitTurnsButNeverCountsAndComesBackOnlyNearItsPickUpAngle)
 {
     enterOrrery();
-    stage->giveProp("JupiterProp");
+    giveProp("JupiterProp");
     putOn("JupiterProp", 2);
     EXPECT_EQ(stage->planetState(TestableStage9::JUPITER), 2);
     EXPECT_TRUE(nodeShown(planet(2)));
     EXPECT_FLOAT_EQ(node(planet(2))->getRotation(), -56);
     EXPECT_TRUE(stage->isOrbitTaken(2));
-    EXPECT_FALSE(obj("CircleRound2")->touchable);
+    EXPECT_FALSE(object("CircleRound2")->touchable);
 
     // At its target it is still no right planet: the lights stop before it.
     turnPlanet(1, kTargets[0]);
@@ -119,17 +119,17 @@ TEST_F(Stage9OrreryTest, JupiterOnTheSecondOrbitTurnsButNeverCountsAndComesBackO
 
     turnPlanet(2, -56 + 3.5f);
     harness().advanceFrame();
-    EXPECT_FALSE(obj(planet(2))->touchable);
+    EXPECT_FALSE(object(planet(2))->touchable);
     EXPECT_FALSE(play("tap " + planet(2)));
-    startStage(engine::Size(1136, 640));
+    enterStage();
     enterOrrery();
     putOn("JupiterProp", 2);
     turnPlanet(2, -56 + 2.5f);
     ASSERT_TRUE(play("tap " + planet(2))) << harness().getFailure();
-    ASSERT_TRUE(waitFor([&] { return inBar("JupiterProp"); }, 5));
+    ASSERT_TRUE(waitFor([&] { return hasProp("JupiterProp"); }, 5));
     EXPECT_EQ(stage->planetState(TestableStage9::JUPITER), 1);
     EXPECT_FALSE(stage->isOrbitTaken(2));
-    EXPECT_TRUE(obj("CircleRound2")->touchable);
+    EXPECT_TRUE(object("CircleRound2")->touchable);
     harness().advanceFrame();
     EXPECT_FALSE(nodeShown(planet(2)));
 }
@@ -137,13 +137,13 @@ TEST_F(Stage9OrreryTest, JupiterOnTheSecondOrbitTurnsButNeverCountsAndComesBackO
 TEST_F(Stage9OrreryTest, OnlyTheFirstPickUpsOfJupiterAndSaturnCount)
 {
     enterOrrery();
-    stage->giveProp("JupiterProp");
+    giveProp("JupiterProp");
     putOn("JupiterProp", 5);
     ASSERT_TRUE(play("tap " + planet(5))) << harness().getFailure();
-    ASSERT_TRUE(waitFor([&] { return inBar("JupiterProp"); }, 5));
+    ASSERT_TRUE(waitFor([&] { return hasProp("JupiterProp"); }, 5));
     // Taken back again, Jupiter is not counted twice.
     EXPECT_FALSE(stepDone("PICK_TWO_BALL"));
-    stage->giveProp("SaturnProp");
+    giveProp("SaturnProp");
     EXPECT_TRUE(stepDone("PICK_TWO_BALL"));
 }
 
@@ -178,7 +178,7 @@ TEST_F(Stage9OrreryTest, TheLightsComeOnInOrderFromPlanetOne)
     turnPlanet(3, 34);
     harness().advanceFrame();
     ASSERT_TRUE(play("tap " + planet(3) + "\nwait 2")) << harness().getFailure();
-    EXPECT_TRUE(inBar("EarthProp"));
+    EXPECT_TRUE(hasProp("EarthProp"));
     EXPECT_EQ(stage->litCount(), 2);
     EXPECT_FALSE(lit(3));
     EXPECT_TRUE(lit(2));
@@ -200,16 +200,16 @@ TEST_F(Stage9OrreryTest, WithEveryOtherPlanetRightPlanetOneLightsAllNineAndOpens
     EXPECT_NEAR(now() - start, 1.6 + 0.5, 2.0 / 60);
     for (int n = 1; n <= 9; ++n)
         EXPECT_TRUE(lit(n)) << n;
-    EXPECT_FALSE(obj("MoonIn5Porp")->touchable);
+    EXPECT_FALSE(object("MoonIn5Porp")->touchable);
     ASSERT_TRUE(harness().untilEvent("MoonWallOpenEndCallBack", 3)) << harness().getFailure();
-    EXPECT_TRUE(obj("MoonIn5Porp")->touchable);
+    EXPECT_TRUE(object("MoonIn5Porp")->touchable);
     EXPECT_TRUE(nodeShown("LightOverNode"));
 
     EXPECT_TRUE(stage->checkPlanetAllRihgt());
     EXPECT_TRUE(stepDone("INTALL_BALL"));
-    EXPECT_FALSE(obj("Console")->touchable);
+    EXPECT_FALSE(object("Console")->touchable);
     for (int orbit = 2; orbit <= 6; ++orbit)
-        EXPECT_FALSE(obj(format("CircleRound%d", orbit))->touchable);
+        EXPECT_FALSE(object(format("CircleRound%d", orbit))->touchable);
 }
 
 TEST_F(Stage9OrreryTest, ALightGoingOutDuringTheFireBasketsDelayStillLetsMarsAppear)
@@ -217,16 +217,16 @@ TEST_F(Stage9OrreryTest, ALightGoingOutDuringTheFireBasketsDelayStillLetsMarsApp
     enterOrrery();
     turnPlanet(1, kTargets[0]);
     stage->doPlanetLight(1);
-    stage->giveProp("StoneProp");
+    giveProp("StoneProp");
     ASSERT_TRUE(play("select StoneProp\ntap FireBasket")) << harness().getFailure();
-    ASSERT_TRUE(waitFor([&] { return !inBar("StoneProp"); }, 5));
-    EXPECT_EQ(obj("FireBasket")->obj.Intro, text("TID_S_02_04_FIRE_INTRO"));
+    ASSERT_TRUE(waitFor([&] { return !hasProp("StoneProp"); }, 5));
+    EXPECT_EQ(object("FireBasket")->obj.Intro, text("TID_S_02_04_FIRE_INTRO"));
     ASSERT_TRUE(play("wait 0.5")) << harness().getFailure();
     turnPlanet(1, kTargets[0] + 5);
     stage->doPlanetLight(1);
     EXPECT_EQ(stage->litCount(), 0);
     ASSERT_TRUE(harness().untilEvent("MarsBoomEndCallBack", 4)) << harness().getFailure();
-    EXPECT_TRUE(obj("MarsProp")->touchable);
+    EXPECT_TRUE(object("MarsProp")->touchable);
     EXPECT_TRUE(nodeShown("MarsProp"));
     ASSERT_TRUE(play("tap MarsProp")) << harness().getFailure();
     ASSERT_TRUE(harness().untilStep("THROW_MARS", 5)) << harness().getFailure();
@@ -236,21 +236,21 @@ TEST_F(Stage9OrreryTest, AWonBoardOpensTheBoxAndALostOneCanBePlayedAgain)
 {
     enterOrrery();
     stage->doSuccess2048CallBack(false);
-    EXPECT_EQ(bubbleText(), text("TID_S_02_04_2048_MSG"));
-    EXPECT_TRUE(obj("BoxJigsaw")->touchable);
+    EXPECT_EQ(bubble(), text("TID_S_02_04_2048_MSG"));
+    EXPECT_TRUE(object("BoxJigsaw")->touchable);
     EXPECT_FALSE(stepDone("COMPLETE_GAME"));
 
     stage->doSuccess2048CallBack(true);
     EXPECT_TRUE(stepDone("COMPLETE_GAME"));
-    EXPECT_FALSE(obj("BoxJigsaw")->touchable);
+    EXPECT_FALSE(object("BoxJigsaw")->touchable);
     EXPECT_FALSE(nodeShown("BoxJigsaw"));
     EXPECT_FALSE(nodeShown("BoxUp"));
     EXPECT_EQ(timesPlayed("torus_frame_retract_lid_open.mp3"), 1);
     ASSERT_TRUE(play("tap Box")) << harness().getFailure();
     ASSERT_TRUE(harness().untilStep("OPEN_CHEST", 5)) << harness().getFailure();
     for (const char* prop : {"VenusProp", "EarthProp", "StoneProp"})
-        EXPECT_TRUE(inBar(prop)) << prop;
-    EXPECT_FALSE(obj("Box")->touchable);
+        EXPECT_TRUE(hasProp(prop)) << prop;
+    EXPECT_FALSE(object("Box")->touchable);
     EXPECT_FALSE(nodeShown("VenusProp"));
 }
 

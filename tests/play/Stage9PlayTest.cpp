@@ -10,27 +10,27 @@ namespace {
 class Stage9Test : public test::Stage9PlayTest {
 protected:
     // The clock walkthrough up to the glass set into the stone.
-    void setGlassIntoStone() { ASSERT_TRUE(playWalkthroughThrough("StoneUpEndCallBack")) << harness().getFailure(); }
-    void pushTreeOver() { ASSERT_TRUE(playWalkthroughThrough("PUSH_DOWN_TREE")) << harness().getFailure(); }
+    void setGlassIntoStone() { ASSERT_TRUE(playWalkthroughThrough("until event StoneUpEndCallBack")) << harness().getFailure(); }
+    void pushTreeOver() { ASSERT_TRUE(playWalkthroughThrough("until step PUSH_DOWN_TREE")) << harness().getFailure(); }
 };
 
 TEST_F(Stage9Test, TwoUntappedRoundsEndInAStruggleAndAfterTheNextTapThreeMoreDo)
 {
-    const engine::Vec2 lying = stage->getActor()->getPosition();
+    const engine::Vec2 lying = hero()->getPosition();
     ASSERT_TRUE(play("until event ZarboCondoleLittleTouchEndCallBack timeout 5\n"
                      "until event ZarboCondoleLittleTouchEndCallBack timeout 5\n"
                      "wait 4"))
         << harness().getFailure();
     // Struggling he plays no round, and touch is on for the next tap.
-    EXPECT_EQ(eventCount("ZarboCondoleLittleTouchBeginCallBack"), 2);
+    EXPECT_EQ(timesFired("ZarboCondoleLittleTouchBeginCallBack"), 2);
     EXPECT_TRUE(stage->isTouchEnable());
     ASSERT_TRUE(play("tap ReversZarboBody\nwait 8")) << harness().getFailure();
-    EXPECT_EQ(eventCount("ZarboCondoleLittleTouchEndCallBack"), 5);
-    EXPECT_EQ(eventCount("ZarboCondoleMiddleTouchBeginCallBack"), 0);
+    EXPECT_EQ(timesFired("ZarboCondoleLittleTouchEndCallBack"), 5);
+    EXPECT_EQ(timesFired("ZarboCondoleMiddleTouchBeginCallBack"), 0);
     // The tap never walks him: he lies hidden where he started.
     EXPECT_EQ(heroSpace(), 100);
-    EXPECT_FALSE(stage->getActor()->isVisible());
-    EXPECT_EQ(stage->getActor()->getPosition(), lying);
+    EXPECT_FALSE(hero()->isVisible());
+    EXPECT_EQ(hero()->getPosition(), lying);
 }
 
 TEST_F(Stage9Test, TheGlassLightsTheBeamOnTheTurnThatBringsItToTenDegreesWithTheTreeDown)
@@ -49,7 +49,7 @@ TEST_F(Stage9Test, TheGlassLightsTheBeamOnTheTurnThatBringsItToTenDegreesWithThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        startStage(engine::Size(1136, 640));
+        enterStage();
         setGlassIntoStone();
         if (c.treeFirst)
             pushTreeOver();
@@ -62,18 +62,18 @@ TEST_F(Stage9Test, TheGlassLightsTheBeamOnTheTurnThatBringsItToTenDegreesWithThe
         }
         EXPECT_EQ(stepDone("ADJUST_GLASS"), c.lit);
         EXPECT_EQ(nodeShown("GlassLight_1"), c.lit);
-        EXPECT_EQ(obj("ToRight")->touchable, !c.lit);
+        EXPECT_EQ(object("ToRight")->touchable, !c.lit);
         EXPECT_EQ(play("until event FireEndCallBack timeout 6"), c.lit);
     }
 }
 
 TEST_F(Stage9Test, TheBeamBurnsTheCobwebAndOpensTheWayOn)
 {
-    ASSERT_TRUE(playWalkthroughThrough("FireEndCallBack")) << harness().getFailure();
-    EXPECT_FALSE(obj("Cobweb")->touchable);
-    EXPECT_EQ(obj("Cobweb")->obj.Intro, "");
-    EXPECT_TRUE(obj("TP10To11")->obj.isTPEnable);
-    EXPECT_TRUE(obj("Scene1ToNext")->touchable);
+    ASSERT_TRUE(playWalkthroughThrough("until event FireEndCallBack")) << harness().getFailure();
+    EXPECT_FALSE(object("Cobweb")->touchable);
+    EXPECT_EQ(object("Cobweb")->obj.Intro, "");
+    EXPECT_TRUE(object("TP10To11")->obj.isTPEnable);
+    EXPECT_TRUE(object("Scene1ToNext")->touchable);
     EXPECT_TRUE(nodeShown("Scene1ToNext"));
 }
 
@@ -82,18 +82,18 @@ TEST_F(Stage9Test, TheHolesTakeTheHeroBetweenTheClearingAndTheLedge)
     setGlassIntoStone();
     ASSERT_TRUE(play("tap HoleUp\nuntil event ZarboWalkSideEndCallBack timeout 10")) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 12);
-    EXPECT_NEAR(stage->getActor()->getPositionX(), node("Road_12_5")->getPositionX(), 0.5);
+    EXPECT_NEAR(hero()->getPositionX(), node("Road_12_5")->getPositionX(), 0.5);
     EXPECT_TRUE(stage->isTouchEnable());
     ASSERT_TRUE(play("tap HoleDown\nuntil event ZarboWalkSideEndCallBack timeout 10")) << harness().getFailure();
     EXPECT_EQ(heroSpace(), 10);
-    EXPECT_NEAR(stage->getActor()->getPositionX(), node("Road_10_9")->getPositionX(), 0.5);
+    EXPECT_NEAR(hero()->getPositionX(), node("Road_10_9")->getPositionX(), 0.5);
     // In scene 1 the sideways walk never ends the stage.
     EXPECT_FALSE(stage->isLock());
 }
 
 TEST_F(Stage9Test, TheWayOnLeadsToSceneThreeFirstAndThenBackWhereTheHeroCameFrom)
 {
-    ASSERT_TRUE(playWalkthroughThrough("FireEndCallBack")) << harness().getFailure();
+    ASSERT_TRUE(playWalkthroughThrough("until event FireEndCallBack")) << harness().getFailure();
     ASSERT_TRUE(play("tap Scene1ToNext\nuntil scene 3 timeout 15")) << harness().getFailure();
     ASSERT_TRUE(play("tap ThirdToFirst\nuntil scene 1 timeout 15\ntap Scene1ToNext\nuntil scene 3 timeout 15"))
         << harness().getFailure();
@@ -103,7 +103,7 @@ TEST_F(Stage9Test, TheWayOnLeadsToSceneThreeFirstAndThenBackWhereTheHeroCameFrom
     // Back in scene 1 he stands behind the leaves.
     stage->enterScene(2);
     ASSERT_TRUE(play("tap SecondToFirst\nuntil scene 1 timeout 15")) << harness().getFailure();
-    EXPECT_EQ(stage->getActor()->getLocalZOrder(), node("LeafDownNode")->getLocalZOrder() - 1);
+    EXPECT_EQ(hero()->getLocalZOrder(), node("LeafDownNode")->getLocalZOrder() - 1);
     ASSERT_TRUE(play("tap Scene1ToNext\nuntil scene 2 timeout 15")) << harness().getFailure();
 }
 
@@ -112,11 +112,11 @@ TEST_F(Stage9Test, AMiddleDoorEndsTheStageOnlyOnceTheLightButtonWasPressed)
     stage->enterScene(3);
     ASSERT_TRUE(play("wait 2\ntap DoorMiddle3\nwait 3")) << harness().getFailure();
     EXPECT_FALSE(stage->isLock());
-    EXPECT_EQ(bubbleText(), text("TID_S_02_04_MIDDLEDOOR_MSG"));
+    EXPECT_EQ(bubble(), text("TID_S_02_04_MIDDLEDOOR_MSG"));
     stage->markDone("PUSH_BUTTON_3");
     ASSERT_TRUE(play("tap DoorMiddle3\nuntil layer LayerGameSuccess timeout 10")) << harness().getFailure();
-    EXPECT_EQ(bubbleText(), text("TID_S_02_04_ENDING_MSG"));
-    EXPECT_FALSE(stage->getActor()->isVisible());
+    EXPECT_EQ(bubble(), text("TID_S_02_04_ENDING_MSG"));
+    EXPECT_FALSE(hero()->isVisible());
     EXPECT_TRUE(stage->isLock());
 }
 
