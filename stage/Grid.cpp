@@ -18,10 +18,7 @@ constexpr float kBobShare = 0.05f;
 
 void Grid::lift()
 {
-    if (node == nullptr)
-        return;
-    pos = node->getPosition();
-    bob(node, kBobShare, kBobSeconds);
+    lift([](engine::Node* lifted) { bob(lifted, kBobShare, kBobSeconds); });
 }
 
 void Grid::putDown()
