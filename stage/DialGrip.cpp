@@ -9,21 +9,6 @@ bool DialGrip::holds(const engine::Node* dial, const engine::Vec2& point)
     return dial != nullptr && dial->getBoundingBox().containsPoint(point);
 }
 
-bool DialGrip::grab(engine::Node* dial, const engine::Vec2& point)
-{
-    if (!holds(dial, point))
-        return false;
-    m_dial = dial;
-    m_grabOffset = m_angle(dial->getPosition(), point) - dial->getRotation();
-    return true;
-}
-
-void DialGrip::follow(const engine::Vec2& point) const
-{
-    if (m_dial != nullptr)
-        m_dial->setRotation(m_angle(m_dial->getPosition(), point) - m_grabOffset);
-}
-
 engine::Node* DialGrip::release()
 {
     return std::exchange(m_dial, nullptr);

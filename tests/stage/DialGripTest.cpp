@@ -1,7 +1,8 @@
 // A dial held by a finger: taken only inside its box, turned by what the
-// finger turns about it (not to where the finger is), by the dial's own
-// angle rule.
+// finger turns about it (not to where the finger is), the angles measured
+// by the dial itself.
 
+#include "stage/DialAngles.h"
 #include "stage/DialGrip.h"
 
 #include "engine/nodes/Node.h"
@@ -36,47 +37,20 @@ protected:
 TEST_F(DialGripTest, TheDialTurnsByWhatTheFingerTurnsAboutIt)
 {
     DialGrip grip;
-    EXPECT_FALSE(grip.grab(m_dial, engine::Vec2(400, 200)));
-    EXPECT_EQ(grip.held(), nullptr);
-    grip.follow(engine::Vec2(200, 240));
-    EXPECT_FLOAT_EQ(m_dial->getRotation(), 30);
-
-    // Below the centre, then left of it: a quarter turn clockwise.
-    ASSERT_TRUE(grip.grab(m_dial, engine::Vec2(200, 160)));
-    grip.follow(engine::Vec2(160, 200));
-    EXPECT_FLOAT_EQ(m_dial->getRotation(), 120);
-    EXPECT_EQ(grip.release(), m_dial);
-    EXPECT_EQ(grip.release(), nullptr);
-    grip.follow(engine::Vec2(200, 240));
-    EXPECT_FLOAT_EQ(m_dial->getRotation(), 120);
-}
-
-TEST_F(DialGripTest, ADialMayMeasureByItsOwnRule)
-{
-    // Twice the usual angle: the dial turns twice as far as the finger.
-    DialGrip grip([](const engine::Vec2& centre, const engine::Vec2& point) {
-        return 2 * DialAngles::touchAngle(centre, point);
-    });
-    ASSERT_TRUE(grip.grab(m_dial, engine::Vec2(200, 160)));
-    grip.follow(engine::Vec2(160, 200));
-    EXPECT_FLOAT_EQ(m_dial->getRotation(), 210);
-}
-
-TEST_F(DialGripTest, ADialThatMeasuresTheFingerItselfTurnsAsAGrabbedOne)
-{
-    DialGrip grip;
     EXPECT_FALSE(grip.take(m_dial, engine::Vec2(400, 200)));
     grip.keepAngle(90);
     grip.turnTo(180);
     EXPECT_FLOAT_EQ(m_dial->getRotation(), 30);
 
-    // The angles the dial measured below the centre, then left of it.
+    // The angles the dial measured below the centre, then left of it: a
+    // quarter turn clockwise.
     ASSERT_TRUE(grip.take(m_dial, engine::Vec2(200, 160)));
     EXPECT_EQ(grip.held(), m_dial);
     grip.keepAngle(DialAngles::touchAngle(m_dial->getPosition(), engine::Vec2(200, 160)));
     grip.turnTo(DialAngles::touchAngle(m_dial->getPosition(), engine::Vec2(160, 200)));
     EXPECT_FLOAT_EQ(m_dial->getRotation(), 120);
     EXPECT_EQ(grip.release(), m_dial);
+    EXPECT_EQ(grip.release(), nullptr);
     grip.turnTo(0);
     EXPECT_FLOAT_EQ(m_dial->getRotation(), 120);
 }
