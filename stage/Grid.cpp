@@ -10,16 +10,9 @@
 
 namespace {
 
-constexpr float kBobSeconds = 0.4f;
 constexpr float kBobRate = 0.8f;
-constexpr float kBobShare = 0.05f;
 
 } // namespace
-
-void Grid::lift()
-{
-    lift([](engine::Node* lifted) { bob(lifted, kBobShare, kBobSeconds); });
-}
 
 void Grid::putDown()
 {

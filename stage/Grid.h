@@ -26,9 +26,11 @@ struct Grid {
     // In place whatever its node's position: only the cell counts.
     bool isInPlace() const { return curRow == row && curCol == col; }
 
-    // Lifted: its resting place kept, it bobs by a twentieth of its height
-    // up and down, 0.4 s each way, easing out, until it is put down.
-    void lift();
+    // How a dialog floats a lifted tile's node (most by `bob`).
+    using FloatAction = std::function<void(engine::Node*)>;
+    // Lifted: its resting place kept, its node floating by `floatAction`
+    // until it is put down.
+    void lift(const FloatAction& floatAction);
     // Put down where it rested.
     void putDown();
     // The two tiles exchange their cells and the places of their nodes.
@@ -40,12 +42,7 @@ struct Grid {
     // Every one of `grids` in its home cell: the picture is whole.
     static bool allInPlace(const std::vector<Grid*>& grids);
 
-    // How a dialog whose tiles bob in a way of their own lifts them.
-    using FloatAction = std::function<void(engine::Node*)>;
-    // Lifted as lift() does, its node bobbing by `floatAction` instead.
-    void lift(const FloatAction& floatAction);
     // `node` bobs up by `share` of its height and down again, `seconds` each
-    // way, easing out at rate 0.8, until its actions stop (lift's bob with a
-    // twentieth and 0.4 s).
+    // way, easing out at rate 0.8, until its actions stop.
     static void bob(engine::Node* node, float share, float seconds);
 };

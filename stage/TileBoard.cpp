@@ -42,10 +42,7 @@ TileBoard::Tap TileBoard::tap(const engine::Node* parent, const engine::Vec2& wo
         return Tap::MISSED;
     if (m_lifted == nullptr) {
         m_lifted = touched;
-        if (floatAction)
-            touched->lift(floatAction);
-        else
-            touched->lift();
+        touched->lift(floatAction);
         return Tap::LIFTED;
     }
     Grid* lifted = m_lifted;

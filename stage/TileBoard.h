@@ -33,10 +33,8 @@ public:
     void shuffle(int swaps);
     // A tap at `worldPoint` on the tiles, whose pictures are children of
     // `parent`: the first tile whose box holds the point takes it. A lifted
-    // tile bobs by `floatAction` when one is given (the dialog's own), else
-    // by Grid's.
-    Tap tap(const engine::Node* parent, const engine::Vec2& worldPoint,
-            const Grid::FloatAction& floatAction = nullptr);
+    // tile floats by `floatAction`, the dialog's own.
+    Tap tap(const engine::Node* parent, const engine::Vec2& worldPoint, const Grid::FloatAction& floatAction);
 
     // Every tile in its home cell.
     bool isWhole() const { return Grid::allInPlace(m_tiles); }

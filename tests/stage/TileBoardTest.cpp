@@ -39,7 +39,13 @@ protected:
 
     static engine::Vec2 cellCentre(int row, int col) { return engine::Vec2(col * kCell + 50, row * kCell + 50); }
     Grid* tile(int index) const { return m_board.tiles()[static_cast<size_t>(index)]; }
-    TileBoard::Tap tapTile(int index) { return m_board.tap(m_parent, tile(index)->node->getPosition()); }
+    // A tap where a dialog's tiles bob by a twentieth of their height, 0.4 s
+    // each way.
+    TileBoard::Tap tapAt(const engine::Vec2& point)
+    {
+        return m_board.tap(m_parent, point, [](engine::Node* node) { Grid::bob(node, 0.05f, 0.4f); });
+    }
+    TileBoard::Tap tapTile(int index) { return tapAt(tile(index)->node->getPosition()); }
 
     engine::Node* m_parent = nullptr;
     TileBoard m_board;
@@ -48,13 +54,13 @@ protected:
 TEST_F(TileBoardTest, ATapLiftsATileTheNextSwapsItOrPutsItDown)
 {
     EXPECT_TRUE(m_board.isWhole());
-    EXPECT_EQ(m_board.tap(m_parent, engine::Vec2(-40, -40)), TileBoard::Tap::MISSED);
+    EXPECT_EQ(tapAt(engine::Vec2(-40, -40)), TileBoard::Tap::MISSED);
 
     EXPECT_EQ(tapTile(0), TileBoard::Tap::LIFTED);
     EXPECT_EQ(m_board.lifted(), tile(0));
     EXPECT_GT(tile(0)->node->getNumberOfRunningActions(), 0u);
     director()->runFor(0.2);
-    EXPECT_EQ(m_board.tap(m_parent, cellCentre(0, 0)), TileBoard::Tap::PUT_DOWN);
+    EXPECT_EQ(tapAt(cellCentre(0, 0)), TileBoard::Tap::PUT_DOWN);
     EXPECT_EQ(tile(0)->node->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(tile(0)->node->getPosition(), cellCentre(0, 0));
 
